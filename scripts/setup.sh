@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what building and testing QUOR needs on Debian 12, skipping what is already there.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(
+  build-essential cmake ninja-build pkg-config git curl ca-certificates
+  libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev libssl-dev
+  libicu-dev libcurl4-openssl-dev libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng
+  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth chromium imagemagick nodejs npm
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+# A node already on PATH (from elsewhere than Debian) serves as well as Debian's.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  missing=("${missing[@]/nodejs/}")
+  missing=("${missing[@]/npm/}")
+fi
+read -r -a missing <<<"${missing[*]}"
+
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+for project in ui tests/e2e; do
+  if [ ! -d "$top/$project/node_modules" ] ||
+     [ "$top/$project/package-lock.json" -nt "$top/$project/node_modules/.package-lock.json" ]; then
+    (cd "$top/$project" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+done

@@ -1,0 +1,46 @@
+#include "core/command/command_set.h"
+
+#include <stdexcept>
+
+namespace quor {
+
+CommandSet& CommandSet::add(Command command) {
+  std::string key = command.name;
+  if (!commands_.emplace(key, std::move(command)).second)
+    throw std::logic_error("command " + name_ + "|" + key + " registered twice");
+  return *this;
+}
+
+CommandSet& CommandSet::add(std::string name, Access access,
+                            std::function<Answer(const Invocation&)> run) {
+  return add(Command{std::move(name), access, std::move(run)});
+}
+
+const Command* CommandSet::find(const std::string& command) const {
+  auto it = commands_.find(command);
+  return it == commands_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CommandSet::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, command] : commands_) out.push_back(name);
+  return out;
+}
+
+void CommandRegistry::add(CommandSet set) {
+  std::string key = set.name();
+  if (!sets_.emplace(key, std::move(set)).second)
+    throw std::logic_error("command set " + key + " registered twice");
+}
+
+const Command* CommandRegistry::find(const std::string& set, const std::string& command) const {
+  const CommandSet* found = this->set(set);
+  return found == nullptr ? nullptr : found->find(command);
+}
+
+const CommandSet* CommandRegistry::set(const std::string& name) const {
+  auto it = sets_.find(name);
+  return it == sets_.end() ? nullptr : &it->second;
+}
+
+}  // namespace quor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/command/args.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quor {
+
+using Bytes = std::vector<unsigned char>;
+
+// One call as it reaches a command: the JSON arguments, or for the raw-body commands the body
+// and the request headers (lower-case names).
+struct Invocation {
+  Args args;
+  Bytes body;
+  std::map<std::string, std::string> headers;
+};
+
+// What a command answers: a JSON value, or raw bytes (file reads).
+using Answer = std::variant<Json, Bytes>;
+
+enum class Access { read, write };
+
+struct Command {
+  std::string name;
+  Access access = Access::read;
+  std::function<Answer(const Invocation&)> run;
+};
+
+// A named set of commands, called from the pages as "plugin:<set>|<command>".
+class CommandSet {
+ public:
+  explicit CommandSet(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+
+  // Adds a command; throws std::logic_error when the name is taken.
+  CommandSet& add(Command command);
+  CommandSet& add(std::string name, Access access, std::function<Answer(const Invocation&)> run);
+
+  const Command* find(const std::string& command) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::string name_;
+  std::map<std::string, Command> commands_;
+};
+
+// Every registered set, by name; registration refuses a second set of the same name.
+class CommandRegistry {
+ public:
+  void add(CommandSet set);
+  const Command* find(const std::string& set, const std::string& command) const;
+  const CommandSet* set(const std::string& name) const;
+
+ private:
+  std::map<std::string, CommandSet> sets_;
+};
+
+}  // namespace quor

@@ -1,0 +1,79 @@
+#include "host/dispatcher.h"
+
+namespace quor {
+namespace {
+
+bool is_raw_body(const std::map<std::string, std::string>& headers) {
+  auto type = headers.find("content-type");
+  return type != headers.end() && type->second.rfind("application/octet-stream", 0) == 0;
+}
+
+CallOutcome to_outcome(Answer answer) {
+  if (auto* bytes = std::get_if<Bytes>(&answer))
+    return {200, "application/octet-stream", std::string(bytes->begin(), bytes->end())};
+  return {200, "application/json",
+          std::get<Json>(answer).dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace
+
+CallOutcome refusal(std::string text) {
+  return {400, "text/plain; charset=utf-8", std::move(text)};
+}
+
+Dispatcher::Dispatcher(const PermissionTable& permissions, const CommandRegistry& registry)
+    : permissions_(permissions), registry_(registry) {}
+
+CallOutcome Dispatcher::dispatch(const std::string& command, const Caller& caller, std::string body,
+                                 std::map<std::string, std::string> headers) {
+  {
+    std::lock_guard lock(mutex_);
+    if (closing_) return refusal("QUOR is closing");
+    ++running_;
+  }
+  CallOutcome outcome;
+  if (!permissions_.allows(caller.window_label, caller.from_app_origin, command))
+    outcome = refusal("Command " + command + " not allowed by ACL");
+  else
+    outcome = run(command, std::move(body), std::move(headers));
+  {
+    std::lock_guard lock(mutex_);
+    if (--running_ == 0) idle_.notify_all();
+  }
+  return outcome;
+}
+
+CallOutcome Dispatcher::run(const std::string& command, std::string body,
+                            std::map<std::string, std::string> headers) {
+  const Command* found = nullptr;
+  if (command.rfind("plugin:", 0) == 0) {
+    std::string name = command.substr(7);
+    size_t bar = name.find('|');
+    if (bar != std::string::npos) found = registry_.find(name.substr(0, bar), name.substr(bar + 1));
+  }
+  if (found == nullptr) return refusal("Command " + command + " not found");
+
+  try {
+    Invocation invocation{Args(command, Json::object()), {}, std::move(headers)};
+    if (is_raw_body(invocation.headers)) {
+      invocation.body.assign(body.begin(), body.end());
+    } else if (!body.empty()) {
+      Json parsed = Json::parse(body, nullptr, false);
+      if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_null()))
+        return refusal("invalid args `body` for command `" + command +
+                       "`: expected a JSON object of arguments");
+      invocation.args = Args(command, std::move(parsed));
+    }
+    return to_outcome(found->run(invocation));
+  } catch (const std::exception& e) {
+    return refusal(e.what());
+  }
+}
+
+void Dispatcher::close_and_wait() {
+  std::unique_lock lock(mutex_);
+  closing_ = true;
+  idle_.wait(lock, [this] { return running_ == 0; });
+}
+
+}  // namespace quor

@@ -1,0 +1,18 @@
+#include "host/platform.h"
+
+#include "host/gtk/window_gtk.h"
+
+#include <gtk/gtk.h>
+
+namespace quor::platform {
+
+bool open_display(int& argc, char**& argv) {
+  return gtk_init_check(&argc, &argv);
+}
+
+void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispatcher,
+                     const EmbeddedStore& store) {
+  gtk::run_main_window(record, dispatcher, store);
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,68 @@
+// Starts `quor --serve` on a free port with a temporary XDG_DATA_HOME, and Debian's Chromium
+// to drive the pages. Every test file uses one program and one browser.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+
+const quorBinary = process.env.QUOR_BIN ?? resolve(import.meta.dirname, '../../build/src/host/quor');
+
+export async function startQuor({ args = [], env = {} } = {}) {
+  const dataHome = mkdtempSync(join(tmpdir(), 'quor-e2e-'));
+  const child = spawn(quorBinary, ['--serve', '--port', '0', ...args], {
+    env: { ...process.env, XDG_DATA_HOME: dataHome, ...env },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const line = await new Promise((done, fail) => {
+    const lines = createInterface({ input: child.stdout });
+    lines.once('line', done);
+    child.once('exit', (code) => fail(new Error(`quor exited with ${code} before listening`)));
+  });
+  const match = /^QUOR listening on (http:\/\/127\.0\.0\.1:(\d+)\/)\?token=([0-9a-f]+)$/.exec(line);
+  if (!match) throw new Error(`unexpected start-up line: ${line}`);
+  const [, base, port, token] = match;
+  return {
+    base,
+    port: Number(port),
+    token,
+    dataHome,
+    url: `${base}?token=${token}`,
+    // Calls a command the way the pages do; answers {status, body}.
+    async call(command, args = {}, headers = {}) {
+      const response = await fetch(`${base}ipc/${encodeURIComponent(command)}`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Quor-Token': token, ...headers },
+        body: JSON.stringify(args),
+      });
+      const type = response.headers.get('content-type') ?? '';
+      const body = type.startsWith('application/json') ? await response.json() : await response.text();
+      return { status: response.status, body };
+    },
+    async stop() {
+      if (child.exitCode === null) {
+        const exited = new Promise((done) => child.once('exit', done));
+        child.kill('SIGTERM');
+        await exited;
+      }
+      rmSync(dataHome, { recursive: true, force: true });
+      return child.exitCode;
+    },
+  };
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+    ],
+  });
+}

@@ -1,0 +1,79 @@
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchBrowser, startQuor } from './harness.mjs';
+
+let quor;
+let browser;
+
+before(async () => {
+  quor = await startQuor();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  assert.equal(await quor?.stop(), 0);
+});
+
+test('the first page shows the version it asked the host for', async () => {
+  const page = await browser.newPage();
+  await page.goto(quor.url);
+  await page.getByTestId('version').waitFor();
+  assert.equal(await page.getByTestId('version').textContent(), 'Version 0.1.0');
+  assert.ok(existsSync(join(quor.dataHome, 'com.quor.desktop', 'ploverbook.db')));
+  await page.close();
+});
+
+test('an inline script without a listed hash does not run', async () => {
+  const page = await browser.newPage();
+  const violations = [];
+  page.on('console', (message) => violations.push(message.text()));
+  await page.goto(quor.url);
+  await page.getByTestId('version').waitFor();
+  await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = true;';
+    document.body.append(script);
+  });
+  assert.equal(await page.evaluate(() => window.injected), undefined);
+  assert.ok(violations.some((text) => text.includes('Content Security Policy')));
+  await page.close();
+});
+
+test('pages keep the token across client-side navigation', async () => {
+  const page = await browser.newPage();
+  await page.goto(`${quor.url}`);
+  await page.getByTestId('version').waitFor();
+  await page.goto(`${quor.base}accounts/7`);
+  await page.getByTestId('version').waitFor();
+  assert.equal(await page.getByTestId('version').textContent(), 'Version 0.1.0');
+  await page.close();
+});
+
+test('the host refuses calls without the token, from foreign origins and ungranted', async () => {
+  const version = `${quor.base}ipc/${encodeURIComponent('plugin:app|version')}`;
+  const noToken = await fetch(version, { method: 'POST', body: '{}' });
+  assert.equal(noToken.status, 403);
+
+  const foreign = await quor.call('plugin:app|version', {}, { Origin: 'http://evil.example' });
+  assert.equal(foreign.status, 403);
+
+  const exit = await quor.call('plugin:process|exit');
+  assert.deepEqual(exit, { status: 400, body: 'Command plugin:process|exit not allowed by ACL' });
+
+  assert.deepEqual(await quor.call('plugin:app|version'), { status: 200, body: '0.1.0' });
+});
+
+test('every path is answered by the lookup rules with the policy header', async () => {
+  for (const path of ['', 'accounts/7', '%61ccounts', 'index.html?x=1']) {
+    const response = await fetch(`${quor.base}${path}`);
+    assert.equal(response.status, 200, path);
+    assert.match(response.headers.get('content-security-policy') ?? '', /script-src 'self'/, path);
+    assert.match(await response.text(), /<div id="app">/, path);
+  }
+  const version = await fetch(`${quor.base}_app/version.json`);
+  assert.equal(version.headers.get('content-security-policy'), null);
+  assert.deepEqual(await version.json(), { version: '0.1.0' });
+});

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: it starts, paints the first page, and closes with status 0;
+# without a display the program exits with 101.
+set -uo pipefail
+quor=${1:?usage: smoke.sh <quor binary>}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
+
+DISPLAY= WAYLAND_DISPLAY= "$quor" 2>/dev/null
+status=$?
+[ "$status" -eq 101 ] || { echo "without a display: exit $status, expected 101"; exit 1; }
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
+quor=$1 work=$2
+"$quor" 2>"$work/stderr" &
+pid=$!
+painted=""
+for _ in $(seq 1 100); do
+  sleep 0.2
+  import -window root "$work/screen.png" 2>/dev/null || continue
+  # The first page is dark with the cyan wordmark: more than a handful of colours means it
+  # has been painted.
+  colours=$(identify -format %k "$work/screen.png" 2>/dev/null || echo 0)
+  if [ "${colours:-0}" -gt 8 ]; then painted=yes; break; fi
+done
+[ -f "$work/data/com.quor.desktop/ploverbook.db" ] || { echo "no database file"; kill $pid; exit 1; }
+[ -n "$painted" ] || { echo "the window never showed the page"; cat "$work/stderr"; kill $pid; exit 1; }
+kill -TERM $pid
+wait $pid
+status=$?
+[ "$status" -eq 0 ] || { echo "closing the window: exit $status, expected 0"; cat "$work/stderr"; exit 1; }
+echo "window painted and closed cleanly"
+INNER

@@ -1,0 +1,64 @@
+// The one way pages reach the host: POST /ipc/<command> on the page's own origin, with the
+// arguments as JSON. A refusal rejects with the host's plain text, never an Error object.
+import type { Commands } from './commands';
+
+const TOKEN_KEY = 'quor.token';
+
+// The loopback mode hands out its token in the address the pages were opened with; the
+// router drops the query on navigation, so the token is kept for the tab's session.
+function sessionToken(): string | null {
+  const fromAddress = new URLSearchParams(window.location.search).get('token');
+  if (fromAddress) {
+    sessionStorage.setItem(TOKEN_KEY, fromAddress);
+    return fromAddress;
+  }
+  return sessionStorage.getItem(TOKEN_KEY);
+}
+
+const token = sessionToken();
+
+async function post(command: string, body: BodyInit, headers: Record<string, string>) {
+  const all: Record<string, string> = { ...headers };
+  if (token) all['X-Quor-Token'] = token;
+  let response: Response;
+  try {
+    response = await fetch(`/ipc/${encodeURIComponent(command)}`, {
+      method: 'POST',
+      body,
+      headers: all,
+    });
+  } catch (err) {
+    throw `The program did not answer: ${String(err)}`;
+  }
+  if (!response.ok) throw await response.text();
+  const type = response.headers.get('Content-Type') ?? '';
+  if (type.startsWith('application/json')) return response.json();
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+export function invoke<K extends keyof Commands>(
+  command: K,
+  ...args: Commands[K]['args'] extends Record<string, never>
+    ? [args?: Commands[K]['args']]
+    : [args: Commands[K]['args']]
+): Promise<Commands[K]['result']> {
+  return post(command, JSON.stringify(args[0] ?? {}), {
+    'Content-Type': 'application/json',
+  }) as Promise<Commands[K]['result']>;
+}
+
+// The file-writing commands take the bytes as the body and their arguments as headers.
+export function invokeRaw(
+  command: keyof Commands,
+  bytes: Uint8Array,
+  headers: Record<string, string>,
+): Promise<unknown> {
+  return post(command, bytes as BodyInit, { 'Content-Type': 'application/octet-stream', ...headers });
+}
+
+// Messages go to a native box instead of the page's own alert; the caller does not wait.
+window.alert = (message?: unknown) => {
+  invoke('plugin:dialog|message', { message: String(message ?? '') }).catch((refusal) =>
+    console.error(refusal),
+  );
+};

@@ -1,0 +1,42 @@
+// A small client router: the address decides the page; links inside the program change the
+// address without a reload.
+import { useEffect, useState } from 'preact/hooks';
+import type { ComponentChildren } from 'preact';
+
+const listeners = new Set<() => void>();
+
+export function navigate(path: string) {
+  if (path === window.location.pathname) return;
+  window.history.pushState(null, '', path);
+  listeners.forEach((notify) => notify());
+}
+
+export function usePath(): string {
+  const [path, setPath] = useState(window.location.pathname);
+  useEffect(() => {
+    const update = () => setPath(window.location.pathname);
+    listeners.add(update);
+    window.addEventListener('popstate', update);
+    return () => {
+      listeners.delete(update);
+      window.removeEventListener('popstate', update);
+    };
+  }, []);
+  return path;
+}
+
+export function Link(props: { href: string; class?: string; children: ComponentChildren }) {
+  return (
+    <a
+      href={props.href}
+      class={props.class}
+      onClick={(event) => {
+        if (event.button !== 0 || event.metaKey || event.ctrlKey || event.shiftKey) return;
+        event.preventDefault();
+        navigate(props.href);
+      }}
+    >
+      {props.children}
+    </a>
+  );
+}
