@@ -72,6 +72,8 @@ ApplicationRecord build_context() {
   record.product = {"QUOR", QUOR_VERSION, "QUOR \u2014 personal finance manager",
                     "ploverbook-desktop"};
   record.granted_commands = granted_commands();
+  // Serves GET /v4/latest/<BASE> with `rates` and `date` and asks for no key.
+  record.exchange_rate_service = "https://api.exchangerate-api.com";
   record.window_icon = draw_window_icon();
   return record;
 }

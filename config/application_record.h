@@ -54,6 +54,8 @@ struct ApplicationRecord {
   std::vector<std::string> sql_preload;
   ProductInfo product;
   std::vector<std::string> granted_commands;  // "plugin:<set>|<command>"
+  // The origin of the public exchange-rate service that the core asks (no key needed).
+  std::string exchange_rate_service;
   WindowIcon window_icon;
 };
 

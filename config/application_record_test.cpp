@@ -34,6 +34,17 @@ TEST(ApplicationRecord, ProductionPolicyAllowsNoInlineScriptOrEval) {
   FAIL() << "no script-src";
 }
 
+// The rate request leaves from the core, so no page may reach any origin but its own.
+TEST(ApplicationRecord, PagesConnectOnlyToTheirOwnOriginWhileTheCoreAsksTheRateService) {
+  ApplicationRecord record = build_context();
+  EXPECT_EQ(record.exchange_rate_service, "https://api.exchangerate-api.com");
+  for (const PolicyDirective& directive : record.production_policy) {
+    if (directive.name == "connect-src") {
+      EXPECT_EQ(directive.sources, std::vector<std::string>{"'self'"});
+    }
+  }
+}
+
 TEST(ApplicationRecord, GrantsTheHostSetsWithoutDuplicates) {
   std::vector<std::string> granted = granted_commands();
   std::set<std::string> unique(granted.begin(), granted.end());

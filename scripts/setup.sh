@@ -8,7 +8,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev libssl-dev
   libicu-dev libcurl4-openssl-dev libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng
   libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth chromium imagemagick nodejs npm
+  xvfb xauth xdotool chromium imagemagick nodejs npm
 )
 
 missing=()

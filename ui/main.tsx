@@ -1,5 +1,8 @@
 import { render } from 'preact';
-import { App } from './frame/App';
-import './frame/app.css';
+import { RootLayout } from './frame/RootLayout';
+import './frame/fonts.css';
+import './frame/theme.css';
+import './frame/frame.css';
+import './lib/shared.css';
 
-render(<App />, document.getElementById('app')!);
+render(<RootLayout />, document.getElementById('app')!);

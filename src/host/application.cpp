@@ -1,17 +1,29 @@
 #include "host/application.h"
 
+#include "core/data/data_commands.h"
+#include "core/data/database.h"
 #include "core/finance/finance_commands.h"
 #include "core/platform/app_paths.h"
 #include "host/app_commands.h"
 #include "host/context_thread.h"
+#include "host/dialog/dialog_commands.h"
+#include "host/dialog/dialog_queue.h"
 #include "host/dispatcher.h"
 #include "host/embedded_store.h"
+#include "host/exchange_rates.h"
+#include "host/fs/fs_commands.h"
 #include "host/loopback/loopback_server.h"
+#include "host/network_watch.h"
+#include "host/path/path_commands.h"
 #include "host/platform.h"
+#include "host/sql/sql_plugin.h"
+#include "host/test_hooks/command_pipe.h"
+#include "host/window/window_commands.h"
 
-#include <sqlite3.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -47,37 +59,59 @@ std::optional<Options> parse_options(int argc, char** argv) {
   return options;
 }
 
-// Opens each preloaded database once, creating the application-data folder and the file, so
-// that a folder or file that cannot be made stops the start-up before any window exists.
-void preload(const std::vector<std::string>& connection_strings) {
-  for (const std::string& connection : connection_strings) {
-    std::string name = connection.substr(connection.find(':') + 1);
-    std::string file = (ensure_app_data_folder() / name).string();
-    sqlite3* db = nullptr;
-    int status =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    if (status != SQLITE_OK) throw std::runtime_error("cannot open " + file + ": " + message);
+// The loopback mode shows no window: full screen is a remembered flag, and dialogs either
+// answer from the test queue (--test-hooks, which also grants the command that fills it) or
+// are refused.
+platform::WindowParts loopback_parts(bool test_hooks, CommandRegistry& registry,
+                                     std::vector<std::string>& granted) {
+  platform::WindowParts parts{std::make_unique<NoDialogs>(), std::make_unique<RememberedWindow>()};
+  if (test_hooks) {
+    auto queue = std::make_unique<DialogQueue>();
+    registry.add(test_commands(*queue));
+    granted.push_back(kQueueDialogAnswer);
+    parts.dialogs = std::move(queue);
   }
+  return parts;
 }
 
 int start(int argc, char** argv, const Options& options) {
+  // A write past the file-size limit then fails with its error text instead of ending the
+  // process.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandRegistry registry;
+  SqlPlugin sql;
+  registry.add(sql.commands());
   config::ApplicationRecord record = create_context_on_thread();
   registry.add(app_commands(record));
-  registry.add(finance_commands());
-  preload(record.sql_preload);
+  registry.add(data_commands());
+  sql.preload(record.sql_preload);
+  start_database_bootstrap();
+  ExchangeRates rates(record, options.test_hooks);
+  platform::NetworkWatch network([&rates](bool online) { rates.refresh.network_changed(online); });
+  registry.add(finance_commands(rates.client, rates.refresh));
 
-  PermissionTable permissions(record.granted_commands);
+  FileScope scope(app_data_folder());
+  std::vector<std::string> granted = record.granted_commands;
+  platform::WindowParts parts = options.serve
+                                    ? loopback_parts(options.test_hooks, registry, granted)
+                                    : platform::window_parts(record);
+  registry.add(fs_commands(scope));
+  registry.add(dialog_commands(*parts.dialogs, scope));
+  registry.add(path_commands());
+  registry.add(window_commands(*parts.window));
+
+  PermissionTable permissions(granted);
   Dispatcher dispatcher(permissions, registry);
   if (options.serve) {
     run_loopback(record, dispatcher, embedded_store(), options.port);
   } else {
     if (!platform::open_display(argc, argv)) throw std::runtime_error("cannot open the display");
+    std::optional<CommandPipe> pipe;
+    if (options.test_hooks) pipe.emplace(dispatcher, STDIN_FILENO, stdout);
     platform::run_main_window(record, dispatcher, embedded_store());
   }
   dispatcher.close_and_wait();
+  sql.close_all();
   return 0;
 }
 
@@ -86,7 +120,7 @@ int start(int argc, char** argv, const Options& options) {
 int run_application(int argc, char** argv) {
   std::optional<Options> options = parse_options(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: quor [--serve [--port N] [--test-hooks]]\n");
+    std::fprintf(stderr, "usage: quor [--serve [--port N]] [--test-hooks]\n");
     return 2;
   }
   try {

@@ -59,7 +59,9 @@ CallOutcome Dispatcher::run(const std::string& command, std::string body,
       invocation.body.assign(body.begin(), body.end());
     } else if (!body.empty()) {
       Json parsed = Json::parse(body, nullptr, false);
-      if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_null()))
+      // An array is the one other shape a call may send: the file-writing commands accept
+      // their bytes as a JSON array of byte values. For every other command it has no keys.
+      if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_null() || parsed.is_array()))
         return refusal("invalid args `body` for command `" + command +
                        "`: expected a JSON object of arguments");
       invocation.args = Args(command, std::move(parsed));

@@ -1,13 +1,26 @@
 #pragma once
 
 #include "config/application_record.h"
+#include "host/dialog/dialog_backend.h"
 #include "host/dispatcher.h"
 #include "host/embedded_store.h"
+#include "host/window/window_control.h"
+
+#include <memory>
 
 namespace quor::platform {
 
 // Connects to the display; false when there is none.
 bool open_display(int& argc, char**& argv);
+
+// The native dialogs and the full-screen control of window "main". They are made before the
+// window, may be used from any thread, and refuse with "window not found" until the window
+// exists and once it has closed.
+struct WindowParts {
+  std::unique_ptr<DialogBackend> dialogs;
+  std::unique_ptr<WindowControl> window;
+};
+WindowParts window_parts(const config::ApplicationRecord& record);
 
 // Opens window "main" and runs the event loop until it closes.
 void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispatcher,

@@ -9,10 +9,23 @@ import { chromium } from 'playwright-core';
 
 const quorBinary = process.env.QUOR_BIN ?? resolve(import.meta.dirname, '../../build/src/host/quor');
 
-export async function startQuor({ args = [], env = {} } = {}) {
+// Tests never reach the real exchange-rate service: with --test-hooks (the default here)
+// QUOR_RATES_SERVICE points the client at a closed port on this machine unless a test brings
+// its own stub; without the hooks, a proxy on that closed port stops the request.
+export async function startQuor({ args = [], env = {}, testHooks = true } = {}) {
   const dataHome = mkdtempSync(join(tmpdir(), 'quor-e2e-'));
-  const child = spawn(quorBinary, ['--serve', '--port', '0', ...args], {
-    env: { ...process.env, XDG_DATA_HOME: dataHome, ...env },
+  const hooks = testHooks && !args.includes('--test-hooks') ? ['--test-hooks'] : [];
+  const closedPort = 'http://127.0.0.1:9';
+  const child = spawn(quorBinary, ['--serve', '--port', '0', ...hooks, ...args], {
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: dataHome,
+      QUOR_RATES_SERVICE: closedPort,
+      https_proxy: closedPort,
+      HTTPS_PROXY: closedPort,
+      NO_PROXY: '127.0.0.1,localhost',
+      ...env,
+    },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const line = await new Promise((done, fail) => {
@@ -24,6 +37,7 @@ export async function startQuor({ args = [], env = {} } = {}) {
   if (!match) throw new Error(`unexpected start-up line: ${line}`);
   const [, base, port, token] = match;
   return {
+    pid: child.pid,
     base,
     port: Number(port),
     token,

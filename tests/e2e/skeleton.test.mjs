@@ -46,7 +46,8 @@ test('pages keep the token across client-side navigation', async () => {
   const page = await browser.newPage();
   await page.goto(`${quor.url}`);
   await page.getByTestId('version').waitFor();
-  await page.goto(`${quor.base}accounts/7`);
+  // The address no longer carries the token; the page finds it kept for the session.
+  await page.goto(quor.base);
   await page.getByTestId('version').waitFor();
   assert.equal(await page.getByTestId('version').textContent(), 'Version 0.1.0');
   await page.close();

@@ -6,14 +6,16 @@ quor=${1:?usage: smoke.sh <quor binary>}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
+# Never the real exchange-rate service: with --test-hooks the client asks a closed local port.
+export QUOR_RATES_SERVICE=http://127.0.0.1:9
 
-DISPLAY= WAYLAND_DISPLAY= "$quor" 2>/dev/null
+DISPLAY= WAYLAND_DISPLAY= "$quor" --test-hooks </dev/null 2>/dev/null
 status=$?
 [ "$status" -eq 101 ] || { echo "without a display: exit $status, expected 101"; exit 1; }
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
 quor=$1 work=$2
-"$quor" 2>"$work/stderr" &
+"$quor" --test-hooks </dev/null 2>"$work/stderr" &
 pid=$!
 painted=""
 for _ in $(seq 1 100); do

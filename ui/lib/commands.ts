@@ -1,12 +1,271 @@
 // The typed map of every host command the pages call: arguments and answer.
+import type { CurrencyInfo, ExecuteResult } from './types';
+import type { ConversionResult, RateSource, RatesSnapshot } from './types';
+import type {
+  MessageButtons,
+  MessageKind,
+  OpenDialogOptions,
+  SaveDialogOptions,
+} from './dialog';
+import type { FileStat } from './fs';
+import type { BaseDir } from './path';
+import type {
+  AccountPurpose,
+  ActivityItem,
+  AllocationPreset,
+  AllocationSplit,
+  Asset,
+  AssetRepair,
+  AssetValuePoint,
+  AtmOrFee,
+  Budget,
+  InsurancePolicy,
+  JournalEntry,
+  MedicalAidConfig,
+  SavingsGoal,
+  TaxSimulation,
+  TfsaContribution,
+  WindfallAllocation,
+  WindfallPreset,
+} from './types';
+
 type NoArgs = Record<string, never>;
+// The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
+type RawBody = { readonly sentWithInvokeRaw: never };
+type PathArgs<Options = Record<string, unknown>> = { path: string; options?: Options };
 
 export interface Commands {
   'plugin:app|name': { args: NoArgs; result: string };
   'plugin:app|version': { args: NoArgs; result: string };
   'plugin:app|identifier': { args: NoArgs; result: string };
   'plugin:dialog|message': {
-    args: { message: string; title?: string; kind?: 'info' | 'warning' | 'error'; buttons?: unknown };
+    args: { message: string; title?: string; kind?: MessageKind; buttons?: MessageButtons };
     result: string;
   };
+  'plugin:data|get_setting': { args: { key: string }; result: string | null };
+  'plugin:data|set_setting': { args: { key: string; value: string }; result: ExecuteResult };
+  'plugin:data|delete_setting': { args: { key: string }; result: ExecuteResult };
+  'plugin:data|list_currencies': { args: NoArgs; result: CurrencyInfo[] };
+  'plugin:data|today_string': { args: NoArgs; result: string };
+  'plugin:data|current_month_string': { args: NoArgs; result: string };
+  'plugin:fs|exists': { args: PathArgs; result: boolean };
+  'plugin:fs|mkdir': { args: PathArgs<{ recursive?: boolean }>; result: null };
+  'plugin:fs|stat': { args: PathArgs; result: FileStat };
+  'plugin:fs|read_file': { args: PathArgs; result: Uint8Array };
+  'plugin:fs|read_text_file': { args: PathArgs; result: Uint8Array };
+  'plugin:fs|write_file': { args: RawBody; result: null };
+  'plugin:fs|write_text_file': { args: RawBody; result: null };
+  'plugin:fs|remove': { args: PathArgs<{ recursive?: boolean }>; result: null };
+  'plugin:dialog|open': { args: { options?: OpenDialogOptions }; result: string | string[] | null };
+  'plugin:dialog|save': { args: { options?: SaveDialogOptions }; result: string | null };
+  'plugin:path|resolve_directory': { args: { directory: BaseDir }; result: string };
+  'plugin:path|join': { args: { paths: string[] }; result: string };
+  'plugin:window|is_fullscreen': { args: { label: 'main' }; result: boolean };
+  'plugin:window|set_fullscreen': { args: { label: 'main'; value: boolean }; result: null };
+}
+
+// Planning records, the activity feed and the reference lists (the data set). A key left out
+// takes the operation's default; null is stored as NULL.
+type Id = { id: number };
+type Done = null;
+
+export type GoalArgs = {
+  name: string;
+  targetAmount: number;
+  targetDate: string | null;
+  accountId: number | null;
+  goalType?: string | null;
+  priority?: 1 | 2 | 3 | null;
+};
+
+export type AssetArgs = {
+  name: string;
+  category: string;
+  assetType: string;
+  purchasePrice: number;
+  purchaseDate: string;
+  currentValue: number;
+  accountId: number | null;
+  notes: string | null;
+  year: number | null;
+  model: string | null;
+  mileage: number | null;
+  areaSqm: number | null;
+  valueKnown?: boolean;
+  remainingBalance?: number | null;
+  monthlyPayment?: number | null;
+  recurringId?: number | null;
+  insuranceProvider?: string | null;
+  insurancePolicy?: string | null;
+  insurancePremium?: number | null;
+  insuranceExpiry?: string | null;
+  nextMaintenance?: string | null;
+  maintenanceNote?: string | null;
+};
+
+export type PolicyArgs = {
+  name: string;
+  provider: string;
+  policyNumber: string | null;
+  policyType: string;
+  monthlyPremium: number;
+  annualPremium: number | null;
+  coverageAmount: number | null;
+  startDate: string | null;
+  expiryDate: string | null;
+  beneficiary: string | null;
+  notes: string | null;
+  assetId: number | null;
+};
+
+export type JournalArgs = {
+  date: string;
+  title: string;
+  content: string;
+  mood?: string | null;
+  reminderAt?: string | null;
+  reminderEnabled?: 0 | 1;
+};
+
+export interface Commands {
+  'plugin:data|list_budgets': { args: NoArgs; result: Budget[] };
+  'plugin:data|create_budget': {
+    args: { category: string; monthlyLimit: number; accountId?: number | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_budget_limit': { args: Id & { monthlyLimit: number }; result: ExecuteResult };
+  'plugin:data|set_budget_pinned': { args: Id & { pinned: boolean }; result: ExecuteResult };
+  'plugin:data|reorder_budgets': { args: { ids: number[] }; result: Done };
+  'plugin:data|delete_budget': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_savings_goals': { args: NoArgs; result: SavingsGoal[] };
+  'plugin:data|create_savings_goal': {
+    args: GoalArgs & { manualAmount?: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_savings_goal': { args: Id & GoalArgs; result: ExecuteResult };
+  'plugin:data|set_goal_manual_amount': { args: Id & { amount: number }; result: ExecuteResult };
+  'plugin:data|set_goal_pinned': { args: Id & { pinned: boolean }; result: ExecuteResult };
+  'plugin:data|reorder_savings_goals': { args: { ids: number[] }; result: Done };
+  'plugin:data|delete_savings_goal': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_assets': { args: NoArgs; result: Asset[] };
+  'plugin:data|create_asset': { args: AssetArgs; result: ExecuteResult };
+  'plugin:data|update_asset': { args: Id & AssetArgs; result: ExecuteResult };
+  'plugin:data|set_asset_current_value': { args: Id & { value: number }; result: ExecuteResult };
+  'plugin:data|delete_asset': { args: Id; result: ExecuteResult };
+  'plugin:data|list_asset_value_history': { args: { assetId: number }; result: AssetValuePoint[] };
+  'plugin:data|add_asset_value_history': {
+    args: { assetId: number; value: number; recordedDate: string };
+    result: ExecuteResult;
+  };
+  'plugin:data|list_asset_repairs': { args: { assetId: number }; result: AssetRepair[] };
+  'plugin:data|add_asset_repair': {
+    args: { assetId: number; date: string; description: string; cost: number; shop: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_asset_repair': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_insurance_policies': { args: NoArgs; result: InsurancePolicy[] };
+  'plugin:data|create_insurance_policy': { args: PolicyArgs; result: ExecuteResult };
+  'plugin:data|update_insurance_policy': { args: Id & PolicyArgs; result: ExecuteResult };
+  'plugin:data|delete_insurance_policy': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_journal_entries': { args: NoArgs; result: JournalEntry[] };
+  'plugin:data|create_journal_entry': { args: JournalArgs; result: ExecuteResult };
+  'plugin:data|update_journal_entry': { args: Id & JournalArgs; result: ExecuteResult };
+  'plugin:data|delete_journal_entry': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_tfsa_contributions': { args: NoArgs; result: TfsaContribution[] };
+  'plugin:data|add_tfsa_contribution': {
+    args: { date: string; amount: number; description?: string | null; accountId?: number | null };
+    result: Done;
+  };
+  'plugin:data|delete_tfsa_contribution': { args: Id; result: Done };
+  'plugin:data|delete_all_tfsa_contributions': { args: NoArgs; result: Done };
+
+  'plugin:data|get_medical_aid_config': {
+    args: { taxYear: string };
+    result: MedicalAidConfig | null;
+  };
+  'plugin:data|save_medical_aid_config': {
+    args: {
+      taxYear: string;
+      memberCount: number;
+      monthlyContribution: number;
+      notes: string | null;
+    };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_medical_aid_config': { args: { taxYear: string }; result: ExecuteResult };
+  'plugin:data|list_tax_simulations': { args: NoArgs; result: TaxSimulation[] };
+  'plugin:data|save_tax_simulation': {
+    args: { label: string; taxYear: string; input: unknown; result: unknown };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_tax_simulation': { args: Id; result: ExecuteResult };
+
+  'plugin:data|list_windfall_presets': { args: NoArgs; result: WindfallPreset[] };
+  'plugin:data|create_windfall_preset': {
+    args: { name: string; allocations: WindfallAllocation[] };
+    result: Done;
+  };
+  'plugin:data|delete_windfall_preset': { args: Id; result: Done };
+  'plugin:data|list_allocation_presets': { args: NoArgs; result: AllocationPreset[] };
+  'plugin:data|create_allocation_preset': {
+    args: { name: string; splits: AllocationSplit[] };
+    result: Done;
+  };
+  'plugin:data|update_allocation_preset': {
+    args: Id & { name: string; splits: AllocationSplit[] };
+    result: Done;
+  };
+  'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+
+  'plugin:data|list_dismissed_alert_keys': { args: NoArgs; result: string[] };
+  'plugin:data|dismiss_alert': { args: { key: string }; result: ExecuteResult };
+
+  'plugin:data|build_activity_feed': { args: NoArgs; result: ActivityItem[] };
+
+  'plugin:data|parse_string_list': { args: { text: string | null }; result: string[] };
+  'plugin:data|merge_categories': {
+    args: { listA: string[]; listB?: (string | null)[] };
+    result: string[];
+  };
+  'plugin:data|merge_stores': {
+    args: { listA: (string | null)[]; listB: (string | null)[] };
+    result: string[];
+  };
+  'plugin:data|is_known_store': { args: { name: string; customStores: string[] }; result: boolean };
+  'plugin:data|merge_purposes': { args: { customPurposes: string[] }; result: AccountPurpose[] };
+  'plugin:data|purpose_label': {
+    args: { value: string | null; customPurposes?: string[] };
+    result: string | null;
+  };
+  'plugin:data|detect_atm_or_fee': { args: { description: string }; result: AtmOrFee };
+  'plugin:data|category_for_atm_fee': {
+    args: { isAtm: boolean; isFee: boolean };
+    result: string | null;
+  };
+  'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|counts_as_spending': {
+    args: { transaction: { type: string; is_atm?: boolean | number } };
+    result: boolean;
+  };
+  'plugin:data|title_case': { args: { text: string }; result: string };
+
+  'plugin:finance|fetch_rate': { args: { from: string; to: string }; result: number };
+  'plugin:finance|convert_amount': {
+    args: { amount: number; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:finance|get_rates_snapshot': {
+    args: { base: string; force?: boolean };
+    result: { snapshot: RatesSnapshot; source: RateSource };
+  };
+  'plugin:finance|read_rates_cache': { args: NoArgs; result: RatesSnapshot | null };
+  'plugin:finance|offline_rates_message': { args: NoArgs; result: string };
+  'plugin:finance|converter_currencies': { args: NoArgs; result: string[] };
+  'plugin:finance|rates_network_changed': { args: { online: boolean }; result: null };
+  'plugin:finance|rates_window_focused': { args: NoArgs; result: null };
 }

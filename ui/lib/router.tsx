@@ -25,18 +25,24 @@ export function usePath(): string {
   return path;
 }
 
-export function Link(props: { href: string; class?: string; children: ComponentChildren }) {
+interface LinkProps {
+  href: string;
+  class?: string;
+  title?: string;
+  'aria-label'?: string;
+  'aria-current'?: 'page';
+  children: ComponentChildren;
+}
+
+export function Link(props: LinkProps) {
   return (
     <a
-      href={props.href}
-      class={props.class}
+      {...props}
       onClick={(event) => {
         if (event.button !== 0 || event.metaKey || event.ctrlKey || event.shiftKey) return;
         event.preventDefault();
         navigate(props.href);
       }}
-    >
-      {props.children}
-    </a>
+    />
   );
 }

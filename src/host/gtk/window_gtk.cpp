@@ -4,6 +4,8 @@
 #include "host/asset_protocol.h"
 #include "host/gtk/callback_guard.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/gtk/main_window.h"
+#include "host/gtk/window_control_gtk.h"
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
@@ -154,6 +156,7 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
 }
 
 gboolean close_window(gpointer window) {
+  close_owned_windows(GTK_WINDOW(window));
   gtk_window_close(GTK_WINDOW(window));
   return G_SOURCE_CONTINUE;
 }
@@ -191,6 +194,8 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   auto icon = adopt(icon_pixbuf(record.window_icon));
   gtk_window_set_icon(GTK_WINDOW(window), icon.get());
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  adopt_main_window(GTK_WINDOW(window));
+  watch_fullscreen(GTK_WINDOW(window));
   // A session that ends, or a terminal's interrupt, closes the window as its close button
   // would, so the process ends the same way.
   for (int signal : {SIGTERM, SIGINT}) g_unix_signal_add(signal, close_window, window);
@@ -205,6 +210,7 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   if (spec.maximized) gtk_window_maximize(GTK_WINDOW(window));
   gtk_widget_show_all(window);
   gtk_main();
+  finish_posted_work();
 }
 
 }  // namespace quor::gtk

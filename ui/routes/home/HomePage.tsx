@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'preact/hooks';
 import { invoke } from '../../lib/bridge';
+import './home.css';
 
 export function HomePage() {
   const [version, setVersion] = useState<string | null>(null);
@@ -10,10 +11,10 @@ export function HomePage() {
   }, []);
 
   return (
-    <main class="home">
-      <h1 class="wordmark">QUOR</h1>
+    <section class="home">
+      <h1 class="display-heading">QUOR</h1>
       {version && <p class="version" data-testid="version">Version {version}</p>}
       {error && <p class="error" role="alert">{error}</p>}
-    </main>
+    </section>
   );
 }

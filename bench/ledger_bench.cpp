@@ -1,0 +1,226 @@
+// The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
+// balances of every card, and one page of the register. Goals at 100 000 transactions:
+// balances within 30 ms, a page within 5 ms.
+//
+// QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
+// next run (generating the million rows takes a while); by default they go to a temporary
+// folder that is removed at the end.
+#include "bench/ledger_generator.h"
+
+#include "core/data/bootstrap.h"
+#include "core/data/ledger_accounts.h"
+#include "core/data/ledger_transactions.h"
+#include "core/data/ledger_transfers.h"
+#include "core/data/query.h"
+#include "core/testing/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include <unistd.h>
+
+namespace quor::bench {
+namespace {
+
+constexpr std::int64_t kSmall = 100000;
+constexpr std::int64_t kLarge = 1000000;
+
+// The register as a user searches it: one card, one year, a word of the description.
+TransactionFilter searched_filter() {
+  TransactionFilter filter;
+  filter.account_id = LedgerCards::cheque;
+  filter.from = "2023-01-01";
+  filter.to = "2023-12-31";
+  filter.search = "uber";
+  return filter;
+}
+
+class Ledgers {
+ public:
+  Connection& get(std::int64_t transactions) {
+    auto found = open_.find(transactions);
+    if (found != open_.end()) return *found->second;
+    const std::filesystem::path file =
+        folder() / ("ledger-" + std::to_string(transactions) + ".db");
+    const bool ready = std::filesystem::exists(file);
+    auto db = std::make_unique<Connection>(file);
+    bootstrap_schema(*db);
+    if (!ready) generate(*db, transactions);
+    return *open_.emplace(transactions, std::move(db)).first->second;
+  }
+
+ private:
+  std::filesystem::path folder() {
+    if (const char* kept = std::getenv("QUOR_BENCH_LEDGER_DIR"); kept && *kept) {
+      std::filesystem::create_directories(kept);
+      return kept;
+    }
+    if (!temporary_) temporary_ = std::make_unique<testing::TempDir>();
+    return temporary_->path();
+  }
+
+  static void generate(Connection& db, std::int64_t transactions) {
+    std::fprintf(stderr, "Generating a ledger of %lld transactions... ",
+                 static_cast<long long>(transactions));
+    const auto start = std::chrono::steady_clock::now();
+    LedgerShape shape;
+    shape.transactions = transactions;
+    generate_ledger(db, shape);
+    db.exec("ANALYZE");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%.1f s\n", took.count());
+  }
+
+  std::unique_ptr<testing::TempDir> temporary_;
+  std::map<std::int64_t, std::unique_ptr<Connection>> open_;
+};
+
+Ledgers& ledgers() {
+  static Ledgers instance;
+  return instance;
+}
+
+// The faster query shapes must give what the plain definitions give: balances from a
+// separate sum per card, the page from filtering every row in memory.
+void check_results(Connection& db) {
+  std::map<std::int64_t, double> sums;
+  for_each_row(db, "SELECT account_id, SUM(amount) FROM transactions GROUP BY account_id", {},
+               [&](const Statement& row) { sums[row.column_integer(0)] = row.column_real(1); });
+  for (const AccountWithBalance& card : list_accounts_with_balances(db))
+    if (std::fabs(card.balance - (card.starting_balance + sums[card.id])) > 0.005)
+      throw std::logic_error("balance of card " + card.name + " differs from its rows");
+
+  const TransactionFilter filter = searched_filter();
+  std::vector<std::int64_t> expected;
+  for (const Transaction& t : list_transactions(db)) {
+    std::string lower = t.description;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (t.account_id == filter.account_id && t.date >= *filter.from && t.date <= *filter.to &&
+        lower.find(*filter.search) != std::string::npos && expected.size() < 50)
+      expected.push_back(t.id);
+  }
+  std::vector<std::int64_t> got;
+  for (const Transaction& t : list_transactions_page(db, 50, 0, filter)) got.push_back(t.id);
+  if (got != expected || got.size() != 50)
+    throw std::logic_error("the register page differs from the filtered rows");
+}
+
+void BM_ListAccountsWithBalances(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(list_accounts_with_balances(db));
+}
+
+void BM_RegisterPageSearched(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  const TransactionFilter filter = searched_filter();
+  for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, filter));
+}
+
+void BM_RegisterPageFirst(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, {}));
+}
+
+// Deleting one leg of a transfer deletes its partner, found by pair key. Each iteration adds a
+// transfer and deletes it inside a transaction that is rolled back, so the ledger stays as
+// generated.
+void BM_DeleteTransferLeg(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  TransferInput transfer;
+  transfer.date = "2024-06-30";
+  transfer.from_account_id = LedgerCards::cheque;
+  transfer.to_account_id = LedgerCards::savings;
+  transfer.amount = 500;
+  for (auto _ : state) {
+    state.PauseTiming();
+    db.exec("BEGIN");
+    create_transfer(db, transfer);
+    const std::int64_t leg = db.last_insert_id();
+    state.ResumeTiming();
+    delete_transaction(db, leg);
+    state.PauseTiming();
+    db.exec("ROLLBACK");
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+
+// Prints Google Benchmark's own table, then the figures as a Markdown table for the README.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
+  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const std::string& name = run.run_name.function_name;
+      const double ms = run.GetAdjustedRealTime() *
+                        (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
+      figures_[name][std::stoll(run.run_name.args)] = ms;
+    }
+  }
+
+  void print_summary() const {
+    struct Row {
+      const char* benchmark;
+      const char* label;
+      const char* goal;
+    };
+    const Row rows[] = {
+        {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+        {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+        {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+        {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+    };
+    std::printf("\n| Operation | 100k transactions | 1M transactions | Goal at 100k |\n");
+    std::printf("|---|---:|---:|---:|\n");
+    for (const Row& row : rows) {
+      auto found = figures_.find(row.benchmark);
+      if (found == figures_.end()) continue;
+      std::printf("| %s | %s | %s | %s |\n", row.label, cell(found->second, kSmall).c_str(),
+                  cell(found->second, kLarge).c_str(), row.goal);
+    }
+  }
+
+ private:
+  static std::string cell(const std::map<std::int64_t, double>& sizes, std::int64_t size) {
+    auto found = sizes.find(size);
+    if (found == sizes.end()) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f ms", found->second);
+    return text;
+  }
+
+  std::map<std::string, std::map<std::int64_t, double>> figures_;
+};
+
+}  // namespace
+}  // namespace quor::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ledger_bench: %s\n", e.what());
+    return 1;
+  }
+  quor::bench::SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,12 @@
+#include "core/data/field_json.h"
+
+#include "core/data/utf8.h"
+
+namespace quor {
+
+Json text_json(const std::string& text) {
+  if (!is_valid_utf8(text)) return nullptr;
+  return text;
+}
+
+}  // namespace quor

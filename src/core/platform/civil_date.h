@@ -1,0 +1,40 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quor {
+
+// A calendar date with no time of day and no zone: business dates are local-calendar days, so
+// arithmetic on them never meets a daylight-saving shift.
+struct CivilDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+
+  friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
+};
+
+bool is_leap_year(int year);
+// 28 to 31; `month` is 1 to 12.
+int days_in_month(int year, int month);
+
+// Reads "YYYY-MM-DD"; nullopt for any other shape or for a day the month does not have
+// ("2025-02-29"), which is refused rather than rolled over into the next month.
+std::optional<CivilDate> parse_civil_date(std::string_view text);
+
+// As parse_civil_date, but throws std::invalid_argument naming `what` when the text is no date.
+CivilDate require_civil_date(std::string_view text, std::string_view what);
+
+// "YYYY-MM-DD", zero-padded.
+std::string format_civil_date(const CivilDate& date);
+
+// Days since 1970-01-01 (negative before), for counting and adding days.
+long long day_number(const CivilDate& date);
+CivilDate date_from_day_number(long long days);
+
+CivilDate add_days(const CivilDate& date, long long days);
+
+}  // namespace quor

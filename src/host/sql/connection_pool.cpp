@@ -1,0 +1,148 @@
+#include "host/sql/connection_pool.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+// A connection can fail only in ways a trivial statement shows (out of memory, a broken
+// handle); the file itself is not read by it.
+bool passes_test(Connection& connection) {
+  return connection.try_exec("SELECT 1");
+}
+
+}  // namespace
+
+ConnectionPool::Lease::~Lease() {
+  if (connection_) pool_->release(std::move(connection_), opened_);
+}
+
+ConnectionPool::ConnectionPool(std::filesystem::path file, PoolLimits limits)
+    : file_(std::move(file)), limits_(limits) {
+  auto first = std::make_unique<Connection>(file_);
+  Clock::time_point now = Clock::now();
+  idle_.push_back({std::move(first), now, now});
+  open_ = 1;
+  reaper_ = std::jthread([this](std::stop_token stop) { reap(stop); });
+}
+
+ConnectionPool::~ConnectionPool() {
+  close();
+}
+
+ConnectionPool::Lease ConnectionPool::acquire() {
+  Doomed doomed;  // closed after the lock is let go
+  std::unique_lock lock(mutex_);
+  const Clock::time_point deadline = Clock::now() + limits_.acquire_timeout;
+  for (;;) {
+    if (closed_) throw std::runtime_error("attempted to acquire a connection on a closed pool");
+    take_expired(Clock::now(), doomed);
+    while (!idle_.empty()) {
+      Idle slot = std::move(idle_.back());
+      idle_.pop_back();
+      if (passes_test(*slot.connection))
+        return Lease(*this, std::move(slot.connection), slot.opened);
+      doomed.push_back(std::move(slot.connection));
+      --open_;
+    }
+    if (open_ < limits_.max_connections) {
+      ++open_;
+      lock.unlock();
+      try {
+        return Lease(*this, std::make_unique<Connection>(file_), Clock::now());
+      } catch (...) {
+        lock.lock();
+        --open_;
+        available_.notify_one();
+        throw;
+      }
+    }
+    if (available_.wait_until(lock, deadline) == std::cv_status::timeout && idle_.empty() &&
+        open_ >= limits_.max_connections && !closed_)
+      throw std::runtime_error("pool timed out while waiting for an open connection");
+  }
+}
+
+void ConnectionPool::release(std::unique_ptr<Connection> connection,
+                             Clock::time_point opened) noexcept {
+  // A statement cannot leave a transaction open across calls: each call stands alone.
+  if (connection->in_transaction()) connection->try_exec("ROLLBACK");
+  Doomed doomed;
+  std::lock_guard lock(mutex_);
+  Clock::time_point now = Clock::now();
+  if (closed_ || now - opened >= limits_.max_lifetime) {
+    doomed.push_back(std::move(connection));
+    --open_;
+    available_.notify_all();
+    return;
+  }
+  idle_.push_back({std::move(connection), opened, now});
+  ++idle_generation_;
+  available_.notify_one();
+  reaper_wake_.notify_one();
+}
+
+void ConnectionPool::take_expired(Clock::time_point now, Doomed& doomed) {
+  auto expired = [&](const Idle& slot) {
+    return now - slot.idle_since >= limits_.idle_timeout ||
+           now - slot.opened >= limits_.max_lifetime;
+  };
+  for (Idle& slot : idle_) {
+    if (expired(slot)) doomed.push_back(std::move(slot.connection));
+  }
+  auto gone = std::remove_if(idle_.begin(), idle_.end(),
+                             [](const Idle& slot) { return slot.connection == nullptr; });
+  open_ -= static_cast<std::size_t>(idle_.end() - gone);
+  idle_.erase(gone, idle_.end());
+}
+
+ConnectionPool::Clock::time_point ConnectionPool::next_expiry(Clock::time_point now) const {
+  // With nothing idle the reaper sleeps until a connection comes back and wakes it.
+  Clock::time_point next = now + std::chrono::hours(1);
+  for (const Idle& slot : idle_)
+    next = std::min(
+        {next, slot.idle_since + limits_.idle_timeout, slot.opened + limits_.max_lifetime});
+  return next;
+}
+
+void ConnectionPool::reap(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    Doomed doomed;
+    take_expired(Clock::now(), doomed);
+    if (!doomed.empty()) {
+      lock.unlock();
+      doomed.clear();
+      lock.lock();
+      continue;
+    }
+    std::uint64_t seen = idle_generation_;
+    reaper_wake_.wait_until(lock, stop, next_expiry(Clock::now()),
+                            [&] { return idle_generation_ != seen; });
+  }
+}
+
+void ConnectionPool::close() {
+  {
+    Doomed doomed;
+    std::unique_lock lock(mutex_);
+    closed_ = true;
+    for (Idle& slot : idle_) doomed.push_back(std::move(slot.connection));
+    open_ -= idle_.size();
+    idle_.clear();
+    available_.notify_all();
+    available_.wait(lock, [this] { return open_ == 0; });
+  }
+  if (reaper_.joinable()) {
+    reaper_.request_stop();
+    reaper_.join();
+  }
+}
+
+std::size_t ConnectionPool::open_connections() const {
+  std::lock_guard lock(mutex_);
+  return open_;
+}
+
+}  // namespace quor

@@ -1,0 +1,63 @@
+#include "host/sql/sql_plugin.h"
+
+#include "core/data/json_values.h"
+
+namespace quor {
+namespace {
+
+Json values_of(const Args& args) {
+  Json values = args.optional<Json>("values").value_or(Json::array());
+  if (!values.is_array())
+    throw args.invalid("values", std::string("expected an array, found ") + values.type_name());
+  return values;
+}
+
+}  // namespace
+
+SqlPlugin::SqlPlugin(PoolLimits limits) : databases_(std::make_shared<OpenDatabases>(limits)) {}
+
+void SqlPlugin::preload(const std::vector<std::string>& connection_strings) {
+  for (const std::string& connection_string : connection_strings)
+    databases_->load(connection_string);
+}
+
+CommandSet SqlPlugin::commands() {
+  std::shared_ptr<OpenDatabases> databases = databases_;
+  CommandSet set("sql");
+  set.add("load", Access::write, [databases](const Invocation& call) -> Answer {
+    auto db = call.args.required<std::string>("db");
+    databases->load(db);
+    return db;
+  });
+  set.add("execute", Access::write, [databases](const Invocation& call) -> Answer {
+    auto db = call.args.required<std::string>("db");
+    auto query = call.args.required<std::string>("query");
+    Json values = values_of(call.args);
+    std::shared_ptr<ConnectionPool> pool = databases->find(db);
+    ConnectionPool::Lease connection = pool->acquire();
+    ExecuteResult result = execute_json(*connection, query, values);
+    return Json::array({result.rows_affected, result.last_insert_id});
+  });
+  set.add("select", Access::read, [databases](const Invocation& call) -> Answer {
+    auto db = call.args.required<std::string>("db");
+    auto query = call.args.required<std::string>("query");
+    Json values = values_of(call.args);
+    std::shared_ptr<ConnectionPool> pool = databases->find(db);
+    ConnectionPool::Lease connection = pool->acquire();
+    return select_json(*connection, query, values);
+  });
+  set.add("close", Access::write, [databases](const Invocation& call) -> Answer {
+    if (auto db = call.args.optional<std::string>("db"))
+      databases->close(*db);
+    else
+      databases->close_all();
+    return true;
+  });
+  return set;
+}
+
+void SqlPlugin::close_all() {
+  databases_->close_all();
+}
+
+}  // namespace quor

@@ -1,0 +1,113 @@
+#include "host/sql/sql_plugin.h"
+
+#include "core/testing/scoped_env.h"
+#include "core/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace quor {
+namespace {
+
+class SqlSet : public ::testing::Test {
+ protected:
+  testing::TempDir dir;
+  testing::ScopedEnv data_home{"XDG_DATA_HOME", (dir.path() / "data").string()};
+  SqlPlugin plugin;
+  CommandSet set = plugin.commands();
+
+  Json call(const std::string& command, Json args) {
+    const Command* found = set.find(command);
+    if (found == nullptr) throw std::logic_error("no command " + command);
+    Answer answer = found->run(Invocation{Args("plugin:sql|" + command, std::move(args)), {}, {}});
+    return std::get<Json>(answer);
+  }
+  std::string refusal(const std::string& command, Json args) {
+    try {
+      call(command, std::move(args));
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no refusal";
+  }
+  Json select(const std::string& query, Json values = Json::array()) {
+    return call("select", {{"db", "sqlite:ploverbook.db"}, {"query", query}, {"values", values}});
+  }
+  Json execute(const std::string& query, Json values = Json::array()) {
+    return call("execute", {{"db", "sqlite:ploverbook.db"}, {"query", query}, {"values", values}});
+  }
+};
+
+TEST_F(SqlSet, LoadCreatesTheFolderAndTheFile) {
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
+  EXPECT_EQ(call("load", {{"db", "sqlite:ploverbook.db"}}), "sqlite:ploverbook.db");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/com.quor.desktop/ploverbook.db"));
+}
+
+TEST_F(SqlSet, ExecuteAndSelect) {
+  call("load", {{"db", "sqlite:ploverbook.db"}});
+  EXPECT_EQ(select("SELECT 1.5 AS a, 2 AS b, 'x' AS c, NULL AS d").dump(),
+            R"([{"a":1.5,"b":2,"c":"x","d":null}])");
+  execute("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+  EXPECT_EQ(execute("INSERT INTO t (name) VALUES (?)", Json::array({"a"})), Json::array({1, 1}));
+  EXPECT_EQ(execute("INSERT INTO t (name) VALUES ($1), (?2)", Json::array({"b", "c"})),
+            Json::array({2, 3}));
+  EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"},
+                                {"query", "INSERT INTO t (name) VALUES ('a')"},
+                                {"values", Json::array()}}),
+            "error returned from database: (code: 2067) UNIQUE constraint failed: t.name");
+  // values may be left out; it means none.
+  EXPECT_EQ(
+      call("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT COUNT(*) AS n FROM t"}}),
+      Json::parse(R"([{"n":3}])"));
+}
+
+TEST_F(SqlSet, RefusalTexts) {
+  call("load", {{"db", "sqlite:ploverbook.db"}});
+  struct Case {
+    const char* command;
+    Json args;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"load", {{"db", "mysql:x"}}, "invalid connection url: mysql:x"},
+      {"load", {{"db", "ploverbook.db"}}, "invalid connection url: ploverbook.db"},
+      {"select",
+       {{"db", "sqlite:other.db"}, {"query", "SELECT 1"}, {"values", Json::array()}},
+       "database sqlite:other.db not loaded"},
+      {"execute",
+       {{"db", "sqlite:other.db"}, {"query", "SELECT 1"}, {"values", Json::array()}},
+       "database sqlite:other.db not loaded"},
+      {"close", {{"db", "sqlite:other.db"}}, "database sqlite:other.db not loaded"},
+      {"select", {{"query", "SELECT 1"}}, "command plugin:sql|select missing required key db"},
+      {"select",
+       {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}, {"values", "x"}},
+       "invalid args `values` for command `plugin:sql|select`: expected an array, found string"},
+      {"select",
+       {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT :name"}, {"values", Json::array({1})}},
+       "unsupported SQL parameter format: :name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.dump());
+    EXPECT_EQ(refusal(c.command, c.args), c.text);
+  }
+}
+
+TEST_F(SqlSet, ClosedPoolStaysUntilALoadReplacesIt) {
+  plugin.preload({"sqlite:ploverbook.db"});
+  execute("CREATE TABLE t (v)");
+  EXPECT_EQ(call("close", {{"db", "sqlite:ploverbook.db"}}), true);
+  EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
+            "attempted to acquire a connection on a closed pool");
+  call("load", {{"db", "sqlite:ploverbook.db"}});
+  EXPECT_EQ(select("SELECT name FROM sqlite_master"), Json::parse(R"([{"name":"t"}])"));
+  EXPECT_EQ(call("close", Json::object()), true);
+  EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
+            "attempted to acquire a connection on a closed pool");
+}
+
+TEST_F(SqlSet, PreloadFailsOnABadString) {
+  EXPECT_THROW(plugin.preload({"mysql:x"}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quor

@@ -1,0 +1,114 @@
+// The pages' money-input filter and day counter; Vite loads the modules as the build would.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+// A zone with daylight saving, so that a 23- or 25-hour day lies between some of the dates.
+process.env.TZ = 'America/New_York';
+
+const ui = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui');
+const { runnerImport } = await import(
+  pathToFileURL(path.join(ui, 'node_modules/vite/dist/node/index.js')).href
+);
+const load = async (file) =>
+  (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' }))
+    .module;
+const { sanitizeDecimalInput, sanitizeDecimalText } = await load('lib/decimalInput.ts');
+const { daysUntil } = await load('lib/days.ts');
+
+test('the money filter keeps digits and one point', () => {
+  const cases = [
+    ['R 1,250.50', '1250.50'],
+    ['12.5.', '12.5'],
+    ['1.2.3', '1.23'],
+    ['1a2b.3c', '12.3'],
+    ['.', '.'],
+    ['..5', '.5'],
+    ['abc', ''],
+    ['', ''],
+    ['-80', '80'],
+    ['１２', ''],
+    // Only the last extra point goes per input event; typing adds one character at a time,
+    // so this arises only from a paste, and the next input event removes the next one.
+    ['1..2..3', '1..2.3'],
+  ];
+  for (const [typed, kept] of cases) assert.equal(sanitizeDecimalText(typed), kept, typed);
+});
+
+function field(value, caret) {
+  return {
+    value,
+    selectionStart: caret,
+    caretSetTo: null,
+    setSelectionRange(start, end) {
+      assert.equal(start, end);
+      this.caretSetTo = start;
+    },
+  };
+}
+
+test('the money filter rewrites the field and keeps the caret after the same character', () => {
+  const cases = [
+    // [text after the keystroke, caret, text after the filter, caret after the filter]
+    ['12a3', 3, '123', 2],
+    ['1.2.', 4, '1.2', 3],
+    ['.1.23', 1, '.123', 1],
+    ['1.23.4', 6, '1.234', 5],
+    ['R50', 3, '50', 2],
+  ];
+  for (const [typed, caret, kept, caretAfter] of cases) {
+    const target = field(typed, caret);
+    sanitizeDecimalInput({ target });
+    assert.deepEqual([target.value, target.caretSetTo], [kept, caretAfter], typed);
+  }
+
+  const unchanged = field('12.5', 2);
+  sanitizeDecimalInput({ target: unchanged });
+  assert.deepEqual([unchanged.value, unchanged.caretSetTo], ['12.5', null]);
+
+  // A number field has no caret; its text is still filtered.
+  const numberField = field('1.2.3', null);
+  sanitizeDecimalInput({ target: numberField });
+  assert.deepEqual([numberField.value, numberField.caretSetTo], ['1.23', null]);
+});
+
+test('days are counted between local calendar dates, whatever the time of day', () => {
+  const at = (text) => new Date(text);
+  const cases = [
+    // [now (local time), date, days]
+    ['2026-05-10T00:00:00', '2026-05-10', 0],
+    ['2026-05-10T23:59:59.999', '2026-05-10', 0],
+    ['2026-05-10T23:59:00', '2026-05-11', 1],
+    ['2026-05-10T00:00:01', '2026-05-09', -1],
+    ['2026-05-10T12:00:00', '2026-04-10', -30],
+    ['2026-12-31T23:59:00', '2027-01-01', 1],
+    ['2028-02-28T08:00:00', '2028-03-01', 2],
+    // Clocks go back on 1 November 2026 here: 49 hours, still two days.
+    ['2026-10-31T12:00:00', '2026-11-02', 2],
+    // Clocks go forward on 8 March 2026: 47 hours, still two days.
+    ['2026-03-07T00:00:00', '2026-03-09', 2],
+    ['2026-11-02T00:00:00', '2026-10-31', -2],
+  ];
+  for (const [now, date, days] of cases) {
+    assert.equal(daysUntil(date, at(now)), days, `${now} → ${date}`);
+  }
+});
+
+test('a text that is not a date counts no days', () => {
+  const now = new Date('2026-05-10T12:00:00');
+  const notDates = ['', 'soon', '2026-5-1', '2026-02-30', '2026-13-01', '2026-00-10', '2026-05-10T00:00'];
+  for (const text of notDates) {
+    const days = daysUntil(text, now);
+    assert.ok(Number.isNaN(days), text);
+    assert.equal(days <= 3, false, text);
+  }
+});
+
+test('without a given instant the count starts from now', () => {
+  const now = new Date();
+  const pad = (n) => String(n).padStart(2, '0');
+  const today = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+  // The day can turn between the two readings of the clock; the count is then -1.
+  assert.ok([0, -1].includes(daysUntil(today)));
+});

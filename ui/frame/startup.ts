@@ -1,0 +1,30 @@
+// What the frame starts once, in this order, when the window first shows the program, and
+// stops again when the frame is torn down.
+import type { LockTriggers } from './lock';
+import { startRatesRefresher } from '../lib/rates';
+import { checkPin, refreshAlerts, type AppAlert } from './services';
+
+export const ALERT_REFRESH_MS = 300_000;
+
+const ACTIVITY_EVENTS = ['mousemove', 'keydown', 'click'] as const;
+
+export function startFrame(lock: LockTriggers, alertsLoaded: (alerts: AppAlert[]) => void) {
+  const stopRatesRefresher = startRatesRefresher();
+  checkPin((pinSet) => lock.pinAnswered(pinSet));
+  refreshAlerts(alertsLoaded);
+  const alertTimer = window.setInterval(() => refreshAlerts(alertsLoaded), ALERT_REFRESH_MS);
+
+  const pinChanged = () => checkPin((pinSet) => lock.pinChanged(pinSet));
+  window.addEventListener('blur', lock.blur);
+  window.addEventListener('pin-changed', pinChanged);
+  for (const name of ACTIVITY_EVENTS) document.addEventListener(name, lock.activity);
+
+  return () => {
+    stopRatesRefresher();
+    window.clearInterval(alertTimer);
+    window.removeEventListener('blur', lock.blur);
+    window.removeEventListener('pin-changed', pinChanged);
+    for (const name of ACTIVITY_EVENTS) document.removeEventListener(name, lock.activity);
+    lock.dispose();
+  };
+}

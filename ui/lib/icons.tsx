@@ -1,0 +1,57 @@
+// Outline icons on a 24 by 24 grid, each one path drawn with the current text colour, so a
+// button's colour (hover, active, negative) carries over to its icon.
+
+const circle = (cx: number, cy: number, r: number) =>
+  `M${cx - r} ${cy}a${r} ${r} 0 1 0 ${2 * r} 0a${r} ${r} 0 1 0 ${-2 * r} 0z`;
+
+export const ICONS = {
+  dashboard: 'M4 4h6v7H4z M14 4h6v4h-6z M14 12h6v8h-6z M4 15h6v5H4z',
+  transactions: 'M4 8h15 M15 4l4 4-4 4 M20 16H5 M9 12l-4 4 4 4',
+  budgets: 'M11 4a8 8 0 1 0 9 9h-9z M14.5 3.3a7 7 0 0 1 6.2 6.2h-6.2z',
+  goals: `${circle(12, 12, 8.5)} ${circle(12, 12, 5)} ${circle(12, 12, 1.5)}`,
+  accounts: 'M3 6h18v12H3z M3 10h18 M7 14.5h4',
+  assets: 'M3 11l9-7 9 7 M5.5 9.5V20h13V9.5 M10 20v-5.5h4V20',
+  insurance: 'M12 3l8 3v5.5c0 4.6-3.3 8.4-8 9.5-4.7-1.1-8-4.9-8-9.5V6z',
+  reports: 'M4 20h16 M7 16.5v-5 M12 16.5v-10 M17 16.5v-7',
+  debitOrders: 'M4 6h16v14H4z M4 10.5h16 M8.5 3.5v5 M15.5 3.5v5 M8 14.5h3 M8 17h6',
+  tfsa: 'M3.5 17l5.5-5.5 4 4 7.5-7.5 M15 8h5.5v5.5',
+  debts: 'M3.5 7l5.5 5.5 4-4 7.5 7.5 M15 16h5.5v-5.5',
+  medical: 'M4 4h16v16H4z M12 8v8 M8 12h8',
+  journal: 'M5 17.5V5.5A2.5 2.5 0 0 1 7.5 3H19v14.5H7.5a2.5 2.5 0 0 0 0 5H19v-5 M9 7.5h6',
+  tools:
+    'M6 3h12v18H6z M9 6.5h6v3H9z M9 13h.01 M12 13h.01 M15 13h.01 M9 17h.01 M12 17h.01 M15 17h.01',
+  settings:
+    `${circle(12, 12, 3)} ${circle(12, 12, 6.5)} M12 2.5v3 M12 18.5v3 M2.5 12h3 M18.5 12h3 ` +
+    'M5.3 5.3l2.1 2.1 M16.6 16.6l2.1 2.1 M5.3 18.7l2.1-2.1 M16.6 7.4l2.1-2.1',
+  info: `${circle(12, 12, 9)} M12 11v5.5 M12 7.5h.01`,
+  bell: 'M6 16.5V11a6 6 0 0 1 12 0v5.5l1.5 1.5h-15z M10 20.5a2 2 0 0 0 4 0',
+  close: 'M6 6l12 12 M18 6L6 18',
+  check: 'M5 12.5l4.5 4.5L19 7.5',
+  question: `${circle(12, 12, 9)} M9.5 9.5a2.5 2.5 0 1 1 3.4 2.3c-.6.3-.9.8-.9 1.5v.5 M12 16.8h.01`,
+  shield: 'M12 3l8 3v5.5c0 4.6-3.3 8.4-8 9.5-4.7-1.1-8-4.9-8-9.5V6z M8.5 12l2.5 2.5 4.5-5',
+  arrowUp: 'M12 19V5 M6 11l6-6 6 6',
+  chevronLeft: 'M15 6l-6 6 6 6',
+} as const;
+
+export type IconName = keyof typeof ICONS;
+
+export function Icon(props: { name: IconName; size?: number }) {
+  const size = props.size ?? 20;
+  return (
+    <svg
+      class="icon"
+      width={size}
+      height={size}
+      viewBox="0 0 24 24"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="1.8"
+      stroke-linecap="round"
+      stroke-linejoin="round"
+      aria-hidden="true"
+      focusable="false"
+    >
+      <path d={ICONS[props.name]} />
+    </svg>
+  );
+}

@@ -1,0 +1,63 @@
+// Categories, stores and card purposes: the built-in lists with the user's own names merged in,
+// and the reading of a description (suggested category, cash withdrawal, bank fee). The tables
+// and rules live in the core; the pages ask for them.
+import { invoke } from './bridge';
+import type { AccountPurpose, AtmOrFee } from './types';
+
+// The settings that hold the user's own names, each a JSON list of text.
+export const CUSTOM_CATEGORIES_KEY = 'custom_categories';
+export const CUSTOM_STORES_KEY = 'custom_stores';
+export const CUSTOM_PURPOSES_KEY = 'custom_account_purposes';
+
+// The text items of a stored JSON list; anything unreadable is an empty list.
+export function parseStringList(text: string | null): Promise<string[]> {
+  return invoke('plugin:data|parse_string_list', { text });
+}
+
+// The built-in categories, then the other names of both lists sorted (listB: the categories in
+// use, so a removed name still shows where it is used).
+export function mergeCategories(listA: string[], listB: (string | null)[] = []): Promise<string[]> {
+  return invoke('plugin:data|merge_categories', { listA, listB });
+}
+
+export function mergeStores(listA: (string | null)[], listB: (string | null)[]): Promise<string[]> {
+  return invoke('plugin:data|merge_stores', { listA, listB });
+}
+
+export function isKnownStore(name: string, customStores: string[]): Promise<boolean> {
+  return invoke('plugin:data|is_known_store', { name, customStores });
+}
+
+export function mergePurposes(customPurposes: string[]): Promise<AccountPurpose[]> {
+  return invoke('plugin:data|merge_purposes', { customPurposes });
+}
+
+export function purposeLabel(
+  value: string | null,
+  customPurposes: string[] = [],
+): Promise<string | null> {
+  return invoke('plugin:data|purpose_label', { value, customPurposes });
+}
+
+export function detectAtmOrFee(description: string): Promise<AtmOrFee> {
+  return invoke('plugin:data|detect_atm_or_fee', { description });
+}
+
+export function categoryForAtmFee(isAtm: boolean, isFee: boolean): Promise<string | null> {
+  return invoke('plugin:data|category_for_atm_fee', { isAtm, isFee });
+}
+
+export function suggestCategory(description: string): Promise<string | null> {
+  return invoke('plugin:data|suggest_category', { description });
+}
+
+export function countsAsSpending(transaction: {
+  type: string;
+  is_atm?: boolean | number;
+}): Promise<boolean> {
+  return invoke('plugin:data|counts_as_spending', { transaction });
+}
+
+export function titleCase(text: string): Promise<string> {
+  return invoke('plugin:data|title_case', { text });
+}

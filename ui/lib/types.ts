@@ -1,0 +1,283 @@
+// Records shared by the pages. Table records carry their table's column names; flags that the
+// core answers as booleans are typed so.
+
+export interface CurrencyInfo {
+  code: string;
+  label: string;
+  locale: string;
+}
+
+export interface ExecuteResult {
+  lastInsertId: number;
+  rowsAffected: number;
+}
+
+// One `accounts` row (a card).
+export interface Account {
+  id: number;
+  name: string;
+  type: string;
+  color: string;
+  starting_balance: number;
+  interest_rate: number | null;
+  interest_type: string;
+  compound_frequency: string;
+  credit_monthly_payment: number | null;
+  purpose: string | null;
+  overdraft_limit: number | null;
+  credit_limit: number | null;
+  min_payment_amount: number | null;
+  min_payment_due_date: string | null;
+  spending_limit: number | null;
+  created_at: string;
+  card_expiry_date: string | null;
+  hidden: boolean;
+  loyalty_program: string | null;
+  loyalty_points: number;
+  points_expiry: string | null;
+  points_conversion_rate: number;
+  segment: string;
+}
+
+export interface AccountWithBalance extends Account {
+  balance: number;
+}
+
+// One `transactions` row. `amount` is signed: income positive, expense negative.
+export interface Transaction {
+  id: number;
+  date: string;
+  description: string;
+  amount: number;
+  type: 'income' | 'expense' | 'transfer';
+  category: string | null;
+  account_id: number | null;
+  transfer_pair_id: string | null;
+  tax_amount: number;
+  shipping_amount: number;
+  original_currency: string | null;
+  original_amount: number | null;
+  exchange_rate: number | null;
+  store: string | null;
+  is_atm: boolean;
+  is_fee: boolean;
+  quantity: number | null;
+  line_note: string | null;
+  payment_method: string | null;
+  points_used: number;
+  points_earned: number;
+  created_at: string;
+}
+
+// Planning records. Flags the core answers as booleans are typed so; the journal's
+// `reminder_enabled` stays 0 or 1.
+
+// A monthly limit for one category, on one card or (account_id null) on all cards.
+export interface Budget {
+  id: number;
+  category: string;
+  monthly_limit: number;
+  account_id: number | null;
+  sort_order: number;
+  pinned: boolean;
+  created_at: string | null;
+}
+
+export interface SavingsGoal {
+  id: number;
+  name: string;
+  target_amount: number;
+  target_date: string | null;
+  account_id: number | null;
+  manual_amount: number;
+  pinned: boolean;
+  sort_order: number;
+  created_at: string | null;
+  goal_type: string | null;
+  priority: 1 | 2 | 3 | null;
+}
+
+export interface Asset {
+  id: number;
+  name: string;
+  category: 'appreciating' | 'depreciating' | string;
+  asset_type: string;
+  purchase_price: number;
+  purchase_date: string;
+  current_value: number;
+  account_id: number | null;
+  notes: string | null;
+  year: number | null;
+  model: string | null;
+  mileage: number | null;
+  area_sqm: number | null;
+  value_known: boolean;
+  remaining_balance: number | null;
+  monthly_payment: number | null;
+  recurring_id: number | null;
+  insurance_provider: string | null;
+  insurance_policy: string | null;
+  insurance_premium: number | null;
+  insurance_expiry: string | null;
+  next_maintenance: string | null;
+  maintenance_note: string | null;
+  created_at: string | null;
+  updated_at: string | null;
+}
+
+export interface AssetValuePoint {
+  id: number;
+  value: number;
+  recorded_date: string;
+}
+
+export interface AssetRepair {
+  id: number;
+  asset_id: number;
+  date: string;
+  description: string;
+  cost: number;
+  shop: string | null;
+  created_at: string | null;
+}
+
+export interface InsurancePolicy {
+  id: number;
+  name: string;
+  provider: string;
+  policy_number: string | null;
+  policy_type: string;
+  monthly_premium: number;
+  annual_premium: number | null;
+  coverage_amount: number | null;
+  start_date: string | null;
+  expiry_date: string | null;
+  beneficiary: string | null;
+  notes: string | null;
+  asset_id: number | null;
+  created_at: string | null;
+  updated_at: string | null;
+}
+
+export interface JournalEntry {
+  id: number;
+  date: string;
+  title: string;
+  content: string;
+  mood: string | null;
+  created_at: string | null;
+  reminder_at: string | null;
+  reminder_enabled: 0 | 1;
+}
+
+export interface TfsaContribution {
+  id: number;
+  date: string;
+  amount: number;
+  description: string | null;
+  account_id: number | null;
+  created_at: string | null;
+}
+
+export interface MedicalAidConfig {
+  id: number;
+  tax_year: string;
+  member_count: number;
+  monthly_contribution: number;
+  notes: string | null;
+  created_at: string | null;
+  updated_at: string | null;
+}
+
+// `input_json` and `result_json` are JSON text, parsed by the caller.
+export interface TaxSimulation {
+  id: number;
+  label: string;
+  tax_year: string;
+  input_json: string;
+  result_json: string;
+  created_at: string | null;
+}
+
+export interface WindfallAllocation {
+  accountId: number;
+  percent: number;
+}
+
+export interface WindfallPreset {
+  id: number;
+  name: string;
+  allocations: WindfallAllocation[];
+  created_at: string | null;
+}
+
+export interface AllocationSplit {
+  accountId: number;
+  percent?: number;
+  amount?: number;
+}
+
+export interface AllocationPreset {
+  id: number;
+  name: string;
+  splits: AllocationSplit[];
+  created_at: string | null;
+}
+
+export type ActivityType =
+  | 'transfer'
+  | 'distribution'
+  | 'budget'
+  | 'goal'
+  | 'asset'
+  | 'card'
+  | 'insurance'
+  | 'debit_order';
+
+export type ActivityIcon =
+  | 'arrows'
+  | 'barChart'
+  | 'flag'
+  | 'plusCircle'
+  | 'card'
+  | 'shieldCheck'
+  | 'clipboardCheck';
+
+// One line of the recent-activity list. `id` is a transfer's pair key (text) or, for a created
+// record, a negative number; `icon` names the drawing in ACTIVITY_ICONS.
+export interface ActivityItem {
+  id: string | number;
+  type: ActivityType;
+  date: string;
+  description: string;
+  details: string;
+  icon: ActivityIcon;
+}
+
+export interface AccountPurpose {
+  value: string;
+  label: string;
+}
+
+export interface AtmOrFee {
+  isAtm: boolean;
+  isFee: boolean;
+}
+
+// Where a rate came from: an answer fetched for this question, or the saved snapshot.
+export type RateSource = 'live' | 'cache';
+
+// The saved answer of the exchange-rate service: units of each code per one `base`.
+export interface RatesSnapshot {
+  base: string;
+  rates: Record<string, number>;
+  fetchedAt: string;
+  asOf: string;
+}
+
+export interface ConversionResult {
+  rate: number;
+  converted: number;
+  fetchedAt: string;
+  source: RateSource;
+}
