@@ -29,10 +29,54 @@ import type {
   WindfallPreset,
 } from './types';
 
+import type {
+  TransactionDeletion,
+  TransactionDocument,
+  TransactionFilter,
+} from './types';
+import type { Account, AccountWithBalance, Transaction } from './types';
+
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
 type RawBody = { readonly sentWithInvokeRaw: never };
 type PathArgs<Options = Record<string, unknown>> = { path: string; options?: Options };
+
+// The fields of addTransaction and updateTransaction: left out, an optional one takes its
+// default (category "Other", no card, 0, false); null is stored as NULL.
+export type TransactionArgs = {
+  date: string;
+  description: string;
+  amount: number;
+  type: string;
+  category?: string | null;
+  accountId?: number | null;
+  taxAmount?: number;
+  shippingAmount?: number;
+  originalCurrency?: string | null;
+  originalAmount?: number | null;
+  rate?: number | null;
+  store?: string | null;
+  isAtm?: boolean;
+  isFee?: boolean;
+  quantity?: number | null;
+  lineNote?: string | null;
+  paymentMethod?: string | null;
+  pointsUsed?: number;
+};
+export type TransferArgs = {
+  date: string;
+  fromAccountId: number;
+  toAccountId: number;
+  amount: number;
+  description?: string;
+};
+type CardArgs = {
+  name: string;
+  type: string;
+  color: string;
+  purpose?: string | null;
+  segment?: string;
+};
 
 export interface Commands {
   'plugin:app|name': { args: NoArgs; result: string };
@@ -268,4 +312,93 @@ export interface Commands {
   'plugin:finance|converter_currencies': { args: NoArgs; result: string[] };
   'plugin:finance|rates_network_changed': { args: { online: boolean }; result: null };
   'plugin:finance|rates_window_focused': { args: NoArgs; result: null };
+
+  'plugin:data|list_accounts': { args: NoArgs; result: Account[] };
+  'plugin:data|list_accounts_with_balances': { args: NoArgs; result: AccountWithBalance[] };
+  'plugin:data|create_account': {
+    args: CardArgs & { startingBalance?: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_account': { args: Id & CardArgs; result: ExecuteResult };
+  'plugin:data|set_account_purpose': {
+    args: Id & { purpose: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_color': { args: Id & { color: string }; result: ExecuteResult };
+  'plugin:data|set_account_interest': {
+    args: Id & { rate: number | null; interestType: string; compoundFrequency: string };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_credit_monthly_payment': {
+    args: Id & { amount: number | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_card_expiry': {
+    args: Id & { date: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_overdraft_limit': {
+    args: Id & { limit: number | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_credit_terms': {
+    args: Id & {
+      creditLimit: number | null;
+      minPaymentAmount: number | null;
+      minPaymentDueDate: string | null;
+    };
+    result: null;
+  };
+  'plugin:data|set_account_spending_limit': { args: Id & { limit: number | null }; result: null };
+  'plugin:data|set_account_hidden': { args: Id & { hidden: boolean }; result: ExecuteResult };
+  'plugin:data|set_account_loyalty': {
+    args: Id & {
+      program: string | null;
+      points: number;
+      expiry: string | null;
+      conversionRate: number;
+    };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_account_cascade': { args: Id; result: { deletedFilePaths: string[] } };
+  'plugin:data|list_transactions': { args: NoArgs; result: Transaction[] };
+  'plugin:data|list_transactions_page': {
+    args: { limit?: number | null; offset?: number; filter?: TransactionFilter };
+    result: Transaction[];
+  };
+  'plugin:data|add_transaction': {
+    args: TransactionArgs & { pointsEarned?: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_transaction': { args: Id & TransactionArgs; result: ExecuteResult };
+  'plugin:data|delete_transaction': { args: Id; result: TransactionDeletion };
+  'plugin:data|delete_transactions': {
+    args: { ids: number[] };
+    result: TransactionDeletion | null;
+  };
+  'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
+  'plugin:data|update_transfer': {
+    args: TransferArgs & { pairId: string | number };
+    result: { transferPairId: string | null; deletedFilePaths: string[] };
+  };
+  'plugin:data|delete_transfer_pair': {
+    args: { pairId: string | number };
+    result: TransactionDeletion;
+  };
+  'plugin:data|list_documents': {
+    args: { transactionId: number };
+    result: TransactionDocument[];
+  };
+  'plugin:data|add_document': {
+    args: {
+      transactionId: number;
+      filename: string;
+      originalName: string;
+      mimeType: string;
+      fileSize: number;
+      filePath: string;
+    };
+    result: null;
+  };
+  'plugin:data|delete_document': { args: Id; result: string | null };
 }

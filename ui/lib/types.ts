@@ -281,3 +281,30 @@ export interface ConversionResult {
   fetchedAt: string;
   source: RateSource;
 }
+
+// One attachment row: the file stored for a transaction (`file_size` in bytes).
+export interface TransactionDocument {
+  id: number;
+  transaction_id: number;
+  filename: string;
+  original_name: string;
+  mime_type: string;
+  file_size: number;
+  file_path: string;
+  created_at: string;
+}
+
+// A register filter; a field applies only when it is set and not empty or 0.
+export interface TransactionFilter {
+  accountId?: number | null;
+  type?: string | null;
+  from?: string | null;
+  to?: string | null;
+  search?: string | null;
+}
+
+// What deleting transactions answers: the DELETE's result and the stored files of the attachment
+// rows that went with them, to remove now that the deletion has committed.
+export interface TransactionDeletion extends ExecuteResult {
+  deletedFilePaths: string[];
+}

@@ -11,6 +11,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -161,6 +162,22 @@ gboolean close_window(gpointer window) {
   return G_SOURCE_CONTINUE;
 }
 
+// The restored size, made to fit a smaller screen's work area: without a window manager to
+// maximize it (or on a small laptop screen) the window must not hang off the screen's edges.
+std::pair<int, int> restored_size(const config::WindowRecord& spec) {
+  int width = spec.width, height = spec.height;
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+  if (monitor == nullptr && display) monitor = gdk_display_get_monitor(display, 0);
+  if (monitor != nullptr) {
+    GdkRectangle area;
+    gdk_monitor_get_workarea(monitor, &area);
+    width = std::min(width, area.width);
+    height = std::min(height, area.height);
+  }
+  return {width, height};
+}
+
 GdkPixbuf* icon_pixbuf(const config::WindowIcon& icon) {
   return gdk_pixbuf_new_from_data(icon.data(), GDK_COLORSPACE_RGB, TRUE, 8, config::kIconSize,
                                   config::kIconSize, config::kIconSize * 4, nullptr, nullptr);
@@ -189,7 +206,8 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), spec.title.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(window), spec.width, spec.height);
+  auto [width, height] = restored_size(spec);
+  gtk_window_set_default_size(GTK_WINDOW(window), width, height);
   if (spec.centred) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
   auto icon = adopt(icon_pixbuf(record.window_icon));
   gtk_window_set_icon(GTK_WINDOW(window), icon.get());
