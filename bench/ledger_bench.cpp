@@ -157,18 +157,26 @@ BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMill
 
 // Prints Google Benchmark's own table, then the figures as a Markdown table for the README.
 class SummaryReporter : public benchmark::ConsoleReporter {
+  struct Figure {
+    double ms = 0;
+    bool from_median = false;
+  };
+
  public:
   // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
   SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the benchmark, else its one run.
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const std::string& name = run.run_name.function_name;
-      const double ms = run.GetAdjustedRealTime() *
-                        (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
-      figures_[name][std::stoll(run.run_name.args)] = ms;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+      const std::int64_t size = std::stoll(run.run_name.args);
+      Figure& figure = figures_[run.run_name.function_name][size];
+      if (figure.from_median && !median) continue;
+      figure = {run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1 : 1e-3),
+                median};
     }
   }
 
@@ -195,15 +203,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  static std::string cell(const std::map<std::int64_t, double>& sizes, std::int64_t size) {
+  static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size) {
     auto found = sizes.find(size);
     if (found == sizes.end()) return "-";
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f ms", found->second);
+    std::snprintf(text, sizeof text, "%.2f ms", found->second.ms);
     return text;
   }
 
-  std::map<std::string, std::map<std::int64_t, double>> figures_;
+  std::map<std::string, std::map<std::int64_t, Figure>> figures_;
 };
 
 }  // namespace

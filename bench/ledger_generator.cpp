@@ -98,7 +98,8 @@ double rands(std::int64_t cents) {
 std::string seeded_pair_key(Random& random) {
   std::uint64_t halves[2] = {random.next(), random.next()};
   unsigned char bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<unsigned char>(halves[i / 8] >> (8 * (i % 8)));
+  for (int i = 0; i < 16; ++i)
+    bytes[i] = static_cast<unsigned char>(halves[i / 8] >> (8 * (i % 8)));
   bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
   bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
   std::string key;
@@ -247,7 +248,8 @@ class Writer {
       TransactionInput cash;
       cash.is_atm = true;
       cash.payment_method = "Cash";
-      expense(LedgerCards::cheque, "ATM withdrawal", "Cash", random_.between(200, 2000) * 100, cash);
+      expense(LedgerCards::cheque, "ATM withdrawal", "Cash", random_.between(200, 2000) * 100,
+              cash);
     } else if (roll < 30) {
       income(LedgerCards::cheque, "Freelance payment", "Freelance", random_.between(50000, 800000));
     } else if (roll < 40 && room(2)) {
@@ -266,7 +268,8 @@ class Writer {
     const std::int64_t cents = random_.between(what.min_rand * 100, what.max_rand * 100);
     if (card == LedgerCards::store_card) {
       input.points_earned = static_cast<double>(cents / 1000);
-      if (random_.per_mille(100)) input.points_used = static_cast<double>(random_.between(1, 5) * 100);
+      if (random_.per_mille(100))
+        input.points_used = static_cast<double>(random_.between(1, 5) * 100);
     }
     expense(card, std::string(what.store) + " " + what.what, what.category, cents, input);
   }
@@ -315,7 +318,8 @@ void write_table_csv(Connection& db, const std::string& table, const std::filesy
   std::ofstream out(file, std::ios::binary);
   if (!out) throw std::runtime_error("Couldn't write " + file.string());
   bool header = false;
-  const std::string sql = "SELECT " + exported_columns(db, table) + " FROM " + table + " ORDER BY id";
+  const std::string sql =
+      "SELECT " + exported_columns(db, table) + " FROM " + table + " ORDER BY id";
   for_each_row(db, sql, {}, [&](const Statement& row) {
     if (!header) {
       for (int c = 0; c < row.column_count(); ++c) out << (c ? "," : "") << row.column_name(c);

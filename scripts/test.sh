@@ -7,4 +7,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" -DQUOR_WERROR=ON
 (cd "$top/ui" && npx tsc --noEmit)
 cd "$top/build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --timeout 600 -j "$(nproc)"

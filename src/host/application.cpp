@@ -1,8 +1,10 @@
 #include "host/application.h"
 
+#include "core/alerts/alerts_commands.h"
 #include "core/data/data_commands.h"
 #include "core/data/database.h"
 #include "core/finance/finance_commands.h"
+#include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "host/app_commands.h"
 #include "host/context_thread.h"
@@ -84,6 +86,8 @@ int start(int argc, char** argv, const Options& options) {
   config::ApplicationRecord record = create_context_on_thread();
   registry.add(app_commands(record));
   registry.add(data_commands());
+  registry.add(pin_commands());
+  registry.add(alerts_commands());
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);

@@ -274,7 +274,7 @@ test('"Back to top" scrolls the legal page back to its top', async () => {
 });
 
 test('a path without a page shows the error page inside the frame', async () => {
-  for (const path of ['/no-such-page', '/accounts', '/accounts/3']) {
+  for (const path of ['/no-such-page', '/accounts/3/more', '/legal/nothing']) {
     const page = await open(path);
     const heading = page.getByRole('heading', { level: 1 });
     await heading.waitFor();
@@ -288,7 +288,7 @@ test('a page whose module fails to load shows the error page with the reason', a
   const page = await open('/', (page) =>
     page.route('**/_app/immutable/chunks/DisclaimerPage-*.js', (route) => route.abort()),
   );
-  await page.getByTestId('version').waitFor();
+  await page.getByRole('heading', { name: 'Cards' }).waitFor();
   await page.evaluate(() => {
     window.history.pushState(null, '', '/legal/disclaimer');
     window.dispatchEvent(new PopStateEvent('popstate'));

@@ -17,11 +17,25 @@ after(async () => {
   assert.equal(await quor?.stop(), 0);
 });
 
-test('the first page shows the version it asked the host for', async () => {
+// The first page is the dashboard, which shows the seeded card once its own calls, carrying
+// the token, have been answered.
+function seededCard(page) {
+  return page.locator('.strip-card', { hasText: 'Main Account' });
+}
+
+test('the first page reaches the host with its token and is answered', async () => {
   const page = await browser.newPage();
   await page.goto(quor.url);
-  await page.getByTestId('version').waitFor();
-  assert.equal(await page.getByTestId('version').textContent(), 'Version 0.1.0');
+  await seededCard(page).waitFor();
+  const version = await page.evaluate(async () => {
+    const response = await fetch(`/ipc/${encodeURIComponent('plugin:app|version')}`, {
+      method: 'POST',
+      headers: { 'X-Quor-Token': sessionStorage.getItem('quor.token') },
+      body: '{}',
+    });
+    return response.json();
+  });
+  assert.equal(version, '0.1.0');
   assert.ok(existsSync(join(quor.dataHome, 'com.quor.desktop', 'ploverbook.db')));
   await page.close();
 });
@@ -31,7 +45,7 @@ test('an inline script without a listed hash does not run', async () => {
   const violations = [];
   page.on('console', (message) => violations.push(message.text()));
   await page.goto(quor.url);
-  await page.getByTestId('version').waitFor();
+  await seededCard(page).waitFor();
   await page.evaluate(() => {
     const script = document.createElement('script');
     script.textContent = 'window.injected = true;';
@@ -45,11 +59,10 @@ test('an inline script without a listed hash does not run', async () => {
 test('pages keep the token across client-side navigation', async () => {
   const page = await browser.newPage();
   await page.goto(`${quor.url}`);
-  await page.getByTestId('version').waitFor();
+  await seededCard(page).waitFor();
   // The address no longer carries the token; the page finds it kept for the session.
   await page.goto(quor.base);
-  await page.getByTestId('version').waitFor();
-  assert.equal(await page.getByTestId('version').textContent(), 'Version 0.1.0');
+  await seededCard(page).waitFor();
   await page.close();
 });
 

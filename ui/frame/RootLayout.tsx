@@ -1,13 +1,15 @@
-// The frame around every page, in document order: the wordmark, the top-right buttons, the
-// main area, the dock, the footer and the toasts. It is created once and lives until the
-// window closes; moving between pages only swaps the main area.
+// The frame around every page, in document order: the lock screen, then the wordmark, the
+// top-right buttons, the main area, the dock, the footer and the toasts. It is created once and
+// lives until the window closes; moving between pages only swaps the main area.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { usePath } from '../lib/router';
+import type { AppAlert } from '../lib/types';
 import { copyrightLine } from './copyright';
 import { Dock } from './Dock';
-import { INITIAL_LOCK, LockTriggers } from './lock';
+import { INITIAL_LOCK, isCovered, isLocked, LockTriggers } from './lock';
+import { LockScreen } from './LockScreen';
 import { PageOutlet } from './PageOutlet';
-import { refreshAlerts, type AppAlert } from './services';
+import { AlertFeed } from './services';
 import { startFrame } from './startup';
 import { ToastHost } from './ToastHost';
 import { TopButtons, type OpenPopover } from './TopButtons';
@@ -19,10 +21,13 @@ export function RootLayout() {
   const [alerts, setAlerts] = useState<readonly AppAlert[]>([]);
   const [lock, setLock] = useState(INITIAL_LOCK);
   const triggers = useMemo(() => new LockTriggers(setLock), []);
+  const feed = useMemo(() => new AlertFeed(setAlerts), []);
   const main = useRef<HTMLElement>(null);
   const mounted = useRef(false);
+  const locked = isLocked(lock);
+  const covered = isCovered(lock);
 
-  useEffect(() => startFrame(triggers, setAlerts), [triggers]);
+  useEffect(() => startFrame(triggers, feed), [triggers, feed]);
 
   // The mount already refreshed the alerts; each later page change refreshes them again.
   useEffect(() => {
@@ -30,25 +35,38 @@ export function RootLayout() {
       mounted.current = true;
       return;
     }
-    refreshAlerts(setAlerts);
+    feed.refresh();
     setPopover('none');
     main.current?.scrollTo({ top: 0 });
   }, [path]);
 
-  // While locked the pages are hidden as well as covered, so nothing shows through the lock
-  // screen.
+  useEffect(() => {
+    if (locked) setPopover('none');
+  }, [locked]);
+
+  // While covered the pages are hidden and inert: nothing behind can be seen, focused, typed
+  // into or read out by assistive technology.
   return (
-    <div class="frame" data-locked={lock.pinEnabled && lock.locked ? '' : undefined}>
-      <Wordmark />
-      <TopButtons path={path} alerts={alerts} open={popover} onOpen={setPopover} />
-      <main class="main-area" ref={main}>
-        <div class="page-column">
-          <PageOutlet path={path} />
-        </div>
-      </main>
-      <Dock path={path} />
-      <footer class="frame-footer">{copyrightLine()}</footer>
-      <ToastHost />
+    <div class="frame-root">
+      {locked && <LockScreen onUnlock={triggers.unlock} />}
+      <div class="frame" inert={covered} data-covered={covered ? '' : undefined}>
+        <Wordmark />
+        <TopButtons
+          path={path}
+          alerts={alerts}
+          open={popover}
+          onOpen={setPopover}
+          onDismiss={feed.dismiss}
+        />
+        <main class="main-area" ref={main}>
+          <div class="page-column">
+            <PageOutlet path={path} />
+          </div>
+        </main>
+        <Dock path={path} />
+        <footer class="frame-footer">{copyrightLine()}</footer>
+        <ToastHost />
+      </div>
     </div>
   );
 }

@@ -4,7 +4,7 @@
 import { Icon } from '../lib/icons';
 import { GlossaryPopover } from './GlossaryPopover';
 import { NotificationsPopover } from './NotificationsPopover';
-import type { AppAlert } from './services';
+import type { AppAlert } from '../lib/types';
 
 export type OpenPopover = 'none' | 'glossary' | 'notifications';
 
@@ -13,6 +13,7 @@ export function TopButtons(props: {
   alerts: readonly AppAlert[];
   open: OpenPopover;
   onOpen: (popover: OpenPopover) => void;
+  onDismiss: (key: string) => void;
 }) {
   const { open, onOpen } = props;
   const toggle = (popover: OpenPopover) => onOpen(open === popover ? 'none' : popover);
@@ -45,7 +46,9 @@ export function TopButtons(props: {
         </button>
       </div>
       {open === 'glossary' && <GlossaryPopover onClose={close} />}
-      {open === 'notifications' && <NotificationsPopover alerts={props.alerts} onClose={close} />}
+      {open === 'notifications' && (
+        <NotificationsPopover alerts={props.alerts} onClose={close} onDismiss={props.onDismiss} />
+      )}
     </>
   );
 }

@@ -4,11 +4,23 @@
 export const IDLE_LOCK_MS = 300_000;
 
 export interface LockState {
+  // Whether the start-up question has been answered; until then nothing of the pages shows,
+  // so no figure flashes up before a locked start.
+  answered: boolean;
   pinEnabled: boolean;
   locked: boolean;
 }
 
-export const INITIAL_LOCK: LockState = { pinEnabled: false, locked: true };
+export const INITIAL_LOCK: LockState = { answered: false, pinEnabled: false, locked: true };
+
+// The pages are hidden while the start-up question is open and while the lock screen shows.
+export function isCovered(state: LockState): boolean {
+  return !state.answered || isLocked(state);
+}
+
+export function isLocked(state: LockState): boolean {
+  return state.pinEnabled && state.locked;
+}
 
 export class LockTriggers {
   private state = INITIAL_LOCK;
@@ -18,24 +30,29 @@ export class LockTriggers {
 
   // The first answer at start-up: with a PIN the window opens locked.
   pinAnswered(pinSet: boolean) {
-    this.set({ pinEnabled: pinSet, locked: pinSet });
+    this.set({ answered: true, pinEnabled: pinSet, locked: pinSet });
+  }
+
+  // The start-up question was refused: no PIN is known, so the window opens unlocked.
+  pinCheckFailed() {
+    this.set({ answered: true, pinEnabled: false, locked: false });
   }
 
   // A PIN was set or removed elsewhere. A new PIN does not lock the window at once; removing
   // it unlocks and ends the idle timer.
   pinChanged(pinSet: boolean) {
     if (pinSet) {
-      this.set({ ...this.state, pinEnabled: true });
+      this.set({ ...this.state, answered: true, pinEnabled: true });
     } else {
       this.cancelIdle();
-      this.set({ pinEnabled: false, locked: false });
+      this.set({ answered: true, pinEnabled: false, locked: false });
     }
   }
 
   readonly activity = () => this.restartIdle();
 
   readonly blur = () => {
-    if (this.state.pinEnabled) this.set({ ...this.state, locked: true });
+    if (this.state.pinEnabled) this.lock();
   };
 
   readonly unlock = () => {
@@ -47,11 +64,15 @@ export class LockTriggers {
     this.cancelIdle();
   }
 
+  private lock() {
+    this.cancelIdle();
+    this.set({ ...this.state, locked: true });
+  }
+
   private restartIdle() {
     this.cancelIdle();
     if (!this.state.pinEnabled || this.state.locked) return;
-    const lock = () => this.set({ ...this.state, locked: true });
-    this.idleTimer = window.setTimeout(lock, IDLE_LOCK_MS);
+    this.idleTimer = window.setTimeout(() => this.lock(), IDLE_LOCK_MS);
   }
 
   private cancelIdle() {

@@ -5,15 +5,21 @@ import type { ComponentType } from 'preact';
 export type PageLoader = () => Promise<ComponentType>;
 
 const PAGES = new Map<string, PageLoader>([
-  ['/', () => import('../routes/home/HomePage').then((page) => page.HomePage)],
-  [
-    '/legal/disclaimer',
-    () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage),
-  ],
+  ['/', () => import('../routes/dashboard/DashboardPage').then((page) => page.DashboardPage)],
+  ['/accounts', () => import('../routes/accounts/AccountsPage').then((page) => page.AccountsPage)],
+  ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],
 ]);
 
+// Routes with a parameter: the page reads it from the path.
+const PATTERNS: ReadonlyArray<readonly [RegExp, PageLoader]> = [
+  [
+    /^\/accounts\/[^/]+$/,
+    () => import('../routes/accounts/AccountDetailPage').then((page) => page.AccountDetailPage),
+  ],
+];
+
 export function findPage(path: string): PageLoader | undefined {
-  return PAGES.get(path);
+  return PAGES.get(path) ?? PATTERNS.find(([pattern]) => pattern.test(path))?.[1];
 }

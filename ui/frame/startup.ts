@@ -2,17 +2,20 @@
 // stops again when the frame is torn down.
 import type { LockTriggers } from './lock';
 import { startRatesRefresher } from '../lib/rates';
-import { checkPin, refreshAlerts, type AppAlert } from './services';
+import { checkPin, type AlertFeed } from './services';
 
 export const ALERT_REFRESH_MS = 300_000;
 
 const ACTIVITY_EVENTS = ['mousemove', 'keydown', 'click'] as const;
 
-export function startFrame(lock: LockTriggers, alertsLoaded: (alerts: AppAlert[]) => void) {
+export function startFrame(lock: LockTriggers, alerts: AlertFeed) {
   const stopRatesRefresher = startRatesRefresher();
-  checkPin((pinSet) => lock.pinAnswered(pinSet));
-  refreshAlerts(alertsLoaded);
-  const alertTimer = window.setInterval(() => refreshAlerts(alertsLoaded), ALERT_REFRESH_MS);
+  checkPin(
+    (pinSet) => lock.pinAnswered(pinSet),
+    () => lock.pinCheckFailed(),
+  );
+  alerts.refresh();
+  const alertTimer = window.setInterval(alerts.refresh, ALERT_REFRESH_MS);
 
   const pinChanged = () => checkPin((pinSet) => lock.pinChanged(pinSet));
   window.addEventListener('blur', lock.blur);

@@ -35,6 +35,14 @@ import type {
   TransactionFilter,
 } from './types';
 import type { Account, AccountWithBalance, Transaction } from './types';
+import type {
+  AccountsOverview,
+  CardDetail,
+  CheckedSave,
+  PayoffScheduleResult,
+  ProjectionPeriod,
+} from './types';
+import type { DebitOrder, RecurringTransaction } from './types';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -76,6 +84,30 @@ type CardArgs = {
   color: string;
   purpose?: string | null;
   segment?: string;
+};
+
+// The fields of createRecurring and updateRecurring; left out, an optional one is null (end
+// date, provider) or false (isBill).
+export type RecurringArgs = {
+  description: string;
+  amount: number;
+  type: string;
+  category: string | null;
+  accountId: number | null;
+  frequency: string;
+  autoConfirm: boolean;
+  endDate?: string | null;
+  isBill?: boolean;
+  provider?: string | null;
+};
+export type DebitOrderArgs = {
+  name: string;
+  accountId: number;
+  amount: number;
+  payee: string | null;
+  dayOfMonth: number;
+  category: string | null;
+  notes: string | null;
 };
 
 export interface Commands {
@@ -401,4 +433,129 @@ export interface Commands {
     result: null;
   };
   'plugin:data|delete_document': { args: Id; result: string | null };
+
+  'plugin:data|list_recurring': { args: NoArgs; result: RecurringTransaction[] };
+  'plugin:data|create_recurring': {
+    args: RecurringArgs & { nextDueDate: string };
+    result: number | ExecuteResult;
+  };
+  'plugin:data|update_recurring': { args: Id & RecurringArgs; result: ExecuteResult };
+  'plugin:data|set_recurring_active': { args: Id & { active: boolean }; result: ExecuteResult };
+  'plugin:data|delete_recurring': { args: Id; result: ExecuteResult };
+  'plugin:data|advance_due_date': { args: { date: string; frequency: string }; result: string };
+  'plugin:data|process_due_recurring': { args: NoArgs; result: RecurringTransaction[] };
+  'plugin:data|confirm_recurring_now': { args: Id; result: null };
+  'plugin:data|skip_recurring': { args: Id; result: null };
+  'plugin:data|list_debit_orders': { args: NoArgs; result: DebitOrder[] };
+  'plugin:data|create_debit_order': { args: DebitOrderArgs; result: null };
+  'plugin:data|update_debit_order': {
+    args: Id & DebitOrderArgs & { isActive: boolean };
+    result: null;
+  };
+  'plugin:data|delete_debit_order': { args: Id; result: null };
+  'plugin:data|next_debit_date': { args: { dayOfMonth: number; from?: string }; result: string };
+  'plugin:data|mark_debit_order_debited': { args: Id; result: null };
+}
+
+// The cards pages: their reads and the checked saves of the detail page's forms, which take the
+// fields as typed. The finance library's calculators that the detail page draws with.
+export interface Commands {
+  'plugin:data|accounts_overview': { args: { customPurposes: string[] }; result: AccountsOverview };
+  'plugin:data|card_detail': { args: Id & { customPurposes: string[] }; result: CardDetail };
+  'plugin:data|loyalty_points_value': {
+    args: { points: number; conversionRate: number };
+    result: number;
+  };
+  'plugin:data|save_overdraft_limit': { args: Id & { limit: string }; result: CheckedSave };
+  'plugin:data|save_credit_settings': {
+    args: Id & {
+      creditLimit: string;
+      minPaymentAmount: string;
+      minPaymentDueDate: string;
+      spendingLimit: string;
+    };
+    result: CheckedSave;
+  };
+  'plugin:data|save_interest_rate': {
+    args: Id & { rate: string; interestType: string; compoundFrequency: string };
+    result: CheckedSave;
+  };
+  'plugin:data|save_monthly_payment': { args: Id & { amount: string }; result: CheckedSave };
+  'plugin:data|save_loyalty_info': {
+    args: Id & { program: string; points: string; expiry: string; conversionRate: string };
+    result: CheckedSave;
+  };
+
+  'plugin:finance|projection_periods': { args: NoArgs; result: ProjectionPeriod[] };
+  'plugin:finance|project_growth': {
+    args: {
+      principal: number;
+      ratePercent: number;
+      years: number;
+      mode: string;
+      frequency: string;
+      contributionPerPeriod?: number;
+    };
+    result: number | null;
+  };
+  'plugin:finance|daily_interest': {
+    args: { balance: number; ratePercent: number };
+    result: number | null;
+  };
+  'plugin:finance|hourly_interest': {
+    args: { balance: number; ratePercent: number };
+    result: number | null;
+  };
+  'plugin:finance|effective_annual_rate': {
+    args: { nominalPercent: number; frequency: string };
+    result: number | null;
+  };
+  'plugin:finance|payoff_schedule': {
+    args: { balance: number; annualRatePercent: number; monthlyPayment: number };
+    result: PayoffScheduleResult;
+  };
+}
+
+// The PIN lock and the notifications.
+import type { AppAlert } from './types';
+
+export interface Commands {
+  'plugin:pin|is_pin_set': { args: NoArgs; result: boolean };
+  'plugin:pin|verify_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin': { args: { pin: string }; result: null };
+  'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
+  'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
+  'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
+}
+
+// The dashboard's card editing: the new-card form, the strip's badges and the user's own card
+// types, purposes and saved colours.
+import type { AccountType, CardBadges, CustomCardLists, CustomList, NewCardFields } from './types';
+
+export interface Commands {
+  'plugin:data|create_card': {
+    args: Partial<NewCardFields>;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:data|list_card_badges': { args: NoArgs; result: CardBadges[] };
+  'plugin:data|read_custom_card_lists': { args: NoArgs; result: CustomCardLists };
+  'plugin:data|add_custom_account_type': {
+    args: { name: string };
+    result: CustomList<AccountType>;
+  };
+  'plugin:data|remove_custom_account_type': {
+    args: { name: string };
+    result: CustomList<AccountType>;
+  };
+  'plugin:data|add_custom_account_purpose': {
+    args: { name: string };
+    result: CustomList<AccountPurpose>;
+  };
+  'plugin:data|remove_custom_account_purpose': {
+    args: { name: string };
+    result: CustomList<AccountPurpose> & { clearedCardIds: number[] };
+  };
+  'plugin:data|save_custom_account_color': { args: { color: string }; result: string[] };
+  'plugin:data|remove_custom_account_color': { args: { color: string }; result: string[] };
 }

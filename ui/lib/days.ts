@@ -22,3 +22,9 @@ export function daysUntil(date: string, now: Date = new Date()): number {
   const today = calendarDay(now.getFullYear(), now.getMonth() + 1, now.getDate());
   return (target - today) / DAY_MS;
 }
+
+// The start of a business date in the local calendar, for daysUntil's `now` when "today" is
+// the core's clock (which QUOR_TODAY can fix) rather than the page's.
+export function localMidnight(date: string): Date {
+  return new Date(`${date}T00:00:00`);
+}

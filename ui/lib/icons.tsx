@@ -31,6 +31,18 @@ export const ICONS = {
   shield: 'M12 3l8 3v5.5c0 4.6-3.3 8.4-8 9.5-4.7-1.1-8-4.9-8-9.5V6z M8.5 12l2.5 2.5 4.5-5',
   arrowUp: 'M12 19V5 M6 11l6-6 6 6',
   chevronLeft: 'M15 6l-6 6 6 6',
+  chevronRight: 'M9 6l6 6-6 6',
+  arrowRight: 'M5 12h14 M13 6l6 6-6 6',
+  eye: `M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z ${circle(12, 12, 3)}`,
+  eyeOff: `M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z ${circle(12, 12, 3)} M4 4l16 16`,
+  star: 'M12 3.5l2.6 5.3 5.9.9-4.3 4.1 1 5.8-5.2-2.7-5.2 2.7 1-5.8-4.3-4.1 5.9-.9z',
+  plus: 'M12 5v14 M5 12h14',
+  pencil: 'M4 20h4L19 9l-4-4L4 16z M13.5 6.5l4 4',
+  trash: 'M4 7h16 M9 7V4.5h6V7 M6.5 7l1 13h9l1-13 M10 11v5.5 M14 11v5.5',
+  briefcase: 'M3.5 8h17v11.5h-17z M9 8V5.5h6V8 M3.5 13h17',
+  warning: 'M12 4L2.5 20h19z M12 10v4.5 M12 17.5h.01',
+  tag: `M3.5 3.5h8l9 9-8 8-9-9z ${circle(8, 8, 1.5)}`,
+  list: 'M9 6h11 M9 12h11 M9 18h11 M4.5 6h.01 M4.5 12h.01 M4.5 18h.01',
 } as const;
 
 export type IconName = keyof typeof ICONS;

@@ -308,3 +308,166 @@ export interface TransactionFilter {
 export interface TransactionDeletion extends ExecuteResult {
   deletedFilePaths: string[];
 }
+
+// One `recurring_transactions` row. `amount` is as entered; the sign comes from `type` when an
+// occurrence is posted.
+export interface RecurringTransaction {
+  id: number;
+  description: string;
+  amount: number;
+  type: string;
+  category: string | null;
+  account_id: number | null;
+  frequency: string;
+  next_due_date: string;
+  end_date: string | null;
+  auto_confirm: boolean;
+  active: boolean;
+  is_bill: boolean;
+  provider: string | null;
+  created_at: string;
+}
+
+// One `debit_orders` row; `amount` as entered (positive).
+export interface DebitOrder {
+  id: number;
+  name: string;
+  account_id: number;
+  amount: number;
+  payee: string | null;
+  day_of_month: number;
+  category: string | null;
+  notes: string | null;
+  is_active: boolean;
+  last_debited: string | null;
+  next_debit: string | null;
+  created_at: string;
+}
+
+// The cards pages' figures, computed by the core.
+
+// One card in a net-worth list.
+export interface NetWorthLine {
+  id: number;
+  name: string;
+  color: string;
+  balance: number;
+}
+
+// What the cards that are not hidden hold and owe; hidden cards count in none of it.
+export interface NetWorthSplit {
+  netWorth: number;
+  assets: NetWorthLine[];
+  liabilities: NetWorthLine[];
+  totalAssets: number;
+  totalLiabilities: number;
+  hiddenCount: number;
+}
+
+// A card with its type in title case and its purpose's label (null without a purpose).
+export interface CardTile {
+  card: AccountWithBalance;
+  typeLabel: string;
+  purposeLabel: string | null;
+}
+
+export interface AccountsOverview {
+  tiles: CardTile[];
+  breakdown: NetWorthSplit;
+}
+
+// How full a meter is drawn: primary, amber or the negative colour.
+export type MeterLevel = 'normal' | 'warning' | 'over';
+
+export interface CardFigures {
+  owed: number;
+  overdraftUsed: number | null;
+  overdraftLevel: MeterLevel;
+  creditAvailable: number;
+  creditUtilisation: number;
+  creditLevel: MeterLevel;
+  spentThisMonth: number;
+  spendingUsed: number | null;
+}
+
+// One card (null for an unknown id) with its neighbours in the cards' order.
+export interface CardDetail {
+  card: CardTile | null;
+  previousId: number | null;
+  nextId: number | null;
+  cardCount: number;
+  figures: CardFigures | null;
+}
+
+// A save of a settings form: the message of the check that stopped it, null once written.
+export interface CheckedSave {
+  checkMessage: string | null;
+}
+
+export interface ProjectionPeriod {
+  label: string;
+  years: number;
+}
+
+export interface PayoffScheduleResult {
+  monthsToPayoff: number | null;
+  totalInterestPaid: number | null;
+  totalPaid: number | null;
+  paymentTooLow: boolean;
+}
+
+// One notification: `key` identifies it for dismissal, `href` is the route its row links to.
+export interface AppAlert {
+  key: string;
+  severity: 'warning' | 'info';
+  title: string;
+  detail: string;
+  href: string;
+}
+
+// The dashboard's card editing.
+
+export interface AccountType {
+  value: string;
+  label: string;
+}
+
+// A list of the user's own names as stored, with the options a select built from it offers.
+export interface CustomList<Option> {
+  custom: string[];
+  merged: Option[];
+}
+
+export interface CustomCardLists {
+  accountTypes: CustomList<AccountType>;
+  purposes: CustomList<AccountPurpose>;
+  colors: string[];
+}
+
+// What a strip card shows beside its stored values. `daysLeft` is set only when the points
+// expire within 30 days.
+export interface CardBadges {
+  id: number;
+  purposeLabel: string | null;
+  creditBar: { owed: number; limit: number; percent: number; level: MeterLevel } | null;
+  overdraft: 'within' | 'exceeded' | null;
+  loyalty: { points: number; daysLeft: number | null } | null;
+}
+
+// The "New Card / Account" form, every field as typed.
+export interface NewCardFields {
+  name: string;
+  type: string;
+  purpose: string;
+  segment: 'personal' | 'business';
+  loyaltyProgram: string;
+  pointsBalance: string;
+  pointsExpiry: string;
+  startingBalance: string;
+  overdraftLimit: string;
+  creditLimit: string;
+  minPayment: string;
+  dueDate: string;
+  spendingLimit: string;
+  color: string;
+}

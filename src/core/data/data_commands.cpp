@@ -1,10 +1,14 @@
 // The JSON face of the data area: argument keys in lowerCamel, answers as records.
 #include "core/data/data_commands.h"
 
+#include "core/data/accounts_page_commands.h"
+#include "core/data/card_editing_commands.h"
 #include "core/data/currencies.h"
+#include "core/data/debit_orders_commands.h"
 #include "core/data/json_values.h"
 #include "core/data/ledger_commands.h"
 #include "core/data/planning_commands.h"
+#include "core/data/recurring_commands.h"
 #include "core/data/setting_keys.h"
 #include "core/data/settings.h"
 #include "core/data/store_command.h"
@@ -54,6 +58,10 @@ CommandSet data_commands(DataStore& store) {
   set.add(plain("current_month_string", [] { return Json(current_month_string()); }));
   add_planning_commands(set, store);
   add_ledger_commands(set, store);
+  add_card_editing_commands(set, store);
+  add_accounts_page_commands(set, store);
+  add_recurring_commands(set, store);
+  add_debit_orders_commands(set, store);
   return set;
 }
 

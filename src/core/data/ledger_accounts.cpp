@@ -1,5 +1,6 @@
 #include "core/data/ledger_accounts.h"
 
+#include "core/data/card_colors.h"
 #include "core/data/column_reads.h"
 #include "core/data/value_checks.h"
 
@@ -101,6 +102,7 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
 
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
   require_finite(account.starting_balance, "Starting balance");
+  require_card_color(account.color);
   return execute(db,
                  "INSERT INTO accounts (name, type, color, starting_balance, purpose, segment)"
                  " VALUES (?, ?, ?, ?, ?, ?)",
@@ -109,6 +111,7 @@ ExecuteResult create_account(Connection& db, const NewAccount& account) {
 }
 
 ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit& edit) {
+  require_card_color(edit.color);
   return update_columns(db, id, "name = ?, type = ?, color = ?, purpose = ?, segment = ?",
                         edit.name, edit.type, edit.color, nullable(edit.purpose), edit.segment);
 }
@@ -119,6 +122,7 @@ ExecuteResult set_account_purpose(Connection& db, std::int64_t id,
 }
 
 ExecuteResult set_account_color(Connection& db, std::int64_t id, const std::string& color) {
+  require_card_color(color);
   return update_columns(db, id, "color = ?", color);
 }
 

@@ -74,7 +74,8 @@ std::vector<Account> list_accounts(Connection& db);
 // The same with balances, all in one grouped read.
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
 
-// Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number".
+// Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
+// the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.
 ExecuteResult create_account(Connection& db, const NewAccount& account);
 // Rewrites name, type, colour, purpose and segment; the starting balance never changes.
 ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit& edit);

@@ -28,8 +28,11 @@ class LedgerCommands : public ::testing::Test {
     return "no refusal";
   }
   Json expense(Json extra = Json::object()) {
-    Json args = {{"date", "2025-03-01"}, {"description", "Bread"}, {"amount", -20},
-                 {"type", "expense"},    {"accountId", 1}};
+    Json args = {{"date", "2025-03-01"},
+                 {"description", "Bread"},
+                 {"amount", -20},
+                 {"type", "expense"},
+                 {"accountId", 1}};
     args.update(extra);
     return args;
   }
@@ -55,14 +58,14 @@ TEST_F(LedgerCommands, AnAbsentArgumentTakesItsDefaultAndANullIsStoredAsNull) {
 }
 
 TEST_F(LedgerCommands, CardsTransfersAndBalances) {
-  Json created = call("create_account", {{"name", "Travel"}, {"type", "savings"},
-                                         {"color", "#ff0000"}, {"startingBalance", 500}});
+  Json created = call(
+      "create_account",
+      {{"name", "Travel"}, {"type", "savings"}, {"color", "#ff0000"}, {"startingBalance", 500}});
   const std::int64_t travel = created["lastInsertId"];
   call("add_transaction", expense({{"accountId", travel}, {"amount", -120}}));
-  Json transfer = call("create_transfer", {{"date", "2025-03-02"},
-                                           {"fromAccountId", travel},
-                                           {"toAccountId", 1},
-                                           {"amount", 80}});
+  Json transfer =
+      call("create_transfer",
+           {{"date", "2025-03-02"}, {"fromAccountId", travel}, {"toAccountId", 1}, {"amount", 80}});
   call("set_account_hidden", {{"id", travel}, {"hidden", true}});
   Json cards = call("list_accounts_with_balances");
   ASSERT_EQ(cards.size(), 2u);

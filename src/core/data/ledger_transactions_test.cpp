@@ -4,8 +4,8 @@
 #include "core/data/ledger_test_fixture.h"
 #include "core/data/ledger_transfers.h"
 
-#include <cmath>
 #include <limits>
+#include <map>
 
 namespace quor {
 namespace {

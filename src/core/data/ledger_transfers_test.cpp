@@ -3,6 +3,7 @@
 #include "core/data/ledger_card_deletion.h"
 #include "core/data/ledger_test_fixture.h"
 
+#include <limits>
 #include <regex>
 
 namespace quor {

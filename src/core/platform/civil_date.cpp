@@ -71,8 +71,8 @@ CivilDate date_from_day_number(long long days) {
       day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
   const long long month_from_march = (5 * day_of_year + 2) / 153;
   const int day = static_cast<int>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
-  const int month = static_cast<int>(month_from_march < 10 ? month_from_march + 3
-                                                           : month_from_march - 9);
+  const int month =
+      static_cast<int>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
   const long long year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
   return CivilDate{static_cast<int>(year), month, day};
 }

@@ -1,0 +1,63 @@
+// The rules about dates coming up: bills, card and loyalty-point expiries, goal deadlines.
+#include "core/alerts/alert_month.h"
+#include "core/alerts/alert_texts.h"
+
+#include <algorithm>
+
+namespace quor {
+namespace {
+
+// Days until a date that is set and non-empty; nullopt otherwise or when it is no date.
+std::optional<long long> days_until_set(const AlertMonth& month,
+                                        const std::optional<std::string>& date) {
+  if (!date || date->empty()) return std::nullopt;
+  return month.days_until(*date);
+}
+
+// What a goal has saved: its card's balance when it has a card (0 when that card is not
+// among the cards), else the amount entered by hand.
+double saved_towards(const SavingsGoal& goal, const std::vector<AccountWithBalance>& cards) {
+  if (!goal.account_id) return goal.manual_amount;
+  auto card = std::find_if(cards.begin(), cards.end(), [&goal](const AccountWithBalance& c) {
+    return c.id == *goal.account_id;
+  });
+  return card == cards.end() ? 0 : card->balance;
+}
+
+}  // namespace
+
+void add_bill_due_alerts(const AlertInputs& in, const AlertMonth& month, AlertList& out) {
+  for (const RecurringTransaction& item : in.recurring) {
+    if (!item.active || item.auto_confirm) continue;
+    const std::optional<long long> days = month.days_until(item.next_due_date);
+    if (days && *days <= 3) out.push_back(bill_due_alert(item, *days));
+  }
+}
+
+void add_card_expiry_alerts(const AlertInputs& in, const AlertMonth& month, AlertList& out) {
+  for (const AccountWithBalance& card : in.cards) {
+    const std::optional<long long> days = days_until_set(month, card.card_expiry_date);
+    if (days && *days <= 60) out.push_back(card_expiry_alert(card, *days));
+  }
+}
+
+void add_loyalty_expiry_alerts(const AlertInputs& in, const AlertMonth& month, AlertList& out) {
+  for (const AccountWithBalance& card : in.cards) {
+    if (card.loyalty_points <= 0) continue;
+    const std::optional<long long> days = days_until_set(month, card.points_expiry);
+    if (days && *days <= 30) out.push_back(loyalty_expiry_alert(card, *days));
+  }
+}
+
+void add_goal_deadline_alerts(const AlertInputs& in, const AlertMonth& month, AlertList& out) {
+  for (const SavingsGoal& goal : in.goals) {
+    const std::optional<long long> days = days_until_set(month, goal.target_date);
+    if (!days || *days < 0 || *days > 30) continue;
+    double progress = 0;
+    if (goal.target_amount > 0)
+      progress = std::min(saved_towards(goal, in.cards) / goal.target_amount * 100, 100.0);
+    if (progress < 100) out.push_back(goal_deadline_alert(goal, *days, progress));
+  }
+}
+
+}  // namespace quor

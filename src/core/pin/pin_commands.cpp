@@ -1,0 +1,43 @@
+// The JSON face of the PIN service.
+#include "core/pin/pin_commands.h"
+
+#include "core/data/store_command.h"
+#include "core/pin/pin_service.h"
+
+namespace quor {
+
+CommandSet pin_commands(DataStore& store) {
+  CommandSet set("pin");
+  set.add(store_command(store, "is_pin_set", Access::read, [](const Args&) -> StoreWork {
+    return [](Connection& db) { return Json(is_pin_set(db)); };
+  }));
+  set.add(store_command(store, "verify_pin", Access::read, [](const Args& args) -> StoreWork {
+    return [pin = args.required<std::string>("pin")](Connection& db) {
+      return Json(verify_pin(db, pin));
+    };
+  }));
+  set.add(store_command(store, "set_pin", Access::write, [](const Args& args) -> StoreWork {
+    return [pin = args.required<std::string>("pin")](Connection& db) {
+      set_pin(db, pin);
+      return Json(nullptr);
+    };
+  }));
+  set.add(store_command(store, "change_pin", Access::write, [](const Args& args) -> StoreWork {
+    return [old_pin = args.required<std::string>("oldPin"),
+            new_pin = args.required<std::string>("newPin")](Connection& db) {
+      return Json(change_pin(db, old_pin, new_pin));
+    };
+  }));
+  set.add(store_command(store, "remove_pin", Access::write, [](const Args& args) -> StoreWork {
+    return [pin = args.required<std::string>("pin")](Connection& db) {
+      return Json(remove_pin(db, pin));
+    };
+  }));
+  return set;
+}
+
+CommandSet pin_commands() {
+  return pin_commands(data_store());
+}
+
+}  // namespace quor

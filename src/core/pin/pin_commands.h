@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/data/database.h"
+
+namespace quor {
+
+// The set "pin": is_pin_set, verify_pin {pin}, set_pin {pin}, change_pin {oldPin, newPin},
+// remove_pin {pin}. The hash and the salt never leave the core.
+CommandSet pin_commands(DataStore& store);
+
+// The same on the process's store.
+CommandSet pin_commands();
+
+}  // namespace quor

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The PIN lock in the real window under Xvfb: with a PIN set the window opens locked, the PIN
+# typed with real key presses unlocks it, and a native dialog taking the focus locks it again
+# (GTK's focus-out reaches the page as the window's blur). The page cannot be scripted here,
+# so the lock is told by the colour of the window's top-left corner: the lock screen's opaque
+# #0a0c10 (10,12,16) covers the pages' background glow there.
+set -uo pipefail
+quor=${1:?usage: pin_lock.sh <quor binary>}
+work=$(mktemp -d)
+# The web view's helper processes may still be writing their cache as the program exits.
+trap 'rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
+# Never the real exchange-rate service: with --test-hooks the client asks a closed local port.
+export QUOR_RATES_SERVICE=http://127.0.0.1:9
+export GSETTINGS_BACKEND=memory
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
+quor=$1 work=$2
+pid=
+
+fail() {
+  echo "$1"
+  echo "--- answers:"; cat "$work/out"; echo "--- stderr:"; cat "$work/stderr"
+  [ -n "$pid" ] && kill -TERM $pid
+  exit 1
+}
+send() { echo "$1" >&3; }
+expect() {
+  local count=$1 wanted=$2
+  for _ in $(seq 1 150); do
+    [ "$(wc -l <"$work/out")" -ge "$count" ] && break
+    sleep 0.2
+  done
+  local got
+  got=$(sed -n "${count}p" "$work/out")
+  [ "$got" = "$wanted" ] || fail "answer $count: got '$got', expected '$wanted'"
+}
+start_window() {
+  rm -f "$work/in"
+  mkfifo "$work/in"
+  "$quor" --test-hooks <"$work/in" >"$work/out" 2>"$work/stderr" &
+  pid=$!
+  exec 3>"$work/in"
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^QUOR$' | head -1)
+  [ -n "$main" ] || fail "window main never showed"
+}
+stop_window() {
+  kill -TERM $pid
+  wait $pid
+  local status=$?
+  exec 3>&-
+  [ "$status" -eq 0 ] || fail "closing the window: exit $status, expected 0"
+  pid=
+}
+corner() { import -window "$main" -crop 1x1+4+4 +repage txt:- 2>/dev/null | grep -o 'srgb([0-9,]*)'; }
+# Waits until the corner is (or, with "not", is no longer) the lock screen's colour.
+wait_corner() {
+  for _ in $(seq 1 100); do
+    local now
+    now=$(corner)
+    if [ "$1" = locked ] && [ "$now" = "srgb(10,12,16)" ]; then return 0; fi
+    if [ "$1" = unlocked ] && [ -n "$now" ] && [ "$now" != "srgb(10,12,16)" ]; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+start_window
+send 'plugin:pin|set_pin {"pin":"2468"}'
+expect 1 'plugin:pin|set_pin 200 null'
+stop_window
+
+start_window
+wait_corner locked || fail "with a PIN set the window did not open locked (corner $(corner))"
+
+timeout 10 xdotool windowfocus --sync "$main" && xdotool type --delay 50 2468 && xdotool key Return
+wait_corner unlocked || fail "typing the PIN did not unlock the window (corner $(corner))"
+
+send 'plugin:dialog|message {"message":"Still there?","title":"Focus check"}'
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Focus check$' | head -1)
+[ -n "$box" ] || fail "the message box never showed"
+timeout 10 xdotool windowfocus --sync "$box"
+wait_corner locked || fail "the dialog took the focus but the window did not lock (corner $(corner))"
+xdotool key Escape
+expect 1 'plugin:dialog|message 200 "Cancel"'
+
+stop_window
+echo "opened locked, unlocked with the PIN, locked when a dialog took the focus"
+INNER

@@ -1,0 +1,111 @@
+// The full-window lock: the PIN field over the large breathing letters of the wordmark. It is
+// created afresh each time the window locks, with an empty entry and no error.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { PIN_MAX_DIGITS, PIN_MIN_DIGITS, pinDigits, verifyPin } from '../lib/pin';
+
+const KEY_EVENTS = ['keydown', 'keyup', 'keypress'] as const;
+
+// Keys meant for the pages behind never reach them: a key outside the lock screen stops at the
+// window, one inside it stops at the lock screen.
+function useKeysKeptFromPages(layer: { current: HTMLElement | null }) {
+  useEffect(() => {
+    const keep = (event: Event) => {
+      if (!layer.current?.contains(event.target as Node)) event.stopImmediatePropagation();
+    };
+    for (const name of KEY_EVENTS) window.addEventListener(name, keep, true);
+    return () => {
+      for (const name of KEY_EVENTS) window.removeEventListener(name, keep, true);
+    };
+  }, []);
+}
+
+export function LockScreen(props: { onUnlock: () => void }) {
+  const [entry, setEntry] = useState('');
+  const [error, setError] = useState('');
+  const [checking, setChecking] = useState(false);
+  const running = useRef(false);
+  const field = useRef<HTMLInputElement>(null);
+  const layer = useRef<HTMLDivElement>(null);
+
+  useEffect(() => field.current?.focus(), []);
+  useKeysKeptFromPages(layer);
+
+  const onInput = (event: Event) => {
+    const input = event.currentTarget as HTMLInputElement;
+    const digits = pinDigits(input.value);
+    // Written back at once: when a letter is dropped the state does not change, so no render
+    // would remove it from the field.
+    input.value = digits;
+    setEntry(digits);
+    setError('');
+  };
+
+  const submit = async (event: Event) => {
+    event.preventDefault();
+    if (entry.length < PIN_MIN_DIGITS || running.current) return;
+    running.current = true;
+    setChecking(true);
+    setError('');
+    try {
+      if (await verifyPin(entry)) {
+        setEntry('');
+        props.onUnlock();
+        return;
+      }
+      setEntry('');
+      setError('Incorrect PIN');
+    } catch (refusal) {
+      setError(`Couldn't check the PIN: ${String(refusal)}`);
+    }
+    running.current = false;
+    setChecking(false);
+    field.current?.focus();
+  };
+
+  return (
+    <div
+      class="lock-screen"
+      ref={layer}
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby="lock-caption"
+      onKeyDown={(event) => event.stopPropagation()}
+      onKeyUp={(event) => event.stopPropagation()}
+    >
+      <div class="lock-letters" aria-hidden="true">
+        {'QUOR'.split('').map((letter) => (
+          <span key={letter}>{letter}</span>
+        ))}
+      </div>
+      <form class="lock-form" onSubmit={submit}>
+        <p id="lock-caption" class="lock-caption">
+          Enter PIN to unlock
+        </p>
+        <input
+          ref={field}
+          class="lock-field"
+          type="password"
+          inputMode="numeric"
+          maxLength={PIN_MAX_DIGITS}
+          autoComplete="off"
+          placeholder="••••"
+          aria-labelledby="lock-caption"
+          value={entry}
+          onInput={onInput}
+        />
+        {error && (
+          <p class="lock-error" role="alert">
+            {error}
+          </p>
+        )}
+        <button
+          type="submit"
+          class="button-primary lock-button"
+          disabled={entry.length < PIN_MIN_DIGITS || checking}
+        >
+          {checking ? 'Checking...' : 'Unlock'}
+        </button>
+      </form>
+    </div>
+  );
+}

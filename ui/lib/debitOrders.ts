@@ -1,0 +1,37 @@
+// Debit orders: monthly deductions from a card on a fixed day. The next run date and the posted
+// expense are the core's; "today" is the core's clock.
+import { invoke } from './bridge';
+import type { DebitOrderArgs } from './commands';
+import type { DebitOrder } from './types';
+
+// Active orders first, then by day of the month and name.
+export function listDebitOrders(): Promise<DebitOrder[]> {
+  return invoke('plugin:data|list_debit_orders');
+}
+
+export async function createDebitOrder(order: DebitOrderArgs): Promise<void> {
+  await invoke('plugin:data|create_debit_order', order);
+}
+
+export async function updateDebitOrder(
+  id: number,
+  order: DebitOrderArgs,
+  isActive: boolean,
+): Promise<void> {
+  await invoke('plugin:data|update_debit_order', { id, ...order, isActive });
+}
+
+export async function deleteDebitOrder(id: number): Promise<void> {
+  await invoke('plugin:data|delete_debit_order', { id });
+}
+
+// The next run on or after `from` ("YYYY-MM-DD", today when left out).
+export function nextDebitDate(dayOfMonth: number, from?: string): Promise<string> {
+  const args = from === undefined ? { dayOfMonth } : { dayOfMonth, from };
+  return invoke('plugin:data|next_debit_date', args);
+}
+
+// Stamps today and posts the expense; marking twice posts twice.
+export async function markDebitOrderDebited(id: number): Promise<void> {
+  await invoke('plugin:data|mark_debit_order_debited', { id });
+}

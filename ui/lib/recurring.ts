@@ -1,0 +1,52 @@
+// Recurring items: templates of income and expenses that the core posts as transactions. The
+// date rules, the matching of an item that exists already and the posting are the core's;
+// "today" is the core's clock.
+import { invoke } from './bridge';
+import type { RecurringArgs } from './commands';
+import type { ExecuteResult, RecurringTransaction } from './types';
+
+// Next due first.
+export function listRecurring(): Promise<RecurringTransaction[]> {
+  return invoke('plugin:data|list_recurring');
+}
+
+// The existing item's id when the same item exists (it is re-activated with these dates), else
+// the insert's result.
+export function createRecurring(
+  item: RecurringArgs & { nextDueDate: string },
+): Promise<number | ExecuteResult> {
+  return invoke('plugin:data|create_recurring', item);
+}
+
+// Changes everything but the next due date and whether the item is active.
+export function updateRecurring(id: number, item: RecurringArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_recurring', { id, ...item });
+}
+
+// Resuming moves the next due date to today or later without posting the missed occurrences.
+export function setRecurringActive(id: number, active: boolean): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_recurring_active', { id, active });
+}
+
+// The posted transactions stay.
+export function deleteRecurring(id: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_recurring', { id });
+}
+
+// One period after `date`: 31 January monthly gives 28 February (29 in a leap year).
+export function advanceDueDate(date: string, frequency: string): Promise<string> {
+  return invoke('plugin:data|advance_due_date', { date, frequency });
+}
+
+// Posts every due occurrence of the active auto-confirm items; the items it moved.
+export function processDueRecurring(): Promise<RecurringTransaction[]> {
+  return invoke('plugin:data|process_due_recurring');
+}
+
+export async function confirmRecurringNow(id: number): Promise<void> {
+  await invoke('plugin:data|confirm_recurring_now', { id });
+}
+
+export async function skipRecurring(id: number): Promise<void> {
+  await invoke('plugin:data|skip_recurring', { id });
+}

@@ -1,0 +1,105 @@
+// The card detail page (/accounts/<id>): one card's header and settings, and by its type the
+// credit terms with a payoff projection, the loyalty points, or the interest with projected
+// growth. Moving to another card loads it as opening the page does.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { cardDetail, loadCustomPurposes } from '../../lib/accountsPage';
+import { currencyCode, todayString } from '../../lib/data';
+import { localMidnight } from '../../lib/days';
+import { mergePurposes } from '../../lib/referenceLists';
+import { usePath } from '../../lib/router';
+import { showToast } from '../../lib/toast';
+import type { AccountPurpose, CardDetail } from '../../lib/types';
+import { CardSections } from './detail/CardSections';
+import { DetailHeader } from './detail/DetailHeader';
+import { DetailNav } from './detail/DetailNav';
+import './accounts.css';
+import './detail/detail.css';
+
+interface Loaded {
+  id: number;
+  // Counts the loads, so that each one makes the sections (and their fields) anew.
+  generation: number;
+  currency: string;
+  today: Date;
+  detail: CardDetail;
+  purposes: AccountPurpose[];
+}
+
+const NOT_FOUND: CardDetail = {
+  card: null,
+  previousId: null,
+  nextId: null,
+  cardCount: 0,
+  figures: null,
+};
+
+// The route's card id, read as a number: "/accounts/7" gives 7.
+function routeId(path: string): number {
+  return Number(decodeURIComponent(path.split('/')[2] ?? ''));
+}
+
+async function load(id: number) {
+  const [currency, custom, today] = await Promise.all([
+    currencyCode(),
+    loadCustomPurposes(),
+    todayString(),
+  ]);
+  const [detail, purposes] = await Promise.all([
+    Number.isSafeInteger(id) ? cardDetail(id, custom) : NOT_FOUND,
+    mergePurposes(custom),
+  ]);
+  return { currency, today: localMidnight(today), detail, purposes };
+}
+
+export function AccountDetailPage() {
+  const id = routeId(usePath());
+  const [loaded, setLoaded] = useState<Loaded | null>(null);
+  const latestLoad = useRef(0);
+
+  // Loads the card; only the newest load is shown.
+  async function reload() {
+    const call = ++latestLoad.current;
+    try {
+      const data = await load(id);
+      if (call !== latestLoad.current) return;
+      setLoaded((before) => ({ ...data, id, generation: (before?.generation ?? 0) + 1 }));
+    } catch (refusal) {
+      showToast(String(refusal), 'error');
+    }
+  }
+
+  useEffect(() => {
+    reload();
+  }, [id]);
+
+  async function onSaved(toast: string) {
+    await reload();
+    showToast(toast);
+  }
+
+  const detail = loaded?.detail;
+  return (
+    <section class="card-detail">
+      <DetailNav
+        previousId={detail?.previousId ?? null}
+        nextId={detail?.nextId ?? null}
+        cardCount={detail?.cardCount ?? 0}
+      />
+      {!loaded && <p class="detail-status">Loading...</p>}
+      {loaded && !loaded.detail.card && <h1 class="detail-status">Card not found.</h1>}
+      {loaded?.detail.card && loaded.detail.figures && (
+        <div class="detail-sections" key={`${loaded.id}:${loaded.generation}`}>
+          <DetailHeader tile={loaded.detail.card} currency={loaded.currency} />
+          <CardSections
+            card={loaded.detail.card.card}
+            figures={loaded.detail.figures}
+            currency={loaded.currency}
+            today={loaded.today}
+            purposes={loaded.purposes}
+            onSaved={onSaved}
+          />
+        </div>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,176 @@
+// The cards page (/accounts): every card with its balance, purpose, loyalty points and card
+// expiry; hiding cards, setting purposes and expiry dates; the net worth of the visible cards.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { accountsOverview, loadCustomPurposes } from '../../lib/accountsPage';
+import { currencyCode, todayString } from '../../lib/data';
+import { localMidnight } from '../../lib/days';
+import { PageGuide } from '../../lib/GuideDialog';
+import { Icon } from '../../lib/icons';
+import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../../lib/ledger';
+import { mergePurposes } from '../../lib/referenceLists';
+import { Link } from '../../lib/router';
+import { couldNotSave } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import type { AccountPurpose, AccountsOverview, CardTile } from '../../lib/types';
+import { AccountsHeader } from './AccountsHeader';
+import { ACCOUNTS_GUIDE_SECTIONS, ACCOUNTS_GUIDE_TIP } from './accountsGuide';
+import { CardTileView } from './CardTileView';
+import './accounts.css';
+
+// An open inline editor: the card it is open on and the value being edited.
+type Editor = { cardId: number; value: string } | null;
+
+export function AccountsPage() {
+  const [currency, setCurrency] = useState('ZAR');
+  const [overview, setOverview] = useState<AccountsOverview | null>(null);
+  const [today, setToday] = useState<Date | null>(null);
+  const [purposes, setPurposes] = useState<AccountPurpose[]>([]);
+  const [showHidden, setShowHidden] = useState(false);
+  const [breakdownOpen, setBreakdownOpen] = useState(false);
+  const [purposeEditor, setPurposeEditor] = useState<Editor>(null);
+  const [expiryEditor, setExpiryEditor] = useState<Editor>(null);
+  const customPurposes = useRef<string[]>([]);
+  const latestLoad = useRef(0);
+
+  // Reads the currency and the cards; only the newest read is shown.
+  async function reload() {
+    const load = ++latestLoad.current;
+    try {
+      const [code, cards] = await Promise.all([
+        currencyCode(),
+        accountsOverview(customPurposes.current),
+      ]);
+      if (load !== latestLoad.current) return;
+      setCurrency(code);
+      setOverview(cards);
+    } catch (refusal) {
+      showToast(String(refusal), 'error');
+    }
+  }
+
+  useEffect(() => {
+    todayString().then((day) => setToday(localMidnight(day)), couldNotLoad);
+    loadCustomPurposes()
+      .then((custom) => {
+        customPurposes.current = custom;
+        reload();
+        return mergePurposes(custom);
+      })
+      .then(setPurposes, couldNotLoad);
+  }, []);
+
+  // A write, then what closes, the reload and the toast; a failed write leaves all as it was.
+  async function change(write: () => Promise<unknown>, toast: string, close?: () => void) {
+    try {
+      await write();
+    } catch (refusal) {
+      couldNotSave(refusal);
+      return;
+    }
+    close?.();
+    await reload();
+    showToast(toast);
+  }
+
+  function toggleHidden(tile: CardTile) {
+    const { card } = tile;
+    change(
+      () => setAccountHidden(card.id, !card.hidden),
+      card.hidden ? 'Card unhidden' : 'Card hidden',
+    );
+  }
+
+  function purposeEditing(cardId: number) {
+    if (purposeEditor?.cardId !== cardId) return null;
+    const value = purposeEditor.value;
+    return {
+      value,
+      onChange: (next: string) => setPurposeEditor({ cardId, value: next }),
+      onCancel: () => setPurposeEditor(null),
+      onSave: () =>
+        change(
+          () => setAccountPurpose(cardId, value || null),
+          value ? 'Purpose saved' : 'Purpose cleared',
+          () => setPurposeEditor(null),
+        ),
+    };
+  }
+
+  function clearPurpose(cardId: number) {
+    change(
+      () => setAccountPurpose(cardId, null),
+      'Purpose cleared',
+      () => setPurposeEditor((open) => (open?.cardId === cardId ? null : open)),
+    );
+  }
+
+  function expiryEditing(cardId: number) {
+    if (expiryEditor?.cardId !== cardId) return null;
+    const value = expiryEditor.value;
+    return {
+      value,
+      onChange: (next: string) => setExpiryEditor({ cardId, value: next }),
+      onCancel: () => setExpiryEditor(null),
+      onSave: () =>
+        change(
+          () => setAccountCardExpiry(cardId, value || null),
+          value ? 'Card expiry saved' : 'Card expiry cleared',
+          () => setExpiryEditor(null),
+        ),
+    };
+  }
+
+  function clearExpiry(cardId: number) {
+    change(
+      () => setAccountCardExpiry(cardId, null),
+      'Card expiry cleared',
+      () => setExpiryEditor((open) => (open?.cardId === cardId ? null : open)),
+    );
+  }
+
+  const tiles = (overview?.tiles ?? []).filter((tile) => showHidden || !tile.card.hidden);
+  return (
+    <section class="accounts-page">
+      <AccountsHeader
+        split={overview?.breakdown ?? null}
+        currency={currency}
+        showHidden={showHidden}
+        breakdownOpen={breakdownOpen}
+        onToggleHidden={() => setShowHidden(!showHidden)}
+        onToggleBreakdown={() => setBreakdownOpen(!breakdownOpen)}
+      />
+      <div class="card-grid">
+        {today &&
+          tiles.map((tile) => (
+            <CardTileView
+              key={tile.card.id}
+              tile={tile}
+              currency={currency}
+              today={today}
+              purposes={purposes}
+              purposeEditing={purposeEditing(tile.card.id)}
+              expiryEditing={expiryEditing(tile.card.id)}
+              onToggleHidden={() => toggleHidden(tile)}
+              onOpenPurpose={() =>
+                setPurposeEditor({ cardId: tile.card.id, value: tile.card.purpose ?? '' })
+              }
+              onClearPurpose={() => clearPurpose(tile.card.id)}
+              onOpenExpiry={() =>
+                setExpiryEditor({ cardId: tile.card.id, value: tile.card.card_expiry_date ?? '' })
+              }
+              onClearExpiry={() => clearExpiry(tile.card.id)}
+            />
+          ))}
+        <Link href="/" class="add-card-tile">
+          <Icon name="plus" size={22} />
+          Add a card from the Dashboard
+        </Link>
+      </div>
+      <PageGuide title="Page Guide" sections={ACCOUNTS_GUIDE_SECTIONS} tip={ACCOUNTS_GUIDE_TIP} />
+    </section>
+  );
+}
+
+function couldNotLoad(refusal: unknown) {
+  showToast(String(refusal), 'error');
+}

@@ -1,0 +1,56 @@
+// A tile's purpose row: the purpose (or "No purpose set") with Edit/Set purpose and Clear, or
+// its editor: the picker with Save and Cancel.
+import type { AccountPurpose, CardTile } from '../../lib/types';
+import { PurposeSelect } from './PurposeSelect';
+
+export interface PurposeEditing {
+  value: string;
+  onChange: (value: string) => void;
+  onSave: () => void;
+  onCancel: () => void;
+}
+
+export function PurposeRow(props: {
+  tile: CardTile;
+  purposes: readonly AccountPurpose[];
+  editing: PurposeEditing | null;
+  onOpen: () => void;
+  onClear: () => void;
+}) {
+  const { card, purposeLabel } = props.tile;
+  const { editing } = props;
+  if (editing) {
+    return (
+      <div class="tile-row tile-editor">
+        <PurposeSelect
+          value={editing.value}
+          purposes={props.purposes}
+          stored={card.purpose}
+          label={`Purpose of ${card.name}`}
+          onChange={editing.onChange}
+        />
+        <button type="button" class="small-button primary" onClick={editing.onSave}>
+          Save
+        </button>
+        <button type="button" class="small-button" onClick={editing.onCancel}>
+          Cancel
+        </button>
+      </div>
+    );
+  }
+  return (
+    <div class="tile-row">
+      <button type="button" class="row-text" onClick={props.onOpen}>
+        {purposeLabel ? `Purpose: ${purposeLabel}` : 'No purpose set'}
+      </button>
+      <button type="button" class="small-button" onClick={props.onOpen}>
+        {purposeLabel ? 'Edit' : 'Set purpose'}
+      </button>
+      {purposeLabel && (
+        <button type="button" class="small-button" onClick={props.onClear}>
+          Clear
+        </button>
+      )}
+    </div>
+  );
+}

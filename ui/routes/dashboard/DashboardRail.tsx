@@ -1,0 +1,42 @@
+// The rail of actions at the right edge: groups of icon buttons, a divider between groups, each
+// button titled and named by its label. An action appears once the dialog it opens exists.
+import { Icon, type IconName } from '../../lib/icons';
+
+export type RailActionId = 'manage-types' | 'manage-purposes';
+
+interface RailAction {
+  id: RailActionId;
+  label: string;
+  icon: IconName;
+}
+
+const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
+  [
+    { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
+    { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
+  ],
+];
+
+export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {
+  return (
+    <nav class="dashboard-rail" aria-label="Dashboard actions">
+      {RAIL_GROUPS.map((group, index) => (
+        <div class="rail-group" key={index}>
+          {index > 0 && <span class="rail-divider" aria-hidden="true" />}
+          {group.map((action) => (
+            <button
+              key={action.id}
+              type="button"
+              class="rail-button"
+              title={action.label}
+              aria-label={action.label}
+              onClick={() => props.onAction(action.id)}
+            >
+              <Icon name={action.icon} />
+            </button>
+          ))}
+        </div>
+      ))}
+    </nav>
+  );
+}

@@ -1,0 +1,145 @@
+// The new-card form's fields after the segment: the wallet's loyalty, the starting balance, the
+// overdraft (checking and credit), the credit terms (credit) and the spending limit.
+import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import type { NewCardFields } from '../../lib/types';
+import type { NewCardPatch } from './newCardForm';
+
+type DecimalKey =
+  'pointsBalance' | 'startingBalance' | 'creditLimit' | 'minPayment' | 'spendingLimit';
+
+function DecimalField(props: {
+  form: NewCardFields;
+  patch: NewCardPatch;
+  field: DecimalKey;
+  placeholder: string;
+  label?: string;
+  title?: string;
+}) {
+  return (
+    <input
+      type="text"
+      inputMode="decimal"
+      class="dash-field"
+      placeholder={props.placeholder}
+      aria-label={props.label ?? props.placeholder}
+      title={props.title}
+      value={props.form[props.field]}
+      onInput={(event) => {
+        sanitizeDecimalInput(event);
+        props.patch({ [props.field]: event.currentTarget.value });
+      }}
+    />
+  );
+}
+
+function DateField(props: { value: string; label: string; onChange: (date: string) => void }) {
+  return (
+    <input
+      type="date"
+      class="dash-field"
+      title={props.label}
+      aria-label={props.label}
+      value={props.value}
+      onInput={(event) => props.onChange(event.currentTarget.value)}
+    />
+  );
+}
+
+function WalletFields(props: { form: NewCardFields; patch: NewCardPatch }) {
+  const { form, patch } = props;
+  return (
+    <div class="field-group">
+      <input
+        type="text"
+        class="dash-field"
+        placeholder="Loyalty program (e.g. Clicks ClubCard)"
+        aria-label="Loyalty program"
+        value={form.loyaltyProgram}
+        onInput={(event) => patch({ loyaltyProgram: event.currentTarget.value })}
+      />
+      <div class="field-pair">
+        <DecimalField {...props} field="pointsBalance" placeholder="Points balance (optional)" />
+        <DateField
+          value={form.pointsExpiry}
+          label="Points expiry date (optional)"
+          onChange={(pointsExpiry) => patch({ pointsExpiry })}
+        />
+      </div>
+    </div>
+  );
+}
+
+function CreditFields(props: { form: NewCardFields; patch: NewCardPatch }) {
+  return (
+    <div class="field-triple">
+      <label>
+        <span>Credit Limit</span>
+        <DecimalField
+          {...props}
+          field="creditLimit"
+          placeholder="e.g. 50000"
+          label="Credit Limit"
+        />
+      </label>
+      <label>
+        <span>Min Payment</span>
+        <DecimalField {...props} field="minPayment" placeholder="e.g. 500" label="Min Payment" />
+      </label>
+      <label>
+        <span>Due Date</span>
+        <DateField
+          value={props.form.dueDate}
+          label="Due Date"
+          onChange={(dueDate) => props.patch({ dueDate })}
+        />
+      </label>
+    </div>
+  );
+}
+
+export function NewCardDetails(props: { form: NewCardFields; patch: NewCardPatch }) {
+  const { form, patch } = props;
+  return (
+    <>
+      {form.type === 'wallet' && <WalletFields form={form} patch={patch} />}
+      <DecimalField
+        {...props}
+        field="startingBalance"
+        placeholder="Starting balance (optional)"
+        title="Can't be changed later - log a transaction instead if the balance needs adjusting"
+      />
+      {(form.type === 'checking' || form.type === 'credit') && (
+        <div class="field-group">
+          <input
+            type="number"
+            min="0"
+            step="0.01"
+            class="dash-field"
+            placeholder="Overdraft Limit (optional)"
+            aria-label="Overdraft Limit (optional)"
+            value={form.overdraftLimit}
+            onInput={(event) => patch({ overdraftLimit: event.currentTarget.value })}
+          />
+          <p class="field-hint">
+            How much can this account go negative? Leave blank for no overdraft.
+          </p>
+        </div>
+      )}
+      {form.type === 'credit' && <CreditFields form={form} patch={patch} />}
+      <div class="field-group">
+        <label>
+          <span>Spending Limit (optional)</span>
+          <DecimalField
+            {...props}
+            field="spendingLimit"
+            placeholder="Monthly spending cap"
+            label="Spending Limit (optional)"
+          />
+        </label>
+        <p class="field-hint">
+          Self-imposed cap on how much you want to spend from this card per month.
+        </p>
+      </div>
+    </>
+  );
+}

@@ -1,0 +1,23 @@
+// The "New Card / Account" form as the dashboard's host keeps it; the form reset brings back
+// these defaults.
+import { DEFAULT_CARD_COLOR } from '../../lib/cards/cardColors';
+import type { NewCardFields } from '../../lib/types';
+
+export const NEW_CARD_DEFAULTS: NewCardFields = {
+  name: '',
+  type: 'checking',
+  purpose: '',
+  segment: 'personal',
+  loyaltyProgram: '',
+  pointsBalance: '',
+  pointsExpiry: '',
+  startingBalance: '',
+  overdraftLimit: '',
+  creditLimit: '',
+  minPayment: '',
+  dueDate: '',
+  spendingLimit: '',
+  color: DEFAULT_CARD_COLOR,
+};
+
+export type NewCardPatch = (change: Partial<NewCardFields>) => void;
