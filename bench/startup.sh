@@ -26,8 +26,8 @@ measure() {
   "$quor" --test-hooks </dev/null 2>/dev/null &
   pid=$!
   for _ in $(seq 1 400); do
-    # The page is dark with a cyan wordmark; the bare window is one flat colour.
-    colours=$(import -window root -crop 640x240+320+280 png:- 2>/dev/null | identify -format %k - 2>/dev/null || echo 0)
+    # The frame's dock (bottom centre) has many colours once painted; the bare window has one.
+    colours=$(import -window root -crop 720x80+280+715 png:- 2>/dev/null | identify -format %k - 2>/dev/null || echo 0)
     if [ "${colours:-0}" -gt 8 ]; then
       now=$(date +%s%N)
       painted_ms=$(( (now - start) / 1000000 ))

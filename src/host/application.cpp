@@ -7,6 +7,7 @@
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "host/app_commands.h"
+#include "host/attachments/attachments_commands.h"
 #include "host/context_thread.h"
 #include "host/dialog/dialog_commands.h"
 #include "host/dialog/dialog_queue.h"
@@ -101,6 +102,7 @@ int start(int argc, char** argv, const Options& options) {
                                     : platform::window_parts(record);
   registry.add(fs_commands(scope));
   registry.add(dialog_commands(*parts.dialogs, scope));
+  registry.add(attachments_commands(data_store(), scope));
   registry.add(path_commands());
   registry.add(window_commands(*parts.window));
 

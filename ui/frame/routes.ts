@@ -7,6 +7,10 @@ export type PageLoader = () => Promise<ComponentType>;
 const PAGES = new Map<string, PageLoader>([
   ['/', () => import('../routes/dashboard/DashboardPage').then((page) => page.DashboardPage)],
   ['/accounts', () => import('../routes/accounts/AccountsPage').then((page) => page.AccountsPage)],
+  [
+    '/transactions',
+    () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
+  ],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],

@@ -78,6 +78,34 @@ export type TransferArgs = {
   amount: number;
   description?: string;
 };
+// The dialog's fields as typed; see the core's transaction_entry.h for each default.
+export type TransactionEntryArgs = {
+  id?: number | null;
+  type: 'income' | 'expense';
+  description: string;
+  date: string;
+  amount: string;
+  category?: string;
+  accountId?: number | null;
+  paymentMethod?: string | null;
+  currency?: string;
+  store?: string | null;
+  quantity?: string;
+  lineNote?: string;
+  isAtm?: boolean;
+  isFee?: boolean;
+  breakdown?: boolean;
+  tax?: string;
+  shipping?: string;
+  pointsUsed?: number;
+  pointsEarned?: number;
+  repeat?: boolean;
+  frequency?: string;
+  endDate?: string | null;
+  autoConfirm?: boolean;
+  isBill?: boolean;
+  provider?: string | null;
+};
 type CardArgs = {
   name: string;
   type: string;
@@ -558,4 +586,24 @@ export interface Commands {
   };
   'plugin:data|save_custom_account_color': { args: { color: string }; result: string[] };
   'plugin:data|remove_custom_account_color': { args: { color: string }; result: string[] };
+  'plugin:finance|save_transaction_entry': {
+    args: TransactionEntryArgs;
+    result: { id: number; recurringId: number | null };
+  };
+  'plugin:finance|check_transaction_entry': { args: TransactionEntryArgs; result: string | null };
+  'plugin:finance|warn_budget_after_expense': {
+    args: { date: string; accountId: number | null; category: string };
+    result: string | null;
+  };
+}
+
+// Attachments: reached by document id; the stored paths stay in the core.
+export interface Commands {
+  'plugin:data|list_attachment_marks': { args: NoArgs; result: number[] };
+  'plugin:data|remove_document': { args: Id; result: null };
+  'plugin:data|read_document': { args: Id; result: Uint8Array };
+  'plugin:attachments|attach_document': {
+    args: { transactionId: number; path: string };
+    result: TransactionDocument;
+  };
 }

@@ -2,6 +2,7 @@
 #include "core/data/data_commands.h"
 
 #include "core/data/accounts_page_commands.h"
+#include "core/data/attachments_commands.h"
 #include "core/data/card_editing_commands.h"
 #include "core/data/currencies.h"
 #include "core/data/debit_orders_commands.h"
@@ -62,6 +63,7 @@ CommandSet data_commands(DataStore& store) {
   add_accounts_page_commands(set, store);
   add_recurring_commands(set, store);
   add_debit_orders_commands(set, store);
+  add_attachments_commands(set, store);
   return set;
 }
 

@@ -2,6 +2,7 @@
 // the caller leaves out takes its default; a null is stored as NULL.
 #include "core/data/ledger_commands.h"
 
+#include "core/data/attachments.h"
 #include "core/data/field_json.h"
 #include "core/data/json_values.h"
 #include "core/data/ledger_accounts.h"
@@ -22,6 +23,13 @@ void add_read(CommandSet& set, DataStore& store, std::string name, StoreOperatio
 
 void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperation operation) {
   set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
+}
+
+// A write whose answer lists the attachment files of the rows it deleted: they are removed
+// once its transaction has committed.
+void add_deleting(CommandSet& set, DataStore& store, std::string name, StoreOperation operation) {
+  set.add(removing_deleted_files(
+      store_command(store, std::move(name), Access::write, std::move(operation))));
 }
 
 // A setter of one or more columns of a card, answering the UPDATE's result.
@@ -119,7 +127,7 @@ void add_account_commands(CommandSet& set, DataStore& store) {
       return nullptr;
     };
   });
-  add_write(set, store, "delete_account_cascade", [](const Args& args) -> StoreWork {
+  add_deleting(set, store, "delete_account_cascade", [](const Args& args) -> StoreWork {
     return [id = args.required<Id>("id")](Connection& db) -> Json {
       return {{"deletedFilePaths", paths_json(delete_account_cascade(db, id))}};
     };
@@ -189,12 +197,12 @@ void add_transaction_commands(CommandSet& set, DataStore& store) {
       return execute_result_json(update_transaction(db, id, edit));
     };
   });
-  add_write(set, store, "delete_transaction", [](const Args& args) -> StoreWork {
+  add_deleting(set, store, "delete_transaction", [](const Args& args) -> StoreWork {
     return [id = args.required<Id>("id")](Connection& db) {
       return deletion_json(delete_transaction(db, id));
     };
   });
-  add_write(set, store, "delete_transactions", [](const Args& args) -> StoreWork {
+  add_deleting(set, store, "delete_transactions", [](const Args& args) -> StoreWork {
     return [ids = args.required<std::vector<Id>>("ids")](Connection& db) -> Json {
       std::optional<Deletion> deletion = delete_transactions(db, ids);
       return deletion ? deletion_json(*deletion) : Json(nullptr);
@@ -227,7 +235,7 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
       return {{"transferPairId", create_transfer(db, transfer)}};
     };
   });
-  add_write(set, store, "update_transfer", [](const Args& args) -> StoreWork {
+  add_deleting(set, store, "update_transfer", [](const Args& args) -> StoreWork {
     TransferInput transfer = read_transfer(args);
     transfer.description = args.value_or<std::string>("description", "");
     return [key = pair_key(args), transfer](Connection& db) -> Json {
@@ -236,7 +244,7 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
               {"deletedFilePaths", paths_json(replaced.deleted_file_paths)}};
     };
   });
-  add_write(set, store, "delete_transfer_pair", [](const Args& args) -> StoreWork {
+  add_deleting(set, store, "delete_transfer_pair", [](const Args& args) -> StoreWork {
     return [key = pair_key(args)](Connection& db) {
       return deletion_json(delete_transfer_pair(db, key));
     };

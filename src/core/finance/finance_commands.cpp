@@ -2,6 +2,7 @@
 
 #include "core/finance/finance_json.h"
 #include "core/finance/rates_commands.h"
+#include "core/finance/transaction_entry_commands.h"
 #include "core/platform/clock.h"
 
 namespace quor {
@@ -155,6 +156,7 @@ CommandSet finance_commands() {
 CommandSet finance_commands(finance::RatesClient& rates, finance::RatesAutoRefresh& refresh) {
   CommandSet set = finance_commands();
   finance::add_rates_commands(set, rates, refresh);
+  finance::add_transaction_entry_commands(set, data_store(), rates);
   return set;
 }
 

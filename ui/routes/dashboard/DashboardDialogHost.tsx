@@ -2,7 +2,7 @@
 // mode. Its backdrop closes it without saving; each dialog closes it after a successful save.
 import type { ComponentChildren } from 'preact';
 
-export type HostMode = 'new-account';
+export type HostMode = 'new-account' | 'income' | 'expense' | 'transfer';
 
 export function DashboardDialogHost(props: {
   mode: HostMode | null;

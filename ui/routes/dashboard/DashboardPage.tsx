@@ -1,5 +1,6 @@
 // The dashboard (route "/"): the cards area with its strip, the rail of actions, the dialog
-// host with the new-card form, the list managers, the delete confirmation and the guide.
+// host with the new-card, income/expense and transfer forms, the list managers, the delete
+// confirmation and the guide.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../lib/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
@@ -12,13 +13,18 @@ import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
+import { ManageStores } from './ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NEW_CARD_DEFAULTS } from './newCardForm';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
+import { useEntryForms } from './useEntryForms';
+import { useEntryLists } from './useEntryLists';
+import { TransactionDialog } from './TransactionDialog';
+import { TransferDialog } from './TransferDialog';
 import './dashboard.css';
 
-const RAIL_MANAGERS: Record<RailActionId, CardListManager> = {
+const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
   'manage-purposes': 'purposes',
 };
@@ -33,6 +39,14 @@ export function DashboardPage() {
   const [form, setForm] = useState(NEW_CARD_DEFAULTS);
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
+  const [storesOpen, setStoresOpen] = useState(false);
+  const entryLists = useEntryLists();
+  const entries = useEntryForms({
+    cards: loaded.cards,
+    home: loaded.currency,
+    lists: entryLists,
+    reloadCards: loaded.reload,
+  });
   const lists = useCardLists({
     onTypeRemoved: (type) => setForm((f) => (f.type === type ? { ...f, type: 'checking' } : f)),
     onPurposeRemoved: (purpose, cleared) => {
@@ -44,6 +58,20 @@ export function DashboardPage() {
   function openHost(mode: HostMode) {
     setHostMode(mode);
     setHostMessage('');
+  }
+
+  function railAction(id: RailActionId) {
+    if (id === 'income' || id === 'expense') {
+      entries.resetEntry();
+      openHost(id);
+    } else if (id === 'transfer') {
+      entries.resetTransfer();
+      openHost('transfer');
+    } else if (id === 'manage-stores') {
+      setStoresOpen(true);
+    } else {
+      setManager(RAIL_MANAGERS[id] ?? null);
+    }
   }
 
   function closeHost() {
@@ -88,9 +116,38 @@ export function DashboardPage() {
           openHost('new-account');
         }}
       />
-      <DashboardRail onAction={(id) => setManager(RAIL_MANAGERS[id])} />
+      <DashboardRail onAction={railAction} />
       <DashboardDialogHost mode={hostMode} onClose={closeHost}>
-        <NewAccountDialog
+        {(hostMode === 'income' || hostMode === 'expense') && (
+          <TransactionDialog
+            type={hostMode}
+            form={entries.entry}
+            update={entries.updateEntry}
+            cards={loaded.cards}
+            home={loaded.currency}
+            lists={entryLists}
+            message={hostMessage}
+            onMessage={setHostMessage}
+            onSaved={(saved) => {
+              closeHost();
+              entries.entrySaved(saved);
+            }}
+          />
+        )}
+        {hostMode === 'transfer' && (
+          <TransferDialog
+            form={entries.transfer}
+            patch={entries.patchTransfer}
+            cards={loaded.cards}
+            message={hostMessage}
+            onMessage={setHostMessage}
+            onSaved={(edited) => {
+              closeHost();
+              entries.transferSaved(edited);
+            }}
+          />
+        )}
+        {hostMode === 'new-account' && <NewAccountDialog
           form={form}
           patch={(change) => setForm((f) => ({ ...f, ...change }))}
           lists={lists.lists}
@@ -104,8 +161,15 @@ export function DashboardPage() {
             loaded.reload();
             showToast('Card added');
           }}
-        />
+        />}
       </DashboardDialogHost>
+      {storesOpen && (
+        <ManageStores
+          lists={entryLists}
+          onRemoved={entries.clearStore}
+          onClose={() => setStoresOpen(false)}
+        />
+      )}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
       {deleteTarget && (
         <DeleteConfirmDialog

@@ -2,7 +2,13 @@
 // button titled and named by its label. An action appears once the dialog it opens exists.
 import { Icon, type IconName } from '../../lib/icons';
 
-export type RailActionId = 'manage-types' | 'manage-purposes';
+export type RailActionId =
+  | 'income'
+  | 'expense'
+  | 'transfer'
+  | 'manage-stores'
+  | 'manage-types'
+  | 'manage-purposes';
 
 interface RailAction {
   id: RailActionId;
@@ -12,6 +18,12 @@ interface RailAction {
 
 const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
   [
+    { id: 'income', label: 'New Income', icon: 'arrowUp' },
+    { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
+    { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+  ],
+  [
+    { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
     { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
     { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
   ],

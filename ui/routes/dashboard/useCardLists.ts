@@ -1,7 +1,7 @@
 // The user's own card types, purposes and saved colours, read once when the dashboard mounts.
 // Each change is stored by the core, which answers the list as stored; a failed change is
 // reported and leaves the lists as they were.
-import { useEffect, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import {
   addCustomAccountPurpose,
   addCustomAccountType,
@@ -40,15 +40,23 @@ async function stored<T>(change: Promise<T>): Promise<T | undefined> {
 
 export function useCardLists(events: CardListEvents) {
   const [lists, setLists] = useState(NONE);
+  // A change answered before the first read must not be overwritten by that read's older lists.
+  const answered = useRef(false);
 
   useEffect(() => {
-    readCustomCardLists().then(setLists, (refusal) => console.error(String(refusal)));
+    readCustomCardLists().then(
+      (read) => answered.current || setLists(read),
+      (refusal) => console.error(String(refusal)),
+    );
   }, []);
 
   // Applies a changed list; answers whether the change was stored.
   async function apply(change: Promise<Partial<CustomCardLists>>): Promise<boolean> {
     const changed = await stored(change);
-    if (changed) setLists((before) => ({ ...before, ...changed }));
+    if (changed) {
+      answered.current = true;
+      setLists((before) => ({ ...before, ...changed }));
+    }
     return changed !== undefined;
   }
 
@@ -68,6 +76,7 @@ export function useCardLists(events: CardListEvents) {
       const removal = await stored(removeCustomAccountPurpose(name));
       if (!removal) return;
       const { clearedCardIds, ...purposes } = removal;
+      answered.current = true;
       setLists((before) => ({ ...before, purposes }));
       events.onPurposeRemoved(name, clearedCardIds);
       showToast('Purpose removed');

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/data/database.h"
+#include "host/permissions.h"
+
+namespace quor {
+
+// "attachments": copying a file the user picked into the documents folder. Only a path the
+// file scope allows is read, so a page cannot copy an arbitrary file in and view it.
+CommandSet attachments_commands(DataStore& store, const FileScope& scope);
+
+}  // namespace quor

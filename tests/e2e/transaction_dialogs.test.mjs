@@ -1,0 +1,199 @@
+// The dashboard's income/expense and transfer dialogs: the guess while typing, a saved expense
+// with its repetition and budget warning, a transfer between two cards, the save command's
+// conversion through a stub exchange-rate service, and Manage Stores.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { launchBrowser, startQuor } from './harness.mjs';
+
+let quor;
+let browser;
+let stub;
+let requests = [];
+
+before(async () => {
+  stub = createServer((request, response) => {
+    requests.push(request.url);
+    const usd = request.url === '/v4/latest/USD';
+    response.writeHead(usd ? 200 : 404, { 'Content-Type': 'application/json' });
+    response.end(
+      usd
+        ? JSON.stringify({ result: 'success', date: '2026-03-01', rates: { USD: 1, ZAR: 18.5 } })
+        : '{"result":"error"}',
+    );
+  });
+  await new Promise((done) => stub.listen(0, '127.0.0.1', done));
+  quor = await startQuor({
+    env: {
+      QUOR_TODAY: '2026-03-15',
+      QUOR_RATES_SERVICE: `http://127.0.0.1:${stub.address().port}`,
+    },
+  });
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  if (stub.listening) await new Promise((done) => stub.close(done));
+  assert.equal(await quor?.stop(), 0);
+});
+
+async function ok(command, args = {}) {
+  const { status, body } = await quor.call(`plugin:${command}`, args);
+  assert.equal(status, 200, `${command}: ${typeof body === 'string' ? body : JSON.stringify(body)}`);
+  return body;
+}
+
+async function balanceOf(name) {
+  return (await ok('data|list_accounts_with_balances')).find((card) => card.name === name).balance;
+}
+
+async function openDashboard() {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await page.goto(quor.url);
+  await page.locator('.strip-card', { hasText: 'Main Account' }).waitFor();
+  return page;
+}
+
+const toast = (page, text) => page.locator('.toast:not(.leaving)', { hasText: text });
+const stripBalance = (page, name) =>
+  page.locator('.strip-card', { hasText: name }).locator('.strip-balance');
+
+test('"atm" in a new expense turns ATM on and picks "Cash Withdrawal"', async () => {
+  const page = await openDashboard();
+  await page.getByRole('button', { name: 'New Expense' }).click();
+  const dialog = page.getByRole('dialog', { name: 'New Expense' });
+  await dialog.getByRole('switch', { name: 'More options' }).click();
+  await dialog.getByPlaceholder('Description').pressSequentially('ATM at the mall');
+  await assert.doesNotReject(() =>
+    dialog.getByRole('switch', { name: 'ATM' }).and(page.locator('[aria-checked="true"]')).waitFor(),
+  );
+  await page.waitForFunction(
+    () => document.querySelector('select[aria-label="Category"]')?.value === 'Cash Withdrawal',
+  );
+  assert.equal(
+    await dialog.getByRole('switch', { name: 'Fee' }).getAttribute('aria-checked'),
+    'false',
+  );
+  // A chosen category stays while typing goes on.
+  await dialog.getByLabel('Category', { exact: true }).selectOption('Groceries');
+  await dialog.getByPlaceholder('Description').pressSequentially(' bank fee');
+  await page.waitForTimeout(200);
+  assert.equal(await dialog.getByLabel('Category', { exact: true }).inputValue(), 'Groceries');
+  await page.close();
+});
+
+test('a repeating expense is saved with its recurring item and its budget warning', async () => {
+  await ok('data|create_budget', { category: 'Food', monthlyLimit: 1000 });
+  const page = await openDashboard();
+  await page.getByRole('button', { name: 'New Expense' }).click();
+  const dialog = page.getByRole('dialog', { name: 'New Expense' });
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+  assert.equal(await dialog.getByRole('alert').textContent(), 'Please enter a description.');
+
+  await dialog.getByPlaceholder('Description').fill('Monthly meal plan');
+  await dialog.getByPlaceholder('Amount').fill('800');
+  await dialog.getByLabel('Category', { exact: true }).selectOption('Food');
+  await dialog.getByRole('switch', { name: 'More options' }).click();
+  await dialog.getByRole('switch', { name: 'Make this recurring' }).click();
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+
+  await toast(page, 'Expense added · will recur').waitFor();
+  await toast(page, /^Food at 80% of budget — .*200.* left$/).waitFor();
+  assert.equal(await dialog.count(), 0);
+  assert.equal(await balanceOf('Main Account'), -800);
+  assert.match(await stripBalance(page, 'Main Account').textContent(), /800/);
+  const items = await ok('data|list_recurring');
+  assert.deepEqual(
+    items.map((item) => [item.description, item.amount, item.next_due_date]),
+    [['Monthly meal plan', 800, '2026-04-15']],
+  );
+  await page.close();
+});
+
+test('a transfer between two cards moves both balances on the strip', async () => {
+  await ok('data|create_account', { name: 'Savings Pot', type: 'savings', color: '#22aa88' });
+  const before = await balanceOf('Main Account');
+  const page = await openDashboard();
+  await page.locator('.strip-card', { hasText: 'Savings Pot' }).waitFor();
+  await page.getByRole('button', { name: 'Transfer', exact: true }).click();
+  const dialog = page.getByRole('dialog', { name: 'Transfer Between Cards' });
+  await dialog.getByLabel('To').selectOption({ label: 'Main Account' });
+  assert.equal(await dialog.getByRole('button', { name: 'Transfer' }).isDisabled(), true);
+  await dialog.getByText('Choose two different cards to transfer between.').waitFor();
+  await dialog.getByLabel('To').selectOption({ label: 'Savings Pot' });
+  await dialog.getByPlaceholder('Amount').fill('150');
+  await dialog.getByRole('button', { name: 'Transfer' }).click();
+
+  await toast(page, 'Transfer complete').waitFor();
+  assert.equal(await balanceOf('Main Account'), before - 150);
+  assert.equal(await balanceOf('Savings Pot'), 150);
+  assert.match(await stripBalance(page, 'Savings Pot').textContent(), /150/);
+  const legs = (await ok('data|list_transactions')).filter((t) => t.type === 'transfer');
+  assert.equal(legs.length, 2);
+  assert.equal(legs[0].date, '2026-03-15');
+  await page.close();
+});
+
+test('a foreign expense converts once, and its unchanged edit asks nothing', async () => {
+  const saved = await ok('finance|save_transaction_entry', {
+    type: 'expense',
+    description: 'Online course',
+    date: '2026-03-10',
+    amount: '10',
+    currency: 'USD',
+    accountId: 1,
+    breakdown: true,
+    tax: '2',
+    shipping: '1',
+  });
+  const row = (await ok('data|list_transactions')).find((t) => t.id === saved.id);
+  assert.deepEqual(
+    [row.amount, row.tax_amount, row.shipping_amount, row.original_amount, row.exchange_rate],
+    [-185, 37, 18.5, 10, 18.5],
+  );
+  await new Promise((done) => stub.close(done));
+  requests = [];
+  await ok('finance|save_transaction_entry', {
+    id: saved.id,
+    type: 'expense',
+    description: 'Online course',
+    date: '2026-03-10',
+    amount: '10',
+    currency: 'USD',
+    accountId: 1,
+    breakdown: true,
+    tax: '2',
+    shipping: '1',
+  });
+  const again = (await ok('data|list_transactions')).find((t) => t.id === saved.id);
+  assert.deepEqual(again, row);
+  assert.deepEqual(requests, []);
+  const refused = await quor.call('plugin:finance|save_transaction_entry', {
+    type: 'expense',
+    description: 'Stickers',
+    date: '2026-03-10',
+    amount: '5',
+    quantity: 'two',
+  });
+  assert.deepEqual(refused, { status: 400, body: 'Quantity must be a number.' });
+});
+
+test('Manage Stores title-cases a new store and removes it with a toast', async () => {
+  const page = await openDashboard();
+  await page.getByRole('button', { name: 'Manage Stores' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Manage Stores' });
+  await dialog.getByText('No stores yet').waitFor();
+  await dialog.getByPlaceholder('New store name').fill('pick n pay');
+  await dialog.getByRole('button', { name: 'Add' }).click();
+  await dialog.getByText('Pick N Pay').waitFor();
+  await dialog.getByPlaceholder('New store name').fill('checkers');
+  await dialog.getByPlaceholder('New store name').press('Enter');
+  assert.deepEqual(JSON.parse(await ok('data|get_setting', { key: 'custom_stores' })), [
+    'Pick N Pay',
+  ]);
+  await dialog.getByRole('button', { name: 'Remove' }).click();
+  await toast(page, 'Store removed').waitFor();
+  await dialog.getByText('No stores yet').waitFor();
+  await page.close();
+});

@@ -1,0 +1,179 @@
+// The transactions register over the loopback mode: paging, selection and deletes, the search
+// and the rows of a deleted card, and attachments picked through the test dialog queue.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, startQuor } from './harness.mjs';
+
+let browser;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+async function program() {
+  const quor = await startQuor({ env: { QUOR_TODAY: '2025-06-30' } });
+  async function call(command, args = {}) {
+    const { status, body } = await quor.call(command, args);
+    assert.equal(status, 200, `${command}: ${JSON.stringify(body)}`);
+    return body;
+  }
+  const data = (command, args) => call(`plugin:data|${command}`, args);
+  async function entry(description, amount, extra = {}) {
+    const type = amount < 0 ? 'expense' : 'income';
+    const row = { date: '2025-05-01', description, amount, type, category: 'Groceries', ...extra };
+    return (await data('add_transaction', { accountId: 1, ...row })).lastInsertId;
+  }
+  return { quor, call, data, entry };
+}
+
+async function open(quor) {
+  const page = await browser.newPage();
+  await page.goto(`${quor.base}transactions?token=${quor.token}`);
+  await page.locator('tr.tx-row').first().waitFor();
+  return page;
+}
+
+const rows = (page) => page.locator('tr.tx-row');
+const toast = (page, text) => page.locator('.toast:not(.leaving)', { hasText: text });
+const search = (page, text) => page.getByPlaceholder('Search description or category...').fill(text);
+
+async function selectRow(page, description) {
+  await rows(page).filter({ hasText: description }).getByLabel('Select row').check();
+}
+
+test('pages by 50 and starts again at 50 after a filter change', async () => {
+  const { quor, entry } = await program();
+  try {
+    for (let i = 1; i <= 120; i += 1)
+      await entry(`Item ${i}`, -i, { date: `2025-0${1 + (i % 5)}-${String(1 + (i % 28)).padStart(2, '0')}` });
+    const page = await open(quor);
+    assert.equal(await rows(page).count(), 50);
+    await page.getByRole('button', { name: 'Load 50 more' }).click();
+    assert.equal(await rows(page).count(), 100);
+    await page.getByRole('button', { name: 'Load 20 more' }).click();
+    assert.equal(await rows(page).count(), 120);
+    await search(page, 'item');
+    await page.getByRole('button', { name: 'Load 50 more' }).waitFor();
+    assert.equal(await rows(page).count(), 50);
+    assert.equal(await page.locator('.tx-count').textContent(), '120 of 120 total');
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('the bulk delete removes only the selected rows inside the filter and counts them', async () => {
+  const { quor, data, entry } = await program();
+  try {
+    await entry('Alpha bread', -10);
+    await entry('Beta milk', -20);
+    await entry('Gamma eggs', -30);
+    const page = await open(quor);
+    for (const name of ['Alpha', 'Beta', 'Gamma']) await selectRow(page, name);
+    await page.getByText('3 selected').waitFor();
+    await search(page, 'beta');
+    await page.getByRole('button', { name: 'Delete selected' }).click();
+    await page.getByRole('heading', { name: 'Delete 1 transaction?' }).waitFor();
+    await page.getByRole('button', { name: 'Delete Selected', exact: true }).click();
+    await toast(page, '1 transaction deleted').waitFor();
+    const left = (await data('list_transactions')).map((row) => row.description).sort();
+    assert.deepEqual(left, ['Alpha bread', 'Gamma eggs']);
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('one selected transfer leg deletes both legs', async () => {
+  const { quor, data } = await program();
+  try {
+    const savings = (await data('create_account', { name: 'Savings', type: 'savings', color: '#333333', startingBalance: 0 }))
+      .lastInsertId;
+    await data('create_transfer', { date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75 });
+    const page = await open(quor);
+    await rows(page).first().getByLabel('Select row').check();
+    await page.getByRole('button', { name: 'Delete selected' }).click();
+    await page.getByRole('button', { name: 'Delete Selected', exact: true }).click();
+    await toast(page, '1 transaction deleted').waitFor();
+    assert.deepEqual(await data('list_transactions'), []);
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('the search finds a category, and a row of a deleted card shows a dash as personal', async () => {
+  const { quor, call, data, entry } = await program();
+  try {
+    await entry('Monthly pay', 9000, { category: 'Salary' });
+    const gone = (await data('create_account', { name: 'Old card', type: 'credit', color: '#aabbcc', startingBalance: 0, segment: 'business' }))
+      .lastInsertId;
+    await entry('Orphan coffee', -5, { accountId: gone });
+    const db = await call('plugin:sql|load', { db: 'sqlite:ploverbook.db' });
+    await call('plugin:sql|execute', { db, query: 'PRAGMA foreign_keys = OFF', values: [] });
+    await call('plugin:sql|execute', { db, query: 'DELETE FROM accounts WHERE id = $1', values: [gone] });
+    const page = await open(quor);
+    await search(page, 'salary');
+    await rows(page).filter({ hasText: 'Monthly pay' }).waitFor();
+    assert.equal(await rows(page).count(), 1);
+    await search(page, '');
+    await page.getByLabel('Segment').selectOption('personal');
+    const orphan = rows(page).filter({ hasText: 'Orphan coffee' });
+    assert.equal(await orphan.locator('.tx-card').textContent(), '—');
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('attaches an image and a PDF, views both and removes one', async () => {
+  const { quor, call, entry } = await program();
+  const picks = mkdtempSync(join(tmpdir(), 'quor-picks-'));
+  const png = join(picks, 'receipt.png');
+  const pdf = join(picks, 'Scan.PDF');
+  writeFileSync(
+    png,
+    Buffer.from(
+      'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
+      'base64',
+    ),
+  );
+  writeFileSync(pdf, '%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
+  try {
+    await entry('Hardware store', -120);
+    const page = await open(quor);
+    await call('plugin:test|queue_dialog_answer', { dialog: 'open', answer: [png, pdf] });
+    await page.getByRole('button', { name: 'Edit' }).click();
+    await page.getByText('No documents attached').waitFor();
+    await page.getByRole('button', { name: 'Attach' }).click();
+    await page.locator('.tx-documents li', { hasText: 'Scan.PDF' }).waitFor();
+    const stored = readdirSync(join(quor.dataHome, 'com.quor.desktop', 'documents')).sort();
+    assert.equal(stored.length, 2);
+    assert.match(stored.find((name) => name.endsWith('.PDF')), /^\d+_\d+_[0-9a-z]{6}\.PDF$/);
+
+    await page.locator('.tx-documents li', { hasText: 'receipt.png' }).getByTitle('View').click();
+    const image = page.locator('.tx-preview img');
+    await image.waitFor();
+    assert.ok(await image.evaluate((img) => img.complete && img.naturalWidth === 1));
+    await page.getByLabel('Close preview').click();
+    await page.locator('.tx-documents li', { hasText: 'Scan.PDF' }).getByTitle('View').click();
+    await page.locator('.tx-preview iframe[title="Scan.PDF"]').waitFor();
+    await page.getByLabel('Close preview').click();
+
+    await page.locator('.tx-documents li', { hasText: 'receipt.png' }).getByTitle('Remove').click();
+    await page.locator('.tx-documents li', { hasText: 'receipt.png' }).waitFor({ state: 'detached' });
+    assert.equal(readdirSync(join(quor.dataHome, 'com.quor.desktop', 'documents')).length, 1);
+
+    const refused = await quor.call('plugin:attachments|attach_document', {
+      transactionId: 1,
+      path: join(quor.dataHome, '..', 'elsewhere.pdf'),
+    });
+    assert.equal(refused.status, 400);
+    assert.match(refused.body, /^forbidden path: /);
+  } finally {
+    await quor.stop();
+  }
+});

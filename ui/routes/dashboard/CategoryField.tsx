@@ -1,0 +1,83 @@
+// The category select of the income/expense form with its "+" that adds a category inline.
+// Choosing, adding or editing makes the category the user's own: the guess no longer moves it.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { Icon } from '../../lib/icons';
+import type { FormUpdate } from './TransactionDialog';
+import type { TransactionForm } from './transactionForm';
+import type { EntryListsState } from './useEntryLists';
+
+export function CategoryField(props: {
+  form: TransactionForm;
+  update: FormUpdate;
+  lists: EntryListsState;
+}) {
+  const { form, update } = props;
+  const [adding, setAdding] = useState(false);
+  const [text, setText] = useState('');
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (adding) field.current?.focus();
+  }, [adding]);
+
+  async function add() {
+    if (text.trim() === '') return;
+    const category = await props.lists.addCategory(text);
+    update({ category, categoryChosen: true });
+    setText('');
+    setAdding(false);
+  }
+
+  if (adding)
+    return (
+      <div class="inline-add">
+        <input
+          ref={field}
+          class="dash-field"
+          placeholder="New category name"
+          value={text}
+          onInput={(e) => setText(e.currentTarget.value)}
+          onKeyDown={(e) => {
+            if (e.key !== 'Enter') return;
+            e.preventDefault();
+            add();
+          }}
+        />
+        <button type="button" class="dash-secondary" onClick={add}>
+          Add
+        </button>
+        <button type="button" class="dash-secondary" onClick={() => setAdding(false)}>
+          Cancel
+        </button>
+      </div>
+    );
+  const guessed = !form.categoryChosen && form.category !== 'Other';
+  const choices = props.lists.lists.categories.includes(form.category)
+    ? props.lists.lists.categories
+    : [form.category, ...props.lists.lists.categories];
+  return (
+    <div class="inline-add">
+      <select
+        class="dash-field"
+        aria-label="Category"
+        title={guessed ? "Guessed from the description - change it if that's wrong" : 'Category'}
+        value={form.category}
+        onChange={(e) => update({ category: e.currentTarget.value, categoryChosen: true })}
+      >
+        {choices.map((category) => (
+          <option key={category} value={category}>
+            {category}
+          </option>
+        ))}
+      </select>
+      <button
+        type="button"
+        class="icon-button small"
+        title="Add new category"
+        aria-label="Add new category"
+        onClick={() => setAdding(true)}
+      >
+        <Icon name="plus" size={16} />
+      </button>
+    </div>
+  );
+}

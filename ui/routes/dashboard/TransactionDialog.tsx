@@ -1,0 +1,278 @@
+// "New Income" / "New Expense" and their edits inside the dialog host. While a new entry's
+// description is typed, the core's reading of it sets the ATM and Fee flags (until either is
+// touched) and guesses the category (until one is chosen); only the newest answer applies. The
+// core checks and saves the entry; a refusal shows in the message area and keeps the form.
+import { useRef, useState } from 'preact/hooks';
+import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { categoryForAtmFee, detectAtmOrFee, suggestCategory } from '../../lib/referenceLists';
+import type { TransactionEntryArgs } from '../../lib/commands';
+import { showToast } from '../../lib/toast';
+import {
+  checkTransactionEntry,
+  PAYMENT_METHODS,
+  saveTransactionEntry,
+} from '../../lib/transactionEntry';
+import type { AccountWithBalance } from '../../lib/types';
+import { CategoryField } from './CategoryField';
+import { EntryMoreOptions } from './EntryMoreOptions';
+import { EntryToggle } from './EntryToggle';
+import { PointsPanels } from './PointsPanels';
+import type { EntryType, TransactionForm } from './transactionForm';
+import type { EntryListsState } from './useEntryLists';
+import './entryDialogs.css';
+
+export type FormUpdate = (
+  change: Partial<TransactionForm> | ((form: TransactionForm) => Partial<TransactionForm>),
+) => void;
+
+export interface SavedEntry {
+  type: EntryType;
+  edited: boolean;
+  recurs: boolean;
+  date: string;
+  accountId: number | null;
+  category: string;
+}
+
+function PaymentPills(props: { value: string | null; onChoose: (m: string | null) => void }) {
+  const pills: [string | null, string][] = [
+    [null, '—'],
+    ...PAYMENT_METHODS.map((m): [string, string] => [m, m]),
+  ];
+  return (
+    <div class="field-group">
+      <span class="field-hint">Payment method</span>
+      <div class="segment-buttons" role="group" aria-label="Payment method">
+        {pills.map(([value, label]) => (
+          <button
+            key={label}
+            type="button"
+            class={props.value === value ? 'is-chosen' : undefined}
+            aria-pressed={props.value === value}
+            onClick={() => props.onChoose(value)}
+          >
+            {label}
+          </button>
+        ))}
+      </div>
+    </div>
+  );
+}
+
+export function TransactionDialog(props: {
+  type: EntryType;
+  form: TransactionForm;
+  update: FormUpdate;
+  cards: AccountWithBalance[];
+  home: string;
+  lists: EntryListsState;
+  message: string;
+  onMessage: (message: string) => void;
+  onSaved: (saved: SavedEntry) => void;
+}) {
+  const { form, update, type, home } = props;
+  const editing = form.editId !== null;
+  const [busy, setBusy] = useState<'' | 'saving' | 'fetching'>('');
+  const question = useRef(0);
+  const card = props.cards.find((c) => c.id === form.accountId);
+
+  // The untouched flags follow the description, then an unchosen category follows the flags
+  // or, when they name none, the description.
+  async function guess(description: string) {
+    if (editing || description === '') return;
+    const asked = ++question.current;
+    const detected = form.atmFeeTouched ? null : await detectAtmOrFee(description);
+    if (asked !== question.current) return;
+    if (detected) update({ isAtm: detected.isAtm, isFee: detected.isFee });
+    const isAtm = detected?.isAtm ?? form.isAtm;
+    const isFee = detected?.isFee ?? form.isFee;
+    const category =
+      (await categoryForAtmFee(isAtm, isFee)) ?? (await suggestCategory(description));
+    if (asked !== question.current || !category) return;
+    update((now) => (now.categoryChosen ? {} : { category }));
+  }
+
+  // Turning one flag on turns the other off.
+  function flip(which: 'atm' | 'fee') {
+    const flags =
+      which === 'atm'
+        ? { isAtm: !form.isAtm, isFee: form.isAtm && form.isFee }
+        : { isAtm: form.isFee && form.isAtm, isFee: !form.isFee };
+    update({ ...flags, atmFeeTouched: true });
+    if (editing || form.categoryChosen) return;
+    const asked = ++question.current;
+    categoryForAtmFee(flags.isAtm, flags.isFee).then(async (category) => {
+      const guessed =
+        category ?? (form.description !== '' ? await suggestCategory(form.description) : null);
+      if (asked === question.current && guessed)
+        update((now) => (now.categoryChosen ? {} : { category: guessed }));
+    });
+  }
+
+  function entryArgs(): TransactionEntryArgs {
+    const wallet = card?.type === 'wallet';
+    return {
+      id: form.editId,
+      type,
+      description: form.description,
+      date: form.date,
+      amount: form.amount,
+      category: form.category,
+      accountId: form.accountId,
+      paymentMethod: form.paymentMethod,
+      currency: form.currency,
+      store: form.store,
+      quantity: form.quantity,
+      lineNote: form.lineNote,
+      isAtm: form.isAtm,
+      isFee: form.isFee,
+      breakdown: form.breakdown,
+      tax: form.tax,
+      shipping: form.shipping,
+      pointsUsed: wallet && form.payWithPoints ? Number(form.pointsToUse) || 0 : 0,
+      pointsEarned: wallet && form.earnPoints ? Number(form.pointsToAdd) || 0 : 0,
+      repeat: form.repeat,
+      frequency: form.frequency,
+      endDate: form.endDate || null,
+      autoConfirm: form.autoConfirm,
+      isBill: form.isBill,
+      provider: form.provider,
+    };
+  }
+
+  // A refused check and a failed rate question show their own text; a failed write is a failed
+  // save.
+  async function submit() {
+    if (busy) return;
+    props.onMessage('');
+    const entry = entryArgs();
+    const foreign = form.currency !== home && !(editing && form.storedCurrency === form.currency);
+    setBusy(foreign ? 'fetching' : 'saving');
+    try {
+      const refused = await checkTransactionEntry(entry);
+      if (refused) {
+        props.onMessage(refused);
+        return;
+      }
+      const saved = await saveTransactionEntry(entry);
+      props.onSaved({
+        type,
+        edited: editing,
+        recurs: saved.recurringId !== null,
+        date: form.date,
+        accountId: form.accountId,
+        category: form.category || 'Other',
+      });
+    } catch (refusal) {
+      if (foreign) {
+        props.onMessage(String(refusal) || 'Could not fetch the exchange rate.');
+      } else {
+        props.onMessage(`Couldn't save: ${String(refusal)}`);
+        showToast('Failed to save transaction', 'error');
+      }
+    } finally {
+      setBusy('');
+    }
+  }
+
+  const title = editing
+    ? type === 'income'
+      ? 'Edit Income'
+      : 'Edit Expense'
+    : type === 'income'
+      ? '↑ New Income'
+      : '↓ New Expense';
+  const button =
+    busy === 'fetching'
+      ? 'Fetching exchange rate...'
+      : editing
+        ? 'Save Changes'
+        : type === 'income'
+          ? 'Add Income'
+          : 'Add Expense';
+
+  return (
+    <form
+      class="entry-form"
+      onSubmit={(event) => {
+        event.preventDefault();
+        submit();
+      }}
+    >
+      <h2 id="host-title">{title}</h2>
+      <input
+        class="dash-field"
+        placeholder="Description"
+        aria-label="Description"
+        value={form.description}
+        onInput={(e) => {
+          const description = e.currentTarget.value;
+          update({ description });
+          guess(description);
+        }}
+      />
+      <div class="field-pair">
+        <input
+          type="date"
+          class="dash-field"
+          aria-label="Date"
+          value={form.date}
+          onInput={(e) => update({ date: e.currentTarget.value })}
+        />
+        <input
+          class="dash-field"
+          inputMode="decimal"
+          placeholder="Amount"
+          aria-label="Amount"
+          value={form.amount}
+          onInput={(e) => {
+            sanitizeDecimalInput(e);
+            update({ amount: e.currentTarget.value });
+          }}
+        />
+      </div>
+      <div class="field-pair">
+        <CategoryField form={form} update={update} lists={props.lists} />
+        <select
+          class="dash-field"
+          title="Account"
+          aria-label="Account"
+          value={form.accountId === null ? '' : String(form.accountId)}
+          onChange={(e) => update({ accountId: Number(e.currentTarget.value) })}
+        >
+          {props.cards.map((c) => (
+            <option key={c.id} value={String(c.id)}>
+              {c.name}
+            </option>
+          ))}
+        </select>
+      </div>
+      <PaymentPills value={form.paymentMethod} onChoose={(m) => update({ paymentMethod: m })} />
+      <PointsPanels type={type} form={form} patch={update} card={card} home={home} />
+      <EntryToggle
+        label="More options"
+        on={form.moreOptions}
+        onToggle={() => update({ moreOptions: !form.moreOptions })}
+      />
+      {form.moreOptions && (
+        <EntryMoreOptions
+          type={type}
+          form={form}
+          patch={update}
+          lists={props.lists.lists}
+          home={home}
+          onAtm={() => flip('atm')}
+          onFee={() => flip('fee')}
+        />
+      )}
+      {props.message && (
+        <p class="host-message" role="alert">
+          {props.message}
+        </p>
+      )}
+      <button type="submit" class="dash-primary" disabled={busy !== ''}>
+        {button}
+      </button>
+    </form>
+  );
+}

@@ -1,0 +1,92 @@
+// The attachments of the row in edit: attach, view and remove.
+import { useEffect, useState } from 'preact/hooks';
+import {
+  attachDocuments,
+  formatFileSize,
+  listDocuments,
+  removeDocument,
+} from '../../lib/attachments';
+import { showToast } from '../../lib/toast';
+import type { TransactionDocument } from '../../lib/types';
+import { DocumentPreviewDialog } from './DocumentPreviewDialog';
+
+function message(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export function DocumentsBlock(props: { transactionId: number }) {
+  const [documents, setDocuments] = useState<TransactionDocument[] | null>(null);
+  const [preview, setPreview] = useState<TransactionDocument | null>(null);
+
+  async function refresh() {
+    setDocuments(await listDocuments(props.transactionId));
+  }
+
+  useEffect(() => {
+    let live = true;
+    setDocuments(null);
+    listDocuments(props.transactionId).then(
+      (list) => live && setDocuments(list),
+      (error) => showToast(message(error), 'error'),
+    );
+    return () => {
+      live = false;
+    };
+  }, [props.transactionId]);
+
+  function attach() {
+    attachDocuments(props.transactionId, refresh, (text) =>
+      showToast(`Failed to attach: ${text}`, 'error'),
+    ).catch((error) => showToast(`Failed to attach: ${message(error)}`, 'error'));
+  }
+
+  async function remove(document: TransactionDocument) {
+    try {
+      await removeDocument(document.id);
+      await refresh();
+    } catch (error) {
+      showToast(message(error), 'error');
+    }
+  }
+
+  return (
+    <div class="tx-documents">
+      <div class="tx-documents-head">
+        <span>Documents</span>
+        <button type="button" class="tx-secondary" onClick={attach}>
+          Attach
+        </button>
+      </div>
+      {documents === null ? (
+        <p class="tx-muted">Loading...</p>
+      ) : documents.length === 0 ? (
+        <p class="tx-muted">No documents attached</p>
+      ) : (
+        <ul>
+          {documents.map((document) => (
+            <li key={document.id}>
+              <svg class="tx-doc-icon" viewBox="0 0 24 24" aria-hidden="true">
+                <path
+                  d={
+                    document.mime_type.startsWith('image/')
+                      ? 'M3 5h18v14H3z M3 16l5-5 4 4 3-3 6 6 M15.5 8.5h.01'
+                      : 'M6 3h8l4 4v14H6z M14 3v4h4 M9 12h6 M9 16h6'
+                  }
+                />
+              </svg>
+              <span class="tx-doc-name">{document.original_name}</span>
+              <span class="tx-muted">{formatFileSize(document.file_size)}</span>
+              <button type="button" title="View" onClick={() => setPreview(document)}>
+                View
+              </button>
+              <button type="button" title="Remove" onClick={() => remove(document)}>
+                Remove
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+      {preview && <DocumentPreviewDialog document={preview} onClose={() => setPreview(null)} />}
+    </div>
+  );
+}

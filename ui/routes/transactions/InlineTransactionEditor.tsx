@@ -1,0 +1,315 @@
+// The in-row editor of an income or expense row. The core's entry save checks the figures,
+// converts a foreign amount (reusing the row's stored rate for the same currency) and writes.
+import { useEffect, useState } from 'preact/hooks';
+import { setSetting } from '../../lib/data';
+import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { converterCurrencies } from '../../lib/rates';
+import {
+  CUSTOM_CATEGORIES_KEY,
+  CUSTOM_STORES_KEY,
+  isKnownStore,
+  mergeCategories,
+  mergeStores,
+} from '../../lib/referenceLists';
+import { showToast } from '../../lib/toast';
+import { PAYMENT_METHODS, saveTransactionEntry } from '../../lib/transactionEntry';
+import type { Transaction } from '../../lib/types';
+import { DocumentsBlock } from './DocumentsBlock';
+import type { Register } from './useRegister';
+
+export interface EditorProps {
+  row: Transaction;
+  register: Register;
+  onCancel: () => void;
+  onSaved: () => Promise<void>;
+  onListsChanged: () => void;
+}
+
+interface Fields {
+  description: string;
+  date: string;
+  amount: string;
+  category: string;
+  card: string;
+  type: 'income' | 'expense';
+  breakdown: boolean;
+  tax: string;
+  shipping: string;
+  currency: string;
+  quantity: string;
+  lineNote: string;
+  payment: string;
+  store: string;
+}
+
+function fill(row: Transaction, home: string): Fields {
+  const foreign = row.original_currency !== null && row.original_amount !== null;
+  const part = (value: number) => (value === 0 ? '' : String(value));
+  return {
+    description: row.description,
+    date: row.date,
+    amount: String(foreign ? row.original_amount : Math.abs(row.amount)),
+    category: row.category ?? '',
+    card: row.account_id === null ? '' : String(row.account_id),
+    type: row.type === 'income' ? 'income' : 'expense',
+    breakdown: row.tax_amount !== 0 || row.shipping_amount !== 0,
+    tax: part(row.tax_amount),
+    shipping: part(row.shipping_amount),
+    currency: row.original_currency ?? home,
+    quantity: row.quantity === null ? '' : String(row.quantity),
+    lineNote: row.line_note ?? '',
+    payment: row.payment_method ?? '',
+    store: row.store ?? '',
+  };
+}
+
+function figure(text: string): number {
+  const value = Number(text);
+  return text.trim() === '' || !Number.isFinite(value) ? 0 : value;
+}
+
+// The first failed check's text, in the order the user meets them.
+function check(fields: Fields): string | null {
+  if (fields.description.trim() === '') return 'Description required.';
+  if (fields.date === '') return 'Date is required.';
+  const amount = Number(fields.amount);
+  if (fields.amount.trim() === '' || !Number.isFinite(amount) || amount <= 0)
+    return 'Enter an amount greater than 0.';
+  if (fields.breakdown && figure(fields.tax) + figure(fields.shipping) > amount)
+    return "Tax + shipping can't be more than the total amount.";
+  return null;
+}
+
+function message(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export function InlineTransactionEditor(props: EditorProps) {
+  const { row, register } = props;
+  const home = register.currency;
+  const [fields, setFields] = useState<Fields>(() => fill(row, home));
+  const [error, setError] = useState('');
+  const [saving, setSaving] = useState(false);
+  const [categories, setCategories] = useState<string[]>([]);
+  const [stores, setStores] = useState<{ name: string; known: boolean }[]>([]);
+  const [builtIn, setBuiltIn] = useState(true);
+  const [currencies, setCurrencies] = useState<string[]>([]);
+  const [newCategory, setNewCategory] = useState<string | null>(null);
+
+  useEffect(() => {
+    const used = register.rows.map((r) => r.category);
+    mergeCategories(register.customCategories, used).then(setCategories, () => undefined);
+    mergeStores(
+      register.customStores,
+      register.rows.map((r) => r.store).filter((s) => s),
+    ).then(async (names) => {
+      const known = await Promise.all(names.map((n) => isKnownStore(n, register.customStores)));
+      setStores(names.map((name, i) => ({ name, known: known[i] })));
+    }, () => undefined);
+    converterCurrencies().then(setCurrencies, () => undefined);
+  }, [register]);
+
+  useEffect(() => {
+    if (fields.store === '') return setBuiltIn(true);
+    isKnownStore(fields.store, []).then(setBuiltIn, () => setBuiltIn(true));
+  }, [fields.store]);
+
+  const set = (change: Partial<Fields>) => setFields({ ...fields, ...change });
+  const text = (key: keyof Fields) => (event: Event) =>
+    set({ [key]: (event.target as HTMLInputElement).value });
+  const decimal = (key: keyof Fields) => (event: Event) => {
+    sanitizeDecimalInput(event);
+    text(key)(event);
+  };
+
+  async function addCategory() {
+    const name = (newCategory ?? '').trim();
+    if (name === '') return;
+    if (!categories.includes(name)) {
+      await setSetting(CUSTOM_CATEGORIES_KEY, JSON.stringify([...register.customCategories, name]));
+      setCategories([...categories, name]);
+      props.onListsChanged();
+    }
+    set({ category: name });
+    setNewCategory(null);
+  }
+
+  async function removeStore() {
+    const rest = register.customStores.filter((name) => name !== fields.store);
+    if (rest.length !== register.customStores.length)
+      await setSetting(CUSTOM_STORES_KEY, JSON.stringify(rest));
+    set({ store: '' });
+    showToast('Store removed');
+    props.onListsChanged();
+  }
+
+  async function save() {
+    setError('');
+    const failed = check(fields);
+    if (failed) return setError(failed);
+    setSaving(true);
+    try {
+      await saveTransactionEntry({
+        id: row.id,
+        type: fields.type,
+        description: fields.description,
+        date: fields.date,
+        amount: fields.amount,
+        category: fields.category === '' ? 'Other' : fields.category,
+        accountId: fields.card === '' ? null : Number(fields.card),
+        paymentMethod: fields.payment === '' ? null : fields.payment,
+        currency: fields.currency,
+        store: fields.store === '' ? null : fields.store,
+        quantity: fields.quantity,
+        lineNote: fields.lineNote,
+        isAtm: row.is_atm,
+        isFee: row.is_fee,
+        breakdown: fields.breakdown,
+        tax: fields.tax,
+        shipping: fields.shipping,
+        pointsUsed: row.points_used,
+      });
+    } catch (refusal) {
+      setSaving(false);
+      setError(`Couldn't save: ${message(refusal)}`);
+      showToast('Failed to update transaction', 'error');
+      return;
+    }
+    setSaving(false);
+    await props.onSaved();
+    showToast('Transaction updated');
+  }
+
+  const converting = saving && fields.currency !== home;
+  return (
+    <tr class="tx-editor">
+      <td colSpan={8}>
+        <div class="tx-editor-grid">
+          <input type="text" placeholder="Description" value={fields.description} onInput={text('description')} />
+          <input type="date" value={fields.date} onInput={text('date')} />
+          <input type="text" inputMode="decimal" placeholder="Amount" value={fields.amount} onInput={decimal('amount')} />
+          <span class="tx-inline">
+            {newCategory === null ? (
+              <>
+                <select value={fields.category} onChange={text('category')}>
+                  {categories.map((name) => (
+                    <option key={name} value={name}>
+                      {name}
+                    </option>
+                  ))}
+                </select>
+                <button type="button" title="Add new category" onClick={() => setNewCategory('')}>
+                  +
+                </button>
+              </>
+            ) : (
+              <>
+                <input
+                  type="text"
+                  placeholder="New category"
+                  autoFocus
+                  value={newCategory}
+                  onInput={(event) => setNewCategory((event.target as HTMLInputElement).value)}
+                  onKeyDown={(event) => event.key === 'Enter' && addCategory()}
+                />
+                <button type="button" onClick={addCategory}>
+                  ✓
+                </button>
+              </>
+            )}
+          </span>
+          <select value={fields.card} onChange={text('card')}>
+            {register.cards.map((card) => (
+              <option key={card.id} value={String(card.id)}>
+                {card.name}
+              </option>
+            ))}
+          </select>
+          <span class="tx-inline">
+            {(['income', 'expense'] as const).map((type) => (
+              <button
+                key={type}
+                type="button"
+                class={fields.type === type ? 'tx-primary' : 'tx-secondary'}
+                onClick={() => set({ type })}
+              >
+                {type === 'income' ? 'Income' : 'Expense'}
+              </button>
+            ))}
+          </span>
+        </div>
+        <label class="tx-inline">
+          <input type="checkbox" checked={fields.breakdown} onChange={() => set({ breakdown: !fields.breakdown })} />
+          Tax / shipping breakdown
+        </label>
+        {fields.breakdown && (
+          <span class="tx-inline">
+            <input type="text" inputMode="decimal" placeholder="Tax" value={fields.tax} onInput={decimal('tax')} />
+            <input type="text" inputMode="decimal" placeholder="Shipping" value={fields.shipping} onInput={decimal('shipping')} />
+          </span>
+        )}
+        <div class="tx-editor-grid">
+          <label class="tx-field">
+            <span>Currency</span>
+            <select value={fields.currency} onChange={text('currency')}>
+              <option value={home}>{`${home} (default)`}</option>
+              {currencies
+                .filter((code) => code !== home)
+                .map((code) => (
+                  <option key={code} value={code}>
+                    {code}
+                  </option>
+                ))}
+            </select>
+            {fields.currency !== home && <small>{`Converted to ${home} on save.`}</small>}
+          </label>
+          <label class="tx-field">
+            <span>Qty</span>
+            <input type="text" inputMode="decimal" placeholder="Qty" value={fields.quantity} onInput={decimal('quantity')} />
+          </label>
+          <label class="tx-field">
+            <span>Note</span>
+            <input type="text" placeholder="Line-item note" value={fields.lineNote} onInput={text('lineNote')} />
+          </label>
+          <label class="tx-field">
+            <span>Payment</span>
+            <select value={fields.payment} onChange={text('payment')}>
+              <option value="">—</option>
+              {PAYMENT_METHODS.map((method) => (
+                <option key={method} value={method}>
+                  {method}
+                </option>
+              ))}
+            </select>
+          </label>
+          <label class="tx-field">
+            <span>Store</span>
+            <select value={fields.store} onChange={text('store')}>
+              <option value="">No store tagged</option>
+              {stores.map(({ name, known }) => (
+                <option key={name} value={name}>
+                  {known ? name : `${name} (removed)`}
+                </option>
+              ))}
+            </select>
+          </label>
+          {fields.store !== '' && !builtIn && (
+            <button type="button" title={`Remove ${fields.store}`} onClick={removeStore}>
+              {`Remove ${fields.store}`}
+            </button>
+          )}
+        </div>
+        <DocumentsBlock transactionId={row.id} />
+        {error && <p class="tx-error">{error}</p>}
+        <div class="tx-dialog-actions">
+          <button type="button" class="tx-secondary" onClick={props.onCancel}>
+            Cancel
+          </button>
+          <button type="button" class="tx-primary" disabled={saving} onClick={save}>
+            {converting ? 'Converting...' : 'Save'}
+          </button>
+        </div>
+      </td>
+    </tr>
+  );
+}

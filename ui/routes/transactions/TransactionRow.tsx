@@ -1,0 +1,141 @@
+// One register row with its breakdown and currency panels.
+import { formatMoney } from '../../lib/money';
+import type { AccountWithBalance, Transaction } from '../../lib/types';
+import { shortDate } from './transactionsView';
+
+export type Panel = 'breakdown' | 'currency';
+
+export interface RowProps {
+  row: Transaction;
+  currency: string;
+  card: AccountWithBalance | undefined;
+  title: (text: string) => string;
+  hasDocuments: boolean;
+  selected: boolean;
+  recurring: boolean;
+  openPanel: Panel | null;
+  onToggleSelect: () => void;
+  onTogglePanel: (panel: Panel) => void;
+  onEdit: () => void;
+  onDelete: () => void;
+}
+
+function amountClass(row: Transaction, recurring: boolean): string {
+  if (recurring) return 'recurring-text';
+  return row.amount < 0 ? 'tx-negative' : 'tx-positive';
+}
+
+function signed(amount: number, currency: string): string {
+  const sign = amount > 0 ? '+' : amount < 0 ? '-' : '';
+  return sign + formatMoney(Math.abs(amount), currency);
+}
+
+export function TransactionRow(props: RowProps) {
+  const { row, currency, card } = props;
+  const magnitude = Math.abs(row.amount);
+  const hasBreakdown = row.tax_amount > 0 || row.shipping_amount > 0;
+  const foreign = row.original_currency !== null && row.original_currency !== currency;
+  return (
+    <>
+      <tr class={props.selected ? 'tx-row tx-selected' : 'tx-row'} data-id={row.id}>
+        <td>
+          <input
+            type="checkbox"
+            aria-label="Select row"
+            checked={props.selected}
+            onChange={props.onToggleSelect}
+          />
+        </td>
+        <td class="tx-date">{shortDate(row.date)}</td>
+        <td>
+          <span class="tx-description">
+          {row.description}
+          {props.hasDocuments && (
+            <span class="tx-clip" title="Has attached documents">
+              <svg viewBox="0 0 24 24" aria-hidden="true">
+                <path d="M20 11.5l-7.8 7.8a5 5 0 0 1-7.1-7.1l8.5-8.5a3.3 3.3 0 0 1 4.7 4.7l-8.5 8.5a1.7 1.7 0 0 1-2.4-2.4l7.8-7.8" />
+              </svg>
+            </span>
+          )}
+          {row.quantity !== null && <span class="tx-qty">{`×${row.quantity}`}</span>}
+          {hasBreakdown && (
+            <button
+              type="button"
+              class="tx-chip"
+              title="Tax/shipping breakdown"
+              onClick={() => props.onTogglePanel('breakdown')}
+            >
+              ⅀
+            </button>
+          )}
+          {foreign && (
+            <button
+              type="button"
+              class="tx-chip"
+              title={`Originally ${row.original_currency}`}
+              onClick={() => props.onTogglePanel('currency')}
+            >
+              {row.original_currency}
+            </button>
+          )}
+          </span>
+        </td>
+        <td>{row.category === null ? '' : props.title(row.category)}</td>
+        <td class="tx-card">
+          <span class="tx-dot" style={{ background: card?.color ?? '#888' }} />
+          {card ? props.title(card.name) : '—'}
+        </td>
+        <td>{row.payment_method ?? '—'}</td>
+        <td class={`tx-amount ${amountClass(row, props.recurring)}`}>
+          {signed(row.amount, currency)}
+        </td>
+        <td class="tx-actions">
+          <button type="button" onClick={props.onEdit}>
+            {row.type === 'transfer' ? 'Edit transfer' : 'Edit'}
+          </button>
+          <button type="button" class="tx-delete" aria-label="Delete" onClick={props.onDelete}>
+            Delete
+          </button>
+        </td>
+      </tr>
+      {props.openPanel === 'breakdown' && (
+        <tr class="tx-panel">
+          <td colSpan={8}>
+            <dl>
+              <dt>Item cost</dt>
+              <dd>{formatMoney(magnitude - row.tax_amount - row.shipping_amount, currency)}</dd>
+              {row.tax_amount > 0 && (
+                <>
+                  <dt>Tax</dt>
+                  <dd>{formatMoney(row.tax_amount, currency)}</dd>
+                </>
+              )}
+              {row.shipping_amount > 0 && (
+                <>
+                  <dt>Shipping</dt>
+                  <dd>{formatMoney(row.shipping_amount, currency)}</dd>
+                </>
+              )}
+              <dt>Total</dt>
+              <dd>{formatMoney(magnitude, currency)}</dd>
+            </dl>
+          </td>
+        </tr>
+      )}
+      {props.openPanel === 'currency' && (
+        <tr class="tx-panel">
+          <td colSpan={8}>
+            <dl>
+              <dt>Original</dt>
+              <dd>{`${(row.original_amount ?? 0).toFixed(2)} ${row.original_currency}`}</dd>
+              <dt>Rate</dt>
+              <dd>{`1 ${row.original_currency} = ${(row.exchange_rate ?? 0).toFixed(4)} ${currency}`}</dd>
+              <dt>Converted</dt>
+              <dd>{formatMoney(magnitude, currency)}</dd>
+            </dl>
+          </td>
+        </tr>
+      )}
+    </>
+  );
+}

@@ -1,0 +1,106 @@
+// Editing a transfer: both legs are replaced by a new pair with the chosen cards and amount.
+import { useState } from 'preact/hooks';
+import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { updateTransfer } from '../../lib/ledger';
+import { showToast } from '../../lib/toast';
+import type { AccountWithBalance, Transaction } from '../../lib/types';
+
+export interface TransferEditProps {
+  row: Transaction;
+  rows: Transaction[];
+  cards: AccountWithBalance[];
+  onClose: () => void;
+  onSaved: () => Promise<void>;
+}
+
+function legCard(props: TransferEditProps, negative: boolean): string {
+  const leg = props.rows.find(
+    (row) =>
+      row.transfer_pair_id === props.row.transfer_pair_id && row.amount < 0 === negative,
+  );
+  return leg?.account_id === null || leg === undefined ? '' : String(leg.account_id);
+}
+
+export function TransferEditDialog(props: TransferEditProps) {
+  const [from, setFrom] = useState(() => legCard(props, true));
+  const [to, setTo] = useState(() => legCard(props, false));
+  const [amount, setAmount] = useState(String(Math.abs(props.row.amount)));
+  const [note, setNote] = useState(props.row.description);
+  const [error, setError] = useState('');
+  const [saving, setSaving] = useState(false);
+
+  async function save() {
+    setError('');
+    const value = amount.trim() === '' ? 0 : Number(amount);
+    if (!Number.isFinite(value) || value <= 0) return setError('Enter an amount greater than 0.');
+    if (from === '' || to === '' || from === to) return setError('Choose two different accounts.');
+    setSaving(true);
+    try {
+      await updateTransfer(props.row.transfer_pair_id ?? '', {
+        date: props.row.date,
+        description: note === '' ? 'Transfer' : note,
+        amount: value,
+        fromAccountId: Number(from),
+        toAccountId: Number(to),
+      });
+    } catch (refusal) {
+      setError(`Couldn't save: ${refusal instanceof Error ? refusal.message : String(refusal)}`);
+      showToast('Failed to update transfer', 'error');
+      setSaving(false);
+      return;
+    }
+    setSaving(false);
+    await props.onSaved();
+    showToast('Transfer updated');
+  }
+
+  const cardSelect = (label: string, value: string, set: (value: string) => void) => (
+    <label class="tx-field">
+      <span>{label}</span>
+      <select value={value} onChange={(event) => set((event.target as HTMLSelectElement).value)}>
+        <option value="" />
+        {props.cards.map((card) => (
+          <option key={card.id} value={String(card.id)}>
+            {card.name}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+
+  return (
+    <div class="dialog-host">
+      <button type="button" class="dialog-dim" aria-label="Cancel" onClick={props.onClose} />
+      <section class="dialog-panel tx-confirm" role="dialog" aria-modal="true" aria-label="Edit Transfer">
+        <h2>Edit Transfer</h2>
+        {cardSelect('From', from, setFrom)}
+        {cardSelect('To', to, setTo)}
+        <input
+          type="text"
+          inputMode="decimal"
+          placeholder="Amount"
+          value={amount}
+          onInput={(event) => {
+            sanitizeDecimalInput(event);
+            setAmount((event.target as HTMLInputElement).value);
+          }}
+        />
+        <input
+          type="text"
+          placeholder="Note"
+          value={note}
+          onInput={(event) => setNote((event.target as HTMLInputElement).value)}
+        />
+        {error && <p class="tx-error">{error}</p>}
+        <div class="tx-dialog-actions">
+          <button type="button" class="tx-secondary" onClick={props.onClose}>
+            Cancel
+          </button>
+          <button type="button" class="tx-primary" disabled={saving} onClick={save}>
+            Save Changes
+          </button>
+        </div>
+      </section>
+    </div>
+  );
+}

@@ -1,0 +1,99 @@
+// The register's loaded lists: every load replaces them as a whole, and when loads overlap
+// only the newest applies its result.
+import { useRef, useState } from 'preact/hooks';
+import { attachmentMarks } from '../../lib/attachments';
+import { currencyCode, getSetting } from '../../lib/data';
+import { listAccountsWithBalances, listTransactions } from '../../lib/ledger';
+import { listRecurring } from '../../lib/recurring';
+import {
+  CUSTOM_CATEGORIES_KEY,
+  CUSTOM_STORES_KEY,
+  parseStringList,
+  titleCase,
+} from '../../lib/referenceLists';
+import { showToast } from '../../lib/toast';
+import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
+
+export interface Register {
+  currency: string;
+  rows: Transaction[];
+  cards: AccountWithBalance[];
+  customCategories: string[];
+  customStores: string[];
+  recurring: RecurringTransaction[];
+  marks: Set<number>;
+  // Display names through the core's title case, for categories, stores and card names.
+  titles: Map<string, string>;
+}
+
+const EMPTY: Register = {
+  currency: 'ZAR',
+  rows: [],
+  cards: [],
+  customCategories: [],
+  customStores: [],
+  recurring: [],
+  marks: new Set(),
+  titles: new Map(),
+};
+
+async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
+  const names = new Set<string>();
+  for (const row of rows) {
+    if (row.category !== null) names.add(row.category);
+    if (row.store) names.add(row.store);
+  }
+  for (const card of cards) names.add(card.name);
+  const list = [...names];
+  const titled = await Promise.all(list.map((name) => titleCase(name)));
+  return new Map(list.map((name, i) => [name, titled[i]]));
+}
+
+function message(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export function useRegister() {
+  const [register, setRegister] = useState<Register>(EMPTY);
+  const [loading, setLoading] = useState(true);
+  const latest = useRef(0);
+
+  async function load() {
+    const mine = ++latest.current;
+    try {
+      const [currency, rows, cards, categoriesText, storesText, recurring] = await Promise.all([
+        currencyCode(),
+        listTransactions(),
+        listAccountsWithBalances(),
+        getSetting(CUSTOM_CATEGORIES_KEY),
+        getSetting(CUSTOM_STORES_KEY),
+        listRecurring(),
+      ]);
+      const [customCategories, customStores, titles] = await Promise.all([
+        parseStringList(categoriesText),
+        parseStringList(storesText),
+        titlesOf(rows, cards),
+      ]);
+      if (mine !== latest.current) return;
+      const marks = await attachmentMarks().catch(() => [] as number[]);
+      if (mine !== latest.current) return;
+      setRegister({
+        currency,
+        rows,
+        cards,
+        customCategories,
+        customStores,
+        recurring,
+        marks: new Set(marks),
+        titles,
+      });
+      setLoading(false);
+    } catch (error) {
+      if (mine !== latest.current) return;
+      setLoading(false);
+      showToast(`Failed to load transactions: ${message(error)}`, 'error');
+    }
+  }
+
+  return { register, loading, load };
+}
