@@ -1,5 +1,7 @@
 #include "host/asset_protocol.h"
 
+#include "core/platform/text_encoding.h"
+
 #include <brotli/decode.h>
 
 #include <algorithm>
@@ -7,44 +9,6 @@
 
 namespace quor {
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Length of the well-formed UTF-8 sequence at `at`, or 0 when it is not one.
-size_t utf8_sequence(std::string_view text, size_t at) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  if (lead < 0x80) return 1;
-  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
-  for (size_t i = 1; i < length; ++i)
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  unsigned char second = byte(at + 1);
-  if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
-  if (lead == 0xED && second > 0x9F) return 0;  // surrogates
-  if (lead == 0xF0 && second < 0x90) return 0;  // overlong
-  if (lead == 0xF4 && second > 0x8F) return 0;  // above U+10FFFF
-  return length;
-}
-
-std::string replace_invalid_utf8(std::string_view text) {
-  std::string out;
-  for (size_t at = 0; at < text.size();) {
-    if (size_t length = utf8_sequence(text, at)) {
-      out.append(text.substr(at, length));
-      at += length;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++at;
-    }
-  }
-  return out;
-}
 
 bool starts_with(std::string_view bytes, std::string_view signature) {
   return bytes.substr(0, signature.size()) == signature;
@@ -64,17 +28,7 @@ const EmbeddedFile* EmbeddedStore::find(std::string_view path) const {
 }
 
 std::string percent_decode(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
-        hex_value(text[i + 2]) >= 0) {
-      out += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return replace_invalid_utf8(out);
+  return replace_invalid_utf8(percent_decode_bytes(text));
 }
 
 std::string request_path(std::string_view uri, std::string_view origin) {

@@ -1,6 +1,6 @@
 #include "core/data/field_json.h"
 
-#include "core/data/utf8.h"
+#include "core/platform/text_encoding.h"
 
 namespace quor {
 

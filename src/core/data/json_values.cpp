@@ -1,6 +1,6 @@
 #include "core/data/json_values.h"
 
-#include "core/data/utf8.h"
+#include "core/platform/text_encoding.h"
 
 namespace quor {
 
