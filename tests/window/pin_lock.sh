@@ -6,13 +6,7 @@
 # #0a0c10 (10,12,16) covers the pages' background glow there.
 set -uo pipefail
 quor=${1:?usage: pin_lock.sh <quor binary>}
-work=$(mktemp -d)
-# The web view's helper processes may still be writing their cache as the program exits.
-trap 'rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
-# Never the real exchange-rate service: with --test-hooks the client asks a closed local port.
-export QUOR_RATES_SERVICE=http://127.0.0.1:9
-export GSETTINGS_BACKEND=memory
+source "$(dirname "$0")/environment.sh"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
 quor=$1 work=$2

@@ -3,11 +3,7 @@
 # without a display the program exits with 101.
 set -uo pipefail
 quor=${1:?usage: smoke.sh <quor binary>}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
-# Never the real exchange-rate service: with --test-hooks the client asks a closed local port.
-export QUOR_RATES_SERVICE=http://127.0.0.1:9
+source "$(dirname "$0")/environment.sh"
 
 DISPLAY= WAYLAND_DISPLAY= "$quor" --test-hooks </dev/null 2>/dev/null
 status=$?
