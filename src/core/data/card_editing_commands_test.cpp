@@ -1,25 +1,11 @@
-#include "core/data/data_commands.h"
-
-#include "core/testing/temp_dir.h"
+#include "core/data/data_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-class CardEditingCommands : public ::testing::Test {
- protected:
-  testing::TempDir dir;
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = data_commands(store);
-
-  Json call(const std::string& name, Json args = Json::object()) {
-    const Command* command = set.find(name);
-    if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(
-        command->run(Invocation{Args("plugin:data|" + name, std::move(args)), {}, {}}));
-  }
-};
+using CardEditingCommands = testing::DataCommandsTest;
 
 TEST_F(CardEditingCommands, ACheckIsAnsweredAndAWrittenCardGivesItsId) {
   EXPECT_EQ(call("create_card", {{"name", "Visa"}, {"type", "credit"}, {"creditLimit", "."}}),

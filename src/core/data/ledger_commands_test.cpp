@@ -1,32 +1,12 @@
-#include "core/data/data_commands.h"
-
-#include "core/testing/temp_dir.h"
+#include "core/data/data_commands_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-class LedgerCommands : public ::testing::Test {
+class LedgerCommands : public testing::DataCommandsTest {
  protected:
-  testing::TempDir dir;
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = data_commands(store);
-
-  Json call(const std::string& name, Json args = Json::object()) {
-    const Command* command = set.find(name);
-    if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(
-        command->run(Invocation{Args("plugin:data|" + name, std::move(args)), {}, {}}));
-  }
-  std::string refusal(const std::string& name, Json args) {
-    try {
-      call(name, std::move(args));
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "no refusal";
-  }
   Json expense(Json extra = Json::object()) {
     Json args = {{"date", "2025-03-01"},
                  {"description", "Bread"},

@@ -1,4 +1,4 @@
-#include "core/data/data_commands.h"
+#include "core/data/data_commands_fixture.h"
 #include "core/data/planning_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -6,23 +6,7 @@
 namespace quor {
 namespace {
 
-class PlanningCommands : public ::testing::Test {
- protected:
-  testing::TempDir dir;
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = data_commands(store);
-
-  Json call(const std::string& name, Json args = Json::object()) {
-    const Command* command = set.find(name);
-    if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(
-        command->run(Invocation{Args("plugin:data|" + name, std::move(args)), {}, {}}));
-  }
-
-  std::string refusal(const std::string& name, Json args) {
-    return testing::refusal_of([&] { call(name, std::move(args)); });
-  }
-};
+using PlanningCommands = testing::DataCommandsTest;
 
 TEST_F(PlanningCommands, BudgetsThroughTheSet) {
   Json groceries = {{"category", "Groceries"}, {"monthlyLimit", 3000}};

@@ -1,26 +1,15 @@
-#include "core/data/data_commands.h"
+#include "core/data/data_commands_fixture.h"
 
 #include "core/testing/scoped_env.h"
-#include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-class RecurringCommands : public ::testing::Test {
+class RecurringCommands : public testing::DataCommandsTest {
  protected:
-  testing::TempDir dir;
   testing::ScopedEnv today{"QUOR_TODAY", "2025-04-15"};
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = data_commands(store);
-
-  Json call(const std::string& name, Json args = Json::object()) {
-    const Command* command = set.find(name);
-    if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(
-        command->run(Invocation{Args("plugin:data|" + name, std::move(args)), {}, {}}));
-  }
 };
 
 TEST_F(RecurringCommands, ADueMonthlyExpenseIsPostedOnceForEveryMissedMonth) {
