@@ -6,6 +6,7 @@
 #include "host/gtk/gobject_ptr.h"
 #include "host/gtk/main_window.h"
 #include "host/gtk/window_control_gtk.h"
+#include "host/navigation.h"
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
@@ -126,10 +127,6 @@ void on_app_request(WebKitURISchemeRequest* request, gpointer data) {
   });
 }
 
-bool is_app_address(const std::string& uri) {
-  return uri.rfind(std::string(kOrigin) + "/", 0) == 0;
-}
-
 // The main frame stays on the program's own pages; a link elsewhere that the user clicked
 // opens in the system browser, and a dropped file is never navigated to.
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
@@ -141,14 +138,14 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_app_address(uri)) {
+    Navigation navigation = navigation_for(uri, kOrigin);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && navigation == Navigation::load) {
       webkit_policy_decision_use(decision);
       return TRUE;
     }
     webkit_policy_decision_ignore(decision);
-    bool web_link = uri.rfind("https://", 0) == 0 || uri.rfind("http://", 0) == 0 ||
-                    uri.rfind("mailto:", 0) == 0;
-    if (web_link && webkit_navigation_action_is_user_gesture(action)) {
+    if (navigation == Navigation::system_browser &&
+        webkit_navigation_action_is_user_gesture(action)) {
       GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
       gtk_show_uri_on_window(GTK_WINDOW(toplevel), uri.c_str(), GDK_CURRENT_TIME, nullptr);
     }
