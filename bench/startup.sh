@@ -8,6 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 quor=${1:-$top/build/src/host/quor}
 runs=${2:-5}
+probe=$(dirname "$quor")/../../bench/paint_probe
 
 # The process and every process below it (the web view's processes are its children).
 descendants() {
@@ -17,32 +18,22 @@ descendants() {
 }
 
 measure() {
-  local quor=$1 work
+  local quor=$1 work painted pid
   work=$(mktemp -d)
   export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
-  export WEBKIT_DISABLE_DMABUF_RENDERER=1 QUOR_RATES_SERVICE=http://127.0.0.1:9
-  local start now pid colours painted_ms=""
-  start=$(date +%s%N)
-  "$quor" --test-hooks </dev/null 2>/dev/null &
-  pid=$!
-  for _ in $(seq 1 400); do
-    # The frame's dock (bottom centre) has many colours once painted; the bare window has one.
-    colours=$(import -window root -crop 720x80+280+715 png:- 2>/dev/null | identify -format %k - 2>/dev/null || echo 0)
-    if [ "${colours:-0}" -gt 8 ]; then
-      now=$(date +%s%N)
-      painted_ms=$(( (now - start) / 1000000 ))
-      break
-    fi
-  done
+  export QUOR_RATES_SERVICE=http://127.0.0.1:9
+  # The frame's dock (bottom centre) has many colours once painted; the bare window has one.
+  read -r painted pid < <("$probe" 280 715 720 80 20000 "$quor" --test-hooks)
   sleep 1
   local pss_kb=0 p kb
   for p in $(descendants "$pid"); do
     kb=$(awk '/^Pss:/ {print $2}' "/proc/$p/smaps_rollup" 2>/dev/null || true)
     pss_kb=$(( pss_kb + ${kb:-0} ))
   done
-  kill -TERM "$pid"; wait "$pid" || true
+  kill -TERM "$pid"
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
   rm -rf "$work"
-  echo "${painted_ms:-timeout} $(( pss_kb / 1024 ))"
+  echo "$painted $(( pss_kb / 1024 ))"
 }
 if [ -z "${QUOR_BENCH_INSIDE_XVFB:-}" ]; then
   QUOR_BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$quor" "$runs"

@@ -10,6 +10,10 @@
 
 namespace quor::platform {
 
+// Chooses how the web view renders before any other thread runs (it sets environment
+// variables, which only a single-threaded process may do safely).
+void choose_rendering();
+
 // Connects to the display; false when there is none.
 bool open_display(int& argc, char**& argv);
 

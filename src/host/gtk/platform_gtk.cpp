@@ -6,7 +6,32 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace quor::platform {
+namespace {
+
+bool has_render_node() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// Without a GPU render node, WebKit's DMA-BUF renderer and GTK's OpenGL fall back to a
+// software OpenGL rasteriser, which on this kind of machine more than doubles the time to the
+// first painted page and adds about 150 MB; WebKit's shared-memory path with CPU painting
+// shows the same pages sooner. A variable the user has set is left as it is.
+void choose_rendering() {
+  if (has_render_node()) return;
+  setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+  setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+  setenv("GDK_GL", "disable", 0);
+}
 
 bool open_display(int& argc, char**& argv) {
   return gtk_init_check(&argc, &argv);
