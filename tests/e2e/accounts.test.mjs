@@ -3,7 +3,7 @@
 // core's clock.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startQuor } from './harness.mjs';
+import { launchBrowser, money, startQuor, text } from './harness.mjs';
 
 const TODAY = '2025-03-15';
 let browser;
@@ -50,22 +50,6 @@ async function open(quor, path) {
   await page.goto(`${quor.base}${path.slice(1)}?token=${quor.token}`);
   return page;
 }
-
-// Money as the pages print it: the browser's own formatter for the display currency.
-async function money(page, amount) {
-  const shown = await page.evaluate(
-    (value) =>
-      new Intl.NumberFormat('en-ZA', {
-        style: 'currency',
-        currency: 'ZAR',
-        minimumFractionDigits: 2,
-      }).format(Math.abs(value)),
-    amount,
-  );
-  return shown.replace(/\s+/g, ' ');
-}
-
-const text = async (locator) => (await locator.textContent()).replace(/\s+/g, ' ').trim();
 
 describe('the cards page', () => {
   let quor;

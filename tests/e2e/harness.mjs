@@ -1,5 +1,6 @@
 // Starts `quor --serve` on a free port with a temporary XDG_DATA_HOME, and Debian's Chromium
-// to drive the pages. Every test file uses one program and one browser.
+// to drive the pages, and reads money and text the way the pages print them. Every test file
+// uses one program and one browser.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -80,3 +81,19 @@ export async function launchBrowser() {
     ],
   });
 }
+
+// Money as the pages print it: the browser's own formatter for the display currency.
+export async function money(page, amount) {
+  const shown = await page.evaluate(
+    (value) =>
+      new Intl.NumberFormat('en-ZA', {
+        style: 'currency',
+        currency: 'ZAR',
+        minimumFractionDigits: 2,
+      }).format(Math.abs(value)),
+    amount,
+  );
+  return shown.replace(/\s+/g, ' ');
+}
+
+export const text = async (locator) => (await locator.textContent()).replace(/\s+/g, ' ').trim();

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, startQuor } from './harness.mjs';
+import { launchBrowser } from './harness.mjs';
+import { openRegister, program, rows, toast } from './register.mjs';
 
 let browser;
 
@@ -17,31 +18,6 @@ after(async () => {
   await browser?.close();
 });
 
-async function program() {
-  const quor = await startQuor({ env: { QUOR_TODAY: '2025-06-30' } });
-  async function call(command, args = {}) {
-    const { status, body } = await quor.call(command, args);
-    assert.equal(status, 200, `${command}: ${JSON.stringify(body)}`);
-    return body;
-  }
-  const data = (command, args) => call(`plugin:data|${command}`, args);
-  async function entry(description, amount, extra = {}) {
-    const type = amount < 0 ? 'expense' : 'income';
-    const row = { date: '2025-05-01', description, amount, type, category: 'Groceries', ...extra };
-    return (await data('add_transaction', { accountId: 1, ...row })).lastInsertId;
-  }
-  return { quor, call, data, entry };
-}
-
-async function open(quor) {
-  const page = await browser.newPage();
-  await page.goto(`${quor.base}transactions?token=${quor.token}`);
-  await page.locator('tr.tx-row').first().waitFor();
-  return page;
-}
-
-const rows = (page) => page.locator('tr.tx-row');
-const toast = (page, text) => page.locator('.toast:not(.leaving)', { hasText: text });
 const search = (page, text) => page.getByPlaceholder('Search description or category...').fill(text);
 
 async function selectRow(page, description) {
@@ -53,7 +29,7 @@ test('pages by 50 and starts again at 50 after a filter change', async () => {
   try {
     for (let i = 1; i <= 120; i += 1)
       await entry(`Item ${i}`, -i, { date: `2025-0${1 + (i % 5)}-${String(1 + (i % 28)).padStart(2, '0')}` });
-    const page = await open(quor);
+    const page = await openRegister(browser, quor);
     assert.equal(await rows(page).count(), 50);
     await page.getByRole('button', { name: 'Load 50 more' }).click();
     assert.equal(await rows(page).count(), 100);
@@ -74,7 +50,7 @@ test('the bulk delete removes only the selected rows inside the filter and count
     await entry('Alpha bread', -10);
     await entry('Beta milk', -20);
     await entry('Gamma eggs', -30);
-    const page = await open(quor);
+    const page = await openRegister(browser, quor);
     for (const name of ['Alpha', 'Beta', 'Gamma']) await selectRow(page, name);
     await page.getByText('3 selected').waitFor();
     await search(page, 'beta');
@@ -90,12 +66,11 @@ test('the bulk delete removes only the selected rows inside the filter and count
 });
 
 test('one selected transfer leg deletes both legs', async () => {
-  const { quor, data } = await program();
+  const { quor, data, card } = await program();
   try {
-    const savings = (await data('create_account', { name: 'Savings', type: 'savings', color: '#333333', startingBalance: 0 }))
-      .lastInsertId;
+    const savings = await card('Savings');
     await data('create_transfer', { date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75 });
-    const page = await open(quor);
+    const page = await openRegister(browser, quor);
     await rows(page).first().getByLabel('Select row').check();
     await page.getByRole('button', { name: 'Delete selected' }).click();
     await page.getByRole('button', { name: 'Delete Selected', exact: true }).click();
@@ -116,7 +91,7 @@ test('the search finds a category, and a row of a deleted card shows a dash as p
     const db = await call('plugin:sql|load', { db: 'sqlite:ploverbook.db' });
     await call('plugin:sql|execute', { db, query: 'PRAGMA foreign_keys = OFF', values: [] });
     await call('plugin:sql|execute', { db, query: 'DELETE FROM accounts WHERE id = $1', values: [gone] });
-    const page = await open(quor);
+    const page = await openRegister(browser, quor);
     await search(page, 'salary');
     await rows(page).filter({ hasText: 'Monthly pay' }).waitFor();
     assert.equal(await rows(page).count(), 1);
@@ -144,7 +119,7 @@ test('attaches an image and a PDF, views both and removes one', async () => {
   writeFileSync(pdf, '%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
   try {
     await entry('Hardware store', -120);
-    const page = await open(quor);
+    const page = await openRegister(browser, quor);
     await call('plugin:test|queue_dialog_answer', { dialog: 'open', answer: [png, pdf] });
     await page.getByRole('button', { name: 'Edit' }).click();
     await page.getByText('No documents attached').waitFor();

@@ -1,5 +1,6 @@
 // The income/expense form and the transfer form of the dialog host: their fields, the defaults
 // a rail action resets them to, and the fills of an edit from a loaded row.
+import { enteredFigures } from '../../lib/enteredFigures';
 import type { Transaction } from '../../lib/types';
 
 export type EntryType = 'income' | 'expense';
@@ -78,21 +79,14 @@ export function transactionDefaults(
   };
 }
 
-// A part of a foreign row back in the currency it was entered in, so a save converts it once.
-function entered(value: number, rate: number | null): string {
-  if (value === 0) return '';
-  return String(rate && rate > 0 ? value / rate : value);
-}
-
 export function transactionFill(row: Transaction, home: string): TransactionForm {
-  const foreign = row.original_currency !== null && row.original_amount !== null;
-  const rate = foreign ? row.exchange_rate : null;
   const currency = row.original_currency ?? home;
+  const figures = enteredFigures(row);
   return {
     ...transactionDefaults(row.date, home, row.account_id),
     editId: row.id,
     description: row.description,
-    amount: String(foreign ? row.original_amount : Math.abs(row.amount)),
+    amount: figures.amount,
     category: row.category ?? 'Other',
     categoryChosen: true,
     paymentMethod: row.payment_method,
@@ -115,8 +109,8 @@ export function transactionFill(row: Transaction, home: string): TransactionForm
     isFee: row.is_fee,
     atmFeeTouched: true,
     breakdown: row.tax_amount !== 0 || row.shipping_amount !== 0,
-    tax: entered(row.tax_amount, rate),
-    shipping: entered(row.shipping_amount, rate),
+    tax: figures.tax,
+    shipping: figures.shipping,
     storedCurrency: row.original_currency,
   };
 }

@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { setSetting } from '../../lib/data';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { enteredFigures } from '../../lib/enteredFigures';
 import { converterCurrencies } from '../../lib/rates';
 import {
   CUSTOM_CATEGORIES_KEY,
@@ -43,18 +44,17 @@ interface Fields {
 }
 
 function fill(row: Transaction, home: string): Fields {
-  const foreign = row.original_currency !== null && row.original_amount !== null;
-  const part = (value: number) => (value === 0 ? '' : String(value));
+  const figures = enteredFigures(row);
   return {
     description: row.description,
     date: row.date,
-    amount: String(foreign ? row.original_amount : Math.abs(row.amount)),
+    amount: figures.amount,
     category: row.category ?? '',
     card: row.account_id === null ? '' : String(row.account_id),
     type: row.type === 'income' ? 'income' : 'expense',
     breakdown: row.tax_amount !== 0 || row.shipping_amount !== 0,
-    tax: part(row.tax_amount),
-    shipping: part(row.shipping_amount),
+    tax: figures.tax,
+    shipping: figures.shipping,
     currency: row.original_currency ?? home,
     quantity: row.quantity === null ? '' : String(row.quantity),
     lineNote: row.line_note ?? '',

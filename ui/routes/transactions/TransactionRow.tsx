@@ -13,7 +13,8 @@ export interface RowProps {
   hasDocuments: boolean;
   selected: boolean;
   recurring: boolean;
-  openPanel: Panel | null;
+  breakdownOpen: boolean;
+  currencyOpen: boolean;
   onToggleSelect: () => void;
   onTogglePanel: (panel: Panel) => void;
   onEdit: () => void;
@@ -98,7 +99,7 @@ export function TransactionRow(props: RowProps) {
           </button>
         </td>
       </tr>
-      {props.openPanel === 'breakdown' && (
+      {props.breakdownOpen && (
         <tr class="tx-panel">
           <td colSpan={8}>
             <dl>
@@ -122,7 +123,7 @@ export function TransactionRow(props: RowProps) {
           </td>
         </tr>
       )}
-      {props.openPanel === 'currency' && (
+      {props.currencyOpen && (
         <tr class="tx-panel">
           <td colSpan={8}>
             <dl>

@@ -37,7 +37,11 @@ export function TransactionsPage() {
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
   const [visible, setVisible] = useState(TRANSACTIONS_PAGE_SIZE);
   const [selection, setSelection] = useState<Set<number>>(new Set());
-  const [panel, setPanel] = useState<{ id: number; kind: Panel } | null>(null);
+  // The breakdown and the currency panel are open on one row each, independently.
+  const [panels, setPanels] = useState<Record<Panel, number | null>>({
+    breakdown: null,
+    currency: null,
+  });
   const [editing, setEditing] = useState<Transaction | null>(null);
   const [transfer, setTransfer] = useState<Transaction | null>(null);
   const [pendingDelete, setPendingDelete] = useState<Transaction | null>(null);
@@ -173,10 +177,11 @@ export function TransactionsPage() {
                 hasDocuments={register.marks.has(row.id)}
                 selected={selection.has(row.id)}
                 recurring={isRecurringMatch(row, register.recurring)}
-                openPanel={panel?.id === row.id ? panel.kind : null}
+                breakdownOpen={panels.breakdown === row.id}
+                currencyOpen={panels.currency === row.id}
                 onToggleSelect={() => toggle([row.id], !selection.has(row.id))}
                 onTogglePanel={(kind) =>
-                  setPanel(panel?.id === row.id && panel.kind === kind ? null : { id: row.id, kind })
+                  setPanels({ ...panels, [kind]: panels[kind] === row.id ? null : row.id })
                 }
                 onEdit={() => editRow(row)}
                 onDelete={() => setPendingDelete(row)}

@@ -1,0 +1,22 @@
+import type { Transaction } from './types';
+
+export interface EnteredFigures {
+  amount: string;
+  tax: string;
+  shipping: string;
+}
+
+// A stored row's figures as they were entered, for a form that edits it: a foreign row shows
+// its amount, tax and shipping in its own currency (the stored ones are converted), so that a
+// save converts them once. Zero tax or shipping shows as an empty field.
+export function enteredFigures(row: Transaction): EnteredFigures {
+  const foreign = row.original_currency !== null && row.original_amount !== null;
+  const stored = row.exchange_rate;
+  const rate = foreign && stored !== null && stored > 0 ? stored : 1;
+  const part = (value: number) => (value === 0 ? '' : String(value / rate));
+  return {
+    amount: String(foreign ? row.original_amount : Math.abs(row.amount)),
+    tax: part(row.tax_amount),
+    shipping: part(row.shipping_amount),
+  };
+}
