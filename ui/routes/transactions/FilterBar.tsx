@@ -101,11 +101,21 @@ export function FilterBar(props: FilterBarProps) {
         />
         <label class="tx-filter">
           <span>From</span>
-          <input type="date" value={filters.from} onInput={(event) => set('from')(text(event))} />
+          <input
+            type="date"
+            value={filters.from}
+            data-empty={filters.from === '' ? '' : undefined}
+            onInput={(event) => set('from')(text(event))}
+          />
         </label>
         <label class="tx-filter">
           <span>To</span>
-          <input type="date" value={filters.to} onInput={(event) => set('to')(text(event))} />
+          <input
+            type="date"
+            value={filters.to}
+            data-empty={filters.to === '' ? '' : undefined}
+            onInput={(event) => set('to')(text(event))}
+          />
         </label>
         {filtersActive(filters) && (
           <button type="button" class="tx-secondary" onClick={() => props.onChange(ALL_FILTERS)}>
