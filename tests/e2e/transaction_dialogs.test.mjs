@@ -1,10 +1,11 @@
 // The dashboard's income/expense and transfer dialogs: the guess while typing, a saved expense
 // with its repetition and budget warning, a transfer between two cards, the save command's
-// conversion through a stub exchange-rate service, and Manage Stores.
+// conversion through a stub exchange-rate service, Manage Stores, and a wallet card's points
+// spent on an expense and earned on an income.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { launchBrowser, startQuor } from './harness.mjs';
+import { launchBrowser, money, startQuor, text } from './harness.mjs';
 
 let quor;
 let browser;
@@ -195,5 +196,79 @@ test('Manage Stores title-cases a new store and removes it with a toast', async 
   await dialog.getByRole('button', { name: 'Remove' }).click();
   await toast(page, 'Store removed').waitFor();
   await dialog.getByText('No stores yet').waitFor();
+  await page.close();
+});
+
+async function pointsOf(name) {
+  return (await ok('data|list_accounts_with_balances')).find((card) => card.name === name)
+    .loyalty_points;
+}
+
+async function openEntryOnWallet(kind) {
+  const page = await openDashboard();
+  await page.locator('.strip-card', { hasText: 'Rewards Wallet' }).waitFor();
+  await page.getByRole('button', { name: `New ${kind}` }).click();
+  const dialog = page.getByRole('dialog', { name: `New ${kind}` });
+  await dialog.getByLabel('Account').selectOption({ label: 'Rewards Wallet' });
+  return { page, dialog };
+}
+
+test("paying with points shows the card's points and spends them, never below 0", async () => {
+  const { lastInsertId: wallet } = await ok('data|create_account', {
+    name: 'Rewards Wallet',
+    type: 'wallet',
+    color: '#aa5522',
+  });
+  await ok('data|set_account_loyalty', {
+    id: wallet,
+    program: 'Smart Shopper',
+    points: 1500,
+    expiry: null,
+    conversionRate: 100,
+  });
+  let { page, dialog } = await openEntryOnWallet('Expense');
+  await dialog.getByText('Smart Shopper · 1,500 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
+  const points = dialog.getByPlaceholder('e.g. 500');
+  await points.fill('2000');
+  await dialog.getByText('More points than available (1,500)').waitFor();
+  await points.fill('500');
+  assert.equal(await text(dialog.getByText(/^Worth /)), `Worth ${await money(page, 5)}`);
+  assert.equal(await dialog.getByText('More points than available').count(), 0);
+  await dialog.getByPlaceholder('Description').fill('Paperback novel');
+  await dialog.getByPlaceholder('Amount').fill('120');
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+  await toast(page, 'Expense added').waitFor();
+  assert.equal(await pointsOf('Rewards Wallet'), 1000);
+  await page.close();
+
+  // More points than the card holds still save; the card stops at 0 and loses the panel.
+  ({ page, dialog } = await openEntryOnWallet('Expense'));
+  await dialog.getByText('Smart Shopper · 1,000 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
+  await dialog.getByPlaceholder('e.g. 500').fill('2500');
+  await dialog.getByPlaceholder('Description').fill('Board game');
+  await dialog.getByPlaceholder('Amount').fill('300');
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+  await toast(page, 'Expense added').waitFor();
+  assert.equal(await pointsOf('Rewards Wallet'), 0);
+  await page.getByRole('button', { name: 'New Expense' }).click();
+  await dialog.getByLabel('Account').selectOption({ label: 'Rewards Wallet' });
+  assert.equal(await dialog.getByRole('switch', { name: 'Toggle pay with points' }).count(), 0);
+  await page.close();
+});
+
+test('an income on the wallet card earns the points typed', async () => {
+  const { page, dialog } = await openEntryOnWallet('Income');
+  await dialog.getByText('Add points earned from this income (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByRole('switch', { name: 'Toggle earn points' }).click();
+  await dialog.getByPlaceholder('e.g. 500').fill('300');
+  assert.equal(await text(dialog.getByText(/^Worth /)), `Worth ${await money(page, 3)}`);
+  await dialog.getByPlaceholder('Description').fill('Cashback reward');
+  await dialog.getByPlaceholder('Amount').fill('40');
+  await dialog.getByRole('button', { name: 'Add Income' }).click();
+  await toast(page, 'Income added').waitFor();
+  assert.equal(await pointsOf('Rewards Wallet'), 300);
+  await page.locator('.strip-card', { hasText: 'Rewards Wallet' }).getByText('300 pts').waitFor();
   await page.close();
 });

@@ -2,11 +2,10 @@
 // earning points on an income. More points than the card holds are allowed; the core never
 // lets the card's points go below 0.
 import { formatMoney } from '../../lib/money';
+import { formatCount } from '../../lib/numbers';
 import type { AccountWithBalance } from '../../lib/types';
 import { EntryToggle } from './EntryToggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
-
-const grouped = (points: number) => points.toLocaleString();
 
 function Worth(props: { text: string; card: AccountWithBalance; home: string }) {
   const points = Number(props.text);
@@ -32,7 +31,7 @@ export function PointsPanels(props: {
       <div class="points-panel">
         <p class="field-hint">
           {program}
-          {grouped(card.loyalty_points)} pts available ({rate} pts = 1 {home})
+          {formatCount(card.loyalty_points)} pts available ({rate} pts = 1 {home})
         </p>
         <EntryToggle
           label="Pay with points"
@@ -52,7 +51,9 @@ export function PointsPanels(props: {
             />
             <Worth text={form.pointsToUse} card={card} home={home} />
             {Number(form.pointsToUse) > card.loyalty_points && (
-              <p class="field-hint">More points than available ({grouped(card.loyalty_points)})</p>
+              <p class="field-hint">
+                More points than available ({formatCount(card.loyalty_points)})
+              </p>
             )}
           </>
         )}
