@@ -30,10 +30,11 @@ export async function documentUrl(document: TransactionDocument): Promise<string
 }
 
 // Lets the user pick files and attaches them one after another; a failing file is reported
-// through `failed` and the next one still goes. `attached` runs after every stored file.
+// through `failed` and the next one still goes. `attached` runs after every stored file and
+// reports its own failures: the file is attached by then.
 export async function attachDocuments(
   transactionId: number,
-  attached: () => Promise<void> | void,
+  attached: () => Promise<void>,
   failed: (message: string) => void,
 ): Promise<void> {
   const picked = await openDialog({
@@ -44,9 +45,10 @@ export async function attachDocuments(
   for (const path of Array.isArray(picked) ? picked : [picked]) {
     try {
       await invoke('plugin:attachments|attach_document', { transactionId, path });
-      await attached();
     } catch (refusal) {
       failed(refusal instanceof Error ? refusal.message : String(refusal));
+      continue;
     }
+    await attached();
   }
 }

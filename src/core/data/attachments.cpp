@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -44,17 +45,26 @@ std::int64_t now_ms() {
       .count();
 }
 
-fs::path resolved_path(const fs::path& path) {
-  std::error_code error;
-  fs::path result = fs::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : result;
+std::string_view last_segment(std::string_view path) {
+  std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool lies_inside(const fs::path& path, const fs::path& folder) {
-  fs::path file = resolved_path(path);
-  fs::path base = resolved_path(folder);
-  if (file.parent_path() != base) return false;
-  return file.filename() != "." && file.filename() != ".." && !file.filename().empty();
+// A stored name is a plain name of a file inside the folder: anything that could climb out of
+// it or name another folder is refused.
+std::optional<fs::path> file_in_folder(const fs::path& folder, std::string_view name) {
+  bool plain = !name.empty() && name != "." && name.find_first_of("/\\") == name.npos &&
+               name.find('\0') == name.npos && name.find("..") == name.npos;
+  if (!plain) return std::nullopt;
+  return folder / std::string(name);
+}
+
+std::string stored_name(Connection& db, std::int64_t document_id) {
+  std::optional<std::string> name;
+  for_each_row(db, "SELECT filename FROM documents WHERE id = ?", {document_id},
+               [&](const Statement& row) { name = row.column_text(0); });
+  if (!name) throw std::runtime_error("Document not found");
+  return *name;
 }
 
 std::string read_source(const fs::path& source) {
@@ -102,8 +112,7 @@ std::string format_file_size(std::int64_t bytes) {
 }
 
 std::string picked_file_name(std::string_view path) {
-  std::size_t slash = path.find_last_of("/\\");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view name = last_segment(path);
   return name.empty() ? "file" : std::string(name);
 }
 
@@ -142,27 +151,27 @@ Document attach_document(Connection& db, const fs::path& folder, std::int64_t tr
 }
 
 fs::path document_file(Connection& db, const fs::path& folder, std::int64_t document_id) {
-  std::optional<std::string> path;
-  for_each_row(db, "SELECT file_path FROM documents WHERE id = ?", {document_id},
-               [&](const Statement& row) { path = row.column_text(0); });
-  if (!path) throw std::runtime_error("Document not found");
-  if (!lies_inside(*path, folder)) throw std::runtime_error("forbidden path: " + *path);
-  return *path;
+  std::string name = stored_name(db, document_id);
+  std::optional<fs::path> file = file_in_folder(folder, name);
+  if (!file) throw std::runtime_error("forbidden path: " + name);
+  return *file;
 }
 
 void remove_document(Connection& db, const fs::path& folder, std::int64_t document_id) {
-  fs::path file = document_file(db, folder, document_id);
-  std::error_code error;
-  fs::remove(file, error);
-  if (error) throw std::runtime_error("failed to remove file: " + error.message());
+  if (std::optional<fs::path> file = file_in_folder(folder, stored_name(db, document_id))) {
+    std::error_code error;
+    fs::remove(*file, error);
+    if (error) throw std::runtime_error("failed to remove file: " + error.message());
+  }
   delete_document(db, document_id);
 }
 
 void remove_document_files(const std::vector<std::string>& paths, const fs::path& folder) {
   for (const std::string& path : paths) {
-    if (!lies_inside(path, folder)) continue;
-    std::error_code error;
-    fs::remove(path, error);
+    if (std::optional<fs::path> file = file_in_folder(folder, last_segment(path))) {
+      std::error_code error;
+      fs::remove(*file, error);
+    }
   }
 }
 

@@ -36,17 +36,20 @@ std::string stored_file_name(std::int64_t transaction_id, std::int64_t epoch_ms,
 Document attach_document(Connection& db, const std::filesystem::path& folder,
                          std::int64_t transaction_id, const std::filesystem::path& source);
 
-// The stored file of a document row, refused unless it lies inside `folder`: the path in
-// the row must never lead to another file (the database itself lies next to the folder).
+// A document row's file: its stored `filename` inside `folder`, the current documents folder.
+// The row's absolute `file_path` is never followed, so a moved application-data folder keeps
+// working and a row cannot lead to another file; a name that is not a plain file name (a path
+// separator, "..") is refused with "forbidden path: <name>".
 std::filesystem::path document_file(Connection& db, const std::filesystem::path& folder,
                                     std::int64_t document_id);
 
-// Removes the stored file (a missing one is no error), then the row. When the file cannot be
-// removed the row stays.
+// Removes the row and, when its name is a plain file name, its file in `folder` first (a
+// missing one is no error). When an existing file cannot be removed the row stays.
 void remove_document(Connection& db, const std::filesystem::path& folder, std::int64_t document_id);
 
-// Removes stored files of rows that are already gone; paths outside `folder` are left alone
-// and a failure is skipped, since the rows are committed by then.
+// Removes the files of rows that are already gone, each found by its path's last segment
+// inside `folder` like `document_file`; a failure is skipped, since the rows are committed by
+// then.
 void remove_document_files(const std::vector<std::string>& paths,
                            const std::filesystem::path& folder);
 

@@ -83,15 +83,38 @@ TEST_F(AttachmentsTest, AMissingFileStillRemovesTheRow) {
   EXPECT_EQ(count("documents"), 0);
 }
 
-TEST_F(AttachmentsTest, APathOutsideTheFolderIsRefused) {
-  for (std::string path :
-       {(dir.path() / "ploverbook.db").string(), (folder / ".." / "ploverbook.db").string()}) {
-    add_document(db, NewDocument{tx, "x", "x", "image/png", 1, path});
+TEST_F(AttachmentsTest, AMovedDataFolderStillViewsAndRemoves) {
+  fs::path old_folder = picks.path() / "old" / "documents";
+  Document kept = attach_document(db, old_folder, tx, pick("a.png", 3));
+  Document removed = attach_document(db, old_folder, tx, pick("b.png", 4));
+  std::int64_t other = add(entry("2026-03-02", -5, std::nullopt));
+  Document deleted = attach_document(db, old_folder, other, pick("c.png", 5));
+  fs::create_directories(folder.parent_path());
+  fs::rename(old_folder, folder);
+
+  EXPECT_EQ(document_file(db, folder, kept.id), folder / kept.filename);
+  EXPECT_EQ(fs::file_size(document_file(db, folder, kept.id)), 3u);
+  remove_document(db, folder, removed.id);
+  remove_document_files({deleted.file_path}, folder);
+  EXPECT_FALSE(fs::exists(folder / removed.filename));
+  EXPECT_FALSE(fs::exists(folder / deleted.filename));
+  EXPECT_EQ(list_documents(db, tx).size(), 1u);
+}
+
+TEST_F(AttachmentsTest, ANameThatLeavesTheFolderNeverTouchesAFileOutside) {
+  fs::path outside = folder.parent_path() / "victim.txt";
+  fs::create_directories(folder);
+  std::ofstream(outside) << "keep";
+  for (const std::string& name : std::vector<std::string>{
+           "../victim.txt", "..", "a/../../victim.txt", "..\\victim.txt", outside.string(), ""}) {
+    add_document(db, NewDocument{tx, name, "x", "image/png", 1, outside.string()});
     std::int64_t id = db.last_insert_id();
-    EXPECT_THROW(document_file(db, folder, id), std::runtime_error) << path;
-    EXPECT_THROW(remove_document(db, folder, id), std::runtime_error) << path;
-    EXPECT_TRUE(fs::exists(dir.path() / "ploverbook.db"));
+    EXPECT_THROW(document_file(db, folder, id), std::runtime_error) << name;
+    remove_document(db, folder, id);
+    remove_document_files({outside.string(), name}, folder);
+    EXPECT_TRUE(fs::exists(outside)) << name;
   }
+  EXPECT_EQ(count("documents"), 0);
 }
 
 TEST_F(AttachmentsTest, DeletingATransactionRemovesItsFilesAfterwards) {

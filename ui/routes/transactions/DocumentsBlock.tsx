@@ -18,17 +18,21 @@ export function DocumentsBlock(props: { transactionId: number }) {
   const [documents, setDocuments] = useState<TransactionDocument[] | null>(null);
   const [preview, setPreview] = useState<TransactionDocument | null>(null);
 
+  const listFailed = (error: unknown) => showToast(message(error), 'error');
+
+  // A failed read keeps the list shown and is reported as a read, never as the change before it.
   async function refresh() {
-    setDocuments(await listDocuments(props.transactionId));
+    try {
+      setDocuments(await listDocuments(props.transactionId));
+    } catch (error) {
+      listFailed(error);
+    }
   }
 
   useEffect(() => {
     let live = true;
     setDocuments(null);
-    listDocuments(props.transactionId).then(
-      (list) => live && setDocuments(list),
-      (error) => showToast(message(error), 'error'),
-    );
+    listDocuments(props.transactionId).then((list) => live && setDocuments(list), listFailed);
     return () => {
       live = false;
     };
