@@ -1,7 +1,8 @@
 // The dashboard's income/expense and transfer dialogs: the guess while typing, a saved expense
-// with its repetition and budget warning, a transfer between two cards, the save command's
-// conversion through a stub exchange-rate service, Manage Stores, and a wallet card's points
-// spent on an expense and earned on an income.
+// with its repetition and budget warning, a transfer between two cards, a rate that cannot be
+// had told apart from a failed write, the save command's conversion through a stub
+// exchange-rate service, Manage Stores, and a wallet card's points spent on an expense and
+// earned on an income.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -121,7 +122,10 @@ test('a transfer between two cards moves both balances on the strip', async () =
   const dialog = page.getByRole('dialog', { name: 'Transfer Between Cards' });
   await dialog.getByLabel('To').selectOption({ label: 'Main Account' });
   assert.equal(await dialog.getByRole('button', { name: 'Transfer' }).isDisabled(), true);
-  await dialog.getByText('Choose two different cards to transfer between.').waitFor();
+  // The line sits under the two selects, not in the message area below the fields.
+  await dialog
+    .locator('.field-pair + p', { hasText: 'Choose two different cards to transfer between.' })
+    .waitFor();
   await dialog.getByLabel('To').selectOption({ label: 'Savings Pot' });
   await dialog.getByPlaceholder('Amount').fill('150');
   await dialog.getByRole('button', { name: 'Transfer' }).click();
@@ -133,6 +137,39 @@ test('a transfer between two cards moves both balances on the strip', async () =
   const legs = (await ok('data|list_transactions')).filter((t) => t.type === 'transfer');
   assert.equal(legs.length, 2);
   assert.equal(legs[0].date, '2026-03-15');
+  await page.close();
+});
+
+test('a rate that cannot be had writes nothing; a failed write is a failed save', async () => {
+  const { lastInsertId: closing } = await ok('data|create_account', {
+    name: 'Closing Card',
+    type: 'checking',
+    color: '#445566',
+  });
+  const stored = await ok('data|list_transactions');
+  const noRate = await quor.call('plugin:finance|fetch_rate', { from: 'EUR', to: 'ZAR' });
+  assert.equal(noRate.status, 400);
+  const page = await openDashboard();
+  await page.getByRole('button', { name: 'New Expense' }).click();
+  const dialog = page.getByRole('dialog', { name: 'New Expense' });
+  await dialog.getByPlaceholder('Description').fill('Museum ticket');
+  await dialog.getByPlaceholder('Amount').fill('12');
+  await dialog.getByLabel('Account').selectOption({ label: 'Closing Card' });
+  await dialog.getByRole('switch', { name: 'More options' }).click();
+  await dialog.getByLabel('Currency').selectOption('EUR');
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+  await dialog.getByRole('alert').filter({ hasText: noRate.body }).waitFor();
+  assert.equal(await text(dialog.getByRole('alert')), noRate.body);
+  assert.equal(await toast(page, 'Failed to save transaction').count(), 0);
+  assert.deepEqual(await ok('data|list_transactions'), stored);
+
+  // The rate is there; the write fails on the card deleted meanwhile.
+  await ok('data|delete_account_cascade', { id: closing });
+  await dialog.getByLabel('Currency').selectOption('USD');
+  await dialog.getByRole('button', { name: 'Add Expense' }).click();
+  await toast(page, 'Failed to save transaction').waitFor();
+  assert.match(await text(dialog.getByRole('alert')), /^Couldn't save: ./);
+  assert.deepEqual(await ok('data|list_transactions'), stored);
   await page.close();
 });
 

@@ -1,5 +1,6 @@
 // The register's editors and panels over the loopback mode: the in-row editor on a home and a
-// foreign row, the transfer editor, the breakdown and currency panels and the Activity view.
+// foreign row, the transfer editor and its save of a pair that is gone, the breakdown and
+// currency panels and the Activity view.
 // The exchange-rate service sits on a closed port, so a save that asked for a rate would fail.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -105,10 +106,14 @@ test('a foreign row saved in its own currency keeps its figures; another currenc
     const currency = form.getByLabel('Currency');
     await form.getByText('Converted to ZAR on save.').waitFor();
 
+    // No rate for EUR: the rate client's words, no failed-save toast, nothing written.
+    const noRate = await quor.call('plugin:finance|fetch_rate', { from: 'EUR', to: 'ZAR' });
+    assert.equal(noRate.status, 400);
     await currency.selectOption('EUR');
     await save(form);
-    await toast(page, 'Failed to update transaction').waitFor();
-    assert.match(await text(form.locator('.tx-error')), /^Couldn't save: ./);
+    await form.locator('.tx-error').filter({ hasText: noRate.body }).waitFor();
+    assert.equal(await text(form.locator('.tx-error')), noRate.body);
+    assert.equal(await toast(page, 'Failed to update transaction').count(), 0);
     assert.deepEqual(await data('list_transactions'), stored);
 
     await currency.selectOption('USD');
@@ -170,6 +175,28 @@ test('the transfer editor checks the amount, then the cards, and leaves one pair
     assert.notEqual(legs[0].transfer_pair_id, transferPairId);
     assert.equal(await rows(page).count(), 2);
     assert.equal(await text(filteredTotal(page)), `+${await money(page, 0)}`);
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('saving a transfer whose pair is gone is a failed save and adds no pair', async () => {
+  const { quor, data, card } = await program();
+  try {
+    const savings = await card('Savings');
+    const transfer = { date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75 };
+    const { transferPairId } = await data('create_transfer', transfer);
+    const page = await openRegister(browser, quor);
+    await rows(page).first().getByRole('button', { name: 'Edit transfer' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Edit Transfer' });
+    await data('delete_transfer_pair', { pairId: transferPairId });
+    await dialog.getByRole('button', { name: 'Save Changes' }).click();
+    await toast(page, 'Failed to update transfer').waitFor();
+    assert.equal(
+      await text(dialog.locator('.tx-error')),
+      "Couldn't save: This transfer no longer exists.",
+    );
+    assert.deepEqual(await data('list_transactions'), []);
   } finally {
     await quor.stop();
   }

@@ -439,7 +439,7 @@ export interface Commands {
   'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
   'plugin:data|update_transfer': {
     args: TransferArgs & { pairId: string | number };
-    result: { transferPairId: string | null; deletedFilePaths: string[] };
+    result: { transferPairId: string; deletedFilePaths: string[] };
   };
   'plugin:data|delete_transfer_pair': {
     args: { pairId: string | number };
@@ -591,8 +591,15 @@ export interface Commands {
     result: { id: number; recurringId: number | null };
   };
   'plugin:finance|check_transaction_entry': { args: TransactionEntryArgs; result: string | null };
+  'plugin:finance|entry_rate': { args: TransactionEntryArgs; result: number | null };
   'plugin:finance|warn_budget_after_expense': {
-    args: { date: string; accountId: number | null; category: string };
+    args: {
+      date: string;
+      accountId: number | null;
+      category: string;
+      segment?: string;
+      selectedAccountId?: number | null;
+    };
     result: string | null;
   };
 }

@@ -155,11 +155,11 @@ export async function createTransfer(transfer: TransferArgs): Promise<string> {
   return (await invoke('plugin:data|create_transfer', transfer)).transferPairId;
 }
 
-// Replaces the pair under a new key (null when no leg had the old key: reload).
+// Replaces the pair under a new key; refused when no leg has the old key any more.
 export function updateTransfer(
   pairId: string | number,
   transfer: TransferArgs,
-): Promise<{ transferPairId: string | null; deletedFilePaths: string[] }> {
+): Promise<{ transferPairId: string; deletedFilePaths: string[] }> {
   return invoke('plugin:data|update_transfer', { pairId, ...transfer });
 }
 

@@ -240,7 +240,7 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
     transfer.description = args.value_or<std::string>("description", "");
     return [key = pair_key(args), transfer](Connection& db) -> Json {
       TransferReplacement replaced = update_transfer(db, key, transfer);
-      return {{"transferPairId", optional_json(replaced.transfer_pair_id)},
+      return {{"transferPairId", replaced.transfer_pair_id},
               {"deletedFilePaths", paths_json(replaced.deleted_file_paths)}};
     };
   });

@@ -64,8 +64,9 @@ TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
   const std::vector<SqlValue> key = {std::string(pair_id)};
   return with_transaction(db, [&] {
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
+    // A page still holding a key that is gone must not add a second pair in its place.
     if (execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key).rows_affected == 0)
-      return TransferReplacement{};
+      throw std::runtime_error("This transfer no longer exists.");
     return TransferReplacement{create_transfer(db, transfer), std::move(paths)};
   });
 }

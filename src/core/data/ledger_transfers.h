@@ -4,7 +4,6 @@
 #include "core/data/ledger_documents.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +22,8 @@ struct TransferInput {
 };
 
 struct TransferReplacement {
-  // The new pair's key; nullopt when no leg had the old key and nothing changed.
-  std::optional<std::string> transfer_pair_id;
+  // The new pair's key.
+  std::string transfer_pair_id;
   std::vector<std::string> deleted_file_paths;
 };
 
@@ -36,7 +35,7 @@ std::string new_pair_key();
 std::string create_transfer(Connection& db, const TransferInput& transfer);
 // Replaces both legs of the pair by a new pair under a new key, as one unit, so a failing
 // insert (a card deleted meanwhile) leaves the old pair as it was. An empty description
-// becomes "Transfer".
+// becomes "Transfer". Refuses with "This transfer no longer exists." when no leg has the key.
 TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
                                     TransferInput transfer);
 // Deletes both legs.

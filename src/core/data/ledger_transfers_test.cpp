@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <regex>
+#include <stdexcept>
 
 namespace quor {
 namespace {
@@ -76,15 +77,19 @@ TEST_F(Transfers, DeletingOneLegDeletesBoth) {
 TEST_F(Transfers, UpdateReplacesThePairUnderANewKey) {
   const std::string old_key = create_transfer(db, transfer(100));
   TransferReplacement replaced = update_transfer(db, old_key, transfer(-40, ""));
-  ASSERT_TRUE(replaced.transfer_pair_id);
-  EXPECT_NE(*replaced.transfer_pair_id, old_key);
+  EXPECT_NE(replaced.transfer_pair_id, old_key);
   Json now = legs();
   ASSERT_EQ(now.size(), 2u);
   EXPECT_EQ(now[0]["amount"], -40.0);
   EXPECT_EQ(now[1]["amount"], 40.0);
   EXPECT_EQ(now[0]["description"], "Transfer");
-  // A page still holding the old key changes nothing rather than adding a second pair.
-  EXPECT_FALSE(update_transfer(db, old_key, transfer(5)).transfer_pair_id);
+  // A page still holding the old key is refused rather than adding a second pair.
+  try {
+    update_transfer(db, old_key, transfer(5));
+    ADD_FAILURE() << "an update of a gone pair was accepted";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_STREQ(refusal.what(), "This transfer no longer exists.");
+  }
   EXPECT_EQ(legs(), now);
 }
 

@@ -174,6 +174,12 @@ CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
   return checked;
 }
 
+std::optional<double> entry_rate(Database& database, const TransactionEntry& entry,
+                                 const RateLookup& fetch_rate) {
+  Conversion converted = conversion(database, entry, fetch_rate);
+  return converted.currency ? std::optional<double>(converted.rate) : std::nullopt;
+}
+
 EntrySaved save_transaction_entry(Database& database, const TransactionEntry& entry,
                                   const RateLookup& fetch_rate) {
   CheckedEntry checked = check_transaction_entry(entry);

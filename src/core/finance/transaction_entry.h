@@ -25,6 +25,10 @@
 //                           (none), `autoConfirm` (false), `isBill` (false; expense only) and
 //                           `provider` (none; trimmed)
 // Answer: {"id": the row's id, "recurringId": the repetition's id or null}.
+//
+// `plugin:finance|entry_rate` takes the same arguments and answers the rate the save will
+// convert at, or null in the home currency; the pages ask it first so that a rate that cannot
+// be had is told apart from a failed write.
 
 #include "core/data/database.h"
 
@@ -86,10 +90,14 @@ std::optional<double> parse_positive_amount(const std::string& text);
 // The checks, in the order the user meets them; throws the first failure's text.
 CheckedEntry check_transaction_entry(const TransactionEntry& entry);
 
-// Checks the entry, converts a foreign amount (tax and shipping with it) at the edited row's
-// rate when it was entered in the same currency, else at `fetch_rate`'s (asked before the
-// write lock is taken), then writes the row and, for a new entry that repeats, the recurring
-// item due one period after the date, all in one transaction.
+// The rate a foreign entry is converted at: the edited row's stored rate when it was entered in
+// the chosen currency, else `fetch_rate`'s (chosen, home); nullopt in the home currency.
+std::optional<double> entry_rate(Database& database, const TransactionEntry& entry,
+                                 const RateLookup& fetch_rate);
+
+// Checks the entry, converts a foreign amount (tax and shipping with it) at `entry_rate` (asked
+// before the write lock is taken), then writes the row and, for a new entry that repeats, the
+// recurring item due one period after the date, all in one transaction.
 EntrySaved save_transaction_entry(Database& database, const TransactionEntry& entry,
                                   const RateLookup& fetch_rate);
 

@@ -41,12 +41,20 @@ TransactionEntry read_entry(const Args& args) {
   return entry;
 }
 
+RateLookup rate_lookup(RatesClient& rates) {
+  return [&rates](const std::string& from, const std::string& to) {
+    return rates.fetch_rate(from, to);
+  };
+}
+
 Json warning_after_expense(Connection& db, const Args& args) {
   std::optional<std::string> code = get_setting(db, "currency");
+  DashboardScope scope{args.value_or<std::string>("segment", "all"),
+                       args.optional<std::int64_t>("selectedAccountId")};
   std::optional<std::string> warning = budget_warning_after_expense(
       db, args.required<std::string>("date"), args.optional<std::int64_t>("accountId"),
       args.value_or<std::string>("category", "Other"), current_month_string(),
-      code && !code->empty() ? *code : "ZAR");
+      code && !code->empty() ? *code : "ZAR", scope);
   return warning ? Json(*warning) : Json();
 }
 
@@ -57,13 +65,17 @@ void add_transaction_entry_commands(CommandSet& set, DataStore& store, RatesClie
   set.add("save_transaction_entry", Access::write,
           [&store, &rates](const Invocation& call) -> Answer {
             TransactionEntry entry = read_entry(call.args);
-            EntrySaved saved = save_transaction_entry(
-                store.database(), entry, [&rates](const std::string& from, const std::string& to) {
-                  return rates.fetch_rate(from, to);
-                });
+            EntrySaved saved = save_transaction_entry(store.database(), entry, rate_lookup(rates));
             return Json{{"id", saved.id},
                         {"recurringId", saved.recurring_id ? Json(*saved.recurring_id) : Json()}};
           });
+  // The rate step alone, so the page can tell a rate it cannot have from a failed write. The
+  // client keeps what it fetched, so the save that follows finds the rate without a request.
+  set.add("entry_rate", Access::read, [&store, &rates](const Invocation& call) -> Answer {
+    std::optional<double> rate =
+        entry_rate(store.database(), read_entry(call.args), rate_lookup(rates));
+    return rate ? Json(*rate) : Json();
+  });
   // The checks alone, so the page can tell a refused entry from a save that failed.
   set.add("check_transaction_entry", Access::read, [](const Invocation& call) -> Answer {
     try {

@@ -8,9 +8,10 @@ namespace quor::finance {
 class RatesClient;
 
 // save_transaction_entry (arguments: core/finance/transaction_entry.h), whose foreign amounts
-// are converted through `rates`; check_transaction_entry (the same arguments; the first check's
-// text or null); and warn_budget_after_expense {date, accountId, category}
-// (the warning's text or null), added to the "finance" set.
+// are converted through `rates`; entry_rate (the same arguments; the rate the save converts at,
+// or null); check_transaction_entry (the same arguments; the first check's text or null); and
+// warn_budget_after_expense {date, accountId, category, segment ("all"), selectedAccountId
+// (none)} (the warning's text or null), added to the "finance" set.
 void add_transaction_entry_commands(CommandSet& set, DataStore& store, RatesClient& rates);
 
 }  // namespace quor::finance

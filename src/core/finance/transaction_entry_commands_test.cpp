@@ -36,6 +36,7 @@ TEST_F(TransactionEntryCommandsTest, ChecksSavesAndWarnsWithTheDialogsFields) {
   blank["description"] = " ";
   EXPECT_EQ(call("check_transaction_entry", blank), "Please enter a description.");
   EXPECT_TRUE(call("check_transaction_entry", entry).is_null());
+  EXPECT_TRUE(call("entry_rate", entry).is_null());
 
   Json saved = call("save_transaction_entry", entry);
   EXPECT_TRUE(saved["recurringId"].is_number());
@@ -57,6 +58,16 @@ TEST_F(TransactionEntryCommandsTest, ChecksSavesAndWarnsWithTheDialogsFields) {
   EXPECT_TRUE(call("warn_budget_after_expense",
                    {{"date", "2026-02-15"}, {"accountId", 1}, {"category", "Food"}})
                   .is_null());
+  EXPECT_TRUE(call("warn_budget_after_expense", {{"date", "2026-03-15"},
+                                                 {"accountId", 1},
+                                                 {"category", "Food"},
+                                                 {"selectedAccountId", 2}})
+                  .is_null());
+  EXPECT_TRUE(
+      call(
+          "warn_budget_after_expense",
+          {{"date", "2026-03-15"}, {"accountId", 1}, {"category", "Food"}, {"segment", "business"}})
+          .is_null());
 }
 
 }  // namespace

@@ -188,6 +188,29 @@ TEST_F(TransactionEntryTest, AForeignEditSavedUnchangedAsksNothingAndKeepsItsFig
   EXPECT_TRUE(home["exchange_rate"].is_null());
 }
 
+TEST_F(TransactionEntryTest, TheRateStepAnswersTheRateTheSaveConvertsAt) {
+  auto rate = [this](const TransactionEntry& entry) {
+    return entry_rate(store.database(), entry, lookup);
+  };
+  TransactionEntry entry = expense("10");
+  EXPECT_EQ(rate(entry), std::nullopt);
+  entry.currency = "ZAR";
+  EXPECT_EQ(rate(entry), std::nullopt);
+  EXPECT_TRUE(asked.empty());
+
+  entry.currency = "USD";
+  EXPECT_EQ(rate(entry), 18.5);
+  EXPECT_EQ(asked, std::vector<std::string>{"USD>ZAR"});
+  entry.id = save(entry).id;
+  usd_rate = 0;  // offline from here on
+  asked.clear();
+  EXPECT_EQ(rate(entry), 18.5);
+  EXPECT_TRUE(asked.empty());
+  entry.currency = "EUR";
+  EXPECT_THROW(rate(entry), std::runtime_error);
+  EXPECT_EQ(asked, std::vector<std::string>{"EUR>ZAR"});
+}
+
 TEST_F(TransactionEntryTest, AStoredRateIsReusedOnlyForItsOwnCurrency) {
   store.database().write([](Connection& db) {
     execute(db,

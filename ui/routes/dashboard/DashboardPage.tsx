@@ -46,6 +46,7 @@ export function DashboardPage() {
     home: loaded.currency,
     lists: entryLists,
     reloadCards: loaded.reload,
+    scope: { segment, selectedAccountId: selectedId },
   });
   const lists = useCardLists({
     onTypeRemoved: (type) => setForm((f) => (f.type === type ? { ...f, type: 'checking' } : f)),
@@ -77,6 +78,7 @@ export function DashboardPage() {
   function closeHost() {
     setHostMode(null);
     setHostMessage('');
+    entries.forgetEdits();
   }
 
   async function toggleHidden(card: AccountWithBalance) {

@@ -37,7 +37,13 @@ export function PointsPanels(props: {
           label="Pay with points"
           ariaLabel="Toggle pay with points"
           on={form.payWithPoints}
-          onToggle={() => patch({ payWithPoints: !form.payWithPoints, pointsToUse: '' })}
+          onToggle={() =>
+            patch(
+              form.payWithPoints
+                ? { payWithPoints: false }
+                : { payWithPoints: true, pointsToUse: '' },
+            )
+          }
         />
         {form.payWithPoints && (
           <>
@@ -69,7 +75,9 @@ export function PointsPanels(props: {
         label="Earn loyalty points"
         ariaLabel="Toggle earn points"
         on={form.earnPoints}
-        onToggle={() => patch({ earnPoints: !form.earnPoints, pointsToAdd: '' })}
+        onToggle={() =>
+          patch(form.earnPoints ? { earnPoints: false } : { earnPoints: true, pointsToAdd: '' })
+        }
       />
       {form.earnPoints && (
         <>

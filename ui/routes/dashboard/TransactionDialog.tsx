@@ -10,7 +10,7 @@ import { showToast } from '../../lib/toast';
 import {
   checkTransactionEntry,
   PAYMENT_METHODS,
-  saveTransactionEntry,
+  submitTransactionEntry,
 } from '../../lib/transactionEntry';
 import type { AccountWithBalance } from '../../lib/types';
 import { CategoryField } from './CategoryField';
@@ -110,7 +110,6 @@ export function TransactionDialog(props: {
   }
 
   function entryArgs(): TransactionEntryArgs {
-    const wallet = card?.type === 'wallet';
     return {
       id: form.editId,
       type,
@@ -129,8 +128,8 @@ export function TransactionDialog(props: {
       breakdown: form.breakdown,
       tax: form.tax,
       shipping: form.shipping,
-      pointsUsed: wallet && form.payWithPoints ? Number(form.pointsToUse) || 0 : 0,
-      pointsEarned: wallet && form.earnPoints ? Number(form.pointsToAdd) || 0 : 0,
+      pointsUsed: form.payWithPoints ? Number(form.pointsToUse) || 0 : 0,
+      pointsEarned: form.earnPoints ? Number(form.pointsToAdd) || 0 : 0,
       repeat: form.repeat,
       frequency: form.frequency,
       endDate: form.endDate || null,
@@ -140,39 +139,33 @@ export function TransactionDialog(props: {
     };
   }
 
-  // A refused check and a failed rate question show their own text; a failed write is a failed
-  // save.
+  // A refused check and a rate that cannot be had show their own text; a failed write is a
+  // failed save.
   async function submit() {
     if (busy) return;
     props.onMessage('');
     const entry = entryArgs();
-    const foreign = form.currency !== home && !(editing && form.storedCurrency === form.currency);
-    setBusy(foreign ? 'fetching' : 'saving');
-    try {
-      const refused = await checkTransactionEntry(entry);
-      if (refused) {
-        props.onMessage(refused);
-        return;
-      }
-      const saved = await saveTransactionEntry(entry);
+    setBusy('saving');
+    const result = await submitTransactionEntry(entry, {
+      home,
+      storedCurrency: editing ? form.storedCurrency : null,
+      check: () => checkTransactionEntry(entry),
+      onConverting: (converting) => setBusy(converting ? 'fetching' : 'saving'),
+    });
+    setBusy('');
+    if (result.outcome === 'saved') {
       props.onSaved({
         type,
         edited: editing,
-        recurs: saved.recurringId !== null,
+        recurs: result.saved.recurringId !== null,
         date: form.date,
         accountId: form.accountId,
         category: form.category || 'Other',
       });
-    } catch (refusal) {
-      if (foreign) {
-        props.onMessage(String(refusal) || 'Could not fetch the exchange rate.');
-      } else {
-        props.onMessage(`Couldn't save: ${String(refusal)}`);
-        showToast('Failed to save transaction', 'error');
-      }
-    } finally {
-      setBusy('');
+      return;
     }
+    props.onMessage(result.message);
+    if (result.outcome === 'failed') showToast('Failed to save transaction', 'error');
   }
 
   const title = editing

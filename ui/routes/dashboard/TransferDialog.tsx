@@ -127,6 +127,7 @@ export function TransferDialog(props: {
           onChoose={(toId) => patch({ toId })}
         />
       </div>
+      {same && <p class="field-hint">{SAME_CARD}</p>}
       <input
         class="dash-field"
         inputMode="decimal"
@@ -145,14 +146,10 @@ export function TransferDialog(props: {
         value={form.note}
         onInput={(e) => patch({ note: e.currentTarget.value })}
       />
-      {same ? (
-        <p class="field-hint">{SAME_CARD}</p>
-      ) : (
-        props.message && (
-          <p class="host-message" role="alert">
-            {props.message}
-          </p>
-        )
+      {!same && props.message && (
+        <p class="host-message" role="alert">
+          {props.message}
+        </p>
       )}
       <button type="submit" class="dash-primary" disabled={same || saving}>
         {editing ? 'Save Changes' : 'Transfer'}

@@ -15,6 +15,8 @@ export function useEntryForms(props: {
   home: string;
   lists: EntryListsState;
   reloadCards: () => Promise<void>;
+  // The dashboard's segment and selected card, in which a budget's spending is measured.
+  scope: { segment: string; selectedAccountId: number | null };
 }) {
   const [entry, setEntry] = useState(transactionDefaults('', 'ZAR', null));
   const [transfer, setTransfer] = useState<TransferForm>(transferDefaults([]));
@@ -42,6 +44,12 @@ export function useEntryForms(props: {
       setEntry((form) => (form.date === '' ? { ...form, date: today } : form));
     },
     resetTransfer: () => setTransfer(transferDefaults(props.cards.map((card) => card.id))),
+    // Closing the modal forgets which row or pair was being edited; the other fields stay until
+    // the next reset or fill.
+    forgetEdits: () => {
+      setEntry((form) => ({ ...form, editId: null }));
+      setTransfer((form) => ({ ...form, pairId: null, keptDate: '' }));
+    },
     clearStore: (store: string) =>
       setEntry((form) => (form.store === store ? { ...form, store: '' } : form)),
     entrySaved: async (saved: SavedEntry) => {
@@ -54,7 +62,12 @@ export function useEntryForms(props: {
             (saved.recurs ? ' · will recur' : ''),
         );
       if (saved.type !== 'expense') return;
-      const warning = await budgetWarningAfterExpense(saved.date, saved.accountId, saved.category);
+      const warning = await budgetWarningAfterExpense(
+        saved.date,
+        saved.accountId,
+        saved.category,
+        props.scope,
+      );
       if (warning) showToast(warning, 'error');
     },
     transferSaved: async (edited: boolean) => {

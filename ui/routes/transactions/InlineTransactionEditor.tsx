@@ -1,5 +1,6 @@
-// The in-row editor of an income or expense row. The core's entry save checks the figures,
-// converts a foreign amount (reusing the row's stored rate for the same currency) and writes.
+// The in-row editor of an income or expense row. After the editor's own checks the core's rate
+// step finds the rate (reusing the row's stored rate for the same currency), then its entry save
+// converts and writes.
 import { useEffect, useState } from 'preact/hooks';
 import { setSetting } from '../../lib/data';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
@@ -13,7 +14,7 @@ import {
   mergeStores,
 } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
-import { PAYMENT_METHODS, saveTransactionEntry } from '../../lib/transactionEntry';
+import { PAYMENT_METHODS, submitTransactionEntry } from '../../lib/transactionEntry';
 import type { Transaction } from '../../lib/types';
 import { DocumentsBlock } from './DocumentsBlock';
 import type { Register } from './useRegister';
@@ -80,16 +81,13 @@ function check(fields: Fields): string | null {
   return null;
 }
 
-function message(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
-
 export function InlineTransactionEditor(props: EditorProps) {
   const { row, register } = props;
   const home = register.currency;
   const [fields, setFields] = useState<Fields>(() => fill(row, home));
   const [error, setError] = useState('');
   const [saving, setSaving] = useState(false);
+  const [converting, setConverting] = useState(false);
   const [categories, setCategories] = useState<string[]>([]);
   const [stores, setStores] = useState<{ name: string; known: boolean }[]>([]);
   const [builtIn, setBuiltIn] = useState(true);
@@ -145,11 +143,9 @@ export function InlineTransactionEditor(props: EditorProps) {
 
   async function save() {
     setError('');
-    const failed = check(fields);
-    if (failed) return setError(failed);
     setSaving(true);
-    try {
-      await saveTransactionEntry({
+    const result = await submitTransactionEntry(
+      {
         id: row.id,
         type: fields.type,
         description: fields.description,
@@ -168,19 +164,24 @@ export function InlineTransactionEditor(props: EditorProps) {
         tax: fields.tax,
         shipping: fields.shipping,
         pointsUsed: row.points_used,
-      });
-    } catch (refusal) {
-      setSaving(false);
-      setError(`Couldn't save: ${message(refusal)}`);
-      showToast('Failed to update transaction', 'error');
+      },
+      {
+        home,
+        storedCurrency: row.original_currency,
+        check: () => check(fields),
+        onConverting: setConverting,
+      },
+    );
+    setSaving(false);
+    if (result.outcome !== 'saved') {
+      setError(result.message);
+      if (result.outcome === 'failed') showToast('Failed to update transaction', 'error');
       return;
     }
-    setSaving(false);
     await props.onSaved();
     showToast('Transaction updated');
   }
 
-  const converting = saving && fields.currency !== home;
   return (
     <tr class="tx-editor">
       <td colSpan={8}>
