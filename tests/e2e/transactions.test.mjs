@@ -1,5 +1,6 @@
 // The transactions register over the loopback mode: paging, selection and deletes, the search
-// and the rows of a deleted card, and attachments picked through the test dialog queue.
+// and the rows of a deleted card, an editor kept open across a list change, the fill of a
+// transfer leg without a pair, and attachments picked through the test dialog queue.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
@@ -44,7 +45,60 @@ test('pages by 50 and starts again at 50 after a filter change', async () => {
   }
 });
 
-test('the bulk delete removes only the selected rows inside the filter and counts them', async () => {
+test('an editor beyond the first 50 rows keeps its typed fields when a category is added', async () => {
+  const { quor, data, entry } = await program();
+  try {
+    await entry('Zoo ticket', -80, { date: '2025-01-01', category: 'Zoo' });
+    for (let i = 1; i <= 59; i += 1) await entry(`Item ${i}`, -i);
+    const page = await openRegister(browser, quor);
+    await page.getByRole('button', { name: 'Load 10 more' }).click();
+    const zoo = rows(page).filter({ hasText: 'Zoo ticket' });
+    await zoo.getByRole('button', { name: 'Edit', exact: true }).click();
+    const form = page.locator('tr.tx-editor');
+    await form.getByPlaceholder('Description').fill('Typed but not saved');
+    await form.getByTitle('Add new category').click();
+    await form.getByPlaceholder('New category').fill('Hobbies');
+    await form.getByRole('button', { name: '✓' }).click();
+    // The reread lists sort the new name among the other custom ones, before "Zoo".
+    await page.waitForFunction(() => {
+      const names = [...document.querySelector('tr.tx-editor select').options].map((o) => o.value);
+      return names.includes('Hobbies') && names.indexOf('Hobbies') < names.indexOf('Zoo');
+    });
+    assert.equal(await data('get_setting', { key: 'custom_categories' }), '["Hobbies"]');
+    assert.equal(await form.getByPlaceholder('Description').inputValue(), 'Typed but not saved');
+    assert.equal(await form.locator('select').first().inputValue(), 'Hobbies');
+    assert.equal(await rows(page).count(), 59);
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('a transfer leg without a pair fills the editor from itself alone', async () => {
+  const { quor, call, data, entry, card } = await program();
+  try {
+    const savings = await card('Savings');
+    const other = await card('Other card');
+    await data('create_transfer', { date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75 });
+    // Newer rows of another card: like every income and expense row they have no pair id either.
+    await entry('Coffee', -4, { accountId: other, date: '2025-05-20' });
+    await entry('Refund', 9, { accountId: other, date: '2025-05-21' });
+    const db = await call('plugin:sql|load', { db: 'sqlite:ploverbook.db' });
+    const sql = (query) => call('plugin:sql|execute', { db, query, values: [] });
+    await sql("DELETE FROM transactions WHERE type = 'transfer' AND amount > 0");
+    await sql("UPDATE transactions SET transfer_pair_id = NULL WHERE type = 'transfer'");
+    const page = await openRegister(browser, quor);
+    await rows(page).getByRole('button', { name: 'Edit transfer' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Edit Transfer' });
+    assert.deepEqual(
+      await Promise.all([dialog.getByLabel('From').inputValue(), dialog.getByLabel('To').inputValue()]),
+      ['1', ''],
+    );
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('the bulk delete removes only the selected rows inside the filter, counts them and is off without any', async () => {
   const { quor, data, entry } = await program();
   try {
     await entry('Alpha bread', -10);
@@ -53,8 +107,12 @@ test('the bulk delete removes only the selected rows inside the filter and count
     const page = await openRegister(browser, quor);
     for (const name of ['Alpha', 'Beta', 'Gamma']) await selectRow(page, name);
     await page.getByText('3 selected').waitFor();
+    const bulkDelete = page.getByRole('button', { name: 'Delete selected' });
+    await search(page, 'nothing like it');
+    await page.getByText('No transactions match these filters.').waitFor();
+    assert.ok(await bulkDelete.isDisabled());
     await search(page, 'beta');
-    await page.getByRole('button', { name: 'Delete selected' }).click();
+    await bulkDelete.click();
     await page.getByRole('heading', { name: 'Delete 1 transaction?' }).waitFor();
     await page.getByRole('button', { name: 'Delete Selected', exact: true }).click();
     await toast(page, '1 transaction deleted').waitFor();

@@ -1,4 +1,5 @@
-// The dashboard's income/expense and transfer forms: the fills of an edit from loaded rows.
+// The dashboard's income/expense and transfer forms: the fills of an edit from loaded rows, and
+// the figures of a stored row as they were entered.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -8,11 +9,10 @@ const ui = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui'
 const { runnerImport } = await import(
   pathToFileURL(path.join(ui, 'node_modules/vite/dist/node/index.js')).href
 );
-const { module: forms } = await runnerImport(path.join(ui, 'routes/dashboard/transactionForm.ts'), {
-  configFile: false,
-  root: ui,
-  logLevel: 'silent',
-});
+const load = async (file) =>
+  (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' })).module;
+const forms = await load('routes/dashboard/transactionForm.ts');
+const figures = await load('lib/enteredFigures.ts');
 
 const row = (fields) => ({
   id: 7,
@@ -86,4 +86,22 @@ test('a transfer fills from its negative leg whichever leg was clicked', () => {
     amount: '',
     note: '',
   });
+});
+
+test('a foreign tax or shipping that equalled the amount refills without float noise', () => {
+  // 15 × 17.77 / 17.77 is 15.000000000000002 and 15 × 1.1 / 1.1 is 14.999999999999998.
+  for (const rate of [17.77, 1.1]) {
+    const stored = 15 * rate;
+    const entered = figures.enteredFigures(
+      row({
+        original_currency: 'USD',
+        original_amount: 15,
+        exchange_rate: rate,
+        amount: -stored,
+        tax_amount: stored,
+        shipping_amount: stored,
+      }),
+    );
+    assert.deepEqual(entered, { amount: '15', tax: '15', shipping: '15' }, `rate ${rate}`);
+  }
 });

@@ -33,7 +33,7 @@ function message(error: unknown): string {
 }
 
 export function TransactionsPage() {
-  const { register, loading, load } = useRegister();
+  const { register, loading, load, reloadLists } = useRegister();
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
   const [visible, setVisible] = useState(TRANSACTIONS_PAGE_SIZE);
   const [selection, setSelection] = useState<Set<number>>(new Set());
@@ -165,7 +165,7 @@ export function TransactionsPage() {
                   setEditing(null);
                   await load();
                 }}
-                onListsChanged={load}
+                onListsChanged={reloadLists}
               />
             ) : (
               <TransactionRow
@@ -249,7 +249,12 @@ export function TransactionsPage() {
             {selection.size > 0 && (
               <span class="tx-selected-bar">
                 {`${selection.size} selected`}
-                <button type="button" class="tx-danger" onClick={() => setBulkConfirm(true)}>
+                <button
+                  type="button"
+                  class="tx-danger"
+                  disabled={targetCount === 0}
+                  onClick={() => setBulkConfirm(true)}
+                >
                   Delete selected
                 </button>
                 <button type="button" class="tx-secondary" onClick={() => setSelection(new Set())}>

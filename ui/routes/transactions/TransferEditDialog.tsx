@@ -13,12 +13,14 @@ export interface TransferEditProps {
   onSaved: () => Promise<void>;
 }
 
+// The legs are found by their pair id only; a leg that lost its pair stands alone, since every
+// row without a pair id would otherwise count as its partner.
 function legCard(props: TransferEditProps, negative: boolean): string {
-  const leg = props.rows.find(
-    (row) =>
-      row.transfer_pair_id === props.row.transfer_pair_id && row.amount < 0 === negative,
-  );
-  return leg?.account_id === null || leg === undefined ? '' : String(leg.account_id);
+  const pairId = props.row.transfer_pair_id;
+  const legs =
+    pairId === null ? [props.row] : props.rows.filter((row) => row.transfer_pair_id === pairId);
+  const leg = legs.find((row) => row.amount < 0 === negative);
+  return leg === undefined || leg.account_id === null ? '' : String(leg.account_id);
 }
 
 export function TransferEditDialog(props: TransferEditProps) {

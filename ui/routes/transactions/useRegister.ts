@@ -95,5 +95,19 @@ export function useRegister() {
     }
   }
 
-  return { register, loading, load };
+  // After the editor changed a custom list: only the lists are read again, since a full load
+  // would start paging over and take an editor beyond the first page away with its fields.
+  async function reloadLists() {
+    try {
+      const [customCategories, customStores] = await Promise.all([
+        getSetting(CUSTOM_CATEGORIES_KEY).then(parseStringList),
+        getSetting(CUSTOM_STORES_KEY).then(parseStringList),
+      ]);
+      setRegister((held) => ({ ...held, customCategories, customStores }));
+    } catch (error) {
+      showToast(`Failed to load transactions: ${message(error)}`, 'error');
+    }
+  }
+
+  return { register, loading, load, reloadLists };
 }
