@@ -78,7 +78,7 @@ platform::WindowParts loopback_parts(bool test_hooks, CommandRegistry& registry,
 }
 
 int start(int argc, char** argv, const Options& options) {
-  if (!options.serve) platform::choose_rendering();
+  if (!options.serve) platform::prepare_web_view_environment();
   // A write past the file-size limit then fails with its error text instead of ending the
   // process.
   std::signal(SIGXFSZ, SIG_IGN);

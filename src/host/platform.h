@@ -10,9 +10,9 @@
 
 namespace quor::platform {
 
-// Chooses how the web view renders before any other thread runs (it sets environment
-// variables, which only a single-threaded process may do safely).
-void choose_rendering();
+// Chooses how the web view renders and runs scripts, before any other thread runs (it sets
+// environment variables, which only a single-threaded process may do safely).
+void prepare_web_view_environment();
 
 // Connects to the display; false when there is none.
 bool open_display(int& argc, char**& argv);

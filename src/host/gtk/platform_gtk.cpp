@@ -25,8 +25,15 @@ bool has_render_node() {
 // Without a GPU render node, WebKit's DMA-BUF renderer and GTK's OpenGL fall back to a
 // software OpenGL rasteriser, which on this kind of machine more than doubles the time to the
 // first painted page and adds about 150 MB; WebKit's shared-memory path with CPU painting
-// shows the same pages sooner. A variable the user has set is left as it is.
-void choose_rendering() {
+// shows the same pages sooner.
+//
+// The pages only show what the core works out, so their scripts are small and short-lived:
+// the script engine's interpreter runs them as fast as they need, while its JIT compilers
+// would add about 10 MB of code and compiler state to the web process.
+//
+// A variable the user has set is left as it is.
+void prepare_web_view_environment() {
+  setenv("JSC_useJIT", "false", 0);
   if (has_render_node()) return;
   setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
   setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
