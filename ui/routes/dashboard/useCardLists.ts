@@ -1,7 +1,7 @@
 // The user's own card types, purposes and saved colours, read once when the dashboard mounts.
 // Each change is stored by the core, which answers the list as stored; a failed change is
 // reported and leaves the lists as they were.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import {
   addCustomAccountPurpose,
   addCustomAccountType,
@@ -12,6 +12,7 @@ import {
   saveCustomAccountColor,
 } from '../../lib/cardEditing';
 import { couldNotSave } from '../../lib/saving';
+import { serialQueue } from '../../lib/serialQueue';
 import { showToast } from '../../lib/toast';
 import type { CustomCardLists } from '../../lib/types';
 
@@ -42,6 +43,7 @@ export function useCardLists(events: CardListEvents) {
   const [lists, setLists] = useState(NONE);
   // A change answered before the first read must not be overwritten by that read's older lists.
   const answered = useRef(false);
+  const queue = useMemo(serialQueue, []);
 
   useEffect(() => {
     readCustomCardLists().then(
@@ -51,8 +53,8 @@ export function useCardLists(events: CardListEvents) {
   }, []);
 
   // Applies a changed list; answers whether the change was stored.
-  async function apply(change: Promise<Partial<CustomCardLists>>): Promise<boolean> {
-    const changed = await stored(change);
+  async function apply(change: () => Promise<Partial<CustomCardLists>>): Promise<boolean> {
+    const changed = await stored(queue(change));
     if (changed) {
       answered.current = true;
       setLists((before) => ({ ...before, ...changed }));
@@ -63,17 +65,19 @@ export function useCardLists(events: CardListEvents) {
   return {
     lists,
     addType: (name: string) =>
-      apply(addCustomAccountType(name).then((accountTypes) => ({ accountTypes }))),
+      apply(() => addCustomAccountType(name).then((accountTypes) => ({ accountTypes }))),
     removeType: async (name: string) => {
-      if (!(await apply(removeCustomAccountType(name).then((accountTypes) => ({ accountTypes })))))
-        return;
+      const removed = await apply(() =>
+        removeCustomAccountType(name).then((accountTypes) => ({ accountTypes })),
+      );
+      if (!removed) return;
       events.onTypeRemoved(name);
       showToast('Account type removed');
     },
     addPurpose: (name: string) =>
-      apply(addCustomAccountPurpose(name).then((purposes) => ({ purposes }))),
+      apply(() => addCustomAccountPurpose(name).then((purposes) => ({ purposes }))),
     removePurpose: async (name: string) => {
-      const removal = await stored(removeCustomAccountPurpose(name));
+      const removal = await stored(queue(() => removeCustomAccountPurpose(name)));
       if (!removal) return;
       const { clearedCardIds, ...purposes } = removal;
       answered.current = true;
@@ -82,9 +86,9 @@ export function useCardLists(events: CardListEvents) {
       showToast('Purpose removed');
     },
     saveColor: (color: string) =>
-      apply(saveCustomAccountColor(color).then((colors) => ({ colors }))),
+      apply(() => saveCustomAccountColor(color).then((colors) => ({ colors }))),
     removeColor: (color: string) =>
-      apply(removeCustomAccountColor(color).then((colors) => ({ colors }))),
+      apply(() => removeCustomAccountColor(color).then((colors) => ({ colors }))),
   };
 }
 

@@ -1,7 +1,7 @@
 // What the income/expense and transfer dialogs choose from: the loaded transactions, the merged
 // category and store lists (the user's own names with those in use), the currencies and today.
 // Adding a category or a store stores it at once unless the merged list holds that exact name.
-import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { getSetting, setSetting, todayString } from '../../lib/data';
 import { listTransactions } from '../../lib/ledger';
 import { listBudgets } from '../../lib/planning';
@@ -16,6 +16,7 @@ import {
   titleCase,
 } from '../../lib/referenceLists';
 import { couldNotSave } from '../../lib/saving';
+import { serialQueue } from '../../lib/serialQueue';
 import type { Transaction } from '../../lib/types';
 
 export interface StoreChoice {
@@ -70,9 +71,13 @@ async function readLists(): Promise<EntryLists> {
   return { today, transactions, categories, customStores, stores, currencies };
 }
 
+const adding = (name: string) => (stored: string[]) =>
+  stored.includes(name) ? stored : [...stored, name];
+
 export function useEntryLists() {
   const [lists, setLists] = useState(EMPTY);
   const generation = useRef(0);
+  const queue = useMemo(serialQueue, []);
 
   const reload = useCallback(async () => {
     const run = ++generation.current;
@@ -88,9 +93,15 @@ export function useEntryLists() {
     reload();
   }, [reload]);
 
-  async function storeList(key: string, names: string[]): Promise<boolean> {
+  // Stores one list as `change` makes it from the list as stored now, one change at a time, so
+  // a quick second change never starts from a list without the first; answers whether it was
+  // stored.
+  async function changeList(key: string, change: (stored: string[]) => string[]) {
     try {
-      await setSetting(key, JSON.stringify(names));
+      await queue(async () => {
+        const stored = await parseStringList(await getSetting(key));
+        await setSetting(key, JSON.stringify(change(stored)));
+      });
     } catch (refusal) {
       couldNotSave(refusal);
       return false;
@@ -105,22 +116,16 @@ export function useEntryLists() {
     // The name the category field takes: the trimmed text, stored when it is new.
     addCategory: async (text: string): Promise<string> => {
       const name = text.trim();
-      if (!lists.categories.includes(name)) {
-        const custom = await parseStringList(await getSetting(CUSTOM_CATEGORIES_KEY));
-        await storeList(CUSTOM_CATEGORIES_KEY, [...custom, name]);
-      }
+      if (!lists.categories.includes(name)) await changeList(CUSTOM_CATEGORIES_KEY, adding(name));
       return name;
     },
     addStore: async (text: string): Promise<void> => {
       const name = await titleCase(text);
       if (lists.stores.some((store) => store.value === name)) return;
-      await storeList(CUSTOM_STORES_KEY, [...lists.customStores, name]);
+      await changeList(CUSTOM_STORES_KEY, adding(name));
     },
     removeStore: (name: string): Promise<boolean> =>
-      storeList(
-        CUSTOM_STORES_KEY,
-        lists.customStores.filter((store) => store !== name),
-      ),
+      changeList(CUSTOM_STORES_KEY, (stored) => stored.filter((store) => store !== name)),
   };
 }
 
