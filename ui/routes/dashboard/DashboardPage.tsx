@@ -63,8 +63,8 @@ export function DashboardPage() {
 
   function railAction(id: RailActionId) {
     if (id === 'income' || id === 'expense') {
-      entries.resetEntry();
-      openHost(id);
+      // The form opens once it knows today's date, so a quick save never meets an empty date.
+      entries.resetEntry().finally(() => openHost(id));
     } else if (id === 'transfer') {
       entries.resetTransfer();
       openHost('transfer');
