@@ -86,6 +86,9 @@ int start(int argc, char** argv, const Options& options) {
   SqlPlugin sql;
   registry.add(sql.commands());
   config::ApplicationRecord record = create_context_on_thread();
+  // Without a display the program ends before it has touched the disk.
+  if (!options.serve && !platform::open_display(argc, argv))
+    throw std::runtime_error("cannot open the display");
   registry.add(app_commands(record));
   registry.add(data_commands());
   registry.add(pin_commands());
@@ -112,7 +115,6 @@ int start(int argc, char** argv, const Options& options) {
   if (options.serve) {
     run_loopback(record, dispatcher, embedded_store(), options.port);
   } else {
-    if (!platform::open_display(argc, argv)) throw std::runtime_error("cannot open the display");
     std::optional<CommandPipe> pipe;
     if (options.test_hooks) pipe.emplace(dispatcher, STDIN_FILENO, stdout);
     platform::run_main_window(record, dispatcher, embedded_store());
