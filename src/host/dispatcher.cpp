@@ -1,5 +1,7 @@
 #include "host/dispatcher.h"
 
+#include <thread>
+
 namespace quor {
 namespace {
 
@@ -26,21 +28,42 @@ Dispatcher::Dispatcher(const PermissionTable& permissions, const CommandRegistry
 
 CallOutcome Dispatcher::dispatch(const std::string& command, const Caller& caller, std::string body,
                                  std::map<std::string, std::string> headers) {
-  {
-    std::lock_guard lock(mutex_);
-    if (closing_) return refusal("QUOR is closing");
-    ++running_;
-  }
-  CallOutcome outcome;
-  if (!permissions_.allows(caller.window_label, caller.from_app_origin, command))
-    outcome = refusal("Command " + command + " not allowed by ACL");
-  else
-    outcome = run(command, std::move(body), std::move(headers));
-  {
-    std::lock_guard lock(mutex_);
-    if (--running_ == 0) idle_.notify_all();
-  }
+  if (!begin_call()) return refusal("QUOR is closing");
+  CallOutcome outcome = checked_run(command, caller, std::move(body), std::move(headers));
+  end_call();
   return outcome;
+}
+
+void Dispatcher::dispatch_detached(std::string command, Caller caller, std::string body,
+                                   std::map<std::string, std::string> headers,
+                                   std::function<void(CallOutcome)> done) {
+  if (!begin_call()) return done(refusal("QUOR is closing"));
+  std::thread([this, command = std::move(command), caller = std::move(caller),
+               body = std::move(body), headers = std::move(headers),
+               done = std::move(done)]() mutable {
+    done(checked_run(command, caller, std::move(body), std::move(headers)));
+    end_call();
+  }).detach();
+}
+
+bool Dispatcher::begin_call() {
+  std::lock_guard lock(mutex_);
+  if (closing_) return false;
+  ++running_;
+  return true;
+}
+
+// The last thing a call does with the dispatcher: once the count is back at 0 it may be gone.
+void Dispatcher::end_call() {
+  std::lock_guard lock(mutex_);
+  if (--running_ == 0) idle_.notify_all();
+}
+
+CallOutcome Dispatcher::checked_run(const std::string& command, const Caller& caller,
+                                    std::string body, std::map<std::string, std::string> headers) {
+  if (!permissions_.allows(caller.window_label, caller.from_app_origin, command))
+    return refusal("Command " + command + " not allowed by ACL");
+  return run(command, std::move(body), std::move(headers));
 }
 
 CallOutcome Dispatcher::run(const std::string& command, std::string body,
@@ -69,6 +92,8 @@ CallOutcome Dispatcher::run(const std::string& command, std::string body,
     return to_outcome(found->run(invocation));
   } catch (const std::exception& e) {
     return refusal(e.what());
+  } catch (...) {
+    return refusal("Command " + command + " failed");
   }
 }
 

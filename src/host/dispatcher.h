@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,9 +38,20 @@ class Dispatcher {
   CallOutcome dispatch(const std::string& command, const Caller& caller, std::string body,
                        std::map<std::string, std::string> headers);
 
+  // Runs the call on a thread of its own and hands the outcome to `done` on that thread. The
+  // call counts as running from the moment it is taken, so close_and_wait() also waits for a
+  // call whose thread has not started yet.
+  void dispatch_detached(std::string command, Caller caller, std::string body,
+                         std::map<std::string, std::string> headers,
+                         std::function<void(CallOutcome)> done);
+
   void close_and_wait();
 
  private:
+  bool begin_call();
+  void end_call();
+  CallOutcome checked_run(const std::string& command, const Caller& caller, std::string body,
+                          std::map<std::string, std::string> headers);
   CallOutcome run(const std::string& command, std::string body,
                   std::map<std::string, std::string> headers);
 

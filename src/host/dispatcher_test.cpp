@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+#include <utility>
+
 namespace quor {
 namespace {
 
 class DispatcherTest : public ::testing::Test {
  protected:
   DispatcherTest()
-      : permissions_({"plugin:demo|echo", "plugin:demo|bytes", "plugin:tray|new"}),
+      : permissions_({"plugin:demo|echo", "plugin:demo|bytes", "plugin:demo|wait",
+                      "plugin:demo|odd", "plugin:tray|new"}),
         dispatcher_(permissions_, registry_) {
     CommandSet demo("demo");
     demo.add("echo", Access::read, [](const Invocation& call) -> Answer {
@@ -19,6 +25,11 @@ class DispatcherTest : public ::testing::Test {
     });
     demo.add("bytes", Access::read, [](const Invocation& call) -> Answer { return call.body; });
     demo.add("secret", Access::read, [](const Invocation&) -> Answer { return Json("no"); });
+    demo.add("wait", Access::read, [this](const Invocation&) -> Answer {
+      release_.get_future().wait();
+      return Json("done");
+    });
+    demo.add("odd", Access::read, [](const Invocation&) -> Answer { throw 42; });
     registry_.add(std::move(demo));
   }
 
@@ -26,6 +37,7 @@ class DispatcherTest : public ::testing::Test {
     return dispatcher_.dispatch(command, caller, std::move(body), {});
   }
 
+  std::promise<void> release_;
   PermissionTable permissions_;
   CommandRegistry registry_;
   Dispatcher dispatcher_;
@@ -78,6 +90,35 @@ TEST_F(DispatcherTest, OnlyWindowMainOnTheAppOriginIsGranted) {
 TEST_F(DispatcherTest, NoCallsAfterClosing) {
   dispatcher_.close_and_wait();
   EXPECT_EQ(call("plugin:demo|echo", R"({"text":"x"})").body, "QUOR is closing");
+  std::promise<CallOutcome> refused;
+  dispatcher_.dispatch_detached("plugin:demo|echo", {"main", true}, R"({"text":"x"})", {},
+                                [&](CallOutcome outcome) { refused.set_value(outcome); });
+  EXPECT_EQ(refused.get_future().get().body, "QUOR is closing");
+}
+
+// A detached call counts from the moment it is taken: closing waits until it has answered.
+TEST_F(DispatcherTest, ClosingWaitsForADetachedCall) {
+  std::atomic<bool> closed = false;
+  std::promise<std::pair<CallOutcome, bool>> answered;
+  dispatcher_.dispatch_detached("plugin:demo|wait", {"main", true}, "", {},
+                                [&](CallOutcome outcome) {
+                                  answered.set_value({outcome, closed.load()});
+                                });
+  std::thread closer([&] {
+    dispatcher_.close_and_wait();
+    closed = true;
+  });
+  release_.set_value();
+  auto [outcome, closed_while_running] = answered.get_future().get();
+  closer.join();
+  EXPECT_EQ(outcome.body, R"("done")");
+  EXPECT_FALSE(closed_while_running);
+}
+
+TEST_F(DispatcherTest, AFailureOfAnyKindIsARefusal) {
+  CallOutcome outcome = call("plugin:demo|odd", "");
+  EXPECT_EQ(outcome.status, 400);
+  EXPECT_EQ(outcome.body, "Command plugin:demo|odd failed");
 }
 
 TEST(PermissionTable, TheProgramsGrants) {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 
 namespace quor::gtk {
 namespace {
@@ -64,7 +64,9 @@ std::map<std::string, std::string> request_headers(WebKitURISchemeRequest* reque
   return out;
 }
 
-std::string read_body(WebKitURISchemeRequest* request) {
+// The whole body, or nothing when reading it failed: a cut-off body is never taken for the
+// whole (a raw-body write would store a cut-off file).
+std::optional<std::string> read_body(WebKitURISchemeRequest* request) {
   std::string body;
   GInputStream* raw = webkit_uri_scheme_request_get_http_body(request);
   if (raw == nullptr) return body;
@@ -72,10 +74,24 @@ std::string read_body(WebKitURISchemeRequest* request) {
   char buffer[1 << 16];
   for (;;) {
     gssize got = g_input_stream_read(stream.get(), buffer, sizeof buffer, nullptr, nullptr);
-    if (got <= 0) break;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return body;
     body.append(buffer, static_cast<size_t>(got));
   }
-  return body;
+}
+
+struct Answering {
+  GObjectPtr<WebKitURISchemeRequest> request;
+  CallOutcome outcome;
+};
+
+gboolean answer_call(gpointer data) {
+  std::unique_ptr<Answering> done(static_cast<Answering*>(data));
+  guarded("answering a command", [&] {
+    finish(done->request.get(), done->outcome.status, done->outcome.content_type, {},
+           done->outcome.body);
+  });
+  return G_SOURCE_REMOVE;
 }
 
 // A page call runs on a thread of its own so the window never waits for it; the answer is
@@ -88,31 +104,19 @@ void handle_ipc(WindowHost& host, WebKitURISchemeRequest* request, const std::st
   const char* method = webkit_uri_scheme_request_get_http_method(request);
   if (method == nullptr || std::string(method) != "POST")
     return finish(request, 405, "text/plain", {}, "commands are sent with POST");
+  std::optional<std::string> body = read_body(request);
+  if (!body) return finish(request, 400, "text/plain", {}, "the request body could not be read");
 
-  struct Call {
-    GObjectPtr<WebKitURISchemeRequest> request;
-    CallOutcome outcome;
-  };
-  auto call = std::make_unique<Call>(Call{retain(request), {}});
-  std::string body = read_body(request);
-  std::thread([&host, command, body = std::move(body), headers = std::move(headers),
-               call = std::move(call)]() mutable {
-    guarded("a command", [&] {
-      call->outcome = host.dispatcher.dispatch(command, Caller{"main", true}, std::move(body),
-                                               std::move(headers));
-    });
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-          std::unique_ptr<Call> done(static_cast<Call*>(data));
-          guarded("answering a command", [&] {
-            finish(done->request.get(), done->outcome.status, done->outcome.content_type, {},
-                   done->outcome.body);
-          });
-          return G_SOURCE_REMOVE;
-        },
-        call.release(), nullptr);
-  }).detach();
+  // The dispatcher hands over the outcome exactly once; the reference taken here goes with it
+  // to the main thread, so the request is only ever released there.
+  WebKitURISchemeRequest* held = retain(request).release();
+  host.dispatcher.dispatch_detached(
+      command, Caller{"main", true}, std::move(*body), std::move(headers),
+      [held](CallOutcome outcome) {
+        auto* answering =
+            new Answering{GObjectPtr<WebKitURISchemeRequest>(held), std::move(outcome)};
+        g_idle_add_full(G_PRIORITY_DEFAULT, answer_call, answering, nullptr);
+      });
 }
 
 void on_app_request(WebKitURISchemeRequest* request, gpointer data) {
