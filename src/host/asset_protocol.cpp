@@ -65,7 +65,8 @@ std::string media_type(std::string_view path, std::string_view bytes) {
   };
   for (const auto& [signature, type] : kSignatures)
     if (starts_with(bytes, signature)) return type;
-  if (starts_with(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") return "image/webp";
+  if (starts_with(bytes, "RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WEBP")
+    return "image/webp";
   static const std::pair<std::string_view, const char*> kExtensions[] = {
       {".html", "text/html"},        {".js", "text/javascript"}, {".css", "text/css"},
       {".json", "application/json"}, {".svg", "image/svg+xml"},  {".txt", "text/plain"},

@@ -104,6 +104,8 @@ TEST(MediaType, SignatureBeforeExtension) {
       {"/_app/version.json", "{}", "application/json"},
       {"/named.js", "\x89PNG\r\n\x1a\n", "image/png"},
       {"/unknown.bin", "???", "application/octet-stream"},
+      {"/photo.webp", "RIFF\x10\0\0\0WEBPVP8 "s, "image/webp"},
+      {"/short.txt", "RIFF", "text/plain"},
   };
   for (const Case& c : cases) EXPECT_EQ(media_type(c.path, c.bytes), c.type) << c.path;
 }

@@ -1,6 +1,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { request } from 'node:http';
 import { join } from 'node:path';
 import { launchBrowser, startQuor } from './harness.mjs';
 
@@ -74,6 +75,27 @@ test('the host refuses calls without the token, from foreign origins and ungrant
   const foreign = await quor.call('plugin:app|version', {}, { Origin: 'http://evil.example' });
   assert.equal(foreign.status, 403);
 
+  // A token of another length, or the right length with one character changed.
+  for (const wrong of [quor.token.slice(1), `${quor.token.slice(0, -1)}x`]) {
+    const answer = await quor.call('plugin:app|version', {}, { 'X-Quor-Token': wrong });
+    assert.equal(answer.status, 403);
+  }
+
+  // A page reached under another host name (DNS rebinding) gets neither pages nor commands.
+  for (const method of ['GET', 'POST']) {
+    const status = await new Promise((done, fail) => {
+      const path = method === 'GET' ? '/' : '/ipc/plugin%3Aapp%7Cversion';
+      const headers = { Host: `rebound.example:${quor.port}`, 'X-Quor-Token': quor.token };
+      request({ host: '127.0.0.1', port: quor.port, method, path, headers }, (answer) => {
+        answer.resume();
+        done(answer.statusCode);
+      })
+        .on('error', fail)
+        .end('{}');
+    });
+    assert.equal(status, 403, method);
+  }
+
   const exit = await quor.call('plugin:process|exit');
   assert.deepEqual(exit, { status: 400, body: 'Command plugin:process|exit not allowed by ACL' });
 
@@ -87,6 +109,10 @@ test('every path is answered by the lookup rules with the policy header', async 
     assert.match(response.headers.get('content-security-policy') ?? '', /script-src 'self'/, path);
     assert.match(await response.text(), /<div id="app">/, path);
   }
+  // A path is decoded once: an encoded "%" stays a "%", so this names no file.
+  assert.equal((await fetch(`${quor.base}favicon%2Epng`)).headers.get('content-type'), 'image/png');
+  const twice = await fetch(`${quor.base}favicon%252Epng`);
+  assert.match(twice.headers.get('content-type'), /^text\/html/);
   const version = await fetch(`${quor.base}_app/version.json`);
   assert.equal(version.headers.get('content-security-policy'), null);
   assert.deepEqual(await version.json(), { version: '0.1.0' });

@@ -108,7 +108,9 @@ void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatche
 
   server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
     if (!own_host(request)) return answer(response, 403, "text/plain", "foreign host refused");
-    HttpAnswer asset = serve_asset(store, record.production_policy, request.path, origin);
+    // The path as it was sent: the asset lookup decodes it once, as in the window.
+    const std::string& sent = request.target.empty() ? request.path : request.target;
+    HttpAnswer asset = serve_asset(store, record.production_policy, sent, origin);
     for (const auto& [name, value] : asset.headers) response.set_header(name, value);
     answer(response, asset.status, asset.content_type, asset.body);
   });
