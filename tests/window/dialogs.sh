@@ -8,32 +8,10 @@ set -uo pipefail
 quor=${1:?usage: dialogs.sh <quor binary>}
 source "$(dirname "$0")/environment.sh"
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" "$(cd "$(dirname "$0")" && pwd)" <<'INNER'
 quor=$1 work=$2
-mkfifo "$work/in"
-"$quor" --test-hooks <"$work/in" >"$work/out" 2>"$work/stderr" &
-pid=$!
-exec 3>"$work/in"
+source "$3/command_pipe.sh"
 
-fail() {
-  echo "$1"
-  echo "--- answers:"; cat "$work/out"; echo "--- stderr:"; cat "$work/stderr"
-  kill -TERM $pid
-  exit 1
-}
-send() { echo "$1" >&3; }
-# Waits until the program has printed `count` answers and checks the last one.
-expect() {
-  local count=$1 wanted=$2
-  for _ in $(seq 1 150); do
-    [ "$(wc -l <"$work/out")" -ge "$count" ] && break
-    sleep 0.2
-  done
-  local got
-  got=$(sed -n "${count}p" "$work/out")
-  [ "$got" = "$wanted" ] || fail "answer $count: got '$got', expected '$wanted'"
-}
-window_named() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 window_gone() {
   for _ in $(seq 1 150); do
     xdotool search --onlyvisible --name "$1" >/dev/null || return 0
@@ -46,8 +24,7 @@ press_escape() {
   timeout 10 xdotool windowfocus --sync "$1" && xdotool key Escape
 }
 
-main=$(window_named '^QUOR$') || fail "window main never showed"
-[ -n "$main" ] || fail "window main never showed"
+start_window
 
 send 'plugin:dialog|save {"options":{"title":"Save smoke backup","filters":[{"name":"QUOR Backup","extensions":["quor"]}]}}'
 dialog=$(window_named '^Save smoke backup$')

@@ -8,36 +8,10 @@ set -uo pipefail
 quor=${1:?usage: pin_lock.sh <quor binary>}
 source "$(dirname "$0")/environment.sh"
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" "$(cd "$(dirname "$0")" && pwd)" <<'INNER'
 quor=$1 work=$2
-pid=
+source "$3/command_pipe.sh"
 
-fail() {
-  echo "$1"
-  echo "--- answers:"; cat "$work/out"; echo "--- stderr:"; cat "$work/stderr"
-  [ -n "$pid" ] && kill -TERM $pid
-  exit 1
-}
-send() { echo "$1" >&3; }
-expect() {
-  local count=$1 wanted=$2
-  for _ in $(seq 1 150); do
-    [ "$(wc -l <"$work/out")" -ge "$count" ] && break
-    sleep 0.2
-  done
-  local got
-  got=$(sed -n "${count}p" "$work/out")
-  [ "$got" = "$wanted" ] || fail "answer $count: got '$got', expected '$wanted'"
-}
-start_window() {
-  rm -f "$work/in"
-  mkfifo "$work/in"
-  "$quor" --test-hooks <"$work/in" >"$work/out" 2>"$work/stderr" &
-  pid=$!
-  exec 3>"$work/in"
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^QUOR$' | head -1)
-  [ -n "$main" ] || fail "window main never showed"
-}
 stop_window() {
   kill -TERM $pid
   wait $pid
