@@ -97,3 +97,7 @@ export async function money(page, amount) {
 }
 
 export const text = async (locator) => (await locator.textContent()).replace(/\s+/g, ' ').trim();
+
+// A refusal of the rate service as the user reads it, without how long the refused connection
+// took (the client's words carry it, so two refusals may differ there).
+export const withoutTiming = (words) => words.replace(/after \d+ ms/, 'after some ms');

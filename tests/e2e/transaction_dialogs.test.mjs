@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { launchBrowser, money, startQuor, text } from './harness.mjs';
+import { launchBrowser, money, startQuor, text, withoutTiming } from './harness.mjs';
 
 let quor;
 let browser;
@@ -158,8 +158,8 @@ test('a rate that cannot be had writes nothing; a failed write is a failed save'
   await dialog.getByRole('switch', { name: 'More options' }).click();
   await dialog.getByLabel('Currency').selectOption('EUR');
   await dialog.getByRole('button', { name: 'Add Expense' }).click();
-  await dialog.getByRole('alert').filter({ hasText: noRate.body }).waitFor();
-  assert.equal(await text(dialog.getByRole('alert')), noRate.body);
+  await dialog.getByRole('alert').waitFor();
+  assert.equal(withoutTiming(await text(dialog.getByRole('alert'))), withoutTiming(noRate.body));
   assert.equal(await toast(page, 'Failed to save transaction').count(), 0);
   assert.deepEqual(await ok('data|list_transactions'), stored);
 

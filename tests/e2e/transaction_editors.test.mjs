@@ -4,7 +4,7 @@
 // The exchange-rate service sits on a closed port, so a save that asked for a rate would fail.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, money, text } from './harness.mjs';
+import { launchBrowser, money, text, withoutTiming } from './harness.mjs';
 import { openRegister, program, rows, toast } from './register.mjs';
 
 let browser;
@@ -111,8 +111,8 @@ test('a foreign row saved in its own currency keeps its figures; another currenc
     assert.equal(noRate.status, 400);
     await currency.selectOption('EUR');
     await save(form);
-    await form.locator('.tx-error').filter({ hasText: noRate.body }).waitFor();
-    assert.equal(await text(form.locator('.tx-error')), noRate.body);
+    await form.locator('.tx-error').waitFor();
+    assert.equal(withoutTiming(await text(form.locator('.tx-error'))), withoutTiming(noRate.body));
     assert.equal(await toast(page, 'Failed to update transaction').count(), 0);
     assert.deepEqual(await data('list_transactions'), stored);
 
