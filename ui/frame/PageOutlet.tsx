@@ -2,13 +2,14 @@
 // previous page stays until then), or the error page.
 import type { ComponentType } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
+import { refusalText } from '../lib/refusal';
 import { ErrorPage, NOT_FOUND, RouteErrorContext, type RouteError } from './ErrorPage';
 import { findPage } from './routes';
 
 type Shown = { page: ComponentType } | { error: RouteError } | null;
 
 function failure(reason: unknown): RouteError {
-  const message = reason instanceof Error ? reason.message : String(reason);
+  const message = refusalText(reason);
   return { status: 500, message };
 }
 

@@ -3,6 +3,7 @@
 import { invoke } from './bridge';
 import { openDialog } from './dialog';
 import { listDocuments } from './ledger';
+import { refusalText } from './refusal';
 import type { TransactionDocument } from './types';
 
 export const ATTACHMENT_EXTENSIONS = ['jpg', 'jpeg', 'png', 'webp', 'gif', 'pdf'];
@@ -46,7 +47,7 @@ export async function attachDocuments(
     try {
       await invoke('plugin:attachments|attach_document', { transactionId, path });
     } catch (refusal) {
-      failed(refusal instanceof Error ? refusal.message : String(refusal));
+      failed(refusalText(refusal));
       continue;
     }
     await attached();

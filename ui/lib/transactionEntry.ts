@@ -3,6 +3,7 @@
 // as a step of its own, so a rate that cannot be had is told apart from a write that failed.
 import { invoke } from './bridge';
 import type { TransactionEntryArgs } from './commands';
+import { refusalText } from './refusal';
 
 export const PAYMENT_METHODS = ['Cash', 'Debit', 'Credit', 'Points', 'Voucher', 'Other'] as const;
 
@@ -49,9 +50,6 @@ export type EntrySubmission =
   | { outcome: 'saved'; saved: EntrySaved }
   | { outcome: 'stopped' | 'failed'; message: string };
 
-function said(refusal: unknown): string {
-  return refusal instanceof Error ? refusal.message : String(refusal);
-}
 
 // Check, rate step, save. `onConverting` is told while the rate step may ask the service: for a
 // currency other than `home`, unless the edited row was entered in that currency (its stored
@@ -67,7 +65,7 @@ export async function submitTransactionEntry(
 ): Promise<EntrySubmission> {
   const failed = (refusal: unknown): EntrySubmission => ({
     outcome: 'failed',
-    message: `Couldn't save: ${said(refusal)}`,
+    message: `Couldn't save: ${refusalText(refusal)}`,
   });
   try {
     const refused = await steps.check();
@@ -81,7 +79,7 @@ export async function submitTransactionEntry(
   try {
     await entryRate(entry);
   } catch (refusal) {
-    return { outcome: 'stopped', message: said(refusal) || 'Could not fetch the exchange rate.' };
+    return { outcome: 'stopped', message: refusalText(refusal) || 'Could not fetch the exchange rate.' };
   } finally {
     if (foreign) steps.onConverting(false);
   }

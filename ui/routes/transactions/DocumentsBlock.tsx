@@ -6,19 +6,17 @@ import {
   listDocuments,
   removeDocument,
 } from '../../lib/attachments';
+import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { TransactionDocument } from '../../lib/types';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
 
-function message(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 export function DocumentsBlock(props: { transactionId: number }) {
   const [documents, setDocuments] = useState<TransactionDocument[] | null>(null);
   const [preview, setPreview] = useState<TransactionDocument | null>(null);
 
-  const listFailed = (error: unknown) => showToast(message(error), 'error');
+  const listFailed = (error: unknown) => showToast(refusalText(error), 'error');
 
   // A failed read keeps the list shown and is reported as a read, never as the change before it.
   async function refresh() {
@@ -41,7 +39,7 @@ export function DocumentsBlock(props: { transactionId: number }) {
   function attach() {
     attachDocuments(props.transactionId, refresh, (text) =>
       showToast(`Failed to attach: ${text}`, 'error'),
-    ).catch((error) => showToast(`Failed to attach: ${message(error)}`, 'error'));
+    ).catch((error) => showToast(`Failed to attach: ${refusalText(error)}`, 'error'));
   }
 
   async function remove(document: TransactionDocument) {
@@ -49,7 +47,7 @@ export function DocumentsBlock(props: { transactionId: number }) {
       await removeDocument(document.id);
       await refresh();
     } catch (error) {
-      showToast(message(error), 'error');
+      showToast(refusalText(error), 'error');
     }
   }
 

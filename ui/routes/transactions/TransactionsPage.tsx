@@ -6,6 +6,7 @@ import { buildActivityFeed } from '../../lib/activity';
 import { PageGuide } from '../../lib/GuideDialog';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
+import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { ActivityItem, Transaction } from '../../lib/types';
 import { ActivityView } from './ActivityView';
@@ -28,9 +29,6 @@ import {
 import { useRegister } from './useRegister';
 import './transactions.css';
 
-function message(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 export function TransactionsPage() {
   const { register, loading, load, reloadLists } = useRegister();
@@ -92,7 +90,7 @@ export function TransactionsPage() {
     try {
       await deleteTransactions(target);
     } catch (error) {
-      showToast(`Failed to delete transactions: ${message(error)}`, 'error');
+      showToast(`Failed to delete transactions: ${refusalText(error)}`, 'error');
       return;
     }
     setSelection(new Set());
@@ -107,7 +105,7 @@ export function TransactionsPage() {
         await deleteTransferPair(row.transfer_pair_id);
       else await deleteTransaction(row.id);
     } catch (error) {
-      showToast(`Failed to delete transaction: ${message(error)}`, 'error');
+      showToast(`Failed to delete transaction: ${refusalText(error)}`, 'error');
       return;
     }
     setPendingDelete(null);
@@ -123,7 +121,7 @@ export function TransactionsPage() {
     try {
       setFeed(await buildActivityFeed());
     } catch (error) {
-      showToast(message(error), 'error');
+      showToast(refusalText(error), 'error');
     } finally {
       setFeedLoading(false);
     }

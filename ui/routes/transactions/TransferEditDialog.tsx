@@ -2,6 +2,7 @@
 import { useState } from 'preact/hooks';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { updateTransfer } from '../../lib/ledger';
+import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { AccountWithBalance, Transaction } from '../../lib/types';
 
@@ -46,7 +47,7 @@ export function TransferEditDialog(props: TransferEditProps) {
         toAccountId: Number(to),
       });
     } catch (refusal) {
-      setError(`Couldn't save: ${refusal instanceof Error ? refusal.message : String(refusal)}`);
+      setError(`Couldn't save: ${refusalText(refusal)}`);
       showToast('Failed to update transfer', 'error');
       setSaving(false);
       return;

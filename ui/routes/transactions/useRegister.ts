@@ -11,6 +11,7 @@ import {
   parseStringList,
   titleCase,
 } from '../../lib/referenceLists';
+import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
 
@@ -49,9 +50,6 @@ async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
   return new Map(list.map((name, i) => [name, titled[i]]));
 }
 
-function message(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 export function useRegister() {
   const [register, setRegister] = useState<Register>(EMPTY);
@@ -91,7 +89,7 @@ export function useRegister() {
     } catch (error) {
       if (mine !== latest.current) return;
       setLoading(false);
-      showToast(`Failed to load transactions: ${message(error)}`, 'error');
+      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
     }
   }
 
@@ -105,7 +103,7 @@ export function useRegister() {
       ]);
       setRegister((held) => ({ ...held, customCategories, customStores }));
     } catch (error) {
-      showToast(`Failed to load transactions: ${message(error)}`, 'error');
+      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
     }
   }
 

@@ -1,0 +1,5 @@
+// The text of a failure as the user reads it: the host refuses with plain text, while a failure
+// in the page itself (a module that cannot load, a bug) arrives as an Error.
+export function refusalText(reason: unknown): string {
+  return reason instanceof Error ? reason.message : String(reason);
+}
