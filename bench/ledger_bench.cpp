@@ -7,11 +7,11 @@
 // folder that is removed at the end.
 #include "bench/ledger_generator.h"
 
-#include "core/data/bootstrap.h"
-#include "core/data/ledger_accounts.h"
-#include "core/data/ledger_transactions.h"
-#include "core/data/ledger_transfers.h"
-#include "core/data/query.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_transactions.h"
+#include "core/ledger/ledger_transfers.h"
+#include "core/sqlite/query.h"
+#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #include "bench/ledger_generator.h"
 
-#include "core/data/ledger_accounts.h"
-#include "core/data/ledger_transactions.h"
-#include "core/data/ledger_transfers.h"
-#include "core/data/query.h"
-#include "core/data/transaction.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_transactions.h"
+#include "core/ledger/ledger_transfers.h"
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/connection.h"
 #include "core/platform/civil_date.h"
+#include "core/sqlite/connection.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,12 +1,11 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
-#include "core/data/data_commands.h"
-#include "core/data/database.h"
-#include "core/finance/finance_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
+#include "core/store/database.h"
 #include "host/app_commands.h"
+#include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
 #include "host/context_thread.h"
 #include "host/dialog/dialog_commands.h"
@@ -90,14 +89,14 @@ int start(int argc, char** argv, const Options& options) {
   if (!options.serve && !platform::open_display(argc, argv))
     throw std::runtime_error("cannot open the display");
   registry.add(app_commands(record));
-  registry.add(data_commands());
+  registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);
   platform::NetworkWatch network([&rates](bool online) { rates.refresh.network_changed(online); });
-  registry.add(finance_commands(rates.client, rates.refresh));
+  registry.add(finance_commands(data_store(), rates.client, rates.refresh));
 
   FileScope scope(app_data_folder());
   std::vector<std::string> granted = record.granted_commands;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/application_record.h"
-#include "core/finance/rates_auto_refresh.h"
-#include "core/finance/rates_client.h"
+#include "core/rates/rates_auto_refresh.h"
+#include "core/rates/rates_client.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Money as the pages show it. The currency table is the core's own file, and the web view's
 // Intl is ICU like the core's formatter, so a text composed in the core and one composed here
 // read the same; one table of expected texts (tests/fixtures/money_format.json) checks both.
-import table from '../../src/core/data/currencies.json';
+import table from '../../src/core/money/currencies.json';
 import type { CurrencyInfo } from './types';
 
 export const CURRENCIES: readonly CurrencyInfo[] = table;

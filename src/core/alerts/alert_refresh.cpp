@@ -1,6 +1,6 @@
 #include "core/alerts/alert_refresh.h"
 
-#include "core/data/dismissed_alerts.h"
+#include "core/activity/dismissed_alerts.h"
 
 #include <set>
 

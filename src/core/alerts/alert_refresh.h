@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/alerts/alert_rules.h"
-#include "core/data/connection.h"
+#include "core/sqlite/connection.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/alerts/app_alert.h"
-#include "core/data/budgets.h"
-#include "core/data/ledger_accounts.h"
-#include "core/data/ledger_transactions.h"
-#include "core/data/recurring.h"
-#include "core/data/savings_goals.h"
+#include "core/budgets/budgets.h"
+#include "core/goals/savings_goals.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_transactions.h"
 #include "core/platform/civil_date.h"
+#include "core/recurring/recurring.h"
 
 #include <vector>
 

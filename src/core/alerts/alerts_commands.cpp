@@ -1,10 +1,10 @@
 // The JSON face of the notification engine.
 #include "core/alerts/alerts_commands.h"
 
+#include "core/activity/dismissed_alerts.h"
 #include "core/alerts/alert_refresh.h"
-#include "core/data/dismissed_alerts.h"
-#include "core/data/store_command.h"
 #include "core/platform/clock.h"
+#include "core/store/store_command.h"
 
 namespace quor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/command/command_set.h"
-#include "core/data/database.h"
+#include "core/store/database.h"
 
 namespace quor {
 

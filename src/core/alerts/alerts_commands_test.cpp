@@ -1,6 +1,6 @@
 #include "core/alerts/alerts_commands.h"
 
-#include "core/data/query.h"
+#include "core/sqlite/query.h"
 #include "core/testing/scoped_env.h"
 #include "core/testing/temp_dir.h"
 

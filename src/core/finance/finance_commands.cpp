@@ -1,8 +1,6 @@
 #include "core/finance/finance_commands.h"
 
 #include "core/finance/finance_json.h"
-#include "core/finance/rates_commands.h"
-#include "core/finance/transaction_entry_commands.h"
 #include "core/platform/clock.h"
 
 namespace quor {
@@ -150,13 +148,6 @@ CommandSet finance_commands() {
   add_interest_commands(set);
   add_loan_commands(set);
   add_debt_commands(set);
-  return set;
-}
-
-CommandSet finance_commands(finance::RatesClient& rates, finance::RatesAutoRefresh& refresh) {
-  CommandSet set = finance_commands();
-  finance::add_rates_commands(set, rates, refresh);
-  finance::add_transaction_entry_commands(set, data_store(), rates);
   return set;
 }
 

@@ -4,15 +4,8 @@
 
 namespace quor {
 
-namespace finance {
-class RatesClient;
-class RatesAutoRefresh;
-}  // namespace finance
-
-// The finance calculators as the "finance" command set; none of them writes anything.
+// The finance calculators as the "finance" command set; none of them writes anything. The
+// exchange-rate client and the transaction entry add their commands to the same set.
 CommandSet finance_commands();
-
-// The calculators and the exchange-rate client's commands, which the program runs.
-CommandSet finance_commands(finance::RatesClient& rates, finance::RatesAutoRefresh& refresh);
 
 }  // namespace quor

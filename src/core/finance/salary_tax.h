@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/finance/civil_date.h"
 #include "core/finance/tax_tables.h"
+#include "core/finance/tax_year_keys.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/finance/civil_date.h"
+#include "core/finance/tax_year_keys.h"
 
 #include <optional>
 #include <string>

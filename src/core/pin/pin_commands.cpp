@@ -1,8 +1,8 @@
 // The JSON face of the PIN service.
 #include "core/pin/pin_commands.h"
 
-#include "core/data/store_command.h"
 #include "core/pin/pin_service.h"
+#include "core/store/store_command.h"
 
 namespace quor {
 

@@ -1,7 +1,7 @@
 #include "core/pin/pin_service.h"
 
-#include "core/data/settings.h"
-#include "core/data/transaction.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/settings.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

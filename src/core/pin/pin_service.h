@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/connection.h"
+#include "core/sqlite/connection.h"
 
 #include <string>
 #include <string_view>

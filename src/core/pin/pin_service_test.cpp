@@ -1,9 +1,9 @@
 #include "core/pin/pin_service.h"
 
-#include "core/data/bootstrap.h"
-#include "core/data/query.h"
-#include "core/data/settings.h"
 #include "core/pin/pin_commands.h"
+#include "core/sqlite/query.h"
+#include "core/store/bootstrap.h"
+#include "core/store/settings.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

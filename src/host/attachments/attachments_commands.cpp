@@ -1,7 +1,7 @@
 #include "host/attachments/attachments_commands.h"
 
-#include "core/data/attachments.h"
-#include "core/data/ledger_json.h"
+#include "core/ledger/attachments.h"
+#include "core/ledger/ledger_json.h"
 
 #include <stdexcept>
 

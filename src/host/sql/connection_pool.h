@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/connection.h"
+#include "core/sqlite/connection.h"
 
 #include <chrono>
 #include <condition_variable>

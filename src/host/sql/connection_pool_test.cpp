@@ -1,6 +1,6 @@
 #include "host/sql/connection_pool.h"
 
-#include "core/data/json_values.h"
+#include "core/sqlite/json_values.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "host/sql/sql_plugin.h"
 
-#include "core/data/json_values.h"
+#include "core/sqlite/json_values.h"
 
 namespace quor {
 namespace {

@@ -1,0 +1,226 @@
+// The JSON face of assets (with their value history and repairs) and insurance policies.
+#include "core/assets/asset_commands.h"
+
+#include "core/assets/assets.h"
+#include "core/assets/insurance_policies.h"
+#include "core/store/command_json.h"
+
+namespace quor {
+namespace {
+
+AssetFields asset_arg(const Args& args) {
+  return {.name = args.required<std::string>("name"),
+          .category = args.required<std::string>("category"),
+          .asset_type = args.required<std::string>("assetType"),
+          .purchase_price = args.required<double>("purchasePrice"),
+          .purchase_date = args.required<std::string>("purchaseDate"),
+          .current_value = args.required<double>("currentValue"),
+          .account_id = args.optional<std::int64_t>("accountId"),
+          .notes = args.optional<std::string>("notes"),
+          .year = args.optional<std::int64_t>("year"),
+          .model = args.optional<std::string>("model"),
+          .mileage = args.optional<double>("mileage"),
+          .area_sqm = args.optional<double>("areaSqm"),
+          .value_known = flag_arg(args, "valueKnown", true),
+          .remaining_balance = args.optional<double>("remainingBalance"),
+          .monthly_payment = args.optional<double>("monthlyPayment"),
+          .recurring_id = args.optional<std::int64_t>("recurringId"),
+          .insurance_provider = args.optional<std::string>("insuranceProvider"),
+          .insurance_policy = args.optional<std::string>("insurancePolicy"),
+          .insurance_premium = args.optional<double>("insurancePremium"),
+          .insurance_expiry = args.optional<std::string>("insuranceExpiry"),
+          .next_maintenance = args.optional<std::string>("nextMaintenance"),
+          .maintenance_note = args.optional<std::string>("maintenanceNote")};
+}
+
+Json asset_json(const Asset& asset) {
+  const AssetFields& a = asset.fields;
+  return {{"id", asset.id},
+          {"name", a.name},
+          {"category", a.category},
+          {"asset_type", a.asset_type},
+          {"purchase_price", a.purchase_price},
+          {"purchase_date", a.purchase_date},
+          {"current_value", a.current_value},
+          {"account_id", or_null(a.account_id)},
+          {"notes", or_null(a.notes)},
+          {"year", or_null(a.year)},
+          {"model", or_null(a.model)},
+          {"mileage", or_null(a.mileage)},
+          {"area_sqm", or_null(a.area_sqm)},
+          {"value_known", a.value_known},
+          {"remaining_balance", or_null(a.remaining_balance)},
+          {"monthly_payment", or_null(a.monthly_payment)},
+          {"recurring_id", or_null(a.recurring_id)},
+          {"insurance_provider", or_null(a.insurance_provider)},
+          {"insurance_policy", or_null(a.insurance_policy)},
+          {"insurance_premium", or_null(a.insurance_premium)},
+          {"insurance_expiry", or_null(a.insurance_expiry)},
+          {"next_maintenance", or_null(a.next_maintenance)},
+          {"maintenance_note", or_null(a.maintenance_note)},
+          {"created_at", or_null(asset.created_at)},
+          {"updated_at", or_null(asset.updated_at)}};
+}
+
+Json value_point_json(const AssetValuePoint& p) {
+  return {{"id", p.id}, {"value", p.value}, {"recorded_date", p.recorded_date}};
+}
+
+Json repair_json(const AssetRepair& r) {
+  return {{"id", r.id},
+          {"asset_id", r.asset_id},
+          {"date", r.date},
+          {"description", r.description},
+          {"cost", r.cost},
+          {"shop", or_null(r.shop)},
+          {"created_at", or_null(r.created_at)}};
+}
+
+InsurancePolicyFields policy_arg(const Args& args) {
+  return {.name = args.required<std::string>("name"),
+          .provider = args.required<std::string>("provider"),
+          .policy_number = args.optional<std::string>("policyNumber"),
+          .policy_type = args.value_or<std::string>("policyType", "other"),
+          .monthly_premium = args.value_or<double>("monthlyPremium", 0),
+          .annual_premium = args.optional<double>("annualPremium"),
+          .coverage_amount = args.optional<double>("coverageAmount"),
+          .start_date = args.optional<std::string>("startDate"),
+          .expiry_date = args.optional<std::string>("expiryDate"),
+          .beneficiary = args.optional<std::string>("beneficiary"),
+          .notes = args.optional<std::string>("notes"),
+          .asset_id = args.optional<std::int64_t>("assetId")};
+}
+
+Json policy_json(const InsurancePolicy& policy) {
+  const InsurancePolicyFields& p = policy.fields;
+  return {{"id", policy.id},
+          {"name", p.name},
+          {"provider", p.provider},
+          {"policy_number", or_null(p.policy_number)},
+          {"policy_type", p.policy_type},
+          {"monthly_premium", p.monthly_premium},
+          {"annual_premium", or_null(p.annual_premium)},
+          {"coverage_amount", or_null(p.coverage_amount)},
+          {"start_date", or_null(p.start_date)},
+          {"expiry_date", or_null(p.expiry_date)},
+          {"beneficiary", or_null(p.beneficiary)},
+          {"notes", or_null(p.notes)},
+          {"asset_id", or_null(p.asset_id)},
+          {"created_at", or_null(policy.created_at)},
+          {"updated_at", or_null(policy.updated_at)}};
+}
+
+std::int64_t asset_id_arg(const Args& args) {
+  return args.required<std::int64_t>("assetId");
+}
+
+struct NewValuePoint {
+  std::int64_t asset_id;
+  double value;
+  std::string recorded_date;
+};
+
+struct NewRepair {
+  std::int64_t asset_id;
+  std::string date;
+  std::string description;
+  double cost;
+  std::optional<std::string> shop;
+};
+
+void add_asset_commands(CommandSet& set, DataStore& store) {
+  set.add(run_on_store(store, "list_assets", Access::read,
+                       [](Connection& db) { return list_json(list_assets(db), asset_json); }));
+  set.add(read_then_run(store, "create_asset", Access::write, asset_arg,
+                        [](Connection& db, const AssetFields& asset) {
+                          return execute_result_json(create_asset(db, asset));
+                        }));
+  set.add(read_then_run(
+      store, "update_asset", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), asset_arg(args)};
+      },
+      [](Connection& db, const std::pair<std::int64_t, AssetFields>& in) {
+        return execute_result_json(update_asset(db, in.first, in.second));
+      }));
+  set.add(read_then_run(
+      store, "set_asset_current_value", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), args.required<double>("value")};
+      },
+      [](Connection& db, const std::pair<std::int64_t, double>& in) {
+        return execute_result_json(set_asset_current_value(db, in.first, in.second));
+      }));
+  set.add(read_then_run(
+      store, "delete_asset", Access::write, id_arg,
+      [](Connection& db, std::int64_t id) { return execute_result_json(delete_asset(db, id)); }));
+}
+
+void add_asset_history_commands(CommandSet& set, DataStore& store) {
+  set.add(read_then_run(store, "list_asset_value_history", Access::read, asset_id_arg,
+                        [](Connection& db, std::int64_t asset_id) {
+                          return list_json(list_asset_value_history(db, asset_id),
+                                           value_point_json);
+                        }));
+  set.add(read_then_run(
+      store, "add_asset_value_history", Access::write,
+      [](const Args& args) {
+        return NewValuePoint{asset_id_arg(args), args.required<double>("value"),
+                             args.required<std::string>("recordedDate")};
+      },
+      [](Connection& db, const NewValuePoint& p) {
+        return execute_result_json(
+            add_asset_value_history(db, p.asset_id, p.value, p.recorded_date));
+      }));
+  set.add(read_then_run(store, "list_asset_repairs", Access::read, asset_id_arg,
+                        [](Connection& db, std::int64_t asset_id) {
+                          return list_json(list_asset_repairs(db, asset_id), repair_json);
+                        }));
+  set.add(read_then_run(
+      store, "add_asset_repair", Access::write,
+      [](const Args& args) {
+        return NewRepair{asset_id_arg(args), args.required<std::string>("date"),
+                         args.required<std::string>("description"), args.required<double>("cost"),
+                         args.optional<std::string>("shop")};
+      },
+      [](Connection& db, const NewRepair& r) {
+        return execute_result_json(
+            add_asset_repair(db, r.asset_id, r.date, r.description, r.cost, r.shop));
+      }));
+  set.add(read_then_run(store, "delete_asset_repair", Access::write, id_arg,
+                        [](Connection& db, std::int64_t id) {
+                          return execute_result_json(delete_asset_repair(db, id));
+                        }));
+}
+
+void add_policy_commands(CommandSet& set, DataStore& store) {
+  set.add(run_on_store(store, "list_insurance_policies", Access::read, [](Connection& db) {
+    return list_json(list_insurance_policies(db), policy_json);
+  }));
+  set.add(read_then_run(store, "create_insurance_policy", Access::write, policy_arg,
+                        [](Connection& db, const InsurancePolicyFields& policy) {
+                          return execute_result_json(create_insurance_policy(db, policy));
+                        }));
+  set.add(read_then_run(
+      store, "update_insurance_policy", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), policy_arg(args)};
+      },
+      [](Connection& db, const std::pair<std::int64_t, InsurancePolicyFields>& in) {
+        return execute_result_json(update_insurance_policy(db, in.first, in.second));
+      }));
+  set.add(read_then_run(store, "delete_insurance_policy", Access::write, id_arg,
+                        [](Connection& db, std::int64_t id) {
+                          return execute_result_json(delete_insurance_policy(db, id));
+                        }));
+}
+
+}  // namespace
+
+void add_asset_and_policy_commands(CommandSet& set, DataStore& store) {
+  add_asset_commands(set, store);
+  add_asset_history_commands(set, store);
+  add_policy_commands(set, store);
+}
+
+}  // namespace quor

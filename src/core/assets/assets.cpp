@@ -1,0 +1,167 @@
+#include "core/assets/assets.h"
+
+#include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
+
+namespace quor {
+namespace {
+
+// The editor's columns, in the order of asset_values().
+constexpr const char* kAssetColumns =
+    "name, category, asset_type, purchase_price, purchase_date, current_value, account_id, notes,"
+    " year, model, mileage, area_sqm, value_known, remaining_balance, monthly_payment,"
+    " recurring_id, insurance_provider, insurance_policy, insurance_premium, insurance_expiry,"
+    " next_maintenance, maintenance_note";
+
+std::vector<SqlValue> asset_values(const AssetFields& a) {
+  return {a.name,
+          a.category,
+          a.asset_type,
+          a.purchase_price,
+          a.purchase_date,
+          a.current_value,
+          nullable(a.account_id),
+          nullable(a.notes),
+          nullable(a.year),
+          nullable(a.model),
+          nullable(a.mileage),
+          nullable(a.area_sqm),
+          std::int64_t{a.value_known ? 1 : 0},
+          nullable(a.remaining_balance),
+          nullable(a.monthly_payment),
+          nullable(a.recurring_id),
+          nullable(a.insurance_provider),
+          nullable(a.insurance_policy),
+          nullable(a.insurance_premium),
+          nullable(a.insurance_expiry),
+          nullable(a.next_maintenance),
+          nullable(a.maintenance_note)};
+}
+
+AssetFields read_asset_fields(RowReader& row) {
+  return AssetFields{.name = row.text(),
+                     .category = row.text(),
+                     .asset_type = row.text(),
+                     .purchase_price = row.real(),
+                     .purchase_date = row.text(),
+                     .current_value = row.real(),
+                     .account_id = row.optional_integer(),
+                     .notes = row.optional_text(),
+                     .year = row.optional_integer(),
+                     .model = row.optional_text(),
+                     .mileage = row.optional_real(),
+                     .area_sqm = row.optional_real(),
+                     .value_known = row.flag(),
+                     .remaining_balance = row.optional_real(),
+                     .monthly_payment = row.optional_real(),
+                     .recurring_id = row.optional_integer(),
+                     .insurance_provider = row.optional_text(),
+                     .insurance_policy = row.optional_text(),
+                     .insurance_premium = row.optional_real(),
+                     .insurance_expiry = row.optional_text(),
+                     .next_maintenance = row.optional_text(),
+                     .maintenance_note = row.optional_text()};
+}
+
+}  // namespace
+
+std::vector<Asset> list_assets(Connection& connection) {
+  std::string sql = std::string("SELECT id, ") + kAssetColumns +
+                    ", created_at, updated_at FROM assets ORDER BY created_at DESC";
+  return read_records<Asset>(connection, sql, {}, [](RowReader& row) {
+    Asset asset;
+    asset.id = row.integer();
+    asset.fields = read_asset_fields(row);
+    asset.created_at = row.optional_text();
+    asset.updated_at = row.optional_text();
+    return asset;
+  });
+}
+
+ExecuteResult create_asset(Connection& connection, const AssetFields& asset) {
+  std::string sql = std::string("INSERT INTO assets (") + kAssetColumns +
+                    ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  return with_transaction(connection, [&] {
+    ExecuteResult created = execute(connection, sql, asset_values(asset));
+    if (asset.value_known)
+      add_asset_value_history(connection, created.last_insert_id, asset.current_value,
+                              asset.purchase_date);
+    return created;
+  });
+}
+
+ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset) {
+  std::vector<SqlValue> values = asset_values(asset);
+  values.push_back(id);
+  return execute(connection,
+                 "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
+                 " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
+                 " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
+                 " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
+                 " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
+                 " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
+                 " WHERE id = ?",
+                 values);
+}
+
+ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
+  return execute(connection,
+                 "UPDATE assets SET current_value = ?, value_known = 1,"
+                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                 {value, id});
+}
+
+ExecuteResult delete_asset(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM assets WHERE id = ?", {id});
+}
+
+std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
+                                                      std::int64_t asset_id) {
+  return read_records<AssetValuePoint>(
+      connection,
+      "SELECT id, value, recorded_date FROM asset_value_history WHERE asset_id = ?"
+      " ORDER BY recorded_date ASC",
+      {asset_id}, [](RowReader& row) {
+        return AssetValuePoint{
+            .id = row.integer(), .value = row.real(), .recorded_date = row.text()};
+      });
+}
+
+ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset_id, double value,
+                                      const std::string& recorded_date) {
+  return execute(
+      connection,
+      "INSERT INTO asset_value_history (asset_id, value, recorded_date) VALUES (?, ?, ?)",
+      {asset_id, value, recorded_date});
+}
+
+std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t asset_id) {
+  return read_records<AssetRepair>(
+      connection,
+      "SELECT id, asset_id, date, description, cost, shop, created_at FROM asset_repairs"
+      " WHERE asset_id = ? ORDER BY date DESC",
+      {asset_id}, [](RowReader& row) {
+        return AssetRepair{.id = row.integer(),
+                           .asset_id = row.integer(),
+                           .date = row.text(),
+                           .description = row.text(),
+                           .cost = row.real(),
+                           .shop = row.optional_text(),
+                           .created_at = row.optional_text()};
+      });
+}
+
+ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
+                               const std::string& date, const std::string& description, double cost,
+                               const std::optional<std::string>& shop) {
+  return execute(connection,
+                 "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"
+                 " VALUES (?, ?, ?, ?, ?)",
+                 {asset_id, date, description, cost, nullable(shop)});
+}
+
+ExecuteResult delete_asset_repair(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM asset_repairs WHERE id = ?", {id});
+}
+
+}  // namespace quor

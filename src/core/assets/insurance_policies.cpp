@@ -1,0 +1,80 @@
+#include "core/assets/insurance_policies.h"
+
+#include "core/sqlite/row_reader.h"
+
+namespace quor {
+namespace {
+
+std::vector<SqlValue> policy_values(const InsurancePolicyFields& p) {
+  return {p.name,
+          p.provider,
+          nullable(p.policy_number),
+          p.policy_type,
+          p.monthly_premium,
+          nullable(p.annual_premium),
+          nullable(p.coverage_amount),
+          nullable(p.start_date),
+          nullable(p.expiry_date),
+          nullable(p.beneficiary),
+          nullable(p.notes),
+          nullable(p.asset_id)};
+}
+
+InsurancePolicy read_policy(RowReader& row) {
+  InsurancePolicy policy;
+  policy.id = row.integer();
+  InsurancePolicyFields& p = policy.fields;
+  p.name = row.text();
+  p.provider = row.text();
+  p.policy_number = row.optional_text();
+  p.policy_type = row.optional_text().value_or("other");
+  p.monthly_premium = row.real();
+  p.annual_premium = row.optional_real();
+  p.coverage_amount = row.optional_real();
+  p.start_date = row.optional_text();
+  p.expiry_date = row.optional_text();
+  p.beneficiary = row.optional_text();
+  p.notes = row.optional_text();
+  p.asset_id = row.optional_integer();
+  policy.created_at = row.optional_text();
+  policy.updated_at = row.optional_text();
+  return policy;
+}
+
+}  // namespace
+
+std::vector<InsurancePolicy> list_insurance_policies(Connection& connection) {
+  return read_records<InsurancePolicy>(
+      connection,
+      "SELECT id, name, provider, policy_number, policy_type, monthly_premium, annual_premium,"
+      " coverage_amount, start_date, expiry_date, beneficiary, notes, asset_id, created_at,"
+      " updated_at FROM insurance_policies"
+      " ORDER BY expiry_date IS NULL, expiry_date ASC, created_at DESC",
+      {}, read_policy);
+}
+
+ExecuteResult create_insurance_policy(Connection& connection, const InsurancePolicyFields& policy) {
+  return execute(connection,
+                 "INSERT INTO insurance_policies (name, provider, policy_number, policy_type,"
+                 " monthly_premium, annual_premium, coverage_amount, start_date, expiry_date,"
+                 " beneficiary, notes, asset_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 policy_values(policy));
+}
+
+ExecuteResult update_insurance_policy(Connection& connection, std::int64_t id,
+                                      const InsurancePolicyFields& policy) {
+  std::vector<SqlValue> values = policy_values(policy);
+  values.push_back(id);
+  return execute(connection,
+                 "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
+                 " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
+                 " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
+                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                 values);
+}
+
+ExecuteResult delete_insurance_policy(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM insurance_policies WHERE id = ?", {id});
+}
+
+}  // namespace quor

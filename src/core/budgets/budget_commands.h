@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/store/database.h"
+
+namespace quor {
+
+// list_budgets, create_budget, update_budget_limit, set_budget_pinned, reorder_budgets,
+// delete_budget, added to the data set.
+void add_budget_commands(CommandSet& set, DataStore& store);
+
+}  // namespace quor

@@ -1,0 +1,65 @@
+#include "core/budgets/budgets.h"
+
+#include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/manual_order.h"
+
+namespace quor {
+namespace {
+
+BudgetExists budget_exists(const std::string& category, bool on_one_card) {
+  std::string text = "A budget for \"" + category + "\" already exists";
+  return BudgetExists(text + (on_one_card ? " for this card." : "."));
+}
+
+}  // namespace
+
+std::vector<Budget> list_budgets(Connection& connection) {
+  return read_records<Budget>(
+      connection,
+      "SELECT id, category, monthly_limit, account_id, sort_order, pinned, created_at"
+      " FROM budgets ORDER BY pinned DESC, sort_order ASC, category ASC",
+      {}, [](RowReader& row) {
+        return Budget{.id = row.integer(),
+                      .category = row.text(),
+                      .monthly_limit = row.real(),
+                      .account_id = row.optional_integer(),
+                      .sort_order = row.integer(),
+                      .pinned = row.flag(),
+                      .created_at = row.optional_text()};
+      });
+}
+
+ExecuteResult create_budget(Connection& connection, const std::string& category,
+                            double monthly_limit, std::optional<std::int64_t> account_id) {
+  return with_transaction(connection, [&] {
+    SqlValue same = select_value(
+        connection, "SELECT COUNT(*) FROM budgets WHERE category = ? AND account_id IS ?",
+        {category, nullable(account_id)});
+    if (std::get<std::int64_t>(same) > 0) throw budget_exists(category, account_id.has_value());
+    return execute(connection,
+                   "INSERT INTO budgets (category, monthly_limit, account_id, sort_order)"
+                   " VALUES (?, ?, ?, (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM budgets))",
+                   {category, monthly_limit, nullable(account_id)});
+  });
+}
+
+ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit) {
+  return execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?",
+                 {monthly_limit, id});
+}
+
+ExecuteResult set_budget_pinned(Connection& connection, std::int64_t id, bool pinned) {
+  return execute(connection, "UPDATE budgets SET pinned = ? WHERE id = ?",
+                 {std::int64_t{pinned ? 1 : 0}, id});
+}
+
+void reorder_budgets(Connection& connection, const std::vector<std::int64_t>& ids) {
+  write_manual_order(connection, "UPDATE budgets SET sort_order = ?1 WHERE id = ?2", ids);
+}
+
+ExecuteResult delete_budget(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM budgets WHERE id = ?", {id});
+}
+
+}  // namespace quor

@@ -1,0 +1,155 @@
+#include "core/distribution/presets.h"
+
+#include "core/command/args.h"
+#include "core/platform/unicode_text.h"
+#include "core/sqlite/row_reader.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quor {
+namespace {
+
+// A number as the pages write it: whole numbers without a fraction.
+Json number_json(double value) {
+  if (std::trunc(value) == value && std::fabs(value) < 9.0e15)
+    return static_cast<std::int64_t>(value);
+  return value;
+}
+
+// Number(text) for decimal text: blank text is 0, anything but one decimal literal is not a
+// number.
+std::optional<double> decimal_text_number(const std::string& raw) {
+  std::string text = trim_blanks(raw);
+  if (text.empty()) return 0.0;
+  std::size_t start = text[0] == '+' ? 1 : 0;
+  std::string_view digits(text.data() + start, text.size() - start);
+  std::size_t first = text[0] == '-' ? 1 : 0;
+  if (digits.size() <= first) return std::nullopt;
+  char lead = digits[first];
+  if (lead != '.' && (lead < '0' || lead > '9')) return std::nullopt;
+  double value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// What Number(value) gives for the JSON values a percent may hold; nullopt for NaN.
+std::optional<double> number_of(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_null()) return 0.0;
+  if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
+  if (value.is_string()) return decimal_text_number(value.get<std::string>());
+  return std::nullopt;
+}
+
+std::optional<double> json_number(const Json& item, const char* key) {
+  auto found = item.find(key);
+  if (found == item.end() || !found->is_number()) return std::nullopt;
+  return found->get<double>();
+}
+
+Json list_of(std::string_view text) {
+  Json list = Json::parse(text, nullptr, false);
+  return list.is_array() ? list : Json::array();
+}
+
+std::string allocations_text(const std::vector<WindfallAllocation>& allocations) {
+  Json list = Json::array();
+  for (const WindfallAllocation& a : allocations)
+    list.push_back({{"accountId", number_json(a.account_id)}, {"percent", number_json(a.percent)}});
+  return list.dump();
+}
+
+std::string splits_text(const std::vector<AllocationSplit>& splits) {
+  Json list = Json::array();
+  for (const AllocationSplit& s : splits) {
+    Json item = {{"accountId", number_json(s.account_id)}};
+    if (s.percent) item["percent"] = number_json(*s.percent);
+    if (s.amount) item["amount"] = number_json(*s.amount);
+    list.push_back(std::move(item));
+  }
+  return list.dump();
+}
+
+}  // namespace
+
+std::vector<WindfallAllocation> parse_windfall_allocations(std::string_view text) {
+  std::vector<WindfallAllocation> allocations;
+  for (const Json& item : list_of(text)) {
+    if (!item.is_object()) continue;
+    auto account = json_number(item, "accountId");
+    auto percent = item.contains("percent") ? number_of(item.at("percent")) : std::nullopt;
+    if (account && percent && std::isfinite(*percent))
+      allocations.push_back({.account_id = *account, .percent = *percent});
+  }
+  return allocations;
+}
+
+std::vector<AllocationSplit> parse_allocation_splits(std::string_view text) {
+  std::vector<AllocationSplit> splits;
+  for (const Json& item : list_of(text)) {
+    if (!item.is_object()) continue;
+    auto account = json_number(item, "accountId");
+    AllocationSplit split{.percent = json_number(item, "percent"),
+                          .amount = json_number(item, "amount")};
+    if (!account || (!split.percent && !split.amount)) continue;
+    split.account_id = *account;
+    splits.push_back(split);
+  }
+  return splits;
+}
+
+std::vector<WindfallPreset> list_windfall_presets(Connection& connection) {
+  return read_records<WindfallPreset>(
+      connection,
+      "SELECT id, name, allocations, created_at FROM windfall_presets"
+      " ORDER BY created_at DESC, id DESC",
+      {}, [](RowReader& row) {
+        return WindfallPreset{.id = row.integer(),
+                              .name = row.text(),
+                              .allocations = parse_windfall_allocations(row.text()),
+                              .created_at = row.optional_text()};
+      });
+}
+
+void create_windfall_preset(Connection& connection, const std::string& name,
+                            const std::vector<WindfallAllocation>& allocations) {
+  execute(connection, "INSERT INTO windfall_presets (name, allocations) VALUES (?, ?)",
+          {name, allocations_text(allocations)});
+}
+
+void delete_windfall_preset(Connection& connection, std::int64_t id) {
+  execute(connection, "DELETE FROM windfall_presets WHERE id = ?", {id});
+}
+
+std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
+  return read_records<AllocationPreset>(
+      connection,
+      "SELECT id, name, splits, created_at FROM allocation_presets"
+      " ORDER BY created_at ASC, id ASC",
+      {}, [](RowReader& row) {
+        return AllocationPreset{.id = row.integer(),
+                                .name = row.text(),
+                                .splits = parse_allocation_splits(row.text()),
+                                .created_at = row.optional_text()};
+      });
+}
+
+void create_allocation_preset(Connection& connection, const std::string& name,
+                              const std::vector<AllocationSplit>& splits) {
+  execute(connection, "INSERT INTO allocation_presets (name, splits) VALUES (?, ?)",
+          {name, splits_text(splits)});
+}
+
+void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
+                              const std::vector<AllocationSplit>& splits) {
+  execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
+          {name, splits_text(splits), id});
+}
+
+void delete_allocation_preset(Connection& connection, std::int64_t id) {
+  execute(connection, "DELETE FROM allocation_presets WHERE id = ?", {id});
+}
+
+}  // namespace quor

@@ -1,0 +1,63 @@
+#include "core/distribution/presets.h"
+
+#include "core/store/database_test_fixture.h"
+
+namespace quor {
+namespace {
+
+TEST(PresetReading, WindfallAllocationsAreReadTolerantly) {
+  using List = std::vector<WindfallAllocation>;
+  struct Case {
+    const char* text;
+    List expected;
+  };
+  const Case cases[] = {
+      {R"([{"accountId": 1, "percent": 60}, {"accountId": 2, "percent": 40}])", {{1, 60}, {2, 40}}},
+      {R"({"accountId": 1, "percent": 60})", {}},  // not a list
+      {"[{broken", {}},
+      {R"([{"accountId": "3", "percent": 10}])", {}},  // the id is text
+      {R"([{"accountId": 4, "percent": null}])", {{4, 0}}},
+      {R"([{"accountId": 5}])", {}},  // no percent at all
+      {R"([{"accountId": 6, "percent": " 12.5 "}, {"accountId": 7, "percent": "ten"}])",
+       {{6, 12.5}}},
+      {R"([{"accountId": 8, "percent": true}, 3, null])", {{8, 1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse_windfall_allocations(c.text), c.expected) << c.text;
+}
+
+TEST(PresetReading, AllocationSplitsKeepOnlyNumbers) {
+  std::vector<AllocationSplit> splits = parse_allocation_splits(
+      R"([{"accountId": 1, "percent": 50}, {"accountId": 2, "amount": 300, "percent": "x"},
+          {"accountId": 3}, {"accountId": "4", "amount": 1}, {"accountId": 5, "amount": 1,
+          "percent": 2, "note": "kept out"}])");
+  EXPECT_EQ(splits, (std::vector<AllocationSplit>{
+                        {1, 50, std::nullopt}, {2, std::nullopt, 300}, {5, 2, 1}}));
+  EXPECT_TRUE(parse_allocation_splits("null").empty());
+}
+
+using Presets = testing::DatabaseTest;
+
+TEST_F(Presets, StoredAndListed) {
+  create_windfall_preset(db, "Bonus", {{1, 70}, {2, 30}});
+  create_windfall_preset(db, "Broken", {});
+  execute(db, "UPDATE windfall_presets SET allocations = '{\"a\":1}' WHERE name = 'Broken'");
+  std::vector<WindfallPreset> windfalls = list_windfall_presets(db);
+  ASSERT_EQ(windfalls.size(), 2u);
+  EXPECT_EQ(windfalls[0].name, "Broken");  // newest first
+  EXPECT_TRUE(windfalls[0].allocations.empty());
+  EXPECT_EQ(windfalls[1].allocations, (std::vector<WindfallAllocation>{{1, 70}, {2, 30}}));
+  EXPECT_EQ(
+      select_value(db, "SELECT allocations FROM windfall_presets WHERE name = 'Bonus'"),
+      SqlValue(std::string(R"([{"accountId":1,"percent":70},{"accountId":2,"percent":30}])")));
+
+  create_allocation_preset(db, "Salary", {{1, 80, std::nullopt}});
+  create_allocation_preset(db, "Side job", {{2, std::nullopt, 500}});
+  std::int64_t first = list_allocation_presets(db).at(0).id;  // oldest first
+  update_allocation_preset(db, first, "Salary split", {{1, 60, std::nullopt}, {2, 40, 100}});
+  AllocationPreset updated = list_allocation_presets(db).at(0);
+  EXPECT_EQ(updated.name, "Salary split");
+  EXPECT_EQ(updated.splits.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quor

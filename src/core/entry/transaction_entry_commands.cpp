@@ -1,0 +1,94 @@
+#include "core/entry/transaction_entry_commands.h"
+
+#include "core/budgets/budget_warning.h"
+#include "core/entry/transaction_entry.h"
+#include "core/platform/clock.h"
+#include "core/rates/rates_client.h"
+#include "core/store/settings.h"
+
+#include <stdexcept>
+
+namespace quor::finance {
+namespace {
+
+TransactionEntry read_entry(const Args& args) {
+  TransactionEntry entry;
+  entry.id = args.optional<std::int64_t>("id");
+  entry.type = args.required<std::string>("type");
+  entry.description = args.value_or<std::string>("description", "");
+  entry.date = args.value_or<std::string>("date", "");
+  entry.amount = args.value_or<std::string>("amount", "");
+  entry.category = args.value_or<std::string>("category", "Other");
+  entry.account_id = args.optional<std::int64_t>("accountId");
+  entry.payment_method = args.optional<std::string>("paymentMethod");
+  entry.currency = args.optional<std::string>("currency");
+  entry.store = args.optional<std::string>("store");
+  entry.quantity = args.value_or<std::string>("quantity", "");
+  entry.line_note = args.value_or<std::string>("lineNote", "");
+  entry.is_atm = args.value_or("isAtm", false);
+  entry.is_fee = args.value_or("isFee", false);
+  entry.breakdown = args.value_or("breakdown", false);
+  entry.tax = args.value_or<std::string>("tax", "");
+  entry.shipping = args.value_or<std::string>("shipping", "");
+  entry.points_used = args.value_or("pointsUsed", 0.0);
+  entry.points_earned = args.value_or("pointsEarned", 0.0);
+  entry.repeat = args.value_or("repeat", false);
+  entry.frequency = args.value_or<std::string>("frequency", "monthly");
+  entry.end_date = args.optional<std::string>("endDate");
+  entry.auto_confirm = args.value_or("autoConfirm", false);
+  entry.is_bill = args.value_or("isBill", false);
+  entry.provider = args.optional<std::string>("provider");
+  return entry;
+}
+
+RateLookup rate_lookup(RatesClient& rates) {
+  return [&rates](const std::string& from, const std::string& to) {
+    return rates.fetch_rate(from, to);
+  };
+}
+
+Json warning_after_expense(Connection& db, const Args& args) {
+  std::optional<std::string> code = get_setting(db, "currency");
+  DashboardScope scope{args.value_or<std::string>("segment", "all"),
+                       args.optional<std::int64_t>("selectedAccountId")};
+  std::optional<std::string> warning = budget_warning_after_expense(
+      db, args.required<std::string>("date"), args.optional<std::int64_t>("accountId"),
+      args.value_or<std::string>("category", "Other"), current_month_string(),
+      code && !code->empty() ? *code : "ZAR", scope);
+  return warning ? Json(*warning) : Json();
+}
+
+}  // namespace
+
+void add_transaction_entry_commands(CommandSet& set, DataStore& store, RatesClient& rates) {
+  // The rate question runs before the write lock is taken, so a slow service never holds it.
+  set.add("save_transaction_entry", Access::write,
+          [&store, &rates](const Invocation& call) -> Answer {
+            TransactionEntry entry = read_entry(call.args);
+            EntrySaved saved = save_transaction_entry(store.database(), entry, rate_lookup(rates));
+            return Json{{"id", saved.id},
+                        {"recurringId", saved.recurring_id ? Json(*saved.recurring_id) : Json()}};
+          });
+  // The rate step alone, so the page can tell a rate it cannot have from a failed write. The
+  // client keeps what it fetched, so the save that follows finds the rate without a request.
+  set.add("entry_rate", Access::read, [&store, &rates](const Invocation& call) -> Answer {
+    std::optional<double> rate =
+        entry_rate(store.database(), read_entry(call.args), rate_lookup(rates));
+    return rate ? Json(*rate) : Json();
+  });
+  // The checks alone, so the page can tell a refused entry from a save that failed.
+  set.add("check_transaction_entry", Access::read, [](const Invocation& call) -> Answer {
+    try {
+      check_transaction_entry(read_entry(call.args));
+    } catch (const std::invalid_argument& refusal) {
+      return Json(refusal.what());
+    }
+    return Json();
+  });
+  set.add("warn_budget_after_expense", Access::read, [&store](const Invocation& call) -> Answer {
+    return store.database().read(
+        [&call](Connection& db) { return warning_after_expense(db, call.args); });
+  });
+}
+
+}  // namespace quor::finance

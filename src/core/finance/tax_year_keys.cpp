@@ -1,0 +1,34 @@
+#include "core/finance/tax_year_keys.h"
+
+namespace quor::finance {
+namespace {
+
+std::optional<int> read_digits(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+int tax_year_start(const CivilDate& date) {
+  return date.month <= 2 ? date.year - 1 : date.year;
+}
+
+std::string tax_year_key(int start_year) {
+  return std::to_string(start_year) + "/" + std::to_string(start_year + 1);
+}
+
+std::optional<int> parse_tax_year_key(std::string_view key) {
+  if (key.size() != 9 || key[4] != '/') return std::nullopt;
+  auto first = read_digits(key.substr(0, 4));
+  auto second = read_digits(key.substr(5, 4));
+  if (!first || !second || *second != *first + 1) return std::nullopt;
+  return *first;
+}
+
+}  // namespace quor::finance

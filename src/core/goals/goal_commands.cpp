@@ -1,0 +1,78 @@
+// The JSON face of savings goals.
+#include "core/goals/goal_commands.h"
+
+#include "core/goals/savings_goals.h"
+#include "core/store/command_json.h"
+
+namespace quor {
+namespace {
+
+Json goal_json(const SavingsGoal& g) {
+  return {{"id", g.id},
+          {"name", g.name},
+          {"target_amount", g.target_amount},
+          {"target_date", or_null(g.target_date)},
+          {"account_id", or_null(g.account_id)},
+          {"manual_amount", g.manual_amount},
+          {"pinned", g.pinned},
+          {"sort_order", g.sort_order},
+          {"created_at", or_null(g.created_at)},
+          {"goal_type", or_null(g.goal_type)},
+          {"priority", or_null(g.priority)}};
+}
+
+SavingsGoalFields goal_arg(const Args& args) {
+  return {.name = args.required<std::string>("name"),
+          .target_amount = args.required<double>("targetAmount"),
+          .target_date = args.optional<std::string>("targetDate"),
+          .account_id = args.optional<std::int64_t>("accountId"),
+          .goal_type = args.optional<std::string>("goalType"),
+          .priority = args.optional<std::int64_t>("priority")};
+}
+
+}  // namespace
+
+void add_goal_commands(CommandSet& set, DataStore& store) {
+  set.add(run_on_store(store, "list_savings_goals", Access::read, [](Connection& db) {
+    return list_json(list_savings_goals(db), goal_json);
+  }));
+  set.add(read_then_run(
+      store, "create_savings_goal", Access::write,
+      [](const Args& args) {
+        return std::pair{goal_arg(args), args.value_or<double>("manualAmount", 0)};
+      },
+      [](Connection& db, const std::pair<SavingsGoalFields, double>& in) {
+        return execute_result_json(create_savings_goal(db, in.first, in.second));
+      }));
+  set.add(read_then_run(
+      store, "update_savings_goal", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), goal_arg(args)};
+      },
+      [](Connection& db, const std::pair<std::int64_t, SavingsGoalFields>& in) {
+        return execute_result_json(update_savings_goal(db, in.first, in.second));
+      }));
+  set.add(read_then_run(
+      store, "set_goal_manual_amount", Access::write,
+      [](const Args& args) {
+        return IdAndNumber{id_arg(args), args.required<double>("amount")};
+      },
+      [](Connection& db, const IdAndNumber& in) {
+        return execute_result_json(set_goal_manual_amount(db, in.id, in.number));
+      }));
+  set.add(read_then_run(store, "set_goal_pinned", Access::write, pinned_arg,
+                        [](Connection& db, const PinnedArg& in) {
+                          return execute_result_json(set_goal_pinned(db, in.id, in.pinned));
+                        }));
+  set.add(read_then_run(store, "reorder_savings_goals", Access::write, ids_arg,
+                        [](Connection& db, const std::vector<std::int64_t>& ids) {
+                          reorder_savings_goals(db, ids);
+                          return Json(nullptr);
+                        }));
+  set.add(read_then_run(store, "delete_savings_goal", Access::write, id_arg,
+                        [](Connection& db, std::int64_t id) {
+                          return execute_result_json(delete_savings_goal(db, id));
+                        }));
+}
+
+}  // namespace quor

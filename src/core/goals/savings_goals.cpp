@@ -1,0 +1,68 @@
+#include "core/goals/savings_goals.h"
+
+#include "core/sqlite/row_reader.h"
+#include "core/store/manual_order.h"
+
+namespace quor {
+
+std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
+  return read_records<SavingsGoal>(
+      connection,
+      "SELECT id, name, target_amount, target_date, account_id, manual_amount, pinned,"
+      " sort_order, created_at, goal_type, priority FROM savings_goals"
+      " ORDER BY pinned DESC, priority ASC NULLS LAST, sort_order ASC, created_at ASC",
+      {}, [](RowReader& row) {
+        return SavingsGoal{.id = row.integer(),
+                           .name = row.text(),
+                           .target_amount = row.real(),
+                           .target_date = row.optional_text(),
+                           .account_id = row.optional_integer(),
+                           .manual_amount = row.real(),
+                           .pinned = row.flag(),
+                           .sort_order = row.integer(),
+                           .created_at = row.optional_text(),
+                           .goal_type = row.optional_text(),
+                           .priority = row.optional_integer()};
+      });
+}
+
+ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalFields& goal,
+                                  double manual_amount) {
+  return execute(
+      connection,
+      "INSERT INTO savings_goals (name, target_amount, target_date, account_id,"
+      " manual_amount, goal_type, priority, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?,"
+      " (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM savings_goals))",
+      {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+       manual_amount, nullable(goal.goal_type), nullable(goal.priority)});
+}
+
+ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
+                                  const SavingsGoalFields& goal) {
+  return execute(
+      connection,
+      "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
+      " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
+      {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+       nullable(goal.goal_type), nullable(goal.priority), id});
+}
+
+ExecuteResult set_goal_manual_amount(Connection& connection, std::int64_t id, double amount) {
+  return execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?",
+                 {amount, id});
+}
+
+ExecuteResult set_goal_pinned(Connection& connection, std::int64_t id, bool pinned) {
+  return execute(connection, "UPDATE savings_goals SET pinned = ? WHERE id = ?",
+                 {std::int64_t{pinned ? 1 : 0}, id});
+}
+
+void reorder_savings_goals(Connection& connection, const std::vector<std::int64_t>& ids) {
+  write_manual_order(connection, "UPDATE savings_goals SET sort_order = ?1 WHERE id = ?2", ids);
+}
+
+ExecuteResult delete_savings_goal(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM savings_goals WHERE id = ?", {id});
+}
+
+}  // namespace quor

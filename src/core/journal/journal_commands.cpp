@@ -1,0 +1,54 @@
+// The JSON face of the journal.
+#include "core/journal/journal_commands.h"
+
+#include "core/journal/journal_entries.h"
+#include "core/store/command_json.h"
+
+namespace quor {
+namespace {
+
+JournalEntryFields journal_arg(const Args& args) {
+  return {.date = args.required<std::string>("date"),
+          .title = args.required<std::string>("title"),
+          .content = args.required<std::string>("content"),
+          .mood = args.optional<std::string>("mood"),
+          .reminder_at = args.optional<std::string>("reminderAt"),
+          .reminder_enabled = args.value_or<std::int64_t>("reminderEnabled", 0)};
+}
+
+Json journal_json(const JournalEntry& e) {
+  return {{"id", e.id},
+          {"date", e.date},
+          {"title", e.title},
+          {"content", e.content},
+          {"mood", or_null(e.mood)},
+          {"created_at", or_null(e.created_at)},
+          {"reminder_at", or_null(e.reminder_at)},
+          {"reminder_enabled", e.reminder_enabled}};
+}
+
+}  // namespace
+
+void add_journal_commands(CommandSet& set, DataStore& store) {
+  set.add(run_on_store(store, "list_journal_entries", Access::read, [](Connection& db) {
+    return list_json(list_journal_entries(db), journal_json);
+  }));
+  set.add(read_then_run(store, "create_journal_entry", Access::write, journal_arg,
+                        [](Connection& db, const JournalEntryFields& entry) {
+                          return execute_result_json(create_journal_entry(db, entry));
+                        }));
+  set.add(read_then_run(
+      store, "update_journal_entry", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), journal_arg(args)};
+      },
+      [](Connection& db, const std::pair<std::int64_t, JournalEntryFields>& in) {
+        return execute_result_json(update_journal_entry(db, in.first, in.second));
+      }));
+  set.add(read_then_run(store, "delete_journal_entry", Access::write, id_arg,
+                        [](Connection& db, std::int64_t id) {
+                          return execute_result_json(delete_journal_entry(db, id));
+                        }));
+}
+
+}  // namespace quor

@@ -1,0 +1,53 @@
+#include "core/journal/journal_entries.h"
+
+#include "core/sqlite/row_reader.h"
+
+namespace quor {
+namespace {
+
+std::vector<SqlValue> entry_values(const JournalEntryFields& e) {
+  return {
+      e.date, e.title, e.content, nullable(e.mood), nullable(e.reminder_at), e.reminder_enabled};
+}
+
+}  // namespace
+
+std::vector<JournalEntry> list_journal_entries(Connection& connection) {
+  return read_records<JournalEntry>(
+      connection,
+      "SELECT id, date, title, content, mood, created_at, reminder_at, reminder_enabled"
+      " FROM journal_entries ORDER BY date DESC, id DESC",
+      {}, [](RowReader& row) {
+        return JournalEntry{.id = row.integer(),
+                            .date = row.text(),
+                            .title = row.text(),
+                            .content = row.text(),
+                            .mood = row.optional_text(),
+                            .created_at = row.optional_text(),
+                            .reminder_at = row.optional_text(),
+                            .reminder_enabled = row.integer()};
+      });
+}
+
+ExecuteResult create_journal_entry(Connection& connection, const JournalEntryFields& entry) {
+  return execute(connection,
+                 "INSERT INTO journal_entries (date, title, content, mood, reminder_at,"
+                 " reminder_enabled) VALUES (?, ?, ?, ?, ?, ?)",
+                 entry_values(entry));
+}
+
+ExecuteResult update_journal_entry(Connection& connection, std::int64_t id,
+                                   const JournalEntryFields& entry) {
+  std::vector<SqlValue> values = entry_values(entry);
+  values.push_back(id);
+  return execute(connection,
+                 "UPDATE journal_entries SET date = ?, title = ?, content = ?, mood = ?,"
+                 " reminder_at = ?, reminder_enabled = ? WHERE id = ?",
+                 values);
+}
+
+ExecuteResult delete_journal_entry(Connection& connection, std::int64_t id) {
+  return execute(connection, "DELETE FROM journal_entries WHERE id = ?", {id});
+}
+
+}  // namespace quor

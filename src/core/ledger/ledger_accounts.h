@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/sqlite/connection.h"
+#include "core/sqlite/query.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+// One card (`accounts` row) with every column. A missing optional value is nullopt;
+// `loyalty_points` reads 0 and `segment` "personal" should they be missing.
+struct Account {
+  std::int64_t id = 0;
+  std::string name;
+  std::string type;
+  std::string color;
+  double starting_balance = 0;
+  std::optional<double> interest_rate;
+  std::string interest_type;
+  std::string compound_frequency;
+  std::optional<double> credit_monthly_payment;
+  std::optional<std::string> purpose;
+  std::optional<double> overdraft_limit;
+  std::optional<double> credit_limit;
+  std::optional<double> min_payment_amount;
+  std::optional<std::string> min_payment_due_date;
+  std::optional<double> spending_limit;
+  std::optional<std::string> created_at;
+  std::optional<std::string> card_expiry_date;
+  bool hidden = false;
+  std::optional<std::string> loyalty_program;
+  double loyalty_points = 0;
+  std::optional<std::string> points_expiry;
+  double points_conversion_rate = 100;
+  std::string segment = "personal";
+};
+
+// A card with its balance: the starting balance plus every transaction on it (income,
+// expenses and transfer legs alike). Always computed, never stored.
+struct AccountWithBalance : Account {
+  double balance = 0;
+};
+
+// What creating a card writes; the member initialisers are the defaults of an argument left out.
+struct NewAccount {
+  std::string name;
+  std::string type;
+  std::string color;
+  double starting_balance = 0;
+  std::optional<std::string> purpose;
+  std::string segment = "personal";
+};
+
+struct AccountEdit {
+  std::string name;
+  std::string type;
+  std::string color;
+  std::optional<std::string> purpose;
+  std::string segment = "personal";
+};
+
+struct LoyaltySettings {
+  std::optional<std::string> program;
+  double points = 0;
+  std::optional<std::string> expiry;
+  double conversion_rate = 100;
+};
+
+// Every card, oldest first (cards created in the same second in id order).
+std::vector<Account> list_accounts(Connection& db);
+// The same with balances, all in one grouped read.
+std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
+
+// Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
+// the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.
+ExecuteResult create_account(Connection& db, const NewAccount& account);
+// Rewrites name, type, colour, purpose and segment; the starting balance never changes.
+ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit& edit);
+
+// The single-field setters write the values as given: nullopt clears a column. Numbers that
+// are not finite are refused before anything is written.
+ExecuteResult set_account_purpose(Connection& db, std::int64_t id,
+                                  const std::optional<std::string>& purpose);
+ExecuteResult set_account_color(Connection& db, std::int64_t id, const std::string& color);
+ExecuteResult set_account_interest(Connection& db, std::int64_t id, std::optional<double> rate,
+                                   const std::string& interest_type,
+                                   const std::string& compound_frequency);
+ExecuteResult set_account_credit_monthly_payment(Connection& db, std::int64_t id,
+                                                 std::optional<double> amount);
+ExecuteResult set_account_card_expiry(Connection& db, std::int64_t id,
+                                      const std::optional<std::string>& date);
+ExecuteResult set_account_overdraft_limit(Connection& db, std::int64_t id,
+                                          std::optional<double> limit);
+void set_account_credit_terms(Connection& db, std::int64_t id, std::optional<double> credit_limit,
+                              std::optional<double> min_payment_amount,
+                              const std::optional<std::string>& min_payment_due_date);
+void set_account_spending_limit(Connection& db, std::int64_t id, std::optional<double> limit);
+ExecuteResult set_account_hidden(Connection& db, std::int64_t id, bool hidden);
+ExecuteResult set_account_loyalty(Connection& db, std::int64_t id, const LoyaltySettings& loyalty);
+
+}  // namespace quor

@@ -1,0 +1,53 @@
+#include "core/ledger/ledger_documents.h"
+
+#include "core/sqlite/column_reads.h"
+#include "core/sqlite/transaction.h"
+
+namespace quor {
+
+std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id) {
+  std::vector<Document> documents;
+  for_each_row(db,
+               "SELECT id, transaction_id, filename, original_name, mime_type, file_size,"
+               " file_path, created_at FROM documents WHERE transaction_id = ?"
+               " ORDER BY created_at ASC, id ASC",
+               {transaction_id}, [&](const Statement& row) {
+                 documents.push_back(Document{row.column_integer(0), row.column_integer(1),
+                                              row.column_text(2), row.column_text(3),
+                                              row.column_text(4), row.column_integer(5),
+                                              row.column_text(6), text_or_null(row, 7)});
+               });
+  return documents;
+}
+
+void add_document(Connection& db, const NewDocument& document) {
+  execute(db,
+          "INSERT INTO documents"
+          " (transaction_id, filename, original_name, mime_type, file_size, file_path)"
+          " VALUES (?, ?, ?, ?, ?, ?)",
+          {document.transaction_id, document.filename, document.original_name, document.mime_type,
+           document.file_size, document.file_path});
+}
+
+std::optional<std::string> delete_document(Connection& db, std::int64_t id) {
+  return with_transaction(db, [&] {
+    std::optional<std::string> path;
+    for_each_row(db, "SELECT file_path FROM documents WHERE id = ?", {id},
+                 [&](const Statement& row) { path = row.column_text(0); });
+    execute(db, "DELETE FROM documents WHERE id = ?", {id});
+    return path;
+  });
+}
+
+std::vector<std::string> attachment_paths(Connection& db, std::string_view transactions_where,
+                                          const std::vector<SqlValue>& values) {
+  std::vector<std::string> paths;
+  for_each_row(db,
+               "SELECT file_path FROM documents WHERE transaction_id IN"
+               " (SELECT id FROM transactions WHERE " +
+                   std::string(transactions_where) + ") ORDER BY id",
+               values, [&](const Statement& row) { paths.push_back(row.column_text(0)); });
+  return paths;
+}
+
+}  // namespace quor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/command/args.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_documents.h"
+#include "core/ledger/ledger_transactions.h"
+
+namespace quor {
+
+// The ledger's records as the pages receive them: column names as keys, in the table's
+// column order, flags as booleans.
+Json account_json(const Account& account);
+Json account_with_balance_json(const AccountWithBalance& account);
+Json transaction_json(const Transaction& transaction);
+Json document_json(const Document& document);
+// {"lastInsertId", "rowsAffected", "deletedFilePaths"}.
+Json deletion_json(const Deletion& deletion);
+Json paths_json(const std::vector<std::string>& paths);
+
+template <class T, class F>
+Json list_json(const std::vector<T>& records, F one) {
+  Json list = Json::array();
+  for (const T& record : records) list.push_back(one(record));
+  return list;
+}
+
+}  // namespace quor

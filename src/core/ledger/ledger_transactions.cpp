@@ -1,0 +1,233 @@
+#include "core/ledger/ledger_transactions.h"
+
+#include "core/ledger/ledger_loyalty.h"
+#include "core/sqlite/column_reads.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
+
+namespace quor {
+namespace {
+
+const char* const kSelect =
+    "SELECT id, date, description, amount, type, category, account_id, transfer_pair_id,"
+    " tax_amount, shipping_amount, original_currency, original_amount, exchange_rate, store,"
+    " is_atm, is_fee, quantity, line_note, payment_method, points_used, points_earned,"
+    " created_at FROM transactions";
+const char* const kNewestFirst = " ORDER BY date DESC, id DESC";
+
+Transaction read_transaction(const Statement& row) {
+  Transaction t;
+  t.id = row.column_integer(0);
+  t.date = row.column_text(1);
+  t.description = row.column_text(2);
+  t.amount = row.column_real(3);
+  t.type = row.column_text(4);
+  t.category = text_or_null(row, 5);
+  t.account_id = integer_or_null(row, 6);
+  t.transfer_pair_id = text_or_null(row, 7);
+  t.tax_amount = real_or(row, 8, 0);
+  t.shipping_amount = real_or(row, 9, 0);
+  t.original_currency = text_or_null(row, 10);
+  t.original_amount = real_or_null(row, 11);
+  t.exchange_rate = real_or_null(row, 12);
+  t.store = text_or_null(row, 13);
+  t.is_atm = flag(row, 14);
+  t.is_fee = flag(row, 15);
+  t.quantity = real_or_null(row, 16);
+  t.line_note = text_or_null(row, 17);
+  t.payment_method = text_or_null(row, 18);
+  t.points_used = real_or(row, 19, 0);
+  t.points_earned = real_or(row, 20, 0);
+  t.created_at = text_or_null(row, 21);
+  return t;
+}
+
+std::vector<Transaction> read_transactions(Connection& db, const std::string& sql,
+                                           const std::vector<SqlValue>& values) {
+  std::vector<Transaction> rows;
+  for_each_row(db, sql, values,
+               [&](const Statement& row) { rows.push_back(read_transaction(row)); });
+  return rows;
+}
+
+void check(const TransactionEdit& edit) {
+  require_date(edit.date, "Date");
+  require_finite(edit.amount, "Amount");
+  require_finite(edit.tax_amount, "Tax amount");
+  require_finite(edit.shipping_amount, "Shipping amount");
+  require_finite(edit.original_amount, "Original amount");
+  require_finite(edit.exchange_rate, "Exchange rate");
+  require_finite(edit.quantity, "Quantity");
+  require_finite(edit.points_used, "Points used");
+}
+
+// The columns an edit writes, in the order of edit_values.
+const char* const kEditColumns =
+    "date, description, amount, type, category, account_id, tax_amount, shipping_amount,"
+    " original_currency, original_amount, exchange_rate, store, is_atm, is_fee, quantity,"
+    " line_note, payment_method, points_used";
+
+// `last` follows them: the points earned of an insert, the id of an update.
+std::vector<SqlValue> edit_values(const TransactionEdit& e, SqlValue last) {
+  return {e.date,
+          e.description,
+          e.amount,
+          e.type,
+          nullable(e.category),
+          nullable(e.account_id),
+          e.tax_amount,
+          e.shipping_amount,
+          nullable(e.original_currency),
+          nullable(e.original_amount),
+          nullable(e.exchange_rate),
+          nullable(e.store),
+          std::int64_t{e.is_atm ? 1 : 0},
+          std::int64_t{e.is_fee ? 1 : 0},
+          nullable(e.quantity),
+          nullable(e.line_note),
+          nullable(e.payment_method),
+          e.points_used,
+          std::move(last)};
+}
+
+// What a stored row holds that its change or deletion must account for.
+struct StoredRow {
+  std::optional<std::int64_t> account_id;
+  double points_earned = 0;
+  double points_used = 0;
+  std::optional<std::string> transfer_pair_id;
+
+  double net() const { return loyalty_net(points_earned, points_used); }
+};
+
+std::optional<StoredRow> read_stored(Connection& db, std::int64_t id) {
+  std::optional<StoredRow> stored;
+  for_each_row(db,
+               "SELECT account_id, points_earned, points_used, transfer_pair_id"
+               " FROM transactions WHERE id = ?",
+               {id}, [&](const Statement& row) {
+                 stored = StoredRow{integer_or_null(row, 0), real_or(row, 1, 0), real_or(row, 2, 0),
+                                    text_or_null(row, 3)};
+               });
+  return stored;
+}
+
+// The listed ids as one JSON array, so that any number of them binds as one value.
+std::string id_array(const std::vector<std::int64_t>& ids) {
+  std::string text = "[";
+  for (std::int64_t id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
+  return text + "]";
+}
+
+// The listed rows and every row that shares a pair key with one of them.
+const char* const kListedWithPartners =
+    "id IN (SELECT value FROM json_each(?1)) OR transfer_pair_id IN"
+    " (SELECT transfer_pair_id FROM transactions WHERE transfer_pair_id IS NOT NULL"
+    " AND id IN (SELECT value FROM json_each(?1)))";
+
+}  // namespace
+
+std::vector<Transaction> list_transactions(Connection& db) {
+  return read_transactions(db, std::string(kSelect) + kNewestFirst, {});
+}
+
+std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
+                                                std::int64_t offset,
+                                                const TransactionFilter& filter) {
+  std::string sql = std::string(kSelect) + " WHERE 1=1";
+  std::vector<SqlValue> values;
+  auto text_condition = [&](const std::optional<std::string>& field, const char* condition) {
+    if (!field || field->empty()) return;
+    sql += condition;
+    values.push_back(*field);
+  };
+  if (filter.account_id && *filter.account_id != 0) {
+    sql += " AND account_id = ?";
+    values.push_back(*filter.account_id);
+  }
+  text_condition(filter.type, " AND type = ?");
+  text_condition(filter.from, " AND date >= ?");
+  text_condition(filter.to, " AND date <= ?");
+  if (filter.search && !filter.search->empty()) {
+    sql += " AND description LIKE ?";
+    values.push_back("%" + *filter.search + "%");
+  }
+  sql += kNewestFirst;
+  sql += " LIMIT ? OFFSET ?";
+  values.push_back(limit.value_or(-1));  // SQLite reads a negative limit as none
+  values.push_back(offset);
+  return read_transactions(db, sql, values);
+}
+
+ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
+  check(input);
+  require_finite(input.points_earned, "Points earned");
+  const std::vector<SqlValue> values = edit_values(input, input.points_earned);
+  return with_transaction(db, [&] {
+    ExecuteResult result = execute(db,
+                                   std::string("INSERT INTO transactions (") + kEditColumns +
+                                       ", points_earned) VALUES"
+                                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                   values);
+    move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
+    return result;
+  });
+}
+
+ExecuteResult update_transaction(Connection& db, std::int64_t id, const TransactionEdit& edit) {
+  check(edit);
+  const std::vector<SqlValue> values = edit_values(edit, id);
+  return with_transaction(db, [&] {
+    if (std::optional<StoredRow> old = read_stored(db, id)) {
+      const double new_net = loyalty_net(old->points_earned, edit.points_used);
+      if (old->account_id == edit.account_id) {
+        move_loyalty_points(db, edit.account_id, new_net - old->net());
+      } else {
+        move_loyalty_points(db, old->account_id, -old->net());
+        move_loyalty_points(db, edit.account_id, new_net);
+      }
+    }
+    return execute(db,
+                   std::string("UPDATE transactions SET (") + kEditColumns +
+                       ") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE id = ?",
+                   values);
+  });
+}
+
+Deletion delete_transaction(Connection& db, std::int64_t id) {
+  return with_transaction(db, [&] {
+    std::optional<StoredRow> row = read_stored(db, id);
+    if (row && row->transfer_pair_id) {
+      const std::vector<SqlValue> key = {*row->transfer_pair_id};
+      std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
+      return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
+                      std::move(paths)};
+    }
+    if (row) move_loyalty_points(db, row->account_id, -row->net());
+    std::vector<std::string> paths = attachment_paths(db, "id = ?", {id});
+    return Deletion{execute(db, "DELETE FROM transactions WHERE id = ?", {id}), std::move(paths)};
+  });
+}
+
+std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids) {
+  if (ids.empty()) return std::nullopt;
+  const std::vector<SqlValue> listed = {id_array(ids)};
+  return with_transaction(db, [&] {
+    // One move per card, of the summed net, so the floor at 0 applies once to the sum.
+    std::vector<std::pair<std::int64_t, double>> nets;
+    for_each_row(db,
+                 "SELECT account_id, SUM(points_earned - points_used) FROM transactions"
+                 " WHERE id IN (SELECT value FROM json_each(?1)) AND account_id IS NOT NULL"
+                 " GROUP BY account_id ORDER BY MIN(id)",
+                 listed, [&](const Statement& row) {
+                   nets.emplace_back(row.column_integer(0), row.column_real(1));
+                 });
+    for (const auto& [account_id, net] : nets) move_loyalty_points(db, account_id, -net);
+    std::vector<std::string> paths = attachment_paths(db, kListedWithPartners, listed);
+    return Deletion{
+        execute(db, std::string("DELETE FROM transactions WHERE ") + kListedWithPartners, listed),
+        std::move(paths)};
+  });
+}
+
+}  // namespace quor

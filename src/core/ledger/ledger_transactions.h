@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/ledger/ledger_documents.h"
+#include "core/sqlite/connection.h"
+#include "core/sqlite/query.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+// What an edit of a transaction writes. The member initialisers are the defaults of an
+// argument left out; nullopt is stored as NULL. `amount` is stored as given, already signed
+// (income positive, expense negative).
+struct TransactionEdit {
+  std::string date;
+  std::string description;
+  double amount = 0;
+  std::string type;
+  std::optional<std::string> category = "Other";
+  std::optional<std::int64_t> account_id;
+  double tax_amount = 0;
+  double shipping_amount = 0;
+  std::optional<std::string> original_currency;
+  std::optional<double> original_amount;
+  std::optional<double> exchange_rate;
+  std::optional<std::string> store;
+  bool is_atm = false;
+  bool is_fee = false;
+  std::optional<double> quantity;
+  std::optional<std::string> line_note;
+  std::optional<std::string> payment_method;
+  double points_used = 0;
+};
+
+// What adding a transaction writes: an edit never changes the points earned.
+struct TransactionInput : TransactionEdit {
+  double points_earned = 0;
+};
+
+// One `transactions` row. `transfer_pair_id` is the key shared by the two legs of a transfer.
+struct Transaction : TransactionInput {
+  std::int64_t id = 0;
+  std::optional<std::string> transfer_pair_id;
+  std::optional<std::string> created_at;
+};
+
+// A field applies only when it is present and not empty or 0.
+struct TransactionFilter {
+  std::optional<std::int64_t> account_id;
+  std::optional<std::string> type;
+  std::optional<std::string> from;
+  std::optional<std::string> to;
+  // Matched anywhere in the description, ASCII case ignored; "%" and "_" act as wildcards.
+  std::optional<std::string> search;
+};
+
+// Every transaction, newest date first, then newest id.
+std::vector<Transaction> list_transactions(Connection& db);
+// One page of the filtered list in the same order; no limit means every row from `offset`.
+std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
+                                                std::int64_t offset,
+                                                const TransactionFilter& filter);
+
+// Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
+// new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.
+ExecuteResult add_transaction(Connection& db, const TransactionInput& input);
+// Rewrites every column but the points earned. On the same card the points move once by the
+// change of net (an edit of the description moves none); onto another card the old card loses
+// the old net and the new card gains the new one. An unknown id changes nothing.
+ExecuteResult update_transaction(Connection& db, std::int64_t id, const TransactionEdit& edit);
+// Deletes the row, taking its net off its card; a transfer leg takes its partner with it.
+Deletion delete_transaction(Connection& db, std::int64_t id);
+// Deletes the listed rows and the partners of listed transfer legs, taking each card's summed
+// net off once; nullopt for an empty list.
+std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids);
+
+}  // namespace quor

@@ -1,0 +1,83 @@
+#include "core/ledger/ledger_transfers.h"
+
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
+
+#include <openssl/rand.h>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+void insert_leg(Connection& db, const TransferInput& transfer, std::int64_t account_id,
+                double amount, const std::string& pair_key) {
+  execute(db,
+          "INSERT INTO transactions"
+          " (date, description, amount, type, category, account_id, transfer_pair_id)"
+          " VALUES (?, ?, ?, 'transfer', 'Transfer', ?, ?)",
+          {transfer.date, transfer.description, amount, account_id, pair_key});
+}
+
+}  // namespace
+
+std::string new_pair_key() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1)
+    throw std::runtime_error("The system's random source failed; the transfer was not saved.");
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
+  std::string key;
+  char hex[3];
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) key += '-';
+    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    key += hex;
+  }
+  return key;
+}
+
+void insert_transfer_legs(Connection& db, const TransferInput& transfer,
+                          const std::string& pair_key) {
+  require_date(transfer.date, "Date");
+  const double amount = std::fabs(require_finite(transfer.amount, "Amount"));
+  with_transaction(db, [&] {
+    insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
+    insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
+  });
+}
+
+std::string create_transfer(Connection& db, const TransferInput& transfer) {
+  std::string key = new_pair_key();
+  insert_transfer_legs(db, transfer, key);
+  return key;
+}
+
+TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
+                                    TransferInput transfer) {
+  if (transfer.description.empty()) transfer.description = "Transfer";
+  require_date(transfer.date, "Date");
+  require_finite(transfer.amount, "Amount");
+  const std::vector<SqlValue> key = {std::string(pair_id)};
+  return with_transaction(db, [&] {
+    std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
+    // A page still holding a key that is gone must not add a second pair in its place.
+    if (execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key).rows_affected == 0)
+      throw std::runtime_error("This transfer no longer exists.");
+    return TransferReplacement{create_transfer(db, transfer), std::move(paths)};
+  });
+}
+
+Deletion delete_transfer_pair(Connection& db, std::string_view pair_id) {
+  const std::vector<SqlValue> key = {std::string(pair_id)};
+  return with_transaction(db, [&] {
+    std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
+    return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
+                    std::move(paths)};
+  });
+}
+
+}  // namespace quor

@@ -1,0 +1,88 @@
+// The JSON face of the debit orders: argument keys in lowerCamel, answers as records. "Today"
+// is read here, from the core's clock, and handed to the operations.
+#include "core/recurring/debit_orders_commands.h"
+
+#include "core/ledger/ledger_json.h"
+#include "core/platform/clock.h"
+#include "core/recurring/debit_orders.h"
+#include "core/recurring/recurring_dates.h"
+#include "core/sqlite/json_values.h"
+#include "core/store/field_json.h"
+#include "core/store/store_command.h"
+
+namespace quor {
+namespace {
+
+using Id = std::int64_t;
+
+Json debit_order_json(const DebitOrder& d) {
+  return {{"id", d.id},
+          {"name", text_json(d.name)},
+          {"account_id", d.account_id},
+          {"amount", d.amount},
+          {"payee", optional_json(d.payee)},
+          {"day_of_month", d.day_of_month},
+          {"category", optional_json(d.category)},
+          {"notes", optional_json(d.notes)},
+          {"is_active", d.is_active},
+          {"last_debited", optional_json(d.last_debited)},
+          {"next_debit", optional_json(d.next_debit)},
+          {"created_at", optional_json(d.created_at)}};
+}
+
+DebitOrderInput read_order(const Args& args) {
+  DebitOrderInput order;
+  order.name = args.required<std::string>("name");
+  order.account_id = args.required<Id>("accountId");
+  order.amount = args.required<double>("amount");
+  order.payee = args.optional<std::string>("payee");
+  order.day_of_month = args.required<Id>("dayOfMonth");
+  order.category = args.optional<std::string>("category");
+  order.notes = args.optional<std::string>("notes");
+  return order;
+}
+
+void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperation operation) {
+  set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
+}
+
+}  // namespace
+
+void add_debit_orders_commands(CommandSet& set, DataStore& store) {
+  set.add(store_command(store, "list_debit_orders", Access::read, [](const Args&) -> StoreWork {
+    return [](Connection& db) { return list_json(list_debit_orders(db), debit_order_json); };
+  }));
+  add_write(set, store, "create_debit_order", [](const Args& args) -> StoreWork {
+    return [order = read_order(args), today = today_string()](Connection& db) -> Json {
+      create_debit_order(db, order, today);
+      return nullptr;
+    };
+  });
+  add_write(set, store, "update_debit_order", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id"), order = read_order(args),
+            active = args.value_or<bool>("isActive", false),
+            today = today_string()](Connection& db) -> Json {
+      update_debit_order(db, id, order, active, today);
+      return nullptr;
+    };
+  });
+  add_write(set, store, "delete_debit_order", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id")](Connection& db) -> Json {
+      delete_debit_order(db, id);
+      return nullptr;
+    };
+  });
+  set.add("next_debit_date", Access::read, [](const Invocation& call) -> Answer {
+    const Id day = call.args.required<Id>("dayOfMonth");
+    const std::string from = call.args.value_or<std::string>("from", today_string());
+    return Json(format_civil_date(next_debit_date(day, require_civil_date(from, "From"))));
+  });
+  add_write(set, store, "mark_debit_order_debited", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id"), today = today_string()](Connection& db) -> Json {
+      mark_debit_order_debited(db, id, today);
+      return nullptr;
+    };
+  });
+}
+
+}  // namespace quor

@@ -1,0 +1,68 @@
+#include "core/recurring/debit_orders.h"
+
+#include "core/ledger/ledger_test_fixture.h"
+
+namespace quor {
+namespace {
+
+class DebitOrders : public testing::LedgerTest {
+ protected:
+  static DebitOrderInput order(const std::string& name, std::int64_t day) {
+    DebitOrderInput input;
+    input.name = name;
+    input.account_id = 1;
+    input.amount = 350;
+    input.day_of_month = day;
+    return input;
+  }
+};
+
+TEST_F(DebitOrders, ListedActiveFirstThenByDayAndName) {
+  create_debit_order(db, order("Gym", 31), "2025-04-10");
+  create_debit_order(db, order("Bond", 1), "2025-04-10");
+  create_debit_order(db, order("Phone", 1), "2025-04-10");
+  const std::int64_t car = create_debit_order(db, order("Car", 1), "2025-04-10").last_insert_id;
+  update_debit_order(db, car, order("Car", 1), false, "2025-04-10");
+  std::vector<std::string> names, next;
+  for (const DebitOrder& o : list_debit_orders(db)) {
+    names.push_back(o.name);
+    next.push_back(o.next_debit.value_or("-"));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Bond", "Phone", "Gym", "Car"}));
+  EXPECT_EQ(next,
+            (std::vector<std::string>{"2025-05-01", "2025-05-01", "2025-04-30", "2025-05-01"}));
+}
+
+TEST_F(DebitOrders, MarkingStampsTodayMovesTheNextRunAndPostsTheExpense) {
+  DebitOrderInput gym = order("Gym", 31);
+  gym.payee = "  Virgin Active ";
+  const std::int64_t id = create_debit_order(db, gym, "2025-04-01").last_insert_id;
+  mark_debit_order_debited(db, id, "2025-04-30");
+  const DebitOrder marked = list_debit_orders(db).at(0);
+  EXPECT_EQ(marked.last_debited, "2025-04-30");
+  EXPECT_EQ(marked.next_debit, "2025-05-31");
+  EXPECT_EQ(rows("SELECT date, description, amount, type, category, account_id FROM transactions"),
+            Json::parse(R"([{"date":"2025-04-30","description":"Virgin Active","amount":-350.0,
+                             "type":"expense","category":"Other","account_id":1}])"));
+  mark_debit_order_debited(db, 999, "2025-04-30");
+  EXPECT_EQ(count("transactions"), 1);
+}
+
+TEST_F(DebitOrders, AnOrderIsNeverMarkedWithoutItsExpense) {
+  const std::int64_t id = create_debit_order(db, order("Gym", 5), "2025-04-01").last_insert_id;
+  execute(db,
+          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON transactions"
+          " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_THROW(mark_debit_order_debited(db, id, "2025-04-05"), std::exception);
+  EXPECT_EQ(list_debit_orders(db).at(0).last_debited, std::nullopt);
+  EXPECT_EQ(list_debit_orders(db).at(0).next_debit, "2025-04-05");
+}
+
+TEST_F(DebitOrders, RefusesADayThatNoMonthHas) {
+  for (std::int64_t day : {0, 32, -1})
+    EXPECT_THROW(create_debit_order(db, order("Gym", day), "2025-04-01"), std::invalid_argument);
+  EXPECT_EQ(count("debit_orders"), 0);
+}
+
+}  // namespace
+}  // namespace quor

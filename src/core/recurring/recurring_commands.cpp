@@ -1,0 +1,115 @@
+// The JSON face of the recurring items: argument keys in lowerCamel, answers as records.
+// "Today" is read here, from the core's clock, and handed to the operations.
+#include "core/recurring/recurring_commands.h"
+
+#include "core/ledger/ledger_json.h"
+#include "core/platform/clock.h"
+#include "core/recurring/recurring.h"
+#include "core/recurring/recurring_dates.h"
+#include "core/recurring/recurring_posting.h"
+#include "core/sqlite/json_values.h"
+#include "core/store/field_json.h"
+#include "core/store/store_command.h"
+
+namespace quor {
+namespace {
+
+using Id = std::int64_t;
+
+Json recurring_json(const RecurringTransaction& r) {
+  return {{"id", r.id},
+          {"description", text_json(r.description)},
+          {"amount", r.amount},
+          {"type", text_json(r.type)},
+          {"category", optional_json(r.category)},
+          {"account_id", optional_json(r.account_id)},
+          {"frequency", text_json(r.frequency)},
+          {"next_due_date", text_json(r.next_due_date)},
+          {"end_date", optional_json(r.end_date)},
+          {"auto_confirm", r.auto_confirm},
+          {"active", r.active},
+          {"is_bill", r.is_bill},
+          {"provider", optional_json(r.provider)},
+          {"created_at", optional_json(r.created_at)}};
+}
+
+// The parameters that creating and editing share; those without a default are read as the
+// caller passed them (left out, an optional one is null).
+void read_edit(const Args& args, RecurringEdit& edit) {
+  edit.description = args.required<std::string>("description");
+  edit.amount = args.required<double>("amount");
+  edit.type = args.required<std::string>("type");
+  edit.category = args.optional<std::string>("category");
+  edit.account_id = args.optional<Id>("accountId");
+  edit.frequency = args.required<std::string>("frequency");
+  edit.auto_confirm = args.value_or<bool>("autoConfirm", false);
+  read_field(args, "endDate", edit.end_date);
+  read_field(args, "isBill", edit.is_bill);
+  read_field(args, "provider", edit.provider);
+}
+
+void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperation operation) {
+  set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
+}
+
+}  // namespace
+
+void add_recurring_commands(CommandSet& set, DataStore& store) {
+  set.add(store_command(store, "list_recurring", Access::read, [](const Args&) -> StoreWork {
+    return [](Connection& db) { return list_json(list_recurring(db), recurring_json); };
+  }));
+  add_write(set, store, "create_recurring", [](const Args& args) -> StoreWork {
+    RecurringInput input;
+    read_edit(args, input);
+    input.next_due_date = args.required<std::string>("nextDueDate");
+    return [input](Connection& db) -> Json {
+      RecurringCreation created = create_recurring(db, input);
+      if (created.existing_id) return *created.existing_id;
+      return execute_result_json(created.inserted);
+    };
+  });
+  add_write(set, store, "update_recurring", [](const Args& args) -> StoreWork {
+    RecurringEdit edit;
+    read_edit(args, edit);
+    return [id = args.required<Id>("id"), edit](Connection& db) {
+      return execute_result_json(update_recurring(db, id, edit));
+    };
+  });
+  add_write(set, store, "set_recurring_active", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id"), active = args.value_or<bool>("active", false),
+            today = today_string()](Connection& db) {
+      return execute_result_json(set_recurring_active(db, id, active, today));
+    };
+  });
+  add_write(set, store, "delete_recurring", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id")](Connection& db) {
+      return execute_result_json(delete_recurring(db, id));
+    };
+  });
+  set.add("advance_due_date", Access::read, [](const Invocation& call) -> Answer {
+    return Json(advance_due_date(call.args.required<std::string>("date"),
+                                 call.args.required<std::string>("frequency")));
+  });
+  set.add("process_due_recurring", Access::write, [&store](const Invocation&) -> Answer {
+    const std::string today = today_string();
+    // Alone on the connection but outside a transaction: each item commits on its own, so a
+    // failing item undoes only itself and the file's write lock is taken item by item.
+    return store.database().read([&](Connection& db) {
+      return list_json(process_due_recurring(db, today), recurring_json);
+    });
+  });
+  add_write(set, store, "confirm_recurring_now", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id")](Connection& db) -> Json {
+      confirm_recurring_now(db, id);
+      return nullptr;
+    };
+  });
+  add_write(set, store, "skip_recurring", [](const Args& args) -> StoreWork {
+    return [id = args.required<Id>("id")](Connection& db) -> Json {
+      skip_recurring(db, id);
+      return nullptr;
+    };
+  });
+}
+
+}  // namespace quor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/store/database.h"
+
+namespace quor {
+
+// The recurring items' commands in the set "data": list_recurring ... skip_recurring.
+void add_recurring_commands(CommandSet& set, DataStore& store);
+
+}  // namespace quor

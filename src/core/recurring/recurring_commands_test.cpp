@@ -1,0 +1,63 @@
+#include "core/recurring/recurring_commands.h"
+#include "core/ledger/ledger_commands.h"
+#include "core/recurring/debit_orders_commands.h"
+#include "core/store/commands_test_fixture.h"
+
+#include "core/testing/scoped_env.h"
+
+#include <gtest/gtest.h>
+
+namespace quor {
+namespace {
+
+class RecurringCommands
+    : public testing::DataCommandsTest<add_ledger_commands, add_recurring_commands,
+                                       add_debit_orders_commands> {
+ protected:
+  testing::ScopedEnv today{"QUOR_TODAY", "2025-04-15"};
+};
+
+TEST_F(RecurringCommands, ADueMonthlyExpenseIsPostedOnceForEveryMissedMonth) {
+  Json gym = {{"description", "Gym"},        {"amount", 100},      {"type", "expense"},
+              {"category", "Health"},        {"accountId", 1},     {"frequency", "monthly"},
+              {"nextDueDate", "2025-01-31"}, {"autoConfirm", true}};
+  const Json created = call("create_recurring", gym);
+  ASSERT_TRUE(created.is_object());
+  // The same item again answers the existing item's id.
+  EXPECT_EQ(call("create_recurring", gym), created["lastInsertId"]);
+
+  Json processed = call("process_due_recurring");
+  ASSERT_EQ(processed.size(), 1u);
+  EXPECT_EQ(processed[0]["next_due_date"], "2025-04-28");
+  EXPECT_EQ(processed[0]["active"], true);
+  EXPECT_EQ(call("process_due_recurring"), Json::array());
+  Json posted = call("list_transactions");
+  ASSERT_EQ(posted.size(), 3u);
+  for (const Json& row : posted) EXPECT_EQ(row["amount"], -100.0);
+  EXPECT_EQ(call("list_recurring")[0]["next_due_date"], "2025-04-28");
+  EXPECT_EQ(call("advance_due_date", {{"date", "2025-04-28"}, {"frequency", "monthly"}}),
+            "2025-05-28");
+}
+
+TEST_F(RecurringCommands, DebitOrdersTakeTodayFromTheClock) {
+  call("create_debit_order", {{"name", "Bond"},
+                              {"accountId", 1},
+                              {"amount", 9000},
+                              {"payee", nullptr},
+                              {"dayOfMonth", 31},
+                              {"category", "Housing"},
+                              {"notes", nullptr}});
+  Json order = call("list_debit_orders")[0];
+  EXPECT_EQ(order["next_debit"], "2025-04-30");
+  EXPECT_EQ(order["is_active"], true);
+  call("mark_debit_order_debited", {{"id", order["id"]}});
+  order = call("list_debit_orders")[0];
+  EXPECT_EQ(order["last_debited"], "2025-04-15");
+  EXPECT_EQ(order["next_debit"], "2025-04-30");
+  EXPECT_EQ(call("list_transactions")[0]["description"], "Bond");
+  EXPECT_EQ(call("next_debit_date", {{"dayOfMonth", 10}}), "2025-05-10");
+  EXPECT_EQ(call("next_debit_date", {{"dayOfMonth", 31}, {"from", "2025-02-01"}}), "2025-02-28");
+}
+
+}  // namespace
+}  // namespace quor

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/sqlite/connection.h"
+
+namespace quor {
+
+// Brings the file's schema up to date and seeds the defaults: the 20 tables with their
+// missing columns, the rebuild of an old `budgets`, the currency and first-card seeds and the
+// 12 indexes. All of it is one transaction: on failure it throws and the file is as before.
+void bootstrap_schema(Connection& connection);
+
+}  // namespace quor

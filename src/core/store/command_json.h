@@ -1,0 +1,87 @@
+#pragma once
+
+// Shared pieces of the areas' command files: reading arguments the way the pages pass
+// them, and writing optional values.
+#include "core/command/args.h"
+#include "core/sqlite/json_values.h"
+#include "core/store/store_command.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+template <class T>
+Json or_null(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+Json sql_value_json(const SqlValue& value);
+
+// Records as a JSON list, each written by `convert`.
+template <class Record, class Convert>
+Json list_json(const std::vector<Record>& records, Convert convert) {
+  Json list = Json::array();
+  for (const Record& record : records) list.push_back(convert(record));
+  return list;
+}
+
+// The argument "id", which most commands take.
+std::int64_t id_arg(const Args& args);
+
+// A flag argument: `fallback` when left out, false for an explicit null.
+bool flag_arg(const Args& args, std::string_view key, bool fallback);
+
+// A text argument whose default is a text: `fallback` when left out, none for an explicit null.
+std::optional<std::string> text_arg(const Args& args, std::string_view key,
+                                    std::string_view fallback);
+
+// A list of ids; refused unless it is a list of whole numbers.
+std::vector<std::int64_t> id_list_arg(const Args& args, std::string_view key);
+
+// The argument "ids" of the commands that reorder a list.
+std::vector<std::int64_t> ids_arg(const Args& args);
+
+// The arguments {id, pinned} of the commands that pin a row.
+struct PinnedArg {
+  std::int64_t id;
+  bool pinned;
+};
+PinnedArg pinned_arg(const Args& args);
+
+// An id with the number a command sets on that row.
+struct IdAndNumber {
+  std::int64_t id;
+  double number;
+};
+
+// A list of names, empty when left out or null. A null item reads as an empty name, which the
+// list rules skip, so a page may pass a column's values as they are.
+std::vector<std::string> name_list_arg(const Args& args, std::string_view key);
+
+// A store command split in two: `read` takes the arguments into a value before the store is
+// touched (so bad arguments are refused first), `run` does the work with it.
+template <class Read, class Run>
+Command read_then_run(DataStore& store, std::string name, Access access, Read read, Run run) {
+  return store_command(
+      store, std::move(name), access,
+      [read = std::move(read), run = std::move(run)](const Args& args) -> StoreWork {
+        return [input = read(args), run](Connection& connection) -> Json {
+          return run(connection, input);
+        };
+      });
+}
+
+// A store command without arguments.
+template <class Run>
+Command run_on_store(DataStore& store, std::string name, Access access, Run run) {
+  return store_command(store, std::move(name), access,
+                       [run = std::move(run)](const Args&) -> StoreWork {
+                         return [run](Connection& connection) -> Json { return run(connection); };
+                       });
+}
+
+}  // namespace quor

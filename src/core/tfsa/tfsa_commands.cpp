@@ -1,0 +1,54 @@
+// The JSON face of the tax-free savings contributions.
+#include "core/tfsa/tfsa_commands.h"
+
+#include "core/store/command_json.h"
+#include "core/tfsa/tfsa_contributions.h"
+
+namespace quor {
+namespace {
+
+Json contribution_json(const TfsaContribution& c) {
+  return {{"id", c.id},
+          {"date", c.date},
+          {"amount", c.amount},
+          {"description", or_null(c.description)},
+          {"account_id", or_null(c.account_id)},
+          {"created_at", or_null(c.created_at)}};
+}
+
+struct NewContribution {
+  std::string date;
+  double amount;
+  std::optional<std::string> description;
+  std::optional<std::int64_t> account_id;
+};
+
+}  // namespace
+
+void add_tfsa_contribution_commands(CommandSet& set, DataStore& store) {
+  set.add(run_on_store(store, "list_tfsa_contributions", Access::read, [](Connection& db) {
+    return list_json(list_tfsa_contributions(db), contribution_json);
+  }));
+  set.add(read_then_run(
+      store, "add_tfsa_contribution", Access::write,
+      [](const Args& args) {
+        return NewContribution{args.required<std::string>("date"), args.required<double>("amount"),
+                               text_arg(args, "description", ""),
+                               args.optional<std::int64_t>("accountId")};
+      },
+      [](Connection& db, const NewContribution& c) {
+        add_tfsa_contribution(db, c.date, c.amount, c.description, c.account_id);
+        return Json(nullptr);
+      }));
+  set.add(read_then_run(store, "delete_tfsa_contribution", Access::write, id_arg,
+                        [](Connection& db, std::int64_t id) {
+                          delete_tfsa_contribution(db, id);
+                          return Json(nullptr);
+                        }));
+  set.add(run_on_store(store, "delete_all_tfsa_contributions", Access::write, [](Connection& db) {
+    delete_all_tfsa_contributions(db);
+    return Json(nullptr);
+  }));
+}
+
+}  // namespace quor

@@ -1,0 +1,39 @@
+#include "core/tfsa/tfsa_contributions.h"
+
+#include "core/sqlite/row_reader.h"
+
+namespace quor {
+
+std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection) {
+  return read_records<TfsaContribution>(
+      connection,
+      "SELECT id, date, amount, description, account_id, created_at FROM tfsa_contributions"
+      " ORDER BY date DESC, id DESC",
+      {}, [](RowReader& row) {
+        return TfsaContribution{.id = row.integer(),
+                                .date = row.text(),
+                                .amount = row.real(),
+                                .description = row.optional_text(),
+                                .account_id = row.optional_integer(),
+                                .created_at = row.optional_text()};
+      });
+}
+
+void add_tfsa_contribution(Connection& connection, const std::string& date, double amount,
+                           const std::optional<std::string>& description,
+                           std::optional<std::int64_t> account_id) {
+  execute(connection,
+          "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
+          " VALUES (?, ?, ?, ?)",
+          {date, amount, nullable(description), nullable(account_id)});
+}
+
+void delete_tfsa_contribution(Connection& connection, std::int64_t id) {
+  execute(connection, "DELETE FROM tfsa_contributions WHERE id = ?", {id});
+}
+
+void delete_all_tfsa_contributions(Connection& connection) {
+  execute(connection, "DELETE FROM tfsa_contributions");
+}
+
+}  // namespace quor
