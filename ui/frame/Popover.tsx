@@ -1,7 +1,7 @@
 // A panel under the top-right buttons with a transparent layer over the rest of the window:
 // a click on the layer (the page and the dock included) only closes the panel.
 import type { ComponentChildren } from 'preact';
-import { Icon } from '../lib/icons';
+import { Icon } from '../components/icons';
 
 export function Popover(props: {
   title: string;

@@ -3,8 +3,8 @@
 // least 250 px from the left edge so that it never starts left of the window. Escape, its close
 // button and any press outside close it; presses inside do not reach the page.
 import { useEffect, useRef } from 'preact/hooks';
-import { CARD_COLOR_PALETTE } from '../../lib/cards/cardColors';
-import { Icon } from '../../lib/icons';
+import { CARD_COLOR_PALETTE } from '../../lib/cardColors';
+import { Icon } from '../../components/icons';
 import { SavedSwatch, Swatch } from './ColorRow';
 
 export interface ColorPopoverState {

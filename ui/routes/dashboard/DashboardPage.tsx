@@ -2,7 +2,7 @@
 // host with the new-card, income/expense and transfer forms, the list managers, the delete
 // confirmation and the guide.
 import { useState } from 'preact/hooks';
-import { PageGuide } from '../../lib/GuideDialog';
+import { PageGuide } from '../../components/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';

@@ -1,7 +1,7 @@
 // A strip card's name, type badge, business mark and purpose chip; pressing the name, the badge
 // or the chip opens its editor in its place.
 import { useEffect, useRef } from 'preact/hooks';
-import { Icon } from '../../lib/icons';
+import { Icon } from '../../components/icons';
 import type { AccountPurpose, AccountType, AccountWithBalance } from '../../lib/types';
 import type { EditField, InlineEditing } from './useInlineEdit';
 

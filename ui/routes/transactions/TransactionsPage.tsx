@@ -3,7 +3,7 @@
 // and the activity feed.
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { buildActivityFeed } from '../../lib/activity';
-import { PageGuide } from '../../lib/GuideDialog';
+import { PageGuide } from '../../components/GuideDialog';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';

@@ -3,7 +3,7 @@
 // message; Close, Escape and the dimmed area leave without saving.
 import { useEffect, useState } from 'preact/hooks';
 import { saveCreditSettings } from '../../../lib/accountsPage';
-import { Icon } from '../../../lib/icons';
+import { Icon } from '../../../components/icons';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { AccountWithBalance } from '../../../lib/types';

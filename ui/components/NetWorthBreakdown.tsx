@@ -1,8 +1,8 @@
 // "Assets vs Liabilities": the popover under a page's net-worth box. The split of the visible
 // cards is the core's; the net worth is the host page's own figure (the dashboard's also
 // counts asset values). A layer over the window closes it.
-import { formatSignedMoney } from './money';
-import type { NetWorthLine, NetWorthSplit } from './types';
+import { formatSignedMoney } from '../lib/money';
+import type { NetWorthLine, NetWorthSplit } from '../lib/types';
 import './NetWorthBreakdown.css';
 
 type Side = 'positive' | 'negative';
