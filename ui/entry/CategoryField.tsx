@@ -1,7 +1,7 @@
 // The category select of the income/expense form with its "+" that adds a category inline.
 // Choosing, adding or editing makes the category the user's own: the guess no longer moves it.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { Icon } from '../../components/icons';
+import { Icon } from '../components/icons';
 import type { FormUpdate } from './TransactionDialog';
 import type { TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
