@@ -2,15 +2,15 @@
 // filtered total, paging, selection with bulk delete, the in-row editor, the transfer editor
 // and the activity feed.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { buildActivityFeed } from '../../lib/activity';
+import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
+import { buildActivityFeed } from '../../lib/activity';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { ActivityItem, Transaction } from '../../lib/types';
 import { ActivityView } from './ActivityView';
-import { ConfirmDialog } from './ConfirmDialog';
 import { FilterBar } from './FilterBar';
 import { InlineTransactionEditor } from './InlineTransactionEditor';
 import { type Panel, TransactionRow } from './TransactionRow';
