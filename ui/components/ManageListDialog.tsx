@@ -1,8 +1,10 @@
 // The modal that manages one list of the user's own names (stores, card types, purposes): a field
 // with "Add" (Enter does the same) and the stored entries in order, each with "Remove". Every
 // add and remove is stored at once by the caller; the built-in entries are never listed.
-import { useEffect, useRef, useState } from 'preact/hooks';
-import { Icon, type IconName } from './icons';
+import { useState } from 'preact/hooks';
+import type { IconName } from './icons';
+import { DialogHeader, Modal } from './Modal';
+import { useFocusOnOpen } from './useFocusOnOpen';
 import './ManageListDialog.css';
 
 export interface ManageListProps {
@@ -20,8 +22,7 @@ export interface ManageListProps {
 
 export function ManageListDialog(props: ManageListProps) {
   const [text, setText] = useState('');
-  const field = useRef<HTMLInputElement>(null);
-  useEffect(() => field.current?.focus(), []);
+  const field = useFocusOnOpen<HTMLInputElement>();
   const titleId = `manage-${props.title.toLowerCase().replace(/\W+/g, '-')}`;
 
   function add() {
@@ -31,59 +32,45 @@ export function ManageListDialog(props: ManageListProps) {
   }
 
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Close" onClick={props.onClose} />
-      <section
-        class="dialog-panel manage-list"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
-      >
-        <header class="dialog-header">
-          <Icon name={props.icon} />
-          <h2 id={titleId}>{props.title}</h2>
-          <button
-            type="button"
-            class="icon-button small"
-            aria-label="Close"
-            onClick={props.onClose}
-          >
-            <Icon name="close" size={16} />
-          </button>
-        </header>
-        <div class="manage-list-add">
-          <input
-            ref={field}
-            type="text"
-            class="manage-list-field"
-            placeholder={props.placeholder}
-            value={text}
-            onInput={(event) => setText(event.currentTarget.value)}
-            onKeyDown={(event) => event.key === 'Enter' && add()}
-          />
-          <button type="button" class="manage-list-add-button" onClick={add}>
-            Add
-          </button>
-        </div>
-        {props.entries.length === 0 && props.emptyText ? (
-          <p class="manage-list-empty">{props.emptyText}</p>
-        ) : (
-          <ul class="manage-list-entries">
-            {props.entries.map((entry, index) => (
-              <li key={`${index}-${entry}`}>
-                <span class="manage-list-name">{entry}</span>
-                <button
-                  type="button"
-                  class="manage-list-remove"
-                  onClick={() => props.onRemove(entry)}
-                >
-                  Remove
-                </button>
-              </li>
-            ))}
-          </ul>
-        )}
-      </section>
-    </div>
+    <Modal class="manage-list" dimLabel="Close" labelledBy={titleId} onClose={props.onClose}>
+      <DialogHeader
+        titleId={titleId}
+        title={props.title}
+        icon={props.icon}
+        onClose={props.onClose}
+      />
+      <div class="manage-list-add">
+        <input
+          ref={field}
+          type="text"
+          class="manage-list-field"
+          placeholder={props.placeholder}
+          value={text}
+          onInput={(event) => setText(event.currentTarget.value)}
+          onKeyDown={(event) => event.key === 'Enter' && add()}
+        />
+        <button type="button" class="manage-list-add-button" onClick={add}>
+          Add
+        </button>
+      </div>
+      {props.entries.length === 0 && props.emptyText ? (
+        <p class="manage-list-empty">{props.emptyText}</p>
+      ) : (
+        <ul class="manage-list-entries">
+          {props.entries.map((entry, index) => (
+            <li key={`${index}-${entry}`}>
+              <span class="manage-list-name">{entry}</span>
+              <button
+                type="button"
+                class="manage-list-remove"
+                onClick={() => props.onRemove(entry)}
+              >
+                Remove
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </Modal>
   );
 }

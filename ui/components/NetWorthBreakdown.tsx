@@ -3,6 +3,7 @@
 // counts asset values). A layer over the window closes it.
 import { formatSignedMoney } from '../lib/money';
 import type { NetWorthLine, NetWorthSplit } from '../lib/types';
+import { Backdrop } from './Backdrop';
 import './NetWorthBreakdown.css';
 
 type Side = 'positive' | 'negative';
@@ -48,12 +49,7 @@ export function NetWorthBreakdown(props: {
   const { split, currency } = props;
   return (
     <>
-      <button
-        type="button"
-        class="breakdown-layer"
-        aria-label="Close breakdown"
-        onClick={props.onClose}
-      />
+      <Backdrop label="Close breakdown" onClose={props.onClose} />
       <section class="breakdown-panel" role="dialog" aria-labelledby="breakdown-title">
         <h2 id="breakdown-title">Assets vs Liabilities</h2>
         <h3 class="positive">Assets</h3>
