@@ -1,15 +1,27 @@
-// A confirmation over the page; the backdrop cancels like the "Cancel" button.
+// A question before something that cannot be undone: Cancel and the backdrop leave it; the
+// confirming button stays disabled while its action runs. Each page dresses it in the classes of
+// its own buttons, since a page's styles reach every button inside it.
 import { useState } from 'preact/hooks';
+import { Modal } from './Modal';
+
+export interface ConfirmLook {
+  panel: string;
+  actions: string;
+  cancel: string;
+  confirm: string;
+}
 
 export interface ConfirmProps {
   title: string;
   text: string;
   confirmLabel: string;
+  look: ConfirmLook;
   onConfirm: () => Promise<void>;
   onClose: () => void;
 }
 
 export function ConfirmDialog(props: ConfirmProps) {
+  const { look } = props;
   const [busy, setBusy] = useState(false);
 
   async function confirm() {
@@ -22,20 +34,23 @@ export function ConfirmDialog(props: ConfirmProps) {
   }
 
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Cancel" onClick={props.onClose} />
-      <section class="dialog-panel tx-confirm" role="alertdialog" aria-modal="true" aria-label={props.title}>
-        <h2>{props.title}</h2>
-        <p>{props.text}</p>
-        <div class="tx-dialog-actions">
-          <button type="button" class="tx-secondary" onClick={props.onClose}>
-            Cancel
-          </button>
-          <button type="button" class="tx-danger" disabled={busy} onClick={confirm}>
-            {props.confirmLabel}
-          </button>
-        </div>
-      </section>
-    </div>
+    <Modal
+      class={look.panel}
+      role="alertdialog"
+      dimLabel="Cancel"
+      labelledBy="confirm-title"
+      onClose={props.onClose}
+    >
+      <h2 id="confirm-title">{props.title}</h2>
+      <p>{props.text}</p>
+      <div class={look.actions}>
+        <button type="button" class={look.cancel} onClick={props.onClose}>
+          Cancel
+        </button>
+        <button type="button" class={look.confirm} disabled={busy} onClick={confirm}>
+          {props.confirmLabel}
+        </button>
+      </div>
+    </Modal>
   );
 }

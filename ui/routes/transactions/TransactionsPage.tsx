@@ -2,7 +2,7 @@
 // filtered total, paging, selection with bulk delete, the in-row editor, the transfer editor
 // and the activity feed.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { ConfirmDialog } from '../../components/ConfirmDialog';
+import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { buildActivityFeed } from '../../lib/activity';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
@@ -29,6 +29,12 @@ import {
 import { useRegister } from './useRegister';
 import './transactions.css';
 
+const CONFIRM_LOOK: ConfirmLook = {
+  panel: 'tx-confirm',
+  actions: 'tx-dialog-actions',
+  cancel: 'tx-secondary',
+  confirm: 'tx-danger',
+};
 
 export function TransactionsPage() {
   const { register, loading, load, reloadLists } = useRegister();
@@ -278,6 +284,7 @@ export function TransactionsPage() {
           title={`Delete ${targetCount} ${noun}?`}
           text={`This will permanently remove all ${targetCount} selected ${noun}. This can't be undone.`}
           confirmLabel="Delete Selected"
+          look={CONFIRM_LOOK}
           onConfirm={deleteSelected}
           onClose={() => setBulkConfirm(false)}
         />
@@ -287,6 +294,7 @@ export function TransactionsPage() {
           title="Delete transaction?"
           text={`This will permanently remove "${pendingDelete.description}". This can't be undone.`}
           confirmLabel="Delete"
+          look={CONFIRM_LOOK}
           onConfirm={() => deleteOne(pendingDelete)}
           onClose={() => setPendingDelete(null)}
         />
