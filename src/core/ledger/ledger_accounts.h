@@ -71,7 +71,7 @@ struct LoyaltySettings {
 
 // Every card, oldest first (cards created in the same second in id order).
 std::vector<Account> list_accounts(Connection& db);
-// The same with balances, all in one grouped read.
+// The same with balances, from the totals kept per card (see schema.h).
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
 
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or

@@ -60,14 +60,20 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                                       "settings",
                                       "app_meta",
                                       "allocation_presets",
-                                      "documents"}));
+                                      "documents",
+                                      "transaction_totals",
+                                      "transaction_search",
+                                      "transaction_search_data",
+                                      "transaction_search_idx",
+                                      "transaction_search_config"}));
   EXPECT_EQ(strings(rows("SELECT name FROM sqlite_master WHERE type = 'index'"
                          " AND name LIKE 'idx_%' ORDER BY rowid"),
                     "name"),
             (std::vector<std::string>{
                 "idx_tx_date", "idx_tx_account", "idx_tx_type", "idx_tx_account_date",
                 "idx_tx_category", "idx_budget_category", "idx_recurring_next", "idx_debit_account",
-                "idx_tfsa_date", "idx_goal_date", "idx_tx_account_amount", "idx_tx_pair"}));
+                "idx_tfsa_date", "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
+                "idx_documents_transaction"}));
   EXPECT_EQ(columns("accounts"), (std::vector<std::string>{"id",
                                                            "name",
                                                            "type",
