@@ -9,6 +9,7 @@
 #include "core/cards/accounts_page_commands.h"
 #include "core/cards/card_editing_commands.h"
 #include "core/distribution/preset_commands.h"
+#include "core/entry/entry_lists_commands.h"
 #include "core/entry/transaction_entry_commands.h"
 #include "core/finance/finance_commands.h"
 #include "core/finance/tax_simulation_commands.h"
@@ -21,6 +22,7 @@
 #include "core/recurring/debit_orders_commands.h"
 #include "core/recurring/recurring_commands.h"
 #include "core/reference/reference_list_commands.h"
+#include "core/register/register_commands.h"
 #include "core/store/store_commands.h"
 #include "core/tfsa/tfsa_commands.h"
 
@@ -31,6 +33,8 @@ CommandSet data_commands(DataStore& store) {
   add_store_commands(set, store);
   add_reference_list_commands(set);
   add_ledger_commands(set, store);
+  add_register_commands(set, store);
+  add_entry_lists_commands(set, store);
   add_attachments_commands(set, store);
   add_card_editing_commands(set, store);
   add_accounts_page_commands(set, store);

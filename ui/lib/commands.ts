@@ -42,7 +42,8 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
-import type { DebitOrder, RecurringTransaction } from './types';
+import type { DebitOrder, EntryLists, RecurringTransaction } from './types';
+import type { RegisterChoices, RegisterFilter, RegisterRow, RegisterTotals } from './register';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -340,6 +341,7 @@ export interface Commands {
     args: { listA: (string | null)[]; listB: (string | null)[] };
     result: string[];
   };
+  'plugin:data|entry_lists': { args: { withBudgetCategories: boolean }; result: EntryLists };
   'plugin:data|is_known_store': { args: { name: string; customStores: string[] }; result: boolean };
   'plugin:data|merge_purposes': { args: { customPurposes: string[] }; result: AccountPurpose[] };
   'plugin:data|purpose_label': {
@@ -421,7 +423,8 @@ export interface Commands {
     result: ExecuteResult;
   };
   'plugin:data|delete_account_cascade': { args: Id; result: { deletedFilePaths: string[] } };
-  'plugin:data|list_transactions': { args: NoArgs; result: Transaction[] };
+  // Every row at once (plugin:data|list_transactions) is for export and backup, and is left out
+  // of this map so that no page can call it: pages read bounded lists.
   'plugin:data|list_transactions_page': {
     args: { limit?: number | null; offset?: number; filter?: TransactionFilter };
     result: Transaction[];
@@ -437,6 +440,7 @@ export interface Commands {
     result: TransactionDeletion | null;
   };
   'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
+  'plugin:data|list_transfer_legs': { args: { pairId: string | number }; result: Transaction[] };
   'plugin:data|update_transfer': {
     args: TransferArgs & { pairId: string | number };
     result: { transferPairId: string; deletedFilePaths: string[] };
@@ -606,7 +610,20 @@ export interface Commands {
 
 // Attachments: reached by document id; the stored paths stay in the core.
 export interface Commands {
-  'plugin:data|list_attachment_marks': { args: NoArgs; result: number[] };
+  'plugin:data|register_page': {
+    args: { filter: RegisterFilter; offset: number; limit: number };
+    result: RegisterRow[];
+  };
+  'plugin:data|register_totals': { args: { filter: RegisterFilter }; result: RegisterTotals };
+  'plugin:data|register_choices': { args: NoArgs; result: RegisterChoices };
+  'plugin:data|count_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: number;
+  };
+  'plugin:data|delete_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: { deleted: number; deletedFilePaths: string[] };
+  };
   'plugin:data|remove_document': { args: Id; result: null };
   'plugin:data|read_document': { args: Id; result: Uint8Array };
   'plugin:attachments|attach_document': {

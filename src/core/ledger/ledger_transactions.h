@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quor {
@@ -56,6 +57,12 @@ struct TransactionFilter {
   // Matched anywhere in the description, ASCII case ignored; "%" and "_" act as wildcards.
   std::optional<std::string> search;
 };
+
+// The columns of a transaction in the order read_transaction reads them, each prefixed with
+// `table` ("t." for a query that names the table t).
+std::string transaction_columns(std::string_view table = "");
+// The transaction in the first columns of a row of transaction_columns().
+Transaction read_transaction(const Statement& row);
 
 // Every transaction, newest date first, then newest id.
 std::vector<Transaction> list_transactions(Connection& db);
