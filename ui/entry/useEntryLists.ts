@@ -1,23 +1,19 @@
-// What the income/expense and transfer dialogs choose from: the loaded transactions, the merged
-// category and store lists (the user's own names with those in use), the currencies and today.
-// Adding a category or a store stores it at once unless the merged list holds that exact name.
+// What the income/expense and transfer dialogs, and the register's editor, choose from: the
+// merged category and store lists (the user's own names with those in use, from the core), the
+// currencies and today. Adding a category or a store stores it at once unless the merged list
+// holds that exact name.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { getSetting, setSetting, todayString } from '../lib/data';
-import { listTransactions } from '../lib/ledger';
-import { listBudgets } from '../lib/planning';
 import { converterCurrencies } from '../lib/rates';
 import {
   CUSTOM_CATEGORIES_KEY,
   CUSTOM_STORES_KEY,
-  isKnownStore,
-  mergeCategories,
-  mergeStores,
+  entryLists,
   parseStringList,
   titleCase,
 } from '../lib/referenceLists';
 import { couldNotSave } from '../lib/saving';
 import { serialQueue } from '../lib/serialQueue';
-import type { Transaction } from '../lib/types';
 
 export interface StoreChoice {
   value: string;
@@ -26,7 +22,6 @@ export interface StoreChoice {
 
 export interface EntryLists {
   today: string;
-  transactions: Transaction[];
   categories: string[];
   customStores: string[];
   stores: StoreChoice[];
@@ -35,46 +30,30 @@ export interface EntryLists {
 
 const EMPTY: EntryLists = {
   today: '',
-  transactions: [],
   categories: [],
   customStores: [],
   stores: [],
   currencies: [],
 };
 
-async function readLists(): Promise<EntryLists> {
-  const [today, transactions, budgets, categoryText, storeText, currencies] = await Promise.all([
+async function readLists(withBudgetCategories: boolean): Promise<EntryLists> {
+  const [today, lists, currencies] = await Promise.all([
     todayString(),
-    listTransactions(),
-    listBudgets(),
-    getSetting(CUSTOM_CATEGORIES_KEY),
-    getSetting(CUSTOM_STORES_KEY),
+    entryLists(withBudgetCategories),
     converterCurrencies(),
   ]);
-  const [customCategories, customStores] = await Promise.all([
-    parseStringList(categoryText),
-    parseStringList(storeText),
-  ]);
-  const used = [...transactions.map((t) => t.category), ...budgets.map((b) => b.category)];
-  const [categories, merged] = await Promise.all([
-    mergeCategories(customCategories, used),
-    mergeStores(
-      customStores,
-      transactions.map((t) => t.store).filter((s): s is string => !!s),
-    ),
-  ]);
-  const known = await Promise.all(merged.map((store) => isKnownStore(store, customStores)));
-  const stores = merged.map((store, i) => ({
-    value: store,
-    label: known[i] ? store : `${store} (removed)`,
+  const stores = lists.stores.map(({ name, known }) => ({
+    value: name,
+    label: known ? name : `${name} (removed)`,
   }));
-  return { today, transactions, categories, customStores, stores, currencies };
+  return { today, categories: lists.categories, customStores: lists.customStores, stores, currencies };
 }
 
 const adding = (name: string) => (stored: string[]) =>
   stored.includes(name) ? stored : [...stored, name];
 
-export function useEntryLists() {
+// The dashboard's dialogs offer the categories of budgets too; the register's editor does not.
+export function useEntryLists(withBudgetCategories = true) {
   const [lists, setLists] = useState(EMPTY);
   const generation = useRef(0);
   const queue = useMemo(serialQueue, []);
@@ -82,12 +61,12 @@ export function useEntryLists() {
   const reload = useCallback(async () => {
     const run = ++generation.current;
     try {
-      const read = await readLists();
+      const read = await readLists(withBudgetCategories);
       if (run === generation.current) setLists(read);
     } catch (refusal) {
       console.error(String(refusal));
     }
-  }, []);
+  }, [withBudgetCategories]);
 
   useEffect(() => {
     reload();

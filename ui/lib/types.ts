@@ -295,6 +295,14 @@ export interface TransactionDocument {
 }
 
 // A register filter; a field applies only when it is set and not empty or 0.
+// The names the entry dialogs choose from; a store that is not `known` is kept only by use.
+export interface EntryLists {
+  categories: string[];
+  stores: { name: string; known: boolean }[];
+  customCategories: string[];
+  customStores: string[];
+}
+
 export interface TransactionFilter {
   accountId?: number | null;
   type?: string | null;
