@@ -125,6 +125,72 @@ TEST_F(Bootstrap, AnotherOpeningChangesNothing) {
   EXPECT_EQ(snapshot(), first);
 }
 
+TEST_F(Bootstrap, IndexesOfAnOlderDefinitionAreMadeAgainAndRetiredOnesDropped) {
+  bootstrap_schema(db);
+  execute(db,
+          "DROP INDEX idx_tx_category; CREATE INDEX idx_tx_category ON transactions(category);"
+          "CREATE INDEX idx_tx_account_amount ON transactions(account_id, amount)");
+  bootstrap_schema(db);
+  EXPECT_EQ(
+      strings(rows("SELECT sql FROM sqlite_master WHERE name = 'idx_tx_account_amount'"
+                   " OR name = 'idx_tx_category'"),
+              "sql"),
+      std::vector<std::string>{"CREATE INDEX idx_tx_category ON transactions(category, date)"});
+}
+
+// The derived tables against what they derive from: the totals regrouped from every row, and
+// the rows the search index finds for a text against the rows that hold it.
+void expect_derived_in_step(Connection& db) {
+  EXPECT_EQ(select_records(db, "SELECT * FROM transaction_totals ORDER BY 1, 2, 3, 4, 5"),
+            select_records(db,
+                           "SELECT IFNULL(account_id, 0) AS account_key, type,"
+                           " IFNULL(category, 0) AS category_key, IFNULL(store, 0) AS store_key,"
+                           " substr(date, 1, 7) AS month, COUNT(*) AS row_count,"
+                           " TOTAL(amount) AS amount_sum FROM transactions"
+                           " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"));
+  EXPECT_EQ(select_records(db,
+                           "SELECT rowid AS id FROM transaction_search"
+                           " WHERE transaction_search MATCH '\"oun\"' ORDER BY rowid"),
+            select_records(db,
+                           "SELECT id FROM transactions WHERE description LIKE '%oun%'"
+                           " ORDER BY id"));
+}
+
+TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
+  const char* const add =
+      "INSERT INTO transactions (date, description, amount, type, account_id, store) VALUES"
+      " ('2025-01-05', 'Counted', -10, 'expense', 1, 'Spar'),"
+      " ('2025-02-05', 'Uncounted', 25, 'income', NULL, NULL);";
+  struct Case {
+    const char* situation;
+    std::string before;  // run on a bootstrapped file holding two rows, before the next opening
+  };
+  const Case cases[] = {
+      {"both insert triggers dropped, then rows written without them",
+       std::string(
+           "DROP TRIGGER transaction_totals_insert; DROP TRIGGER transaction_search_insert;") +
+           add},
+      {"transactions replaced: its triggers went with it",
+       std::string("DROP TABLE transactions; CREATE TABLE transactions (id INTEGER PRIMARY KEY,"
+                   " date TEXT NOT NULL, description TEXT NOT NULL, amount REAL NOT NULL,"
+                   " type TEXT NOT NULL, category TEXT, account_id INTEGER, store TEXT);") +
+           add},
+      {"the totals dropped", "DROP TABLE transaction_totals"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    testing::TempDir fresh;
+    Connection other(fresh.path() / "db");
+    bootstrap_schema(other);
+    execute(other, add);
+    execute(other, c.before);
+    bootstrap_schema(other);
+    expect_derived_in_step(other);
+    execute(other, "UPDATE transactions SET amount = amount * 2, description = 'Found'");
+    expect_derived_in_step(other);
+  }
+}
+
 TEST_F(Bootstrap, OldAccountsGainTheMissingColumnsInOrderWithDefaults) {
   execute(db,
           "CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
