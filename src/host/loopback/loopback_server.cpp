@@ -92,6 +92,9 @@ std::string new_token() {
 void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatcher,
                   const EmbeddedStore& store, int port) {
   httplib::Server server;
+  // Without it a call on a kept-alive connection (every call a browser makes after its first)
+  // waited out the peer's delayed acknowledgement: 42 ms against 1 ms on a fresh connection.
+  server.set_tcp_nodelay(true);
   const std::string token = new_token();
   int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : port;
   if (port != 0 && !server.bind_to_port("127.0.0.1", port))
