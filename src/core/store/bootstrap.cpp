@@ -10,7 +10,8 @@
 //     row, the first card when there are no cards and no 'seeded' marker. So running the whole
 //     sequence again changes nothing, and a user who deleted every card gets none back.
 //  4. Indexes hold nothing of their own: one stored with an older definition is dropped and
-//     made again, and one this version no longer has is dropped.
+//     made again, and one this version no longer has is dropped. The same holds for the
+//     derived tables of rule 5.
 //  5. The derived tables (`transaction_totals`, `transaction_search`) hold nothing of their own
 //     either: triggers keep them in step with every write to `transactions`, whichever
 //     connection makes it (the pages' own SQL included). Writes made while a trigger was
@@ -123,6 +124,14 @@ bool in_schema(Connection& connection, const std::string& type, const std::strin
              {type, name})) > 0;
 }
 
+// The text SQLite keeps for a table or index, or none.
+std::optional<std::string> stored_sql(Connection& connection, const std::string& name) {
+  SqlValue stored =
+      select_value(connection, "SELECT sql FROM sqlite_master WHERE name = ?", {name});
+  const auto* text = std::get_if<std::string>(&stored);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 void make_index(Connection& connection, const IndexStep& index) {
   SqlValue stored = select_value(
       connection, "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {index.name});
@@ -132,7 +141,12 @@ void make_index(Connection& connection, const IndexStep& index) {
 }
 
 void make_derived(Connection& connection, const DerivedStep& derived) {
-  bool complete = in_schema(connection, "table", derived.name);
+  std::optional<std::string> stored = stored_sql(connection, derived.name);
+  if (stored && *stored != derived.stored_sql) {
+    execute(connection, "DROP TABLE " + derived.name);
+    stored.reset();
+  }
+  bool complete = stored.has_value();
   for (const auto& [name, sql] : derived.triggers)
     complete = complete && in_schema(connection, "trigger", name);
   execute(connection, derived.create_sql);

@@ -176,6 +176,11 @@ TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
                    " type TEXT NOT NULL, category TEXT, account_id INTEGER, store TEXT);") +
            add},
       {"the totals dropped", "DROP TABLE transaction_totals"},
+      {"the totals of an older definition, empty",
+       "DROP TABLE transaction_totals; CREATE TABLE transaction_totals (account_key NOT NULL,"
+       " type NOT NULL, category_key NOT NULL, store_key NOT NULL, month NOT NULL, row_count"
+       " INTEGER NOT NULL, amount_sum REAL NOT NULL, PRIMARY KEY (account_key, type,"
+       " category_key, store_key, month)) WITHOUT ROWID"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);

@@ -6,8 +6,8 @@ namespace quor {
 namespace {
 
 // One cell of the totals per card, type, category, store and month. A missing card, category
-// or store is keyed 0: no card has the id 0, and no text equals a number in these untyped
-// columns, so the key never meets a real value.
+// or store is keyed 0: no card has the id 0, and in the untyped category and store keys no
+// text equals a number, so the key never meets a real value.
 std::string totals_key(const char* row) {
   const std::string r(row);
   return "IFNULL(" + r + ".account_id, 0), " + r + ".type, IFNULL(" + r + ".category, 0), IFNULL(" +
@@ -65,34 +65,49 @@ std::pair<std::string, std::string> trigger(const std::string& name, const std::
                     " ON transactions BEGIN " + body + " END"};
 }
 
+DerivedStep derived_step(const char* name, const std::string& definition, const char* kind,
+                         std::string clear_sql, std::string fill_sql,
+                         std::vector<std::pair<std::string, std::string>> triggers) {
+  const std::string create = std::string("CREATE ") + kind + " ";
+  return {name,
+          create + "IF NOT EXISTS " + definition,
+          create + definition,
+          std::move(clear_sql),
+          std::move(fill_sql),
+          std::move(triggers)};
+}
+
 std::vector<DerivedStep> make_derived() {
   return {
-      {"transaction_totals",
-       "CREATE TABLE IF NOT EXISTS transaction_totals ("
-       "account_key NOT NULL, type NOT NULL, category_key NOT NULL, store_key NOT NULL,"
-       " month NOT NULL, row_count INTEGER NOT NULL, amount_sum REAL NOT NULL,"
-       " PRIMARY KEY (account_key, type, category_key, store_key, month)) WITHOUT ROWID",
-       "DELETE FROM transaction_totals",
-       "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
-           ", COUNT(*), TOTAL(amount) FROM transactions GROUP BY 1, 2, 3, 4, 5",
-       {trigger("transaction_totals_insert", "INSERT", count_in("NEW")),
-        trigger("transaction_totals_delete", "DELETE", count_out("OLD")),
-        trigger("transaction_totals_update",
-                "UPDATE OF account_id, type, category, store, date, amount",
-                count_out("OLD") + " " + count_in("NEW"))}},
+      // The card's key is typed, so that a card's cells are found through the key from an
+      // integer id (an untyped key compared with one is read cell by cell).
+      derived_step(
+          "transaction_totals",
+          "transaction_totals (account_key INTEGER NOT NULL, type NOT NULL, category_key NOT NULL,"
+          " store_key NOT NULL, month NOT NULL, row_count INTEGER NOT NULL, amount_sum REAL NOT"
+          " NULL, PRIMARY KEY (account_key, type, category_key, store_key, month)) WITHOUT ROWID",
+          "TABLE", "DELETE FROM transaction_totals",
+          "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
+              ", COUNT(*), TOTAL(amount) FROM transactions GROUP BY 1, 2, 3, 4, 5",
+          {trigger("transaction_totals_insert", "INSERT", count_in("NEW")),
+           trigger("transaction_totals_delete", "DELETE", count_out("OLD")),
+           trigger("transaction_totals_update",
+                   "UPDATE OF account_id, type, category, store, date, amount",
+                   count_out("OLD") + " " + count_in("NEW"))}),
       // Trigrams without positions or sizes: a third of the size of the full index, and a
       // superset of the matches is all the search asks of it. Only rowids are read from it.
-      {"transaction_search",
-       "CREATE VIRTUAL TABLE IF NOT EXISTS transaction_search USING fts5(description, category,"
-       " store, content='transactions', content_rowid='id', tokenize='trigram', detail='none',"
-       " columnsize=0)",
-       "INSERT INTO transaction_search (transaction_search) VALUES ('delete-all')",
-       "INSERT INTO transaction_search (rowid, description, category, store) SELECT " +
-           search_values("transactions") + " FROM transactions",
-       {trigger("transaction_search_insert", "INSERT", index_in("NEW")),
-        trigger("transaction_search_delete", "DELETE", index_out("OLD")),
-        trigger("transaction_search_update", "UPDATE OF id, description, category, store",
-                index_out("OLD") + " " + index_in("NEW"))}},
+      derived_step(
+          "transaction_search",
+          "transaction_search USING fts5(description, category, store, content='transactions',"
+          " content_rowid='id', tokenize='trigram', detail='none', columnsize=0)",
+          "VIRTUAL TABLE",
+          "INSERT INTO transaction_search (transaction_search) VALUES ('delete-all')",
+          "INSERT INTO transaction_search (rowid, description, category, store) SELECT " +
+              search_values("transactions") + " FROM transactions",
+          {trigger("transaction_search_insert", "INSERT", index_in("NEW")),
+           trigger("transaction_search_delete", "DELETE", index_out("OLD")),
+           trigger("transaction_search_update", "UPDATE OF id, description, category, store",
+                   index_out("OLD") + " " + index_in("NEW"))}),
   };
 }
 

@@ -32,10 +32,13 @@ struct IndexStep {
 // A table the store keeps from `transactions` by triggers, holding nothing of its own.
 struct DerivedStep {
   std::string name;
-  std::string create_sql;                                     // CREATE ... IF NOT EXISTS
-  std::string clear_sql;                                      // empties it
-  std::string fill_sql;                                       // fills it from every transaction
-  std::vector<std::pair<std::string, std::string>> triggers;  // name, CREATE TRIGGER IF NOT EXISTS
+  std::string create_sql;  // CREATE ... IF NOT EXISTS
+  // The text SQLite keeps for it: one stored with other text is an older definition.
+  std::string stored_sql;
+  std::string clear_sql;  // empties it
+  std::string fill_sql;   // fills it from every transaction
+  // Each trigger's name and its CREATE TRIGGER IF NOT EXISTS.
+  std::vector<std::pair<std::string, std::string>> triggers;
 };
 
 // The 20 tables in creation order, the 14 indexes created after them, the indexes that older
