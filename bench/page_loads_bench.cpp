@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -182,6 +183,9 @@ BENCHMARK(BM_EveryRow)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)-
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
+  // The generated ledgers end on 2025-12-31: a today inside them gives this month's figures
+  // (the notifications, the card's spending) a month of rows to read.
+  setenv("QUOR_TODAY", "2025-12-15", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quor::bench::SummaryReporter reporter(

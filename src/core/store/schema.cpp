@@ -310,13 +310,16 @@ std::vector<IndexStep> make_indexes() {
                      std::string("CREATE INDEX ") + name + " ON " + on};
   };
   return {
-      index("idx_tx_date", "transactions(date DESC)"),
+      // Ascending: read backwards, the date index gives rows newest date first and, within a
+      // date, newest id first, which is the register's order; declared descending it gave the
+      // ids oldest first and every list sorted each day's rows again.
+      index("idx_tx_date", "transactions(date)"),
       index("idx_tx_account", "transactions(account_id)"),
       // Type, category and store each with the date: a register page filtered by one of them
       // reads its rows newest first from the index instead of sorting every matching row
       // (a category of 400 000 rows at 1 000 000 transactions).
       index("idx_tx_type", "transactions(type, date)"),
-      index("idx_tx_account_date", "transactions(account_id, date DESC)"),
+      index("idx_tx_account_date", "transactions(account_id, date)"),
       index("idx_tx_category", "transactions(category, date)"),
       index("idx_budget_category", "budgets(category)"),
       index("idx_recurring_next", "recurring_transactions(next_due_date)"),
