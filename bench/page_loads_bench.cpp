@@ -132,14 +132,31 @@ void BM_Dashboard(benchmark::State& state) {
 void BM_RegisterFirstPage(benchmark::State& state) {
   run(state, with(kRegisterLists, register_query("{}")));
 }
-void BM_RegisterSearchRare(benchmark::State& state) {
-  run(state, register_query(R"({"search":"netflix"})"));
+// A search's first page comes first and is drawn at once; its figures are asked for once the
+// typing rests, so each half is measured on its own.
+void search_page(benchmark::State& state, const std::string& text) {
+  run(state, {register_query(R"({"search":")" + text + R"("})")[0]});
 }
-void BM_RegisterSearchCommon(benchmark::State& state) {
-  run(state, register_query(R"({"search":"uber"})"));
+void search_figures(benchmark::State& state, const std::string& text) {
+  run(state, {register_query(R"({"search":")" + text + R"("})")[1]});
 }
-void BM_RegisterSearchShort(benchmark::State& state) {
-  run(state, register_query(R"({"search":"ub"})"));
+void BM_SearchRarePage(benchmark::State& state) {
+  search_page(state, "netflix");
+}
+void BM_SearchRareFigures(benchmark::State& state) {
+  search_figures(state, "netflix");
+}
+void BM_SearchCommonPage(benchmark::State& state) {
+  search_page(state, "uber");
+}
+void BM_SearchCommonFigures(benchmark::State& state) {
+  search_figures(state, "uber");
+}
+void BM_SearchShortPage(benchmark::State& state) {
+  search_page(state, "ub");
+}
+void BM_SearchShortFigures(benchmark::State& state) {
+  search_figures(state, "ub");
 }
 void BM_RegisterCategory(benchmark::State& state) {
   run(state, register_query(R"({"category":"Groceries"})"));
@@ -168,9 +185,12 @@ void BM_EveryRow(benchmark::State& state) {
 
 PAGE_BENCHMARK(BM_Dashboard);
 PAGE_BENCHMARK(BM_RegisterFirstPage);
-PAGE_BENCHMARK(BM_RegisterSearchRare);
-PAGE_BENCHMARK(BM_RegisterSearchCommon);
-PAGE_BENCHMARK(BM_RegisterSearchShort);
+PAGE_BENCHMARK(BM_SearchRarePage);
+PAGE_BENCHMARK(BM_SearchRareFigures);
+PAGE_BENCHMARK(BM_SearchCommonPage);
+PAGE_BENCHMARK(BM_SearchCommonFigures);
+PAGE_BENCHMARK(BM_SearchShortPage);
+PAGE_BENCHMARK(BM_SearchShortFigures);
 PAGE_BENCHMARK(BM_RegisterCategory);
 PAGE_BENCHMARK(BM_RegisterCardAndYear);
 PAGE_BENCHMARK(BM_RegisterLoadMore);
@@ -192,13 +212,17 @@ int main(int argc, char** argv) {
       {
           {"BM_Dashboard", "dashboard", "50 ms"},
           {"BM_RegisterFirstPage", "register: lists, first page, figures", "50 ms"},
-          {"BM_RegisterSearchRare", "register: search \"netflix\" (1 % of rows), page and figures",
+          {"BM_SearchRarePage", "register: search \"netflix\" (1 % of rows), first page", "20 ms"},
+          {"BM_SearchRareFigures", "register: search \"netflix\", count and total", "20 ms"},
+          {"BM_SearchCommonPage", "register: search \"uber\" (11 % of rows), first page", "20 ms"},
+          {"BM_SearchCommonFigures", "register: search \"uber\", count and total", "20 ms"},
+          {"BM_SearchShortPage", "register: search \"ub\" (too short for the index), first page",
            "20 ms"},
-          {"BM_RegisterSearchCommon", "register: search \"uber\" (11 % of rows), page and figures",
+          {"BM_SearchShortFigures", "register: search \"ub\", count and total", "20 ms"},
+          {"BM_RegisterCategory", "register: filter a category (40 % of rows), page and figures",
            "20 ms"},
-          {"BM_RegisterSearchShort", "register: search \"ub\" (too short for the index)", "20 ms"},
-          {"BM_RegisterCategory", "register: filter a category (40 % of rows)", "20 ms"},
-          {"BM_RegisterCardAndYear", "register: filter a card and a year", "20 ms"},
+          {"BM_RegisterCardAndYear", "register: filter a card and a year, page and figures",
+           "20 ms"},
           {"BM_RegisterLoadMore", "register: Load 50 more", "20 ms"},
           {"BM_Activity", "activity feed", "20 ms"},
           {"BM_CardsPage", "cards page", "50 ms"},
