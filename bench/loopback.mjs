@@ -54,11 +54,15 @@ async function callCosts(quor, runs = 200) {
 const residentMb = (pid) =>
   Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
 
+// Read a second after the answer has arrived: the server lets go of the answer's text only
+// once it has finished with the connection.
 async function residentAfterWholeTables(quor) {
   const sizes = [];
   for (let i = 1; i <= 20; i += 1) {
     await call(quor, 'plugin:data|list_transactions', false);
-    if (i === 1 || i === 20) sizes.push(residentMb(quor.pid));
+    if (i !== 1 && i !== 20) continue;
+    await new Promise((settled) => setTimeout(settled, 1000));
+    sizes.push(residentMb(quor.pid));
   }
   return sizes;
 }

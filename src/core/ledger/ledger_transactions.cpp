@@ -84,13 +84,6 @@ std::optional<StoredRow> read_stored(Connection& db, std::int64_t id) {
   return stored;
 }
 
-// The listed ids as one JSON array, so that any number of them binds as one value.
-std::string id_array(const std::vector<std::int64_t>& ids) {
-  std::string text = "[";
-  for (std::int64_t id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
-  return text + "]";
-}
-
 // The listed rows and every row that shares a pair key with one of them.
 const char* const kListedWithPartners =
     "id IN (SELECT value FROM json_each(?1)) OR transfer_pair_id IN"
@@ -238,7 +231,7 @@ Deletion delete_transaction(Connection& db, std::int64_t id) {
 
 std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids) {
   if (ids.empty()) return std::nullopt;
-  const std::vector<SqlValue> listed = {id_array(ids)};
+  const std::vector<SqlValue> listed = {id_list_text(ids)};
   return with_transaction(db, [&] {
     // One move per card, of the summed net, so the floor at 0 applies once to the sum.
     std::vector<std::pair<std::int64_t, double>> nets;

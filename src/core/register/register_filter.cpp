@@ -19,16 +19,14 @@ struct Columns {
 constexpr Columns kRow{"t.account_id", "t.type", "t.category", "t.store"};
 constexpr Columns kCell{"account_key", "type", "category_key", "store_key"};
 
-// The ids of the cards whose segment is `segment` (or, when `other`, is not), as a JSON list.
-std::string segment_cards(Connection& db, const std::string& segment, bool other) {
-  std::string ids = "[";
+// The ids of the cards whose segment is `segment` (or, when `other`, is not).
+std::vector<std::int64_t> segment_cards(Connection& db, const std::string& segment, bool other) {
+  std::vector<std::int64_t> ids;
   for_each_row(db,
                other ? "SELECT id FROM accounts WHERE IFNULL(segment, 'personal') <> ?"
                      : "SELECT id FROM accounts WHERE IFNULL(segment, 'personal') = ?",
-               {segment}, [&](const Statement& row) {
-                 ids += (ids.size() > 1 ? "," : "") + std::to_string(row.column_integer(0));
-               });
-  return ids + "]";
+               {segment}, [&](const Statement& row) { ids.push_back(row.column_integer(0)); });
+  return ids;
 }
 
 void add_segment(Conditions& where, Connection& db, const std::string& segment,
@@ -38,14 +36,14 @@ void add_segment(Conditions& where, Connection& db, const std::string& segment,
     // Every row but those of cards in another segment: rows without a card and rows of a card
     // that is gone count as personal.
     where.add("NOT IFNULL(" + column + " IN (SELECT value FROM json_each(?)), 0)",
-              {segment_cards(db, segment, true)});
+              {id_list_text(segment_cards(db, segment, true))});
     return;
   }
-  const std::string cards = segment_cards(db, segment, false);
-  if (cards == "[]")
+  const std::vector<std::int64_t> cards = segment_cards(db, segment, false);
+  if (cards.empty())
     where.add("0");
   else
-    where.add(column + " IN (SELECT value FROM json_each(?))", {cards});
+    where.add(column + " IN (SELECT value FROM json_each(?))", {id_list_text(cards)});
 }
 
 Conditions grouping_conditions(Connection& db, const RegisterFilter& filter, const Columns& at) {

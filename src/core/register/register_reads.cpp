@@ -11,13 +11,6 @@
 namespace quor {
 namespace {
 
-// The listed ids as one JSON array, so that any number of them binds as one value.
-std::string id_array(const std::vector<std::int64_t>& ids) {
-  std::string text = "[";
-  for (std::int64_t id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
-  return text + "]";
-}
-
 std::int64_t whole(const SqlValue& value) {
   if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
   return 0;
@@ -87,7 +80,7 @@ void add_range_sums(Connection& db, const RegisterFilter& filter, RegisterTotals
 std::vector<std::int64_t> selected_in_filter(Connection& db, const RegisterFilter& filter,
                                              const std::vector<std::int64_t>& ids) {
   Conditions where = row_conditions(db, filter, SearchIndexUse::when_narrow);
-  std::vector<SqlValue> values = {id_array(ids)};
+  std::vector<SqlValue> values = {id_list_text(ids)};
   values.insert(values.end(), where.values.begin(), where.values.end());
   std::vector<std::int64_t> found;
   for_each_row(db,
