@@ -36,7 +36,10 @@ async function recording(page, action) {
   const onFinished = (request) => {
     const match = /\/ipc\/(.+)$/.exec(request.url());
     if (match && sent.has(request))
-      calls.push({ command: decodeURIComponent(match[1]), ms: performance.now() - sent.get(request) });
+      calls.push({
+        command: decodeURIComponent(match[1]),
+        ms: performance.now() - sent.get(request),
+      });
   };
   page.on('request', onRequest);
   page.on('requestfinished', onFinished);
@@ -108,7 +111,8 @@ try {
       calls = run.calls;
     }
     figures.push({ name, ms: median(times), calls });
-    if (searches.length > 0) figures.push({ name: 'register search', ms: median(searches), calls: [] });
+    if (searches.length > 0)
+      figures.push({ name: 'register search', ms: median(searches), calls: [] });
   }
   console.log('| page | until drawn (median) |');
   console.log('|---|---:|');
@@ -117,7 +121,9 @@ try {
   console.log('|---|---|');
   for (const { name, calls } of figures) {
     if (calls.length === 0) continue;
-    const listed = calls.map(({ command, ms }) => `${command.replace('plugin:', '')} ${ms.toFixed(1)}`);
+    const listed = calls.map(
+      ({ command, ms }) => `${command.replace('plugin:', '')} ${ms.toFixed(1)}`,
+    );
     console.log(`| ${name} | ${listed.join(', ')} |`);
   }
 } finally {

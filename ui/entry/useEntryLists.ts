@@ -46,7 +46,8 @@ async function readLists(withBudgetCategories: boolean): Promise<EntryLists> {
     value: name,
     label: known ? name : `${name} (removed)`,
   }));
-  return { today, categories: lists.categories, customStores: lists.customStores, stores, currencies };
+  const { categories, customStores } = lists;
+  return { today, categories, customStores, stores, currencies };
 }
 
 const adding = (name: string) => (stored: string[]) =>

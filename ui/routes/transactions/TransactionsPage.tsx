@@ -125,8 +125,8 @@ export function TransactionsPage() {
   async function editRow(row: Transaction) {
     if (row.type !== 'transfer') return setEditing(row);
     try {
-      const legs = row.transfer_pair_id === null ? [row] : await listTransferLegs(row.transfer_pair_id);
-      setTransfer({ row, legs });
+      const pair = row.transfer_pair_id;
+      setTransfer({ row, legs: pair === null ? [row] : await listTransferLegs(pair) });
     } catch (error) {
       showToast(refusalText(error), 'error');
     }

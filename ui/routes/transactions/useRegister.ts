@@ -76,6 +76,7 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
   // once, or after a pause while a search is being typed.
   async function show(withLists: boolean, totalsDelay = 0) {
     const mine = ++question.current;
+    const before = rows;
     setRows(null);
     window.clearTimeout(pendingTotals.current);
     pendingTotals.current = window.setTimeout(async () => {
@@ -99,6 +100,8 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
     } catch (error) {
       if (mine !== question.current) return;
       window.clearTimeout(pendingTotals.current);
+      // A failed read leaves what was shown.
+      setRows(before);
       failed(error);
     }
     setLoading(false);
