@@ -20,7 +20,6 @@ import { TRANSACTIONS_GUIDE_SECTIONS, TRANSACTIONS_GUIDE_TIP } from './transacti
 import {
   ALL_FILTERS,
   type Filters,
-  TRANSACTIONS_PAGE_SIZE,
   deletedCountText,
   isRecurringMatch,
   registerFilter,
@@ -57,7 +56,6 @@ export function TransactionsPage() {
   const cards = useMemo(() => new Map(lists.cards.map((card) => [card.id, card])), [lists.cards]);
   const title = (text: string) => lists.choices.titles[text] ?? text;
   const shown = register.rows ?? [];
-  const remaining = totals === null ? 0 : totals.matching - shown.length;
   const total = totals?.total ?? 0;
   // Selected rows outside the filter result stay: the confirmation counts only what will go.
   const targetCount = register.selectedInFilter;
@@ -265,9 +263,9 @@ export function TransactionsPage() {
             )}
           </div>
           {body()}
-          {register.rows !== null && remaining > 0 && (
+          {register.more > 0 && (
             <button type="button" class="tx-more" onClick={register.loadMore}>
-              {`Load ${Math.min(TRANSACTIONS_PAGE_SIZE, remaining)} more`}
+              {`Load ${register.more} more`}
             </button>
           )}
         </>

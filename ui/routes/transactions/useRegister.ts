@@ -53,31 +53,52 @@ function failed(error: unknown) {
   showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
 }
 
+// What is shown for one filter: the rows read so far, the next page once it has been read
+// ahead (so that "Load 50 more" adds rows that are already here), and how many of the selected
+// rows are in the filter result (what a bulk delete would remove).
+interface Shown {
+  key: string;
+  rows: RegisterRow[];
+  ahead: RegisterRow[] | null;
+  selectedInFilter: number;
+}
+
 export function useRegister(filter: RegisterFilter, selection: ReadonlySet<number>) {
   const [lists, setLists] = useState(EMPTY_LISTS);
-  // Null while the current filter's first page is on its way: rows of another filter are never
-  // shown under it.
-  const [rows, setRows] = useState<RegisterRow[] | null>(null);
+  const [shown, setShown] = useState<Shown | null>(null);
   const [totals, setTotals] = useState<RegisterTotals | null>(null);
-  // How many of the selected rows are in the filter result: what a bulk delete would remove.
-  const [selectedInFilter, setSelectedInFilter] = useState(0);
   const [loading, setLoading] = useState(true);
   const question = useRef(0);
   const pendingTotals = useRef(0);
   const selected = useRef(selection);
   selected.current = selection;
+  const key = JSON.stringify(filter);
+  // Rows of another filter are never shown under this one, from the render that changes it.
+  const current = shown !== null && shown.key === key ? shown : null;
 
   function countSelected(): Promise<number> {
     const ids = [...selected.current];
     return ids.length === 0 ? Promise.resolve(0) : countSelectedInFilter(filter, ids);
   }
 
+  // Reads the page after the `count` rows shown when the last page read was full.
+  async function readAhead(mine: number, count: number, lastPage: number) {
+    if (lastPage < TRANSACTIONS_PAGE_SIZE) return;
+    try {
+      const page = await registerPage(filter, count, TRANSACTIONS_PAGE_SIZE);
+      if (mine === question.current && page.length > 0)
+        setShown((held) => held && { ...held, ahead: page });
+    } catch (error) {
+      if (mine === question.current) failed(error);
+    }
+  }
+
   // The first page of the current filter, with the lists when asked; the figures follow at
   // once, or after a pause while a search is being typed.
   async function show(withLists: boolean, totalsDelay = 0) {
     const mine = ++question.current;
-    const before = rows;
-    setRows(null);
+    const before = shown;
+    setShown(null);
     window.clearTimeout(pendingTotals.current);
     pendingTotals.current = window.setTimeout(async () => {
       try {
@@ -88,54 +109,53 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
       }
     }, totalsDelay);
     try {
-      const [read, page, count] = await Promise.all([
+      const [read, page, selectedInFilter] = await Promise.all([
         withLists ? readLists() : null,
         registerPage(filter, 0, TRANSACTIONS_PAGE_SIZE),
         countSelected(),
       ]);
       if (mine !== question.current) return;
       if (read) setLists(read);
-      setRows(page);
-      setSelectedInFilter(count);
+      setShown({ key, rows: page, ahead: null, selectedInFilter });
+      readAhead(mine, page.length, page.length);
     } catch (error) {
       if (mine !== question.current) return;
       window.clearTimeout(pendingTotals.current);
       // A failed read leaves what was shown.
-      setRows(before);
+      setShown(before && { ...before, key });
       failed(error);
     }
     setLoading(false);
   }
 
-  async function loadMore() {
-    const mine = question.current;
-    const held = rows ?? [];
-    try {
-      const page = await registerPage(filter, held.length, TRANSACTIONS_PAGE_SIZE);
-      if (mine === question.current) setRows([...held, ...page]);
-    } catch (error) {
-      failed(error);
-    }
+  function loadMore() {
+    if (current === null || current.ahead === null) return;
+    const rows = [...current.rows, ...current.ahead];
+    setShown({ ...current, rows, ahead: null });
+    readAhead(question.current, rows.length, current.ahead.length);
   }
 
-  const key = JSON.stringify(filter);
   useEffect(() => {
-    show(rows === null && loading, filter.search.trim() === '' ? 0 : SEARCH_TOTALS_DELAY_MS);
+    show(loading, filter.search.trim() === '' ? 0 : SEARCH_TOTALS_DELAY_MS);
   }, [key]);
 
   useEffect(() => {
     const mine = question.current;
     countSelected().then(
-      (count) => mine === question.current && setSelectedInFilter(count),
+      (count) =>
+        mine === question.current &&
+        setShown((held) => held && { ...held, selectedInFilter: count }),
       (error) => failed(error),
     );
   }, [selection]);
 
   return {
     lists,
-    rows,
+    rows: current?.rows ?? null,
+    // How many rows "Load more" adds: the next page, once it has been read.
+    more: current?.ahead?.length ?? 0,
+    selectedInFilter: current?.selectedInFilter ?? 0,
     totals,
-    selectedInFilter,
     loading,
     loadMore,
     // Everything read again after a change, starting at the first page.
