@@ -13,6 +13,8 @@ namespace {
 
 using Id = std::int64_t;
 
+constexpr Id kMaxPage = 200;
+
 std::optional<std::string> date_field(const Args& fields, std::string_view key) {
   std::optional<std::string> date = fields.optional<std::string>(key);
   return date && date->empty() ? std::nullopt : date;
@@ -58,8 +60,13 @@ void add_reads(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "register_page", Access::read,
       [](const Args& args) {
-        return PageRequest{read_filter(args), args.value_or<Id>("offset", 0),
-                           args.value_or<Id>("limit", 50)};
+        PageRequest request{read_filter(args), args.value_or<Id>("offset", 0),
+                            args.value_or<Id>("limit", 50)};
+        // A page is bounded: the register never reads the whole table through it.
+        if (request.limit < 1 || request.limit > kMaxPage)
+          throw args.invalid("limit", "expected 1 to " + std::to_string(kMaxPage) + " rows");
+        if (request.offset < 0) throw args.invalid("offset", "expected 0 or more");
+        return request;
       },
       [](Connection& db, const PageRequest& request) {
         return list_json(register_page(db, request.filter, request.offset, request.limit),
