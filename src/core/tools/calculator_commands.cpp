@@ -30,6 +30,7 @@ Json to_json(const MortgageBreakdown& b) {
           {"depositPercent", b.deposit_percent},
           {"totalWithoutExtra", b.total_without_extra},
           {"interestWithoutExtra", b.interest_without_extra},
+          {"paymentWithExtra", optional_number(b.payment_with_extra)},
           {"totalWithExtra", optional_number(b.total_with_extra)},
           {"interestWithExtra", optional_number(b.interest_with_extra)},
           {"monthsSaved", b.months_saved},

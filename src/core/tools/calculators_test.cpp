@@ -52,6 +52,7 @@ TEST(Calculators, MortgageWithAndWithoutExtra) {
   EXPECT_NEAR(plain->payment, 11704.04, kCent);
   EXPECT_NEAR(plain->total_without_extra, 2808968.71, kCent);
   EXPECT_NEAR(plain->interest_without_extra, 1728968.71, kCent);
+  EXPECT_FALSE(plain->payment_with_extra);
   EXPECT_FALSE(plain->total_with_extra);
   EXPECT_FALSE(plain->interest_with_extra);
   EXPECT_EQ(plain->months_saved, 0);
@@ -59,6 +60,7 @@ TEST(Calculators, MortgageWithAndWithoutExtra) {
   // Paid off in 207 of 240 months; the last month counts the whole payment and extra.
   auto extra = mortgage_breakdown({"1200000", "120000", "11.75", "20", "500"});
   ASSERT_TRUE(extra);
+  EXPECT_NEAR(*extra->payment_with_extra, 12204.04, kCent);
   EXPECT_NEAR(*extra->total_with_extra, 2526235.51, kCent);
   EXPECT_NEAR(extra->interest_saved, 282733.20, kCent);
   EXPECT_EQ(extra->months_saved, 33);

@@ -28,7 +28,8 @@ ExtraPaymentRun pay_down(double bond, double monthly_rate, double monthly, doubl
 }
 
 void add_extra_payment(MortgageBreakdown& out, double monthly_rate, double months, double extra) {
-  ExtraPaymentRun run = pay_down(out.bond_amount, monthly_rate, out.payment + extra, months);
+  out.payment_with_extra = out.payment + extra;
+  ExtraPaymentRun run = pay_down(out.bond_amount, monthly_rate, *out.payment_with_extra, months);
   out.total_with_extra = run.paid;
   out.interest_with_extra = run.paid - out.bond_amount;
   out.months_saved = months - run.months;
@@ -39,9 +40,9 @@ void add_extra_payment(MortgageBreakdown& out, double monthly_rate, double month
 
 bool finite(const MortgageBreakdown& b) {
   return all_finite(b.payment, b.bond_amount, b.deposit_percent, b.total_without_extra,
-                    b.interest_without_extra, b.total_with_extra.value_or(0),
-                    b.interest_with_extra.value_or(0), b.months_saved, b.interest_saved,
-                    b.years_saved, b.rem_months);
+                    b.interest_without_extra, b.payment_with_extra.value_or(0),
+                    b.total_with_extra.value_or(0), b.interest_with_extra.value_or(0),
+                    b.months_saved, b.interest_saved, b.years_saved, b.rem_months);
 }
 
 }  // namespace

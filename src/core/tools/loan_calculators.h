@@ -28,7 +28,8 @@ struct MortgageBreakdown {
   double deposit_percent = 0;
   double total_without_extra = 0;
   double interest_without_extra = 0;
-  std::optional<double> total_with_extra;  // none without an extra payment
+  std::optional<double> payment_with_extra;  // none without an extra payment
+  std::optional<double> total_with_extra;
   std::optional<double> interest_with_extra;
   double months_saved = 0;
   double interest_saved = 0;

@@ -26,6 +26,7 @@ class ToolsCommandsTest : public ::testing::Test {
 TEST_F(ToolsCommandsTest, CalculatorsAnswerFiguresOrNull) {
   Json mortgage = call("mortgage", {{"price", "1200000"}, {"rate", "11.75"}, {"term", "20"}});
   EXPECT_EQ(mortgage["bondAmount"], 1200000);
+  EXPECT_TRUE(mortgage["paymentWithExtra"].is_null());
   EXPECT_TRUE(mortgage["totalWithExtra"].is_null());
   EXPECT_TRUE(mortgage["interestWithExtra"].is_null());
   EXPECT_EQ(
