@@ -40,10 +40,15 @@ Json to_json(const MortgageBreakdown& b) {
 }
 
 Json to_json(const RentVsBuyAnalysis& a) {
-  return {{"mortgagePayment", a.mortgage_payment}, {"propertyValue", a.property_value},
-          {"buyNetWorth", a.buy_net_worth},        {"buyTotalCost", a.buy_total_cost},
-          {"rentTotalCost", a.rent_total_cost},    {"buyAdvantage", a.buy_advantage},
-          {"analysisYears", a.analysis_years},     {"finalRent", a.final_rent},
+  return {{"mortgagePayment", a.mortgage_payment},
+          {"propertyValue", a.property_value},
+          {"buyNetWorth", a.buy_net_worth},
+          {"buyTotalCost", a.buy_total_cost},
+          {"rentTotalCost", a.rent_total_cost},
+          {"buyAdvantage", a.buy_advantage},
+          {"analysisYears", a.analysis_years},
+          {"monthlyRent", a.monthly_rent},
+          {"finalRent", a.final_rent},
           {"depositPercent", a.deposit_percent}};
 }
 

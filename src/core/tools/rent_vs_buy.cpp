@@ -11,8 +11,8 @@ namespace {
 
 bool finite(const RentVsBuyAnalysis& a) {
   return all_finite(a.mortgage_payment, a.property_value, a.buy_net_worth, a.buy_total_cost,
-                    a.rent_total_cost, a.buy_advantage, a.analysis_years, a.final_rent,
-                    a.deposit_percent);
+                    a.rent_total_cost, a.buy_advantage, a.analysis_years, a.monthly_rent,
+                    a.final_rent, a.deposit_percent);
 }
 
 }  // namespace
@@ -46,6 +46,7 @@ std::optional<RentVsBuyAnalysis> rent_vs_buy_analysis(const RentVsBuyForm& form)
   }
   out.property_value = price * std::pow(growth_factor, out.analysis_years);
   out.buy_advantage = out.buy_net_worth - out.buy_total_cost + out.rent_total_cost;
+  out.monthly_rent = monthly_rent;
   out.final_rent = rent;
   out.deposit_percent = deposit / price * 100;
   if (!finite(out)) return std::nullopt;
