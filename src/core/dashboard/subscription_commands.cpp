@@ -1,0 +1,51 @@
+// The JSON face of the subscription detector: patterns with their fields in lowerCamel.
+#include "core/dashboard/subscription_commands.h"
+
+#include "core/dashboard/subscription_detector.h"
+#include "core/ledger/ledger_json.h"
+#include "core/recurring/recurring_json.h"
+#include "core/store/command_json.h"
+
+#include <cmath>
+
+namespace quor {
+namespace {
+
+Json pattern_json(const SubscriptionPattern& p) {
+  return {{"description", p.description},
+          {"normalizedDesc", p.normalized_desc},
+          {"amount", p.amount},
+          {"count", p.transactions.size()},
+          {"frequency", frequency_text(p.frequency)},
+          {"monthlyCost", p.monthly_cost},
+          {"annualCost", p.annual_cost},
+          {"firstSeen", p.first_seen()},
+          {"lastSeen", p.last_seen()},
+          {"daysBetween", p.days_between},
+          {"averageDays", std::floor(p.median_gap + 0.5)},
+          {"linkedRecurringId", or_null(p.linked_recurring_id)},
+          {"transactions", list_json(p.transactions, transaction_json)}};
+}
+
+Json overview_json(const SubscriptionOverview& overview) {
+  return {{"patterns", list_json(overview.patterns, pattern_json)},
+          {"totalMonthly", overview.total_monthly},
+          {"totalAnnual", overview.total_annual},
+          {"recurring", list_json(overview.recurring, recurring_json)},
+          {"recurringMonthlyTotal", overview.recurring_monthly_total}};
+}
+
+}  // namespace
+
+void add_subscription_commands(CommandSet& set, DataStore& store) {
+  set.add(read_then_run(
+      store, "detect_subscriptions", Access::read, [](const Args& args) { return today_arg(args); },
+      [](Connection& db, const CivilDate& today) {
+        // Only the rows since the cut-off are read: the detector looks no further back.
+        const std::string cut_off = format_civil_date(subscription_cut_off(today));
+        return overview_json(
+            subscription_overview(list_transactions_since(db, cut_off), list_recurring(db), today));
+      }));
+}
+
+}  // namespace quor
