@@ -6,9 +6,9 @@
 namespace quor {
 namespace {
 
-// Halves up, as the page's Math.round; + 0.0 turns a rounded -0 into 0.
+// Halves up, as the page's Math.round, also below zero.
 double round_to_cents(double value) {
-  return std::floor(value * 100 + 0.5) / 100 + 0.0;
+  return std::floor(value * 100 + 0.5) / 100;
 }
 
 // What one weekday (Sunday 0) brings on average.

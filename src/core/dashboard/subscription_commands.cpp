@@ -1,8 +1,8 @@
 // The JSON face of the subscription detector: patterns with their fields in lowerCamel.
 #include "core/dashboard/subscription_commands.h"
 
+#include "core/dashboard/subscription_charges.h"
 #include "core/dashboard/subscription_detector.h"
-#include "core/ledger/ledger_json.h"
 #include "core/recurring/recurring_json.h"
 #include "core/store/command_json.h"
 
@@ -11,11 +11,20 @@
 namespace quor {
 namespace {
 
+// A charge as the detector read it. Not the whole row: the tab shows none of it, and whole rows
+// tripled the answer on a large ledger.
+Json charge_json(const SubscriptionCharge& charge) {
+  return {{"id", charge.id},
+          {"date", charge.date},
+          {"description", charge.description},
+          {"amount", charge.amount}};
+}
+
 Json pattern_json(const SubscriptionPattern& p) {
   return {{"description", p.description},
           {"normalizedDesc", p.normalized_desc},
           {"amount", p.amount},
-          {"count", p.transactions.size()},
+          {"count", p.charges.size()},
           {"frequency", frequency_text(p.frequency)},
           {"monthlyCost", p.monthly_cost},
           {"annualCost", p.annual_cost},
@@ -24,7 +33,7 @@ Json pattern_json(const SubscriptionPattern& p) {
           {"daysBetween", p.days_between},
           {"averageDays", std::floor(p.median_gap + 0.5)},
           {"linkedRecurringId", or_null(p.linked_recurring_id)},
-          {"transactions", list_json(p.transactions, transaction_json)}};
+          {"transactions", list_json(p.charges, charge_json)}};
 }
 
 Json overview_json(const SubscriptionOverview& overview) {
@@ -43,8 +52,8 @@ void add_subscription_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, const CivilDate& today) {
         // Only the rows since the cut-off are read: the detector looks no further back.
         const std::string cut_off = format_civil_date(subscription_cut_off(today));
-        return overview_json(
-            subscription_overview(list_transactions_since(db, cut_off), list_recurring(db), today));
+        return overview_json(subscription_overview(list_subscription_charges(db, cut_off),
+                                                   list_recurring(db), today));
       }));
 }
 

@@ -1,10 +1,10 @@
 #include "core/dashboard/subscription_detector.h"
 
+#include "core/dashboard/charge_groups.h"
 #include "core/platform/unicode_text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace quor {
 namespace {
@@ -32,39 +32,7 @@ std::string without_long_digit_runs(const std::string& text) {
   return kept;
 }
 
-// The amount in whole cents, rounded as toFixed(2) rounds it (exact in long double), so that
-// amounts which print alike group alike.
-long long cents_of(double amount) {
-  return static_cast<long long>(std::floor(static_cast<long double>(amount) * 100.0L + 0.5L));
-}
-
-bool is_transfer_leg(const Transaction& t) {
-  return t.transfer_pair_id && !t.transfer_pair_id->empty();
-}
-
-// Charges sharing a normalized description and an amount, in list order.
-struct ChargeGroup {
-  std::string normalized;
-  std::vector<const Transaction*> members;
-};
-
-std::vector<ChargeGroup> group_candidates(const std::vector<Transaction>& transactions,
-                                          const std::string& cut_off) {
-  std::vector<ChargeGroup> groups;
-  std::unordered_map<std::string, std::size_t> by_key;
-  for (const Transaction& t : transactions) {
-    if (t.type != "expense" || is_transfer_leg(t) || t.date < cut_off || !parse_civil_date(t.date))
-      continue;
-    std::string normalized = normalize_description(t.description);
-    const std::string key = normalized + "|||" + std::to_string(cents_of(std::fabs(t.amount)));
-    auto [found, added] = by_key.try_emplace(key, groups.size());
-    if (added) groups.push_back({std::move(normalized), {}});
-    groups[found->second].members.push_back(&t);
-  }
-  return groups;
-}
-
-std::vector<long long> gaps_between(const std::vector<Transaction>& oldest_first) {
+std::vector<long long> gaps_between(const std::vector<SubscriptionCharge>& oldest_first) {
   std::vector<long long> gaps;
   for (std::size_t i = 1; i < oldest_first.size(); ++i)
     gaps.push_back(day_number(*parse_civil_date(oldest_first[i].date)) -
@@ -88,16 +56,16 @@ std::optional<std::int64_t> linked_item(const std::vector<RecurringTransaction>&
 
 std::optional<SubscriptionPattern> pattern_of(const ChargeGroup& group,
                                               const std::vector<RecurringTransaction>& recurring) {
-  if (group.members.size() < 2) return std::nullopt;
   SubscriptionPattern pattern;
-  for (const Transaction* t : group.members) pattern.transactions.push_back(*t);
-  std::stable_sort(pattern.transactions.begin(), pattern.transactions.end(),
-                   [](const Transaction& a, const Transaction& b) { return a.date < b.date; });
-  pattern.days_between = gaps_between(pattern.transactions);
+  for (const SubscriptionCharge* charge : group.members) pattern.charges.push_back(*charge);
+  std::stable_sort(
+      pattern.charges.begin(), pattern.charges.end(),
+      [](const SubscriptionCharge& a, const SubscriptionCharge& b) { return a.date < b.date; });
+  pattern.days_between = gaps_between(pattern.charges);
   pattern.median_gap =
       median_of(std::vector<double>(pattern.days_between.begin(), pattern.days_between.end()));
   if (pattern.median_gap < 2 || pattern.median_gap > 400) return std::nullopt;
-  const Transaction& oldest = pattern.transactions.front();
+  const SubscriptionCharge& oldest = pattern.charges.front();
   pattern.description = oldest.description;
   pattern.normalized_desc = group.normalized;
   pattern.amount = std::fabs(oldest.amount);
@@ -196,11 +164,11 @@ CivilDate subscription_cut_off(const CivilDate& today) {
 }
 
 std::vector<SubscriptionPattern> detect_subscriptions(
-    const std::vector<Transaction>& transactions,
+    const std::vector<SubscriptionCharge>& charges,
     const std::vector<RecurringTransaction>& recurring, const CivilDate& today) {
   std::vector<SubscriptionPattern> patterns;
   const std::string cut_off = format_civil_date(subscription_cut_off(today));
-  for (const ChargeGroup& group : group_candidates(transactions, cut_off))
+  for (const ChargeGroup& group : repeated_charge_groups(charges, cut_off))
     if (auto pattern = pattern_of(group, recurring)) patterns.push_back(std::move(*pattern));
   std::stable_sort(patterns.begin(), patterns.end(),
                    [](const SubscriptionPattern& a, const SubscriptionPattern& b) {
@@ -209,11 +177,11 @@ std::vector<SubscriptionPattern> detect_subscriptions(
   return patterns;
 }
 
-SubscriptionOverview subscription_overview(const std::vector<Transaction>& transactions,
+SubscriptionOverview subscription_overview(const std::vector<SubscriptionCharge>& charges,
                                            const std::vector<RecurringTransaction>& recurring,
                                            const CivilDate& today) {
   SubscriptionOverview overview;
-  overview.patterns = detect_subscriptions(transactions, recurring, today);
+  overview.patterns = detect_subscriptions(charges, recurring, today);
   for (const SubscriptionPattern& pattern : overview.patterns)
     overview.total_monthly += pattern.monthly_cost;
   overview.total_annual = overview.total_monthly * 12;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ledger/ledger_transactions.h"
 #include "core/platform/civil_date.h"
 #include "core/recurring/recurring.h"
 
@@ -18,6 +17,16 @@ enum class SubscriptionFrequency { weekly, biweekly, monthly, quarterly, yearly 
 // "weekly", "biweekly", "monthly", "quarterly" or "yearly".
 std::string_view frequency_text(SubscriptionFrequency frequency);
 
+// What the detector reads of a transaction.
+struct SubscriptionCharge {
+  std::int64_t id = 0;
+  std::string date;
+  std::string description;
+  double amount = 0;  // signed, as stored
+  std::string type;
+  bool transfer_leg = false;
+};
+
 // Expenses that repeat with the same description and amount.
 struct SubscriptionPattern {
   std::string description;      // of the oldest transaction, as stored
@@ -29,10 +38,10 @@ struct SubscriptionPattern {
   std::vector<long long> days_between;  // gaps between consecutive charges, oldest first
   double median_gap = 0;
   std::optional<std::int64_t> linked_recurring_id;
-  std::vector<Transaction> transactions;  // oldest first
+  std::vector<SubscriptionCharge> charges;  // oldest first
 
-  const std::string& first_seen() const { return transactions.front().date; }
-  const std::string& last_seen() const { return transactions.back().date; }
+  const std::string& first_seen() const { return charges.front().date; }
+  const std::string& last_seen() const { return charges.back().date; }
 };
 
 // What the Subscriptions tab shows.
@@ -65,17 +74,17 @@ double recurring_monthly_cost(const std::vector<RecurringTransaction>& items);
 // rolling forward into the next (31 August gives 3 March, 2 March in a leap year).
 CivilDate subscription_cut_off(const CivilDate& today);
 
-// The patterns among `transactions` (in list_transactions order, newest first): expenses that
-// are no transfer leg, dated on or after the cut-off, grouped by normalized description and
+// The patterns among `charges` (in list_transactions order, newest first): expenses that are
+// no transfer leg, dated on or after the cut-off, grouped by normalized description and
 // amount in cents; a group of two or more whose median gap lies in [2, 400] days is a pattern,
 // linked to the first of `recurring` (list_recurring order, active or not) with the same
 // normalized description and an amount less than a cent apart.
 std::vector<SubscriptionPattern> detect_subscriptions(
-    const std::vector<Transaction>& transactions,
+    const std::vector<SubscriptionCharge>& charges,
     const std::vector<RecurringTransaction>& recurring, const CivilDate& today);
 
 // The patterns with their totals, and the active recurring items with theirs.
-SubscriptionOverview subscription_overview(const std::vector<Transaction>& transactions,
+SubscriptionOverview subscription_overview(const std::vector<SubscriptionCharge>& charges,
                                            const std::vector<RecurringTransaction>& recurring,
                                            const CivilDate& today);
 

@@ -131,10 +131,6 @@ std::vector<Transaction> list_transactions(Connection& db) {
   return read_transactions(db, std::string(kSelect) + kNewestFirst, {});
 }
 
-std::vector<Transaction> list_transactions_since(Connection& db, const std::string& from) {
-  return read_transactions(db, std::string(kSelect) + " WHERE date >= ?" + kNewestFirst, {from});
-}
-
 std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
                                                 std::int64_t offset,
                                                 const TransactionFilter& filter) {

@@ -59,8 +59,6 @@ struct TransactionFilter {
 
 // Every transaction, newest date first, then newest id.
 std::vector<Transaction> list_transactions(Connection& db);
-// The transactions dated on or after `from` (compared as text), in the same order.
-std::vector<Transaction> list_transactions_since(Connection& db, const std::string& from);
 // One page of the filtered list in the same order; no limit means every row from `offset`.
 std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
                                                 std::int64_t offset,
