@@ -2,7 +2,7 @@
 #include "core/dashboard/cash_flow_commands.h"
 
 #include "core/dashboard/cash_flow_forecast.h"
-#include "core/dashboard/forecast_rows.h"
+#include "core/dashboard/dashboard_rows.h"
 #include "core/store/command_json.h"
 
 namespace quor {

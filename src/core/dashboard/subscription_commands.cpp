@@ -1,7 +1,7 @@
 // The JSON face of the subscription detector: patterns with their fields in lowerCamel.
 #include "core/dashboard/subscription_commands.h"
 
-#include "core/dashboard/subscription_charges.h"
+#include "core/dashboard/dashboard_rows.h"
 #include "core/dashboard/subscription_detector.h"
 #include "core/recurring/recurring_json.h"
 #include "core/store/command_json.h"
