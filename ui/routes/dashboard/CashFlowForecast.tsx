@@ -6,10 +6,12 @@ import { buildForecast } from '../../lib/dashboard';
 import { formatMoney } from '../../lib/money';
 import type { CashFlowForecast as Forecast, ForecastTotal } from '../../lib/types';
 import { ForecastChart } from './ForecastChart';
+import { SegmentSwitch } from './SegmentSwitch';
 import { useTabRead } from './useTabRead';
 
 type Range = 30 | 60 | 90;
 const RANGES: readonly Range[] = [30, 60, 90];
+const RANGE_CHOICES = RANGES.map((r) => [r, `${r} days`] as const);
 
 function totalOf(forecast: Forecast, range: Range): ForecastTotal {
   return forecast.totals[`days${range}`];
@@ -83,19 +85,7 @@ export function CashFlowForecast() {
           <RangeBox key={r} range={r} total={totalOf(value, r)} currency={currency} />
         ))}
       </div>
-      <div class="segment-switch" role="group" aria-label="Range">
-        {RANGES.map((r) => (
-          <button
-            key={r}
-            type="button"
-            class={range === r ? 'is-chosen' : ''}
-            aria-pressed={range === r}
-            onClick={() => setRange(r)}
-          >
-            {r} days
-          </button>
-        ))}
-      </div>
+      <SegmentSwitch label="Range" options={RANGE_CHOICES} chosen={range} onChoose={setRange} />
       {projectable ? (
         <ForecastChart points={value.points.slice(0, range + 1)} currency={currency} />
       ) : (

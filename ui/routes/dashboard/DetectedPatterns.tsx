@@ -7,6 +7,7 @@ import type {
   SubscriptionOverview,
   SubscriptionPattern,
 } from '../../lib/types';
+import { SegmentSwitch } from './SegmentSwitch';
 
 type Filter = 'all' | SubscriptionFrequency;
 
@@ -67,19 +68,7 @@ export function DetectedPatterns(props: { overview: SubscriptionOverview; curren
           <span class="figures">{overview.patterns.length}</span>
         </p>
       </div>
-      <div class="segment-switch" role="group" aria-label="Frequency">
-        {FILTERS.map(([value, label]) => (
-          <button
-            key={value}
-            type="button"
-            class={filter === value ? 'is-chosen' : ''}
-            aria-pressed={filter === value}
-            onClick={() => setFilter(value)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <SegmentSwitch label="Frequency" options={FILTERS} chosen={filter} onChoose={setFilter} />
       <ul class="tab-list">
         {shown.map((pattern) => (
           <PatternRow
