@@ -93,6 +93,7 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);

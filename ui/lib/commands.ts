@@ -670,3 +670,14 @@ export interface Commands {
     result: TaxHistoryRow[];
   };
 }
+
+// The dashboard's own reads over every transaction; `today` defaults to the core's clock.
+import type { CashFlowForecast, SubscriptionOverview } from './types';
+
+export interface Commands {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+}
