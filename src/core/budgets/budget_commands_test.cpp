@@ -29,5 +29,36 @@ TEST_F(BudgetCommands, BudgetsThroughTheSet) {
   EXPECT_EQ(call("list_budgets")[0]["id"], 2);
 }
 
+// The page's answer as it reads it: a budget row carries its record, its card, its month and
+// its meter; a save answers the check's message or null.
+TEST_F(BudgetCommands, OverviewAndSaveAnswers) {
+  Json save = {{"category", "Food"}, {"monthlyLimit", "100"}, {"accountId", 1}};
+  EXPECT_EQ(call("save_budget", save), (Json{{"checkMessage", nullptr}}));
+  save["monthlyLimit"] = "";
+  EXPECT_EQ(call("save_budget", save)["checkMessage"], "Enter a monthly limit greater than 0.");
+  EXPECT_EQ(call("save_budget", {{"category", ""}, {"dialog", "dashboard"}})["checkMessage"],
+            "Please enter a category.");
+  EXPECT_EQ(refusal("save_budget", {{"category", "Food"}, {"dialog", "tab"}}),
+            "invalid args `dialog` for command `plugin:data|save_budget`: expected \"page\" or "
+            "\"dashboard\", found \"tab\"");
+
+  const Json overview = call("budgets_overview", {{"today", "2025-01-20"}});
+  EXPECT_EQ(overview["months"][0], (Json{{"key", "2024-08"}, {"label", "Aug"}}));
+  const Json& food = overview["budgets"][0];
+  EXPECT_EQ(food["category"], "Food");
+  EXPECT_EQ(food["monthly_limit"], 100);
+  EXPECT_EQ(food["card"]["name"], "Main Account");
+  EXPECT_EQ(food["values"], Json::array({0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(food["spent"], 0);
+  EXPECT_EQ(food["pct"], 0);
+  EXPECT_EQ(food["state"], nullptr);
+  EXPECT_EQ(food["sparkline"], "0,24 24,24 48,24 72,24 96,24 120,24");
+  EXPECT_EQ(food["canMoveUp"], false);
+  EXPECT_EQ(overview["unbudgeted"], Json::array());
+  EXPECT_EQ(overview["cards"][0]["name"], "Main Account");
+  EXPECT_EQ(overview["categories"][0], "Salary");
+  EXPECT_EQ(call("move_budget", {{"id", food["id"]}, {"toId", 99}}), false);
+}
+
 }  // namespace
 }  // namespace quor

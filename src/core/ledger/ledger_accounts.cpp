@@ -4,6 +4,8 @@
 #include "core/sqlite/column_reads.h"
 #include "core/store/value_checks.h"
 
+#include <algorithm>
+
 namespace quor {
 namespace {
 
@@ -83,6 +85,21 @@ std::vector<Account> list_accounts(Connection& db) {
   std::vector<Account> accounts;
   for_each_row(db, sql, {}, [&](const Statement& row) { accounts.push_back(read_account(row)); });
   return accounts;
+}
+
+std::vector<CardLabel> list_card_labels(Connection& db) {
+  std::vector<CardLabel> cards;
+  for (const Account& card : list_accounts(db)) cards.push_back({card.id, card.name, card.color});
+  return cards;
+}
+
+std::optional<CardLabel> find_card_label(const std::vector<CardLabel>& cards,
+                                         std::optional<std::int64_t> id) {
+  if (!id) return std::nullopt;
+  auto found =
+      std::find_if(cards.begin(), cards.end(), [&](const CardLabel& c) { return c.id == *id; });
+  if (found == cards.end()) return std::nullopt;
+  return *found;
 }
 
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {

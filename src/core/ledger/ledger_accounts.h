@@ -71,6 +71,19 @@ struct LoyaltySettings {
 
 // Every card, oldest first (cards created in the same second in id order).
 std::vector<Account> list_accounts(Connection& db);
+
+// A card as a badge or a card choice shows it.
+struct CardLabel {
+  std::int64_t id = 0;
+  std::string name;
+  std::string color;
+};
+
+// list_accounts as labels.
+std::vector<CardLabel> list_card_labels(Connection& db);
+// The label of card `id` in `cards`; nullopt for none or a card that is not there.
+std::optional<CardLabel> find_card_label(const std::vector<CardLabel>& cards,
+                                         std::optional<std::int64_t> id);
 // The same with balances, all in one grouped read.
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
 
