@@ -325,6 +325,9 @@ std::vector<IndexStep> make_indexes() {
       // Deleting a transfer or a card finds the legs by pair key; without it each deletion
       // read the whole table (84 ms at 1 000 000 transactions). Only legs carry a key.
       index("idx_tx_pair", "transactions(transfer_pair_id) WHERE transfer_pair_id IS NOT NULL"),
+      // The budgets page finds each category's newest spending row in one step down this
+      // index; without it a category spent in only years ago read the whole table.
+      index("idx_tx_category_date", "transactions(category, date)"),
   };
 }
 
