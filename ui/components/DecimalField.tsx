@@ -4,6 +4,8 @@ import { sanitizeDecimalInput } from '../lib/decimalInput';
 
 export function DecimalField(props: {
   label: string;
+  // The field's class, "field-control" unless a dialog dresses it in its own.
+  class?: string;
   value: string;
   placeholder?: string;
   onChange: (value: string) => void;
@@ -12,7 +14,7 @@ export function DecimalField(props: {
     <input
       type="text"
       inputMode="decimal"
-      class="field-control"
+      class={props.class ?? 'field-control'}
       aria-label={props.label}
       placeholder={props.placeholder}
       value={props.value}

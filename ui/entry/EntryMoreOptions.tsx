@@ -6,7 +6,8 @@ import { EntryToggle } from './EntryToggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
 
-const FREQUENCIES = [
+// The repetition choices: the stored value and its label.
+export const FREQUENCIES = [
   ['weekly', 'Weekly'],
   ['monthly', 'Monthly'],
   ['yearly', 'Yearly'],

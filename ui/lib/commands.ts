@@ -44,6 +44,14 @@ import type {
 } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
 import type {
+  BudgetForm,
+  BudgetsOverview,
+  DebitOrderForm,
+  DebitOrdersOverview,
+  RecurringEditForm,
+  RecurringOverview,
+} from './planningTypes';
+import type {
   ContractVsCash,
   LoanBreakdown,
   MortgageBreakdown,
@@ -249,6 +257,19 @@ export type JournalArgs = {
   reminderAt?: string | null;
   reminderEnabled?: 0 | 1;
 };
+
+// The budgets page, the recurring manager and the debit-orders page. A read takes "today" from
+// the core's clock unless it is given one.
+export interface Commands {
+  'plugin:data|budgets_overview': { args: { today?: string }; result: BudgetsOverview };
+  'plugin:data|save_budget': { args: BudgetForm; result: CheckedSave };
+  'plugin:data|move_budget': { args: Id & { toId: number }; result: boolean };
+  'plugin:data|add_custom_category': { args: { name: string }; result: string };
+  'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
+  'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };
+  'plugin:data|debit_orders_overview': { args: { today?: string }; result: DebitOrdersOverview };
+  'plugin:data|save_debit_order': { args: DebitOrderForm; result: CheckedSave };
+}
 
 export interface Commands {
   'plugin:data|list_budgets': { args: NoArgs; result: Budget[] };

@@ -5,6 +5,8 @@
 #include "core/budgets/budgets.h"
 #include "core/budgets/budgets_overview.h"
 #include "core/ledger/ledger_json.h"
+#include "core/ledger/ledger_transactions.h"
+#include "core/reference/stored_lists.h"
 #include "core/store/command_json.h"
 #include "core/store/field_json.h"
 
@@ -82,6 +84,12 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
       },
       [](Connection& db, const BudgetForm& form) {
         return Json{{"checkMessage", or_null(save_budget(db, form))}};
+      }));
+  set.add(read_then_run(
+      store, "add_custom_category", Access::write,
+      [](const Args& args) { return args.value_or<std::string>("name", ""); },
+      [](Connection& db, const std::string& name) {
+        return text_json(add_custom_category(db, name, list_transaction_categories(db)));
       }));
   struct Move {
     std::int64_t id;

@@ -1,5 +1,8 @@
 #include "core/budgets/budget_commands.h"
+#include "core/reference/reference_lists.h"
+#include "core/sqlite/query.h"
 #include "core/store/commands_test_fixture.h"
+#include "core/store/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,27 @@ TEST_F(BudgetCommands, OverviewAndSaveAnswers) {
   EXPECT_EQ(overview["cards"][0]["name"], "Main Account");
   EXPECT_EQ(overview["categories"][0], "Salary");
   EXPECT_EQ(call("move_budget", {{"id", food["id"]}, {"toId", 99}}), false);
+}
+
+TEST_F(BudgetCommands, AddingACategoryStoresOnlyANewName) {
+  store.database().write([](Connection& db) {
+    execute(db,
+            "INSERT INTO transactions (date, description, amount, type, category)"
+            " VALUES ('2025-01-01', 'Vet', -10, 'expense', 'Pets')");
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Hobbies ", "Hobbies"},   // trimmed, then stored
+      {"Hobbies", "Hobbies"},      // already the user's
+      {"Groceries", "Groceries"},  // built in
+      {"Pets", "Pets"},            // in use by a transaction
+      {"hobbies", "hobbies"},      // another letter case is another name
+      {"   ", ""},
+  };
+  for (const auto& [typed, chosen] : cases)
+    EXPECT_EQ(call("add_custom_category", {{"name", typed}}), chosen) << typed;
+  EXPECT_EQ(
+      store.database().read([](Connection& db) { return get_setting(db, CUSTOM_CATEGORIES_KEY); }),
+      R"(["Hobbies","hobbies"])");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense and transfer forms, the list managers, the
-// delete confirmation and the guide.
+// the dialog host with the new-card, income/expense, transfer and budget forms, the list
+// managers, the recurring manager, the debit-order dialog, the delete confirmation and the guide.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
+import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance } from '../../lib/types';
+import type { AccountWithBalance, Budget } from '../../lib/types';
+import { usePageRead } from '../../lib/usePageRead';
+import { BudgetDialog } from '../../planning/BudgetDialog';
+import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
@@ -17,12 +21,14 @@ import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NEW_CARD_DEFAULTS } from './newCardForm';
+import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
 import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
 import { TransactionDialog } from '../../entry/TransactionDialog';
 import { TransferDialog } from '../../entry/TransferDialog';
+import '../../components/formControls.css';
 import './dashboard.css';
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
@@ -41,6 +47,11 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  // The budget the host's budget dialog edits; null for a new one.
+  const [editedBudget, setEditedBudget] = useState<Budget | null>(null);
+  const [managerView, setManagerView] = useState<ManagerView | null>(null);
+  const [debitOrderOpen, setDebitOrderOpen] = useState(false);
+  const recurring = usePageRead(recurringOverview, 'Failed to load recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -69,6 +80,13 @@ export function DashboardPage() {
     } else if (id === 'transfer') {
       entries.resetTransfer();
       openHost('transfer');
+    } else if (id === 'new-budget') {
+      setEditedBudget(null);
+      openHost('new-budget');
+    } else if (id === 'recurring') {
+      setManagerView({ view: 'list' });
+    } else if (id === 'add-debit-order') {
+      setDebitOrderOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -79,7 +97,14 @@ export function DashboardPage() {
   function closeHost() {
     setHostMode(null);
     setHostMessage('');
+    setEditedBudget(null);
     entries.forgetEdits();
+  }
+
+  // The dashboard reloads after the debit-order dialog, saved or not.
+  function closeDebitOrder() {
+    setDebitOrderOpen(false);
+    loaded.reload();
   }
 
   async function toggleHidden(card: AccountWithBalance) {
@@ -120,7 +145,10 @@ export function DashboardPage() {
         }}
       />
       <DashboardTabs />
-      <DashboardRail onAction={railAction} />
+      <DashboardRail
+        badges={{ recurring: recurring.value?.dueCount ?? 0 }}
+        onAction={railAction}
+      />
       <DashboardDialogHost mode={hostMode} onClose={closeHost}>
         {(hostMode === 'income' || hostMode === 'expense') && (
           <TransactionDialog
@@ -135,6 +163,7 @@ export function DashboardPage() {
             onSaved={(saved) => {
               closeHost();
               entries.entrySaved(saved);
+              if (saved.recurs) recurring.reload();
             }}
           />
         )}
@@ -166,7 +195,43 @@ export function DashboardPage() {
             showToast('Card added');
           }}
         />}
+        {(hostMode === 'new-budget' || hostMode === 'edit-budget') && (
+          <BudgetDialog
+            copy="dashboard"
+            titleId="host-title"
+            editing={editedBudget}
+            category=""
+            cardId={selectedId}
+            categories={entryLists.lists.categories}
+            cards={loaded.cards}
+            addCategory={entryLists.addCategory}
+            onSaved={() => {
+              closeHost();
+              loaded.reload();
+              entryLists.reload();
+            }}
+          />
+        )}
       </DashboardDialogHost>
+      {managerView && (
+        <RecurringManagerDialog
+          view={managerView}
+          recurring={recurring}
+          cards={loaded.cards}
+          categories={entryLists.lists.categories}
+          onChanged={loaded.reload}
+          onView={setManagerView}
+          onClose={() => setManagerView(null)}
+        />
+      )}
+      {debitOrderOpen && (
+        <DebitOrderDialog
+          editing={null}
+          choices={null}
+          onSaved={closeDebitOrder}
+          onClose={closeDebitOrder}
+        />
+      )}
       {storesOpen && (
         <ManageStores
           lists={entryLists}

@@ -6,9 +6,12 @@ export type RailActionId =
   | 'income'
   | 'expense'
   | 'transfer'
+  | 'new-budget'
   | 'manage-stores'
   | 'manage-types'
-  | 'manage-purposes';
+  | 'manage-purposes'
+  | 'recurring'
+  | 'add-debit-order';
 
 interface RailAction {
   id: RailActionId;
@@ -21,15 +24,24 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'income', label: 'New Income', icon: 'arrowUp' },
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+    { id: 'new-budget', label: 'New Budget', icon: 'budgets' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
     { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
     { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
   ],
+  [
+    { id: 'recurring', label: 'Recurring', icon: 'transactions' },
+    { id: 'add-debit-order', label: 'Add Debit Order', icon: 'debitOrders' },
+  ],
 ];
 
-export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {
+export function DashboardRail(props: {
+  // A count shown on an action's button while it is above 0.
+  badges: Partial<Record<RailActionId, number>>;
+  onAction: (id: RailActionId) => void;
+}) {
   return (
     <nav class="dashboard-rail" aria-label="Dashboard actions">
       {RAIL_GROUPS.map((group, index) => (
@@ -45,6 +57,11 @@ export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {
               onClick={() => props.onAction(action.id)}
             >
               <Icon name={action.icon} />
+              {(props.badges[action.id] ?? 0) > 0 && (
+                <span class="rail-badge" aria-hidden="true">
+                  {props.badges[action.id]}
+                </span>
+              )}
             </button>
           ))}
         </div>

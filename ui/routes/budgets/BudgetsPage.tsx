@@ -1,0 +1,172 @@
+// The budgets page (/budgets): every budget with this month's spending, its meter and the last
+// six months, the categories spent in without a limit, and the budget dialog. Every figure and
+// rule is the core's; each change reloads the page's one read.
+import { useState } from 'preact/hooks';
+import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { PageGuide } from '../../components/GuideDialog';
+import { Modal } from '../../components/Modal';
+import {
+  addCustomCategory,
+  budgetsOverview,
+  deleteBudget,
+  moveBudget,
+  setBudgetPinned,
+} from '../../lib/planning';
+import type { BudgetRow } from '../../lib/planningTypes';
+import { usePageRead } from '../../lib/usePageRead';
+import { couldNotDelete, couldNotSave } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import { BudgetDialog } from '../../planning/BudgetDialog';
+import { BudgetCard } from './BudgetCard';
+import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
+import { UnbudgetedSpending } from './UnbudgetedSpending';
+import '../../components/formControls.css';
+import '../../planning/planningPages.css';
+import './budgets.css';
+
+// What the dialog opens on: a new budget (with a category filled in or not), or a budget.
+type DialogState = { category: string } | { budget: BudgetRow } | null;
+
+const CONFIRM_LOOK: ConfirmLook = {
+  panel: 'delete-confirm',
+  actions: 'dialog-actions',
+  cancel: 'dash-secondary',
+  confirm: 'dash-danger',
+};
+
+export function BudgetsPage() {
+  const read = usePageRead(budgetsOverview, 'Failed to load budgets');
+  const [dialog, setDialog] = useState<DialogState>(null);
+  const [deleting, setDeleting] = useState<BudgetRow | null>(null);
+  const overview = read.value;
+
+  // A change, then the reload; a refused change leaves the list as it is.
+  async function change(write: () => Promise<unknown>) {
+    try {
+      await write();
+    } catch (refusal) {
+      couldNotSave(refusal);
+      return;
+    }
+    await read.reload();
+  }
+
+  function move(budget: BudgetRow, direction: -1 | 1) {
+    const list = overview?.budgets ?? [];
+    const neighbour = list[list.indexOf(budget) + direction];
+    if (neighbour) change(() => moveBudget(budget.id, neighbour.id));
+  }
+
+  async function confirmDelete(budget: BudgetRow) {
+    try {
+      await deleteBudget(budget.id);
+    } catch (refusal) {
+      setDeleting(null);
+      couldNotDelete(refusal);
+      return;
+    }
+    setDeleting(null);
+    await read.reload();
+    showToast('Budget deleted');
+  }
+
+  async function addCategory(name: string) {
+    try {
+      const chosen = await addCustomCategory(name);
+      await read.reload();
+      return chosen;
+    } catch (refusal) {
+      couldNotSave(refusal);
+      return '';
+    }
+  }
+
+  function body() {
+    if (read.failure) return <p class="page-failure">{read.failure}</p>;
+    if (!overview) return <p class="page-loading">Loading...</p>;
+    if (overview.budgets.length === 0 && overview.unbudgeted.length === 0)
+      return (
+        <p class="page-empty">
+          No spending yet — budgets will appear here once you log some expenses.
+        </p>
+      );
+    return (
+      <>
+        <div class="budget-grid">
+          {overview.budgets.map((budget) => (
+            <BudgetCard
+              key={budget.id}
+              budget={budget}
+              months={overview.months}
+              currency={read.currency}
+              onMove={move}
+              onPin={(b) => change(() => setBudgetPinned(b.id, !b.pinned))}
+              onEdit={(b) => setDialog({ budget: b })}
+              onDelete={setDeleting}
+            />
+          ))}
+        </div>
+        {overview.unbudgeted.length > 0 && (
+          <UnbudgetedSpending
+            categories={overview.unbudgeted}
+            months={overview.months}
+            currency={read.currency}
+            onSetLimit={(category) => setDialog({ category })}
+          />
+        )}
+      </>
+    );
+  }
+
+  return (
+    <section class="plan-page">
+      <header class="plan-page-header">
+        <div>
+          <p class="section-label">Spending Limits</p>
+          <h1 class="display-heading">Budgets</h1>
+        </div>
+        <button type="button" class="dash-primary" onClick={() => setDialog({ category: '' })}>
+          New Budget
+        </button>
+      </header>
+      {body()}
+      {dialog && overview && (
+        <Modal
+          class="budget-dialog"
+          dimLabel="Close"
+          labelledBy="budget-dialog-title"
+          onClose={() => setDialog(null)}
+        >
+          <BudgetDialog
+            copy="page"
+            titleId="budget-dialog-title"
+            editing={'budget' in dialog ? dialog.budget : null}
+            category={'category' in dialog ? dialog.category : ''}
+            cardId={null}
+            categories={overview.categories}
+            cards={overview.cards}
+            addCategory={addCategory}
+            onSaved={() => {
+              setDialog(null);
+              read.reload();
+            }}
+          />
+        </Modal>
+      )}
+      {deleting && (
+        <ConfirmDialog
+          title="Delete budget?"
+          text={
+            `This will permanently remove the budget for "${deleting.category}". ` +
+            "This can't be undone."
+          }
+          confirmLabel="Delete"
+          look={CONFIRM_LOOK}
+          onConfirm={() => confirmDelete(deleting)}
+          onClose={() => setDeleting(null)}
+        />
+      )}
+      <PageGuide title="Page Guide" sections={BUDGETS_GUIDE} tip={BUDGETS_TIP} />
+    </section>
+  );
+}
