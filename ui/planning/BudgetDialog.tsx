@@ -118,6 +118,7 @@ export function BudgetDialog(props: BudgetDialogProps) {
   return (
     <form
       class="plan-form"
+      noValidate
       onSubmit={(event) => {
         event.preventDefault();
         save();

@@ -130,6 +130,8 @@ export function DebitOrderDialog(props: {
     <Modal dimLabel="Close" labelledBy="debit-dialog-title" onClose={props.onClose}>
       <form
         class="plan-form"
+        // The core checks the fields; the browser's own checks would stop the save unseen.
+        noValidate
         onSubmit={(event) => {
           event.preventDefault();
           save();

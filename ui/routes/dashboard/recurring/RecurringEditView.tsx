@@ -50,6 +50,7 @@ export function RecurringEditView(props: {
   return (
     <form
       class="manager-view plan-form"
+      noValidate
       onSubmit={(event) => {
         event.preventDefault();
         save();
