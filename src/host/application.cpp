@@ -1,9 +1,11 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "core/store/database.h"
+#include "core/tfsa/tfsa_page_commands.h"
 #include "host/app_commands.h"
 #include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
@@ -92,6 +94,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(tfsa_commands());
+  registry.add(medical_commands());
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);

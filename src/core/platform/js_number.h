@@ -4,8 +4,8 @@
 
 namespace quor {
 
-// Numbers inside notification texts are written exactly as the pages' JavaScript writes them,
-// so a text reads the same whichever side composed it.
+// Numbers written as text exactly as the pages' JavaScript writes them, so a notification text,
+// a field's text or a stored JSON value reads the same whichever side composed it.
 
 // Number.prototype.toString: the shortest decimal form that reads back as the same double,
 // without grouping or trailing zeros (1500, 99.5, 0.1); exponent form from 1e21 and below 1e-6.
