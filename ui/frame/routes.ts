@@ -11,6 +11,8 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
+  ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],

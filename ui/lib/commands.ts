@@ -42,6 +42,7 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
+import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
 
 type NoArgs = Record<string, never>;
@@ -612,5 +613,31 @@ export interface Commands {
   'plugin:attachments|attach_document': {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
+  };
+}
+
+// The tax-free savings and medical aid pages: figures for today (the core's clock); the forms'
+// fields go as typed.
+export interface Commands {
+  'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
+  'plugin:tfsa|log_tfsa_contribution': {
+    args: { date: string; amount: string; description: string; accountId: number | null };
+    result: CheckedSave & { amount: number | null };
+  };
+  'plugin:tfsa|save_tfsa_limits': {
+    args: { annualLimit: string; lifetimeLimit: string };
+    result: CheckedSave;
+  };
+  'plugin:tfsa|tfsa_projection': {
+    args: { principal: number; rate: string; frequency: string; monthly: string };
+    result: TfsaProjection;
+  };
+  'plugin:medical|medical_overview': {
+    args: { taxYear?: string; members?: number; contribution?: string };
+    result: MedicalOverview;
+  };
+  'plugin:medical|save_medical_aid': {
+    args: { taxYear: string; members: number; contribution: string; notes: string };
+    result: ExecuteResult;
   };
 }

@@ -1,6 +1,5 @@
 #include "core/medical/medical_overview.h"
 
-#include "core/finance/salary_tax.h"
 #include "core/medical/medical_aid.h"
 #include "core/platform/js_number.h"
 #include "core/sqlite/row_reader.h"
@@ -73,7 +72,9 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   out.year = medical_year(form.tax_year.value_or(out.current_key), today);
   apply_saved(out, db, form);
 
-  double contribution = contribution_value(out.contribution);
+  out.contribution_value = contribution_value(out.contribution);
+  double contribution = out.contribution_value;
+  out.credit_split = finance::medical_credit_split(static_cast<double>(out.members));
   out.annual_credit =
       finance::medical_tax_credit(static_cast<double>(out.members), *out.year.rules);
   out.monthly_credit = out.annual_credit / kMonthsAYear;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/finance/salary_tax.h"
 #include "core/medical/medical_form.h"
 #include "core/medical/medical_year.h"
 #include "core/platform/civil_date.h"
@@ -43,8 +44,10 @@ struct MedicalOverview {
   MedicalYear year;
   bool saved = false;
   std::int64_t members = 2;
-  std::string contribution;  // as on the form
-  std::string notes;         // the saved notes, else empty
+  std::string contribution;                  // as on the form
+  double contribution_value = 0;             // its number: 0 when empty or not a number
+  std::string notes;                         // the saved notes, else empty
+  finance::MedicalCreditSplit credit_split;  // the members at each credit rate
   double annual_credit = 0;
   double monthly_credit = 0;
   double effective_monthly_cost = 0;  // contribution less the monthly credit

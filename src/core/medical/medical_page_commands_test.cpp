@@ -28,10 +28,13 @@ TEST_F(MedicalPage, CreditFollowsTheYearsRatesAndTheMembers) {
   EXPECT_EQ(family["monthlyCredit"], 1220);
   EXPECT_EQ(family["firstTwoMembers"], 364);
   EXPECT_EQ(family["additionalDependant"], 246);
+  EXPECT_EQ(family["firstRateMembers"], 2);
+  EXPECT_EQ(family["furtherRateMembers"], 2);
   EXPECT_EQ(call("medical_overview", {{"taxYear", "2026/2027"}, {"members", 1}})["monthlyCredit"],
             376);
   Json couple = call("medical_overview",
                      {{"taxYear", "2025/2026"}, {"members", 2}, {"contribution", "3200"}});
+  EXPECT_EQ(couple["contributionValue"], 3200);
   EXPECT_EQ(couple["effectiveMonthlyCost"], 2472);
   EXPECT_EQ(couple["contributionsPaid"], 3200 * 12);
   EXPECT_EQ(couple["creditReceived"], 728 * 12);

@@ -63,6 +63,7 @@ Json to_json(const TfsaOverview& o) {
           {"tableAnnualLimit", or_null(o.table_annual_limit)},
           {"customAnnualLimit", or_null(o.custom.annual)},
           {"customLifetimeLimit", or_null(o.custom.lifetime)},
+          {"tableLifetimeLimit", finance::TFSA_LIFETIME_LIMIT},
           {"annualLimit", or_null(s.annual_limit)},
           {"lifetimeLimit", or_null(s.lifetime_limit)},
           {"contributedThisYear", s.contributed_this_year},
@@ -83,10 +84,12 @@ Json to_json(const TfsaOverview& o) {
           {"limitHistory", limit_history_json()}};
 }
 
-Json to_json(const std::vector<ProjectionPoint>& points) {
-  return list_json(points, [](const ProjectionPoint& p) {
-    return Json{{"label", p.label}, {"years", p.years}, {"value", p.value}};
-  });
+Json to_json(const TfsaProjection& projection) {
+  return {{"rate", projection.rate},
+          {"monthly", projection.monthly},
+          {"points", list_json(projection.points, [](const ProjectionPoint& p) {
+             return Json{{"label", p.label}, {"years", p.years}, {"value", p.value}};
+           })}};
 }
 
 }  // namespace quor

@@ -11,7 +11,8 @@ namespace quor {
 //     {checkMessage, amount}, checkMessage null and the amount stored once written;
 //   save_tfsa_limits {annualLimit, lifetimeLimit}, as typed, blank or null for the table's:
 //     {checkMessage};
-//   tfsa_projection {principal, rate, frequency, monthly}: [{label, years, value}].
+//   tfsa_projection {principal, rate, frequency, monthly}: {rate, monthly} as read and the
+//     points [{label, years, value}].
 CommandSet tfsa_commands(DataStore& store);
 
 // The same on the process's store.

@@ -193,9 +193,10 @@ TEST_F(TfsaPage, SavingLimitsChecksTheAnnualThenTheLifetime) {
 // way it compounds: the monthly amount always goes in twelve times a year.
 TEST_F(TfsaPage, ProjectionPaysTheMonthlyAmountTwelveTimesAYear) {
   for (const char* frequency : {"daily", "monthly", "annually"}) {
-    Json points =
-        call("tfsa_projection",
-             {{"principal", 10000}, {"rate", "0"}, {"frequency", frequency}, {"monthly", "500"}});
+    Json points = call("tfsa_projection", {{"principal", 10000},
+                                           {"rate", "0"},
+                                           {"frequency", frequency},
+                                           {"monthly", "500"}})["points"];
     ASSERT_EQ(points.size(), 6u);
     EXPECT_EQ(points[3]["label"], "1 year");
     EXPECT_NEAR(points[3]["value"].get<double>(), 16000, 1e-6) << frequency;
@@ -204,11 +205,14 @@ TEST_F(TfsaPage, ProjectionPaysTheMonthlyAmountTwelveTimesAYear) {
   Json blank =
       call("tfsa_projection",
            {{"principal", 1000}, {"rate", "abc"}, {"frequency", "monthly"}, {"monthly", ""}});
-  EXPECT_EQ(blank[5]["value"], 1000);
+  EXPECT_EQ(blank["rate"], 0);
+  EXPECT_EQ(blank["monthly"], 0);
+  EXPECT_EQ(blank["points"][5]["value"], 1000);
   Json grown =
       call("tfsa_projection",
            {{"principal", 1000}, {"rate", "12"}, {"frequency", "monthly"}, {"monthly", ""}});
-  EXPECT_NEAR(grown[3]["value"].get<double>(), 1126.825030131969, 1e-9);
+  EXPECT_EQ(grown["rate"], 12);
+  EXPECT_NEAR(grown["points"][3]["value"].get<double>(), 1126.825030131969, 1e-9);
 }
 
 TEST_F(TfsaPage, TheFirstTfsaCardCreatedIsLinked) {

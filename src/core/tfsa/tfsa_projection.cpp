@@ -14,17 +14,17 @@ double number_or_zero(const std::string& text) {
 
 }  // namespace
 
-std::vector<ProjectionPoint> tfsa_projection(const TfsaProjectionForm& form) {
+TfsaProjection tfsa_projection(const TfsaProjectionForm& form) {
   finance::Compounding frequency = finance::parse_compounding(form.frequency);
-  double rate = number_or_zero(form.rate);
-  double per_period =
-      number_or_zero(form.monthly) * kMonthsAYear / finance::periods_per_year(frequency);
-  std::vector<ProjectionPoint> points;
+  TfsaProjection out;
+  out.rate = number_or_zero(form.rate);
+  out.monthly = number_or_zero(form.monthly);
+  double per_period = out.monthly * kMonthsAYear / finance::periods_per_year(frequency);
   for (const auto& period : finance::PROJECTION_PERIODS)
-    points.push_back({period.label, period.years,
-                      finance::project_growth(form.principal, rate, period.years, "compound",
-                                              frequency, per_period)});
-  return points;
+    out.points.push_back({period.label, period.years,
+                          finance::project_growth(form.principal, out.rate, period.years,
+                                                  "compound", frequency, per_period)});
+  return out;
 }
 
 }  // namespace quor

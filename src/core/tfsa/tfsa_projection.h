@@ -22,9 +22,15 @@ struct ProjectionPoint {
   double value = 0;
 };
 
-// The balance at each projection horizon, compounding as chosen. Whatever the compounding, the
-// monthly amount goes in twelve times a year: per period it is the monthly amount, twelve times
-// it once a year, or twelve 365ths of it every day.
-std::vector<ProjectionPoint> tfsa_projection(const TfsaProjectionForm& form);
+// The fields as read, and the balance at each projection horizon, compounding as chosen.
+struct TfsaProjection {
+  double rate = 0;
+  double monthly = 0;
+  std::vector<ProjectionPoint> points;
+};
+
+// Whatever the compounding, the monthly amount goes in twelve times a year: per period it is
+// the monthly amount, twelve times it once a year, or twelve 365ths of it every day.
+TfsaProjection tfsa_projection(const TfsaProjectionForm& form);
 
 }  // namespace quor
