@@ -45,17 +45,18 @@ export function MembersPanel(props: {
       await props.onChange({ taxYear, members, contribution });
     });
 
+  // Clearing deletes at once, without a question; the year then loads as never saved.
   async function clear() {
     setClearing(true);
     try {
       await deleteMedicalAidConfig(taxYear);
+      showToast(`Medical aid config cleared for ${taxYear}`);
+      await props.onYear(taxYear);
     } catch (refusal) {
       couldNotSave(refusal);
+    } finally {
       setClearing(false);
-      return;
     }
-    showToast(`Medical aid config cleared for ${taxYear}`);
-    await props.onYear(taxYear);
   }
 
   return (

@@ -12,7 +12,12 @@ function YearRow(props: { year: TfsaYearRow; currency: string }) {
       <div class="tfsa-year-head">
         <span class={year.isCurrent ? 'primary-text' : undefined}>
           {year.key}
-          {year.isCurrent && <span class="plan-tag tfsa-current">Current</span>}
+          {year.isCurrent && (
+            <>
+              {' '}
+              <span class="plan-tag tfsa-current">Current</span>
+            </>
+          )}
         </span>
         <span class="plan-subline figures">
           {`${formatMoney(year.total, currency)} of ${limit}`}
