@@ -13,6 +13,7 @@ const PAGES = new Map<string, PageLoader>([
   ],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
+  ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],
