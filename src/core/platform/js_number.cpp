@@ -1,4 +1,4 @@
-#include "core/alerts/js_number.h"
+#include "core/platform/js_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 namespace quor {
 
-// Numbers inside notification texts are written exactly as the pages' JavaScript writes them,
-// so a text reads the same whichever side composed it.
+// Numbers in texts the core composes (notifications, backups, CSV exports) are written exactly
+// as JavaScript writes them, so a text reads the same whichever side composed it.
 
 // Number.prototype.toString: the shortest decimal form that reads back as the same double,
 // without grouping or trailing zeros (1500, 99.5, 0.1); exponent form from 1e21 and below 1e-6.
