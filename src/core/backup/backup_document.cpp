@@ -57,13 +57,9 @@ void write_backup_document(Connection& db, FileWriter& out, InstantMs exported_a
   out.write("\n  }\n}");
 }
 
-void export_full_backup(Database& database, const std::filesystem::path& file,
-                        InstantMs exported_at) {
-  database.read([&](Connection& db) {
-    with_read_transaction(db, [&] {
-      write_export_file(file,
-                        [&](FileWriter& out) { write_backup_document(db, out, exported_at); });
-    });
+void export_full_backup(Connection& db, const std::filesystem::path& file, InstantMs exported_at) {
+  with_read_transaction(db, [&] {
+    write_export_file(file, [&](FileWriter& out) { write_backup_document(db, out, exported_at); });
   });
 }
 

@@ -3,7 +3,6 @@
 #include "core/platform/file_io.h"
 #include "core/platform/instant.h"
 #include "core/sqlite/connection.h"
-#include "core/store/database.h"
 
 #include <filesystem>
 
@@ -23,9 +22,8 @@ namespace quor {
 void write_backup_document(Connection& db, FileWriter& out, InstantMs exported_at);
 
 // Writes the document to `file` (replacing it only once it is whole) inside one read
-// transaction, alone on the database. Throws "Couldn't write <file>: <reason>" or the database's
-// failure; an older file of that name is then left as it was.
-void export_full_backup(Database& database, const std::filesystem::path& file,
-                        InstantMs exported_at);
+// transaction. Throws "Couldn't write <file>: <reason>" or the database's failure; an older file
+// of that name is then left as it was.
+void export_full_backup(Connection& db, const std::filesystem::path& file, InstantMs exported_at);
 
 }  // namespace quor

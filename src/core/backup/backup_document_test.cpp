@@ -77,9 +77,8 @@ TEST_F(BackupTest, ValuesAreWrittenAsJavaScriptWritesThem) {
 TEST_F(BackupTest, AFailedBackupLeavesTheOlderFile) {
   const auto file = dir.path() / "march.quor";
   write_text(file, "older backup");
-  Database database(dir.path() / "ploverbook.db");
   execute(db, "DROP TABLE allocation_presets");
-  EXPECT_THAT(testing::refusal_of([&] { export_full_backup(database, file, kExportedAt); }),
+  EXPECT_THAT(testing::refusal_of([&] { export_full_backup(db, file, kExportedAt); }),
               ::testing::HasSubstr("no such table: allocation_presets"));
   EXPECT_EQ(read_text(file), "older backup");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);

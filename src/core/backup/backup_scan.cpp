@@ -37,19 +37,15 @@ struct Frame {
 
 // What the walk knows of one table's list in the current `tables` object.
 struct TableState {
-  int keys = 0;          // how often its key came so far
   std::size_t rows = 0;  // rows read so far
   std::vector<std::string> columns;
-  bool begun = false;   // its rows are being handed over
   std::string problem;  // the first one, empty while there is none
 };
 
-// The walk over the JSON events. With `rows`, it also hands over the rows that `layout` says
-// hold the values.
+// The walk over the JSON events.
 class BackupWalk final : public nlohmann::json_sax<Json> {
  public:
-  BackupWalk(const TableColumns& columns, const BackupLayout* layout, BackupRows* rows)
-      : schema_(columns), layout_(layout), sink_(rows) {}
+  BackupWalk(const TableColumns& columns, BackupRows& rows) : schema_(columns), sink_(rows) {}
 
   bool null() override { return scalar(nullptr, false); }
   bool boolean(bool value) override { return scalar(std::int64_t{value ? 1 : 0}, value); }
@@ -79,9 +75,8 @@ class BackupWalk final : public nlohmann::json_sax<Json> {
     return false;
   }
 
-  // Throws the document's first problem, in the order check_backup gives.
+  // Throws the document's first problem, in the order read_backup gives.
   void finish() const;
-  BackupLayout layout() const;
 
  private:
   bool scalar(SqlValue value, bool truthy) {
@@ -103,20 +98,17 @@ class BackupWalk final : public nlohmann::json_sax<Json> {
   void column_value(std::size_t table, Kind kind, SqlValue* value);
   std::size_t column_slot(std::size_t table, const std::string& key);
   void row_end(std::size_t table);
-  bool delivering(std::size_t table) const;
   void note(std::size_t table, std::string problem) {
     if (tables_[table].problem.empty()) tables_[table].problem = std::move(problem);
   }
 
   const TableColumns& schema_;
-  const BackupLayout* layout_;
-  BackupRows* sink_;
+  BackupRows& sink_;
   std::vector<Frame> frames_;
   std::string top_key_;
   std::size_t table_ = kNone;  // the table whose key was read last in `tables`
   std::size_t slot_ = kNone;   // the column whose key was read last in a row
   bool version_truthy_ = false;
-  int tables_keys_ = 0;
   bool tables_is_object_ = false;
   std::array<TableState, BACKUP_TABLES.size()> tables_;
   std::vector<SqlValue> values_;  // the row being read
@@ -134,7 +126,6 @@ bool BackupWalk::close() {
   const Frame frame = frames_.back();
   frames_.pop_back();
   if (frame.role == Role::row) row_end(frame.table);
-  if (frame.role == Role::rows && tables_[frame.table].begun) sink_->end_table();
   return true;
 }
 
@@ -162,18 +153,16 @@ Role BackupWalk::begin_value(Kind kind, bool truthy, SqlValue* value) {
 Role BackupWalk::root_value(Kind kind, bool truthy) {
   if (top_key_ == "version") version_truthy_ = truthy;
   if (top_key_ != "tables") return Role::ignored;
-  ++tables_keys_;
   tables_is_object_ = kind == Kind::object;
   tables_ = {};
+  for (std::size_t table = 0; table < tables_.size(); ++table) sink_.restart(table);
   return tables_is_object_ ? Role::tables : Role::ignored;
 }
 
 Role BackupWalk::table_value(Kind kind) {
   if (table_ == kNone) return Role::ignored;
-  TableState& state = tables_[table_];
-  const int keys = state.keys + 1;
-  state = TableState{};
-  state.keys = keys;
+  tables_[table_] = TableState{};
+  sink_.restart(table_);
   return kind == Kind::array ? Role::rows : Role::ignored;
 }
 
@@ -216,16 +205,8 @@ std::size_t BackupWalk::column_slot(std::size_t table, const std::string& key) {
 }
 
 void BackupWalk::row_end(std::size_t table) {
-  TableState& state = tables_[table];
-  if (!delivering(table) || state.columns.empty()) return;
-  if (!state.begun) sink_->begin_table(BACKUP_TABLES[table], state.columns);
-  state.begun = true;
-  sink_->row(values_);
-}
-
-bool BackupWalk::delivering(std::size_t table) const {
-  return sink_ != nullptr && tables_keys_ == layout_->tables_keys &&
-         tables_[table].keys == layout_->table_keys[table] && tables_[table].problem.empty();
+  const TableState& state = tables_[table];
+  if (!state.columns.empty() && state.problem.empty()) sink_.row(table, state.columns, values_);
 }
 
 void BackupWalk::finish() const {
@@ -234,31 +215,13 @@ void BackupWalk::finish() const {
     if (!state.problem.empty()) throw std::runtime_error(state.problem);
 }
 
-BackupLayout BackupWalk::layout() const {
-  BackupLayout layout;
-  layout.tables_keys = tables_keys_;
-  for (std::size_t i = 0; i < tables_.size(); ++i) layout.table_keys[i] = tables_[i].keys;
-  return layout;
-}
+}  // namespace
 
-void run_walk(std::string_view text, BackupWalk& walker) {
+void read_backup(std::string_view text, const TableColumns& columns, BackupRows& rows) {
+  BackupWalk walker(columns, rows);
   if (!Json::sax_parse(text.begin(), text.end(), &walker))
     throw std::runtime_error(std::string(kBackupNotJson));
   walker.finish();
-}
-
-}  // namespace
-
-BackupLayout check_backup(std::string_view text, const TableColumns& columns) {
-  BackupWalk checking(columns, nullptr, nullptr);
-  run_walk(text, checking);
-  return checking.layout();
-}
-
-void read_backup_rows(std::string_view text, const TableColumns& columns,
-                      const BackupLayout& layout, BackupRows& rows) {
-  BackupWalk reading(columns, &layout, &rows);
-  run_walk(text, reading);
 }
 
 }  // namespace quor

@@ -11,8 +11,8 @@
 
 namespace quor {
 
-// Reading a backup file's text without building it in memory: the text is walked as a stream
-// of JSON events, once to check it and once more to hand its rows over.
+// Reading a backup file's text in one walk over its JSON events, without building the document
+// in memory.
 //
 // What the walk reads, as JSON.parse would see the file (of two equal keys the later wins):
 // `version`, which must be there and not false-like (null, false, 0, ""); `tables`, which must
@@ -25,34 +25,27 @@ namespace quor {
 // The columns each table of BACKUP_TABLES has in the database, by its position in that list.
 using TableColumns = std::array<std::vector<std::string>, BACKUP_TABLES.size()>;
 
-// Receives the rows of one table after another.
+// Receives the rows of the tables as the walk meets them.
 class BackupRows {
  public:
   virtual ~BackupRows() = default;
-  virtual void begin_table(std::string_view table, const std::vector<std::string>& columns) = 0;
-  // A row's values in the order of the columns; NULL where the row lacks a column.
-  virtual void row(const std::vector<SqlValue>& values) = 0;
-  virtual void end_table() = 0;
+  // A table's key was met (again): the rows handed over for it so far do not count.
+  virtual void restart(std::size_t table) = 0;
+  // A row of the table (its position in BACKUP_TABLES), its values in the order of `columns`,
+  // which stay the same for every row of one list; NULL where the row lacks a column. Each
+  // value is a number, a text, NULL, or a boolean as 1 or 0.
+  virtual void row(std::size_t table, const std::vector<std::string>& columns,
+                   const std::vector<SqlValue>& values) = 0;
 };
 
-// Which of several equal keys the text's values come from: the last `tables` and, inside it,
-// the last key of each table.
-struct BackupLayout {
-  int tables_keys = 0;
-  std::array<int, BACKUP_TABLES.size()> table_keys{};
-};
-
-// Checks the whole text and tells where its values are. Throws, in this order of precedence:
-// kBackupNotJson when the text is not JSON (a leading byte-order mark is dropped); kBackupFormat
-// when `version` is missing or false-like or `tables` is not an object; then the first problem
-// of the first table in BACKUP_TABLES order that has one: a row to insert that is not an
-// object (kBackupFormat), a first-row column the table lacks (backup_unknown_column), a value
-// of a column that is a list or an object (backup_nested_value).
-BackupLayout check_backup(std::string_view text, const TableColumns& columns);
-
-// Walks the checked text again and hands `rows` the rows to insert, table by table in the
-// file's order, each value a number, a text, NULL, or a boolean as 1 or 0.
-void read_backup_rows(std::string_view text, const TableColumns& columns,
-                      const BackupLayout& layout, BackupRows& rows);
+// Walks the whole text, handing its rows to `rows`, and then throws its first problem, in
+// this order of precedence: kBackupNotJson when the text is not JSON (a leading byte-order mark
+// is dropped); kBackupFormat when `version` is missing or false-like or `tables` is not an
+// object; then the first problem of the first table in BACKUP_TABLES order that has one: a row
+// to insert that is not an object (kBackupFormat), a first-row column the table lacks
+// (backup_unknown_column), a value of a column that is a list or an object
+// (backup_nested_value). Once it returns, the rows last handed over for each table are the
+// rows to insert.
+void read_backup(std::string_view text, const TableColumns& columns, BackupRows& rows);
 
 }  // namespace quor

@@ -34,10 +34,15 @@ class BackupTest : public DatabaseTest {
     return read_text(file);
   }
 
-  // Every row a restore or a reset may touch: the backed-up tables, `app_meta` and `documents`.
+  // Everything a restore or a reset may touch: the rows of the backed-up tables, `app_meta` and
+  // `documents`, the schema (a restore rebuilds the indexes) and the connection's settings (a
+  // restore changes two for its length).
   std::string snapshot() {
     return backup() + select_records(db, "SELECT * FROM app_meta ORDER BY rowid").dump() +
-           select_records(db, "SELECT * FROM documents ORDER BY rowid").dump();
+           select_records(db, "SELECT * FROM documents ORDER BY rowid").dump() +
+           select_records(db, "SELECT name, sql FROM sqlite_schema ORDER BY name").dump() +
+           select_records(db, "PRAGMA foreign_keys").dump() +
+           select_records(db, "PRAGMA cache_size").dump();
   }
 
   std::int64_t count(const std::string& table) {

@@ -22,11 +22,9 @@ void empty_folder(const std::filesystem::path& folder) {
   }
 }
 
-void reset_all_data(Database& database, const std::filesystem::path& documents) {
-  database.read([&](Connection& db) {
-    with_transaction(db, [&] { delete_all_data(db); });
-    empty_folder(documents);
-  });
+void reset_all_data(Connection& db, const std::filesystem::path& documents) {
+  with_transaction(db, [&] { delete_all_data(db); });
+  empty_folder(documents);
 }
 
 }  // namespace quor

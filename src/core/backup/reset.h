@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
-#include "core/store/database.h"
 
 #include <filesystem>
 
@@ -19,9 +18,9 @@ void delete_all_data(Connection& db);
 // Runs once the rows are committed, so an entry that cannot be removed is passed over.
 void empty_folder(const std::filesystem::path& folder);
 
-// delete_all_data in one transaction, then empty_folder(`documents`), alone on the database
-// from start to end, so no attachment made meanwhile loses its file. Throws the database's
-// failure, leaving every row and file.
-void reset_all_data(Database& database, const std::filesystem::path& documents);
+// delete_all_data in one transaction, then empty_folder(`documents`). The caller keeps the
+// database to itself from start to end, so no attachment made meanwhile loses its file. Throws
+// the database's failure, leaving every row and file.
+void reset_all_data(Connection& db, const std::filesystem::path& documents);
 
 }  // namespace quor

@@ -24,8 +24,7 @@ class ResetTest : public testing::BackupTest {
 
 TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
   const Json meta = select_records(db, "SELECT * FROM app_meta");
-  Database database(dir.path() / "ploverbook.db");
-  reset_all_data(database, documents);
+  reset_all_data(db, documents);
   for (std::string_view table : RESET_DELETE_ORDER)
     EXPECT_EQ(count(std::string(table)), 0) << table;
   EXPECT_EQ(count("documents"), 0);
@@ -39,8 +38,7 @@ TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
 TEST_F(ResetTest, AFailureMidResetKeepsEveryRowAndFile) {
   fail_writes("settings", "DELETE", "1");
   const std::string before = snapshot();
-  Database database(dir.path() / "ploverbook.db");
-  EXPECT_THAT(testing::refusal_of([&] { reset_all_data(database, documents); }),
+  EXPECT_THAT(testing::refusal_of([&] { reset_all_data(db, documents); }),
               ::testing::HasSubstr("refused"));
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(read_text(documents / "2_1_ghijkl.png"), "photo");

@@ -2,7 +2,6 @@
 
 #include "core/backup/backup_scan.h"
 #include "core/sqlite/connection.h"
-#include "core/store/database.h"
 
 #include <filesystem>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace quor {
 
 // Restore of a backup in place of all data. Invariants:
 // 1. Nothing is deleted before the whole file has been read and every row to insert checked
-//    against the tables as they are (check_backup).
+//    against the tables as they are (read_backup).
 // 2. The deletes of RESTORE_DELETE_ORDER and every insert are one transaction: a row the
 //    database refuses, a row naming a card or asset the file lacks, or any other failure
 //    leaves every old row.
@@ -21,20 +20,19 @@ namespace quor {
 // 4. Ids are inserted as they are in the file, so references between tables hold.
 // 5. `app_meta` is kept; the `documents` rows go with their transactions, while their files
 //    stay in the documents folder.
-// A file is read whole, so both walks see the same bytes.
 
 // The columns of each table of BACKUP_TABLES as the database has them.
 TableColumns table_columns(Connection& db);
 
-// Restores the backup text: throws as check_backup before anything changes, then deletes and
-// inserts in one transaction (a savepoint when the caller holds one), up to RESTORE_BATCH_ROWS
-// rows per INSERT. A row the database refuses throws "Invalid backup file: <SQLite's words>",
-// a reference to a missing row backup_missing_parent; nothing is left changed.
+// Restores the backup text: throws as read_backup before anything changes, then deletes and
+// inserts in one transaction (a savepoint when the caller holds one), table by table in
+// BACKUP_TABLES order, up to RESTORE_BATCH_ROWS rows per INSERT. A row the database refuses throws
+// "Invalid backup file: <SQLite's words>", a reference to a missing row backup_missing_parent;
+// nothing is left changed.
 void restore_backup_text(Connection& db, std::string_view text);
 
-// Reads `file` (UTF-8, a leading byte-order mark dropped) and restores it, alone on the
-// database from start to end. Throws "Couldn't read <file>: <reason>" or as
-// restore_backup_text, leaving every row.
-void restore_backup(Database& database, const std::filesystem::path& file);
+// Reads `file` (UTF-8, a leading byte-order mark dropped) and restores it. Throws
+// "Couldn't read <file>: <reason>" or as restore_backup_text, leaving every row.
+void restore_backup(Connection& db, const std::filesystem::path& file);
 
 }  // namespace quor

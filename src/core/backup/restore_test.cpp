@@ -37,15 +37,14 @@ class RestoreTest : public testing::BackupTest {
 TEST_F(RestoreTest, ARoundTripGivesBackEveryRowAndId) {
   fill();
   const std::string saved = backup();
-  const Json meta = select_records(db, "SELECT * FROM app_meta");
+  execute(db, "DELETE FROM documents");  // attachment rows are not in a backup
+  const std::string everything = snapshot();
   execute(db, "DELETE FROM transactions WHERE id = 2");
   card("Opened later");
   execute(db, "UPDATE settings SET value = 'USD' WHERE key = 'currency'");
 
   restore_backup_text(db, saved);
-  EXPECT_EQ(backup(), saved);
-  EXPECT_EQ(count("documents"), 0);  // attachment rows are not in a backup
-  EXPECT_EQ(select_records(db, "SELECT * FROM app_meta"), meta);
+  EXPECT_EQ(snapshot(), everything);
 }
 
 // Each refusal comes before the old rows are touched, or undoes everything it did.
@@ -155,10 +154,9 @@ TEST_F(RestoreTest, TheLaterOfTwoEqualKeysCounts) {
 TEST_F(RestoreTest, AFileWithAByteOrderMarkIsRead) {
   const auto file = dir.path() / "march.quor";
   write_text(file, "\xEF\xBB\xBF" + document({{"accounts", Json::array({main_card})}}));
-  Database database(dir.path() / "ploverbook.db");
-  restore_backup(database, file);
+  restore_backup(db, file);
   EXPECT_EQ(count("accounts"), 1);
-  EXPECT_EQ(testing::refusal_of([&] { restore_backup(database, dir.path() / "gone.quor"); }),
+  EXPECT_EQ(testing::refusal_of([&] { restore_backup(db, dir.path() / "gone.quor"); }),
             "Couldn't read " + (dir.path() / "gone.quor").string() + ": No such file or directory");
 }
 

@@ -89,12 +89,10 @@ void write_transactions_csv(Connection& db, const TransactionCsvFilter& filter, 
   });
 }
 
-void export_transactions_csv(Database& database, const TransactionCsvFilter& filter,
+void export_transactions_csv(Connection& db, const TransactionCsvFilter& filter,
                              const std::filesystem::path& file) {
-  database.read([&](Connection& db) {
-    with_read_transaction(db, [&] {
-      write_export_file(file, [&](FileWriter& out) { write_transactions_csv(db, filter, out); });
-    });
+  with_read_transaction(db, [&] {
+    write_export_file(file, [&](FileWriter& out) { write_transactions_csv(db, filter, out); });
   });
 }
 

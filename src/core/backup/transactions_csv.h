@@ -2,7 +2,6 @@
 
 #include "core/platform/file_io.h"
 #include "core/sqlite/connection.h"
-#include "core/store/database.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,9 +37,9 @@ std::string csv_line(const std::vector<std::string>& fields);
 // empty fields.
 void write_transactions_csv(Connection& db, const TransactionCsvFilter& filter, FileWriter& out);
 
-// Writes the CSV to `file` (replacing it only once it is whole), alone on the database. Throws
-// "Couldn't write <file>: <reason>" or the database's failure.
-void export_transactions_csv(Database& database, const TransactionCsvFilter& filter,
+// Writes the CSV to `file` (replacing it only once it is whole) inside one read transaction.
+// Throws "Couldn't write <file>: <reason>" or the database's failure.
+void export_transactions_csv(Connection& db, const TransactionCsvFilter& filter,
                              const std::filesystem::path& file);
 
 }  // namespace quor

@@ -11,8 +11,7 @@ class TransactionsCsvTest : public testing::BackupTest {
  protected:
   std::string csv(const TransactionCsvFilter& filter) {
     const auto file = dir.path() / "export.csv";
-    Database database(dir.path() / "ploverbook.db");
-    export_transactions_csv(database, filter, file);
+    export_transactions_csv(db, filter, file);
     return read_text(file);
   }
 };

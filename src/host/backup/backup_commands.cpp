@@ -7,6 +7,10 @@
 #include "core/ledger/attachments.h"
 #include "core/platform/civil_date.h"
 
+// Each operation keeps the database to itself from its first statement to its last file step
+// (Database::read holds the one lock without opening a transaction of its own), so backup,
+// restore, export and reset run one at a time: a second waits for the first, and a backup never
+// reads a restore half-done.
 namespace quor {
 namespace {
 
@@ -39,7 +43,7 @@ TransactionCsvFilter csv_filter(const Args& args) {
 Json export_full_backup_command(DataStore& store, DialogBackend& dialogs) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kBackupFilter);
   if (!file) return false;
-  export_full_backup(store.database(), *file, system_now_ms());
+  store.database().read([&](Connection& db) { export_full_backup(db, *file, system_now_ms()); });
   return true;
 }
 
@@ -52,7 +56,7 @@ Json restore_backup_command(DataStore& store, DialogBackend& dialogs) {
   std::optional<std::vector<std::filesystem::path>> picked = dialogs.open(
       OpenRequest{std::nullopt, {kBackupFilter}, false, false, std::nullopt, std::nullopt});
   if (!picked || picked->empty()) return false;
-  restore_backup(store.database(), picked->front());
+  store.database().read([&](Connection& db) { restore_backup(db, picked->front()); });
   return true;
 }
 
@@ -60,7 +64,7 @@ Json export_transactions_csv_command(DataStore& store, DialogBackend& dialogs,
                                      const TransactionCsvFilter& filter) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kCsvFilter);
   if (!file) return false;
-  export_transactions_csv(store.database(), filter, *file);
+  store.database().read([&](Connection& db) { export_transactions_csv(db, filter, *file); });
   return true;
 }
 
@@ -70,7 +74,7 @@ Json reset_all_data_command(DataStore& store, DialogBackend& dialogs) {
            "everything. This cannot be undone.\n\nAre you sure?",
            "Reset App", MessageKind::warning))
     return false;
-  reset_all_data(store.database(), documents_folder());
+  store.database().read([&](Connection& db) { reset_all_data(db, documents_folder()); });
   return true;
 }
 
