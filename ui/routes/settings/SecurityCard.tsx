@@ -1,6 +1,5 @@
 // The Security card: setting, changing and removing the PIN. The core checks each form in its
 // fixed order and answers the message to show; the frame hears of a PIN set or removed.
-import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
 import { announcePinChange, changePinForm, removePinForm, setPinForm } from '../../lib/pin';
 import { couldNotSave } from '../../lib/saving';
@@ -20,6 +19,37 @@ interface PinForm {
 
 const IDLE: PinForm = { mode: 'idle', current: '', next: '', confirm: '', error: '' };
 
+type FormMode = Exclude<PinMode, 'idle'>;
+
+interface PinFieldSpec {
+  key: 'current' | 'next' | 'confirm';
+  label: string;
+  placeholder: string;
+}
+
+// Each form's fields, in order, and the label of the button that submits it.
+const FORMS: Record<FormMode, { submit: string; fields: PinFieldSpec[] }> = {
+  set: {
+    submit: 'Save PIN',
+    fields: [
+      { key: 'next', label: 'New PIN', placeholder: '4-8 digits' },
+      { key: 'confirm', label: 'Confirm PIN', placeholder: 'Repeat PIN' },
+    ],
+  },
+  change: {
+    submit: 'Change PIN',
+    fields: [
+      { key: 'current', label: 'Current PIN', placeholder: 'Current PIN' },
+      { key: 'next', label: 'New PIN', placeholder: '4-8 digits' },
+      { key: 'confirm', label: 'Confirm New PIN', placeholder: 'Repeat new PIN' },
+    ],
+  },
+  remove: {
+    submit: 'Remove PIN',
+    fields: [{ key: 'current', label: 'Enter current PIN to remove', placeholder: 'Current PIN' }],
+  },
+};
+
 export function SecurityCard(props: {
   memory: CardMemory;
   pinEnabled: boolean;
@@ -28,8 +58,6 @@ export function SecurityCard(props: {
   const [form, setForm] = useKeptState(props.memory, 'security.form', IDLE);
   const [checking, setChecking] = useState(false);
   const open = (mode: PinMode) => setForm({ ...IDLE, mode });
-  const typed = (field: 'current' | 'next' | 'confirm') => (digits: string) =>
-    setForm((now) => ({ ...now, [field]: digits }));
 
   // Runs a form's check; a message stays on the error line, a success closes the form.
   async function submit(check: () => Promise<string | null>, succeeded: () => void) {
@@ -75,31 +103,44 @@ export function SecurityCard(props: {
       },
     );
 
-  // A form's fields, its error line, and its buttons; Enter in a field presses the first one.
-  const pinForm = (label: string, run: () => void, fields: ComponentChildren) => (
-    <form
-      class="settings-pin-form"
-      onSubmit={(event) => {
-        event.preventDefault();
-        if (!checking) run();
-      }}
-    >
-      {fields}
-      {form.error && (
-        <p class="settings-error" role="alert">
-          {form.error}
-        </p>
-      )}
-      <div class="settings-buttons">
-        <button type="submit" class="settings-button primary" disabled={checking}>
-          {label}
-        </button>
-        <button type="button" class="settings-button" onClick={() => setForm(IDLE)}>
-          Cancel
-        </button>
-      </div>
-    </form>
-  );
+  const submits: Record<FormMode, () => void> = { set: save, change, remove };
+
+  // The open form: its fields, its error line, its buttons; Enter in a field submits it.
+  function pinForm(mode: FormMode) {
+    const { submit, fields } = FORMS[mode];
+    return (
+      <form
+        class="settings-pin-form"
+        onSubmit={(event) => {
+          event.preventDefault();
+          if (!checking) submits[mode]();
+        }}
+      >
+        {fields.map((field) => (
+          <PinField
+            key={field.key}
+            label={field.label}
+            placeholder={field.placeholder}
+            value={form[field.key]}
+            onDigits={(digits) => setForm((now) => ({ ...now, [field.key]: digits }))}
+          />
+        ))}
+        {form.error && (
+          <p class="settings-error" role="alert">
+            {form.error}
+          </p>
+        )}
+        <div class="settings-buttons">
+          <button type="submit" class="settings-button primary" disabled={checking}>
+            {submit}
+          </button>
+          <button type="button" class="settings-button" onClick={() => setForm(IDLE)}>
+            Cancel
+          </button>
+        </div>
+      </form>
+    );
+  }
 
   return (
     <>
@@ -125,61 +166,7 @@ export function SecurityCard(props: {
           <p class="settings-note">Optional — lock the app on startup and after inactivity</p>
         </div>
       )}
-      {form.mode === 'set' &&
-        pinForm(
-          'Save PIN',
-          save,
-          <>
-            <PinField
-              label="New PIN"
-              placeholder="4-8 digits"
-              value={form.next}
-              onDigits={typed('next')}
-            />
-            <PinField
-              label="Confirm PIN"
-              placeholder="Repeat PIN"
-              value={form.confirm}
-              onDigits={typed('confirm')}
-            />
-          </>,
-        )}
-      {form.mode === 'change' &&
-        pinForm(
-          'Change PIN',
-          change,
-          <>
-            <PinField
-              label="Current PIN"
-              placeholder="Current PIN"
-              value={form.current}
-              onDigits={typed('current')}
-            />
-            <PinField
-              label="New PIN"
-              placeholder="4-8 digits"
-              value={form.next}
-              onDigits={typed('next')}
-            />
-            <PinField
-              label="Confirm New PIN"
-              placeholder="Repeat new PIN"
-              value={form.confirm}
-              onDigits={typed('confirm')}
-            />
-          </>,
-        )}
-      {form.mode === 'remove' &&
-        pinForm(
-          'Remove PIN',
-          remove,
-          <PinField
-            label="Enter current PIN to remove"
-            placeholder="Current PIN"
-            value={form.current}
-            onDigits={typed('current')}
-          />,
-        )}
+      {form.mode !== 'idle' && pinForm(form.mode)}
     </>
   );
 }
