@@ -10,7 +10,7 @@
 // Each operation keeps the database to itself from its first statement to its last file step
 // (Database::read holds the one lock without opening a transaction of its own), so backup,
 // restore, export and reset run one at a time: a second waits for the first, and a backup never
-// reads a restore half-done.
+// reads a restore half-done. A database that failed to open is reported before any dialog.
 namespace quor {
 namespace {
 
@@ -40,14 +40,14 @@ TransactionCsvFilter csv_filter(const Args& args) {
           args.optional<std::int64_t>("accountId"), filter_text(args, "type")};
 }
 
-Json export_full_backup_command(DataStore& store, DialogBackend& dialogs) {
+Json export_full_backup_command(Database& database, DialogBackend& dialogs) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kBackupFilter);
   if (!file) return false;
-  store.database().read([&](Connection& db) { export_full_backup(db, *file, system_now_ms()); });
+  database.read([&](Connection& db) { export_full_backup(db, *file, system_now_ms()); });
   return true;
 }
 
-Json restore_backup_command(DataStore& store, DialogBackend& dialogs) {
+Json restore_backup_command(Database& database, DialogBackend& dialogs) {
   if (!ask(dialogs,
            "This will replace ALL existing data with the backup. This cannot be undone.\n\n"
            "Are you sure you want to continue?",
@@ -56,25 +56,25 @@ Json restore_backup_command(DataStore& store, DialogBackend& dialogs) {
   std::optional<std::vector<std::filesystem::path>> picked = dialogs.open(
       OpenRequest{std::nullopt, {kBackupFilter}, false, false, std::nullopt, std::nullopt});
   if (!picked || picked->empty()) return false;
-  store.database().read([&](Connection& db) { restore_backup(db, picked->front()); });
+  database.read([&](Connection& db) { restore_backup(db, picked->front()); });
   return true;
 }
 
-Json export_transactions_csv_command(DataStore& store, DialogBackend& dialogs,
+Json export_transactions_csv_command(Database& database, DialogBackend& dialogs,
                                      const TransactionCsvFilter& filter) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kCsvFilter);
   if (!file) return false;
-  store.database().read([&](Connection& db) { export_transactions_csv(db, filter, *file); });
+  database.read([&](Connection& db) { export_transactions_csv(db, filter, *file); });
   return true;
 }
 
-Json reset_all_data_command(DataStore& store, DialogBackend& dialogs) {
+Json reset_all_data_command(Database& database, DialogBackend& dialogs) {
   if (!ask(dialogs,
            "This will permanently delete ALL data — accounts, transactions, budgets, goals, "
            "everything. This cannot be undone.\n\nAre you sure?",
            "Reset App", MessageKind::warning))
     return false;
-  store.database().read([&](Connection& db) { reset_all_data(db, documents_folder()); });
+  database.read([&](Connection& db) { reset_all_data(db, documents_folder()); });
   return true;
 }
 
@@ -83,17 +83,18 @@ Json reset_all_data_command(DataStore& store, DialogBackend& dialogs) {
 CommandSet backup_commands(DataStore& store, DialogBackend& dialogs) {
   CommandSet set("backup");
   set.add("export_full_backup", Access::read, [&store, &dialogs](const Invocation&) -> Answer {
-    return export_full_backup_command(store, dialogs);
+    return export_full_backup_command(store.database(), dialogs);
   });
   set.add("restore_backup", Access::write, [&store, &dialogs](const Invocation&) -> Answer {
-    return restore_backup_command(store, dialogs);
+    return restore_backup_command(store.database(), dialogs);
   });
   set.add("export_transactions_csv", Access::read,
           [&store, &dialogs](const Invocation& call) -> Answer {
-            return export_transactions_csv_command(store, dialogs, csv_filter(call.args));
+            const TransactionCsvFilter filter = csv_filter(call.args);
+            return export_transactions_csv_command(store.database(), dialogs, filter);
           });
   set.add("reset_all_data", Access::write, [&store, &dialogs](const Invocation&) -> Answer {
-    return reset_all_data_command(store, dialogs);
+    return reset_all_data_command(store.database(), dialogs);
   });
   return set;
 }
