@@ -108,6 +108,7 @@ class BackupWalk final : public nlohmann::json_sax<Json> {
   std::string top_key_;
   std::size_t table_ = kNone;  // the table whose key was read last in `tables`
   std::size_t slot_ = kNone;   // the column whose key was read last in a row
+  std::size_t next_slot_ = 0;  // where the next key of a row is looked for first
   bool version_truthy_ = false;
   bool tables_is_object_ = false;
   std::array<TableState, BACKUP_TABLES.size()> tables_;
@@ -176,6 +177,7 @@ Role BackupWalk::row_start(std::size_t table, Kind kind) {
     return Role::ignored;
   }
   values_.assign(state.columns.size(), nullptr);
+  next_slot_ = 0;
   return Role::row;
 }
 
@@ -188,9 +190,11 @@ void BackupWalk::column_value(std::size_t table, Kind kind, SqlValue* value) {
     values_[slot_] = std::move(*value);
 }
 
-// The key's place among the table's columns; the first row adds the columns.
+// The key's place among the table's columns; the first row adds the columns. Rows written by a
+// backup list their keys in the columns' order, so the next column is tried first.
 std::size_t BackupWalk::column_slot(std::size_t table, const std::string& key) {
   TableState& state = tables_[table];
+  if (next_slot_ < state.columns.size() && state.columns[next_slot_] == key) return next_slot_++;
   auto found = std::find(state.columns.begin(), state.columns.end(), key);
   if (found != state.columns.end()) return static_cast<std::size_t>(found - state.columns.begin());
   if (state.rows != 1 || !is_identifier(key)) return kNone;
