@@ -27,12 +27,25 @@ void generate(Connection& db, std::int64_t transactions) {
 Connection& GeneratedLedgers::get(std::int64_t transactions) {
   auto found = open_.find(transactions);
   if (found != open_.end()) return *found->second;
-  const std::filesystem::path file = folder() / ("ledger-" + std::to_string(transactions) + ".db");
+  const std::filesystem::path file = path(transactions);
   const bool ready = std::filesystem::exists(file);
   auto db = std::make_unique<Connection>(file);
   bootstrap_schema(*db);
   if (!ready) generate(*db, transactions);
   return *open_.emplace(transactions, std::move(db)).first->second;
+}
+
+DataStore& GeneratedLedgers::store(std::int64_t transactions) {
+  get(transactions);
+  auto found = stores_.find(transactions);
+  if (found != stores_.end()) return *found->second;
+  const std::filesystem::path file = path(transactions);
+  auto store = std::make_unique<DataStore>([file] { return file; });
+  return *stores_.emplace(transactions, std::move(store)).first->second;
+}
+
+std::filesystem::path GeneratedLedgers::path(std::int64_t transactions) {
+  return folder() / ("ledger-" + std::to_string(transactions) + ".db");
 }
 
 std::filesystem::path GeneratedLedgers::folder() {

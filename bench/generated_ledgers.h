@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
+#include "core/store/database.h"
 #include "core/testing/temp_dir.h"
 
 #include <cstdint>
@@ -20,12 +21,17 @@ constexpr std::int64_t kLarge = 1000000;
 class GeneratedLedgers {
  public:
   Connection& get(std::int64_t transactions);
+  // The same ledger as the pages reach it, through the store.
+  DataStore& store(std::int64_t transactions);
   // The folder the ledgers are kept in, for files a benchmark writes beside them.
   std::filesystem::path folder();
 
  private:
+  std::filesystem::path path(std::int64_t transactions);
+
   std::unique_ptr<testing::TempDir> temporary_;
   std::map<std::int64_t, std::unique_ptr<Connection>> open_;
+  std::map<std::int64_t, std::unique_ptr<DataStore>> stores_;
 };
 
 // The ledgers of this run.

@@ -1,6 +1,7 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
-// balances of every card, and one page of the register. Goals at 100 000 transactions:
-// balances within 30 ms, a page within 5 ms.
+// balances of every card, one page of the register, and the dashboard's subscription and
+// cash-flow reads. Goals at 100 000 transactions: balances within 30 ms, a page within 5 ms,
+// each dashboard read within 20 ms (100 ms at 1 000 000).
 //
 // QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
 // next run (generating the million rows takes a while); by default they go to a temporary
@@ -9,6 +10,8 @@
 #include "bench/ledger_generator.h"
 #include "bench/summary_reporter.h"
 
+#include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/subscription_commands.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
@@ -97,10 +100,36 @@ void BM_DeleteTransferLeg(benchmark::State& state) {
   }
 }
 
+// A dashboard read as the page calls it, answer written out, on the ledger's last day.
+void run_dashboard_read(benchmark::State& state, const std::string& name) {
+  DataStore& store = ledgers().store(state.range(0));
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
+  const LedgerShape shape;
+  const CivilDate after{shape.first_day.year + shape.years, shape.first_day.month,
+                        shape.first_day.day};
+  const Json args = {{"today", format_civil_date(add_days(after, -1))}};
+  const Command& command = *set.find(name);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        std::get<Json>(command.run(Invocation{Args(name, args), {}, {}})).dump());
+}
+
+void BM_DetectSubscriptions(benchmark::State& state) {
+  run_dashboard_read(state, "detect_subscriptions");
+}
+
+void BM_BuildForecast(benchmark::State& state) {
+  run_dashboard_read(state, "build_forecast");
+}
+
 BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
@@ -119,6 +148,9 @@ int main(int argc, char** argv) {
       {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
       {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
       {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+      {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
+       "20 ms (1M: 100 ms)"},
+      {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();
