@@ -10,6 +10,7 @@
 #include "host/app_commands.h"
 #include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
+#include "host/backup/backup_commands.h"
 #include "host/context_thread.h"
 #include "host/dialog/dialog_commands.h"
 #include "host/dialog/dialog_queue.h"
@@ -113,6 +114,7 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(fs_commands(scope));
   registry.add(dialog_commands(*parts.dialogs, scope));
   registry.add(attachments_commands(data_store(), scope));
+  registry.add(backup_commands(data_store(), *parts.dialogs));
   registry.add(path_commands());
   registry.add(window_commands(*parts.window));
 

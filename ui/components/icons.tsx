@@ -46,6 +46,13 @@ export const ICONS = {
   warning: 'M12 4L2.5 20h19z M12 10v4.5 M12 17.5h.01',
   tag: `M3.5 3.5h8l9 9-8 8-9-9z ${circle(8, 8, 1.5)}`,
   list: 'M9 6h11 M9 12h11 M9 18h11 M4.5 6h.01 M4.5 12h.01 M4.5 18h.01',
+  coins: `${circle(12, 12, 8.5)} M14.5 9.2c-.5-.8-1.4-1.2-2.5-1.2-1.4 0-2.5.7-2.5 1.9 0 2.6 5 1.3 5 4.1 0 1.2-1.1 2-2.5 2-1.1 0-2-.4-2.6-1.3 M12 6.5V8 M12 16v1.5`,
+  download: 'M12 4v11 M7.5 10.5L12 15l4.5-4.5 M4.5 19.5h15',
+  upload: 'M12 15V4 M7.5 8.5L12 4l4.5 4.5 M4.5 19.5h15',
+  lock: 'M5.5 11h13v9.5h-13z M8.5 11V8a3.5 3.5 0 0 1 7 0v3 M12 14.5v2.5',
+  monitor: 'M3 4.5h18v11.5H3z M8.5 20h7 M12 16v4',
+  power: 'M12 3.5v8 M7 6.5a7.5 7.5 0 1 0 10 0',
+  document: 'M6 3h8.5L18 6.5V21H6z M14 3v4h4 M9 12h6 M9 16h6',
 } as const;
 
 export type IconName = keyof typeof ICONS;

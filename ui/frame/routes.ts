@@ -13,6 +13,7 @@ const PAGES = new Map<string, PageLoader>([
   ],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
+  ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
   ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],

@@ -7,6 +7,7 @@ import type {
   OpenDialogOptions,
   SaveDialogOptions,
 } from './dialog';
+import type { TransactionCsvFilter } from './backup';
 import type { FileStat } from './fs';
 import type { BaseDir } from './path';
 import type {
@@ -573,6 +574,22 @@ export interface Commands {
   'plugin:pin|set_pin': { args: { pin: string }; result: null };
   'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
   'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
   'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
   'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
 }

@@ -1,4 +1,4 @@
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 
 #include "core/platform/civil_date.h"
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace quor::finance {
+namespace quor {
 namespace {
 
 constexpr InstantMs kMsPerMinute = 60'000;
@@ -127,4 +127,4 @@ std::optional<InstantMs> parse_iso_instant(std::string_view text) {
   return midnight + clock - zone->offset_minutes * kMsPerMinute;
 }
 
-}  // namespace quor::finance
+}  // namespace quor

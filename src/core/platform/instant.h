@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace quor::finance {
+namespace quor {
 
 // A moment as milliseconds since 1970-01-01T00:00:00Z.
 using InstantMs = std::int64_t;
 
-// The clock the exchange-rate client reads; tests hand it a fake one.
-using Clock = std::function<InstantMs()>;
+// A clock of instants; the exchange-rate client reads one, and tests hand it a fake.
+using InstantClock = std::function<InstantMs()>;
 
 // The system's current time.
 InstantMs system_now_ms();
@@ -26,4 +26,4 @@ std::string format_iso_instant(InstantMs instant);
 // text and for a day or time that does not exist ("2025-02-30", "25:00").
 std::optional<InstantMs> parse_iso_instant(std::string_view text);
 
-}  // namespace quor::finance
+}  // namespace quor

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/command/command_set.h"
-
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace quor {
 
@@ -29,8 +31,31 @@ struct WriteOptions {
   bool create_new = false;  // true: the file must not exist yet
 };
 
+using FileBytes = std::vector<unsigned char>;
+
 // The whole file's bytes. Throws FileStepError at the open or read step.
-Bytes read_whole_file(const std::filesystem::path& file);
+FileBytes read_whole_file(const std::filesystem::path& file);
+
+// Takes a file's new contents piece by piece, in large writes; a failure is thrown as
+// FileStepError at the write step.
+class FileWriter {
+ public:
+  explicit FileWriter(int fd) : fd_(fd) {}
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  void write(std::string_view text);
+  void write(const unsigned char* data, std::size_t size);
+  // Hands what is buffered to the system.
+  void flush();
+
+ private:
+  int fd_;
+  std::string buffer_;
+};
+
+// Writes a file's new contents into the writer it is given.
+using FileContents = std::function<void(FileWriter&)>;
 
 // Makes `bytes` the file's contents (its old contents followed by `bytes` with `append`).
 // A regular file is never changed in place: the new contents go to a temporary file in the
@@ -39,7 +64,12 @@ Bytes read_whole_file(const std::filesystem::path& file);
 // is replaced keeps its permission bits and, where the system allows, its owner. Throws
 // FileStepError at the open step (missing folder, a folder in the file's place, `create` or
 // `create_new` refused) or the write step (the system's error while writing or flushing).
-void write_file_safely(const std::filesystem::path& file, const Bytes& bytes,
+void write_file_safely(const std::filesystem::path& file, const FileBytes& bytes,
+                       const WriteOptions& options);
+
+// The same with contents that `contents` writes as they are made, so a large file is never
+// held whole in memory; whatever `contents` throws leaves the old file as it was too.
+void write_file_safely(const std::filesystem::path& file, const FileContents& contents,
                        const WriteOptions& options);
 
 // Metadata of a file, folder or other node, in milliseconds since 1970 for the times.

@@ -1,4 +1,4 @@
-#include "host/fs/file_io.h"
+#include "core/platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,16 +137,40 @@ class SiblingTemp {
 
 // A device, pipe or socket in the target's place is written where it is: replacing the node
 // with a regular file would break it (a backup saved over /dev/null must not delete it).
-void write_in_place(const fs::path& file, const Bytes& bytes, bool append) {
+void write_in_place(const fs::path& file, const FileContents& contents, bool append) {
   Fd out = open_or_throw(file, O_WRONLY | (append ? O_APPEND : O_TRUNC), FileStep::open);
-  write_all(out.get(), bytes.data(), bytes.size());
+  FileWriter writer(out.get());
+  contents(writer);
+  writer.flush();
 }
+
+// What one write to the system carries at most; also the most a writer holds back.
+constexpr std::size_t kWriteChunk = 1 << 20;
 
 }  // namespace
 
-Bytes read_whole_file(const fs::path& file) {
+void FileWriter::write(std::string_view text) {
+  if (text.size() >= kWriteChunk) {
+    flush();
+    write_all(fd_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return;
+  }
+  buffer_.append(text);
+  if (buffer_.size() >= kWriteChunk) flush();
+}
+
+void FileWriter::write(const unsigned char* data, std::size_t size) {
+  write(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+void FileWriter::flush() {
+  write_all(fd_, reinterpret_cast<const unsigned char*>(buffer_.data()), buffer_.size());
+  buffer_.clear();
+}
+
+FileBytes read_whole_file(const fs::path& file) {
   Fd in = open_or_throw(file, O_RDONLY, FileStep::open);
-  Bytes bytes;
+  FileBytes bytes;
   struct stat info {};
   if (::fstat(in.get(), &info) == 0 && info.st_size > 0)
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -156,7 +180,13 @@ Bytes read_whole_file(const fs::path& file) {
   return bytes;
 }
 
-void write_file_safely(const fs::path& file, const Bytes& bytes, const WriteOptions& options) {
+void write_file_safely(const fs::path& file, const FileBytes& bytes, const WriteOptions& options) {
+  write_file_safely(
+      file, [&](FileWriter& writer) { writer.write(bytes.data(), bytes.size()); }, options);
+}
+
+void write_file_safely(const fs::path& file, const FileContents& contents,
+                       const WriteOptions& options) {
   struct stat old {};
   bool exists = ::stat(file.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) throw FileStepError(FileStep::open, errno);
@@ -164,7 +194,7 @@ void write_file_safely(const fs::path& file, const Bytes& bytes, const WriteOpti
   if (exists && options.create_new) throw FileStepError(FileStep::open, EEXIST);
   if (!exists && !options.create && !options.create_new)
     throw FileStepError(FileStep::open, ENOENT);
-  if (exists && !S_ISREG(old.st_mode)) return write_in_place(file, bytes, options.append);
+  if (exists && !S_ISREG(old.st_mode)) return write_in_place(file, contents, options.append);
 
   SiblingTemp temp(file, exists ? &old : nullptr);
   if (exists && options.append) {
@@ -172,7 +202,9 @@ void write_file_safely(const fs::path& file, const Bytes& bytes, const WriteOpti
     read_all(in.get(), FileStep::write,
              [&](const unsigned char* data, size_t size) { write_all(temp.fd(), data, size); });
   }
-  write_all(temp.fd(), bytes.data(), bytes.size());
+  FileWriter writer(temp.fd());
+  contents(writer);
+  writer.flush();
   temp.place_as(file, options.create_new);
 }
 
