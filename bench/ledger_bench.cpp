@@ -1,13 +1,15 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
-// balances of every card, one page of the register, and the dashboard's subscription and
-// cash-flow reads, and the budgets page's read. Goals at 100 000 transactions: balances within
-// 30 ms, a page within 5 ms, each dashboard read within 20 ms (100 ms at 1 000 000), the budgets
-// page's read within 50 ms.
+// balances of every card, one page of the register, the dashboard's subscription and cash-flow
+// reads, and the budgets page's read. Goals at 100 000 transactions: balances within 30 ms, a
+// page within 5 ms, each dashboard read within 20 ms (100 ms at 1 000 000), the budgets page's
+// read within 50 ms.
 //
 // QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
 // next run (generating the million rows takes a while); by default they go to a temporary
 // folder that is removed at the end.
+#include "bench/generated_ledgers.h"
 #include "bench/ledger_generator.h"
+#include "bench/summary_reporter.h"
 
 #include "core/budgets/budget_commands.h"
 #include "core/budgets/budgets.h"
@@ -17,25 +19,15 @@
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
-#include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <memory>
-
-#include <unistd.h>
 
 namespace quor::bench {
 namespace {
-
-constexpr std::int64_t kSmall = 100000;
-constexpr std::int64_t kLarge = 1000000;
 
 // The register as a user searches it: one card, one year, a word of the description.
 TransactionFilter searched_filter() {
@@ -45,65 +37,6 @@ TransactionFilter searched_filter() {
   filter.to = "2023-12-31";
   filter.search = "uber";
   return filter;
-}
-
-class Ledgers {
- public:
-  Connection& get(std::int64_t transactions) {
-    auto found = open_.find(transactions);
-    if (found != open_.end()) return *found->second;
-    const std::filesystem::path file = path(transactions);
-    const bool ready = std::filesystem::exists(file);
-    auto db = std::make_unique<Connection>(file);
-    bootstrap_schema(*db);
-    if (!ready) generate(*db, transactions);
-    return *open_.emplace(transactions, std::move(db)).first->second;
-  }
-
-  // The same ledger as the pages reach it, through the store.
-  DataStore& store(std::int64_t transactions) {
-    get(transactions);
-    auto found = stores_.find(transactions);
-    if (found != stores_.end()) return *found->second;
-    const std::filesystem::path file = path(transactions);
-    auto store = std::make_unique<DataStore>([file] { return file; });
-    return *stores_.emplace(transactions, std::move(store)).first->second;
-  }
-
- private:
-  std::filesystem::path folder() {
-    if (const char* kept = std::getenv("QUOR_BENCH_LEDGER_DIR"); kept && *kept) {
-      std::filesystem::create_directories(kept);
-      return kept;
-    }
-    if (!temporary_) temporary_ = std::make_unique<testing::TempDir>();
-    return temporary_->path();
-  }
-
-  std::filesystem::path path(std::int64_t transactions) {
-    return folder() / ("ledger-" + std::to_string(transactions) + ".db");
-  }
-
-  static void generate(Connection& db, std::int64_t transactions) {
-    std::fprintf(stderr, "Generating a ledger of %lld transactions... ",
-                 static_cast<long long>(transactions));
-    const auto start = std::chrono::steady_clock::now();
-    LedgerShape shape;
-    shape.transactions = transactions;
-    generate_ledger(db, shape);
-    db.exec("ANALYZE");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::fprintf(stderr, "%.1f s\n", took.count());
-  }
-
-  std::unique_ptr<testing::TempDir> temporary_;
-  std::map<std::int64_t, std::unique_ptr<Connection>> open_;
-  std::map<std::int64_t, std::unique_ptr<DataStore>> stores_;
-};
-
-Ledgers& ledgers() {
-  static Ledgers instance;
-  return instance;
 }
 
 // The faster query shapes must give what the plain definitions give: balances from a
@@ -220,69 +153,6 @@ BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMi
 BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetsOverview)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-// Prints Google Benchmark's own table, then the figures as a Markdown table for the README.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  struct Figure {
-    double ms = 0;
-    bool from_median = false;
-  };
-
- public:
-  // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
-  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark, else its one run.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-      const std::int64_t size = std::stoll(run.run_name.args);
-      Figure& figure = figures_[run.run_name.function_name][size];
-      if (figure.from_median && !median) continue;
-      figure = {run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1 : 1e-3),
-                median};
-    }
-  }
-
-  void print_summary() const {
-    struct Row {
-      const char* benchmark;
-      const char* label;
-      const char* goal;
-    };
-    const Row rows[] = {
-        {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
-        {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
-        {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
-        {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
-        {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
-         "20 ms (1M: 100 ms)"},
-        {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
-        {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
-    };
-    std::printf("\n| Operation | 100k transactions | 1M transactions | Goal at 100k |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    for (const Row& row : rows) {
-      auto found = figures_.find(row.benchmark);
-      if (found == figures_.end()) continue;
-      std::printf("| %s | %s | %s | %s |\n", row.label, cell(found->second, kSmall).c_str(),
-                  cell(found->second, kLarge).c_str(), row.goal);
-    }
-  }
-
- private:
-  static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size) {
-    auto found = sizes.find(size);
-    if (found == sizes.end()) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f ms", found->second.ms);
-    return text;
-  }
-
-  std::map<std::string, std::map<std::int64_t, Figure>> figures_;
-};
-
 }  // namespace
 }  // namespace quor::bench
 
@@ -295,7 +165,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ledger_bench: %s\n", e.what());
     return 1;
   }
-  quor::bench::SummaryReporter reporter;
+  quor::bench::SummaryReporter reporter({
+      {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+      {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+      {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+      {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+      {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
+       "20 ms (1M: 100 ms)"},
+      {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+      {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();
   benchmark::Shutdown();

@@ -7,6 +7,8 @@ import type { FormUpdate } from './TransactionDialog';
 import type { TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
 
+const NEW_CATEGORY_LOOK = { row: 'inline-add', field: 'dash-field', button: 'dash-secondary' };
+
 export function CategoryField(props: {
   form: TransactionForm;
   update: FormUpdate;
@@ -22,7 +24,7 @@ export function CategoryField(props: {
   }
 
   if (adding)
-    return <NewCategoryInput class="inline-add" onAdd={add} onCancel={() => setAdding(false)} />;
+    return <NewCategoryInput look={NEW_CATEGORY_LOOK} onAdd={add} onCancel={() => setAdding(false)} />;
   const guessed = !form.categoryChosen && form.category !== 'Other';
   const choices = props.lists.lists.categories.includes(form.category)
     ? props.lists.lists.categories

@@ -3,9 +3,15 @@
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
 
+// The classes of the row, its field and its two buttons, as the form around it draws them.
+export interface NewCategoryLook {
+  row: string;
+  field: string;
+  button: string;
+}
+
 export function NewCategoryInput(props: {
-  // The row's own class beside the field's.
-  class: string;
+  look: NewCategoryLook;
   onAdd: (name: string) => void;
   onCancel: () => void;
 }) {
@@ -15,10 +21,10 @@ export function NewCategoryInput(props: {
     if (text.trim() !== '') props.onAdd(text);
   };
   return (
-    <div class={props.class}>
+    <div class={props.look.row}>
       <input
         ref={field}
-        class="dash-field"
+        class={props.look.field}
         placeholder="New category name"
         aria-label="New category name"
         value={text}
@@ -29,10 +35,10 @@ export function NewCategoryInput(props: {
           add();
         }}
       />
-      <button type="button" class="dash-secondary" onClick={add}>
+      <button type="button" class={props.look.button} onClick={add}>
         Add
       </button>
-      <button type="button" class="dash-secondary" onClick={props.onCancel}>
+      <button type="button" class={props.look.button} onClick={props.onCancel}>
         Cancel
       </button>
     </div>

@@ -11,7 +11,8 @@ import { refusalText } from '../lib/refusal';
 import { useCheckedSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { Budget } from '../lib/types';
-import '../components/formControls.css';
+import '../components/controls.css';
+import '../components/panels.css';
 import './planningDialogs.css';
 
 export interface BudgetDialogProps {
@@ -30,6 +31,8 @@ export interface BudgetDialogProps {
   onSaved: (edited: boolean) => void;
 }
 
+const NEW_CATEGORY_LOOK = { row: 'dialog-inline', field: 'field-control', button: 'action-button' };
+
 function appliesTo(budget: Budget, cards: CardLabel[]): string {
   if (budget.account_id === null) return 'Applies to: All Cards';
   const card = cards.find((c) => c.id === budget.account_id);
@@ -47,9 +50,9 @@ function CategoryChoice(props: {
     ? props.categories
     : [props.value, ...props.categories];
   return (
-    <div class="plan-inline">
+    <div class="dialog-inline">
       <select
-        class="dash-field"
+        class="field-control"
         aria-label="Category"
         value={props.value}
         onChange={(e) => props.onChoose(e.currentTarget.value)}
@@ -64,7 +67,7 @@ function CategoryChoice(props: {
         ))}
       </select>
       {props.copy === 'page' ? (
-        <button type="button" class="plan-text-button" onClick={props.onAddNew}>
+        <button type="button" class="dialog-text-button" onClick={props.onAddNew}>
           Add new category
         </button>
       ) : (
@@ -117,7 +120,7 @@ export function BudgetDialog(props: BudgetDialogProps) {
   const applies = editing ? appliesTo(editing, props.cards) : '';
   return (
     <form
-      class="plan-form"
+      class="dialog-form"
       noValidate
       onSubmit={(event) => {
         event.preventDefault();
@@ -128,16 +131,16 @@ export function BudgetDialog(props: BudgetDialogProps) {
       {editing ? (
         <>
           <input
-            class="dash-field"
+            class="field-control"
             aria-label="Category"
             value={editing.category}
             title={copy === 'dashboard' ? applies : undefined}
             disabled
           />
-          {copy === 'page' && <p class="plan-hint">{applies}</p>}
+          {copy === 'page' && <p class="dialog-hint">{applies}</p>}
         </>
       ) : adding ? (
-        <NewCategoryInput class="plan-inline" onAdd={addCategory} onCancel={() => setAdding(false)} />
+        <NewCategoryInput look={NEW_CATEGORY_LOOK} onAdd={addCategory} onCancel={() => setAdding(false)} />
       ) : (
         <CategoryChoice
           copy={copy}
@@ -148,10 +151,10 @@ export function BudgetDialog(props: BudgetDialogProps) {
         />
       )}
       {!editing && (
-        <label class="plan-label">
-          <span>Applies to</span>
+        <label class="plan-field">
+          Applies to
           <select
-            class="dash-field"
+            class="field-control"
             value={cardId === null ? '' : String(cardId)}
             onChange={(e) => {
               const value = e.currentTarget.value;
@@ -168,18 +171,17 @@ export function BudgetDialog(props: BudgetDialogProps) {
         </label>
       )}
       <DecimalField
-        class="dash-field"
         label="Monthly limit"
         placeholder="Monthly limit"
         value={limit}
         onChange={setLimit}
       />
       {saving.message && (
-        <p class="host-message" role="alert">
+        <p class="dialog-message" role="alert">
           {saving.message}
         </p>
       )}
-      <button type="submit" class="dash-primary" disabled={saving.saving}>
+      <button type="submit" class="action-button primary" disabled={saving.saving}>
         {editing ? 'Save Changes' : 'Add Budget'}
       </button>
     </form>

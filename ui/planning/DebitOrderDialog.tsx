@@ -13,7 +13,8 @@ import { refusalText } from '../lib/refusal';
 import { useCheckedSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { DebitOrder } from '../lib/types';
-import '../components/formControls.css';
+import '../components/controls.css';
+import '../components/panels.css';
 import '../entry/entryDialogs.css';
 import './planningDialogs.css';
 
@@ -66,7 +67,7 @@ function useChoices(given: DebitChoices | null): DebitChoices | null {
 
 function ActiveSwitch(props: { active: boolean; onToggle: () => void }) {
   return (
-    <div class="plan-switch-row">
+    <div class="dialog-switch-row">
       <div>
         <strong>{props.active ? 'Active' : 'Paused'}</strong>
         <p>
@@ -88,8 +89,8 @@ function ActiveSwitch(props: { active: boolean; onToggle: () => void }) {
 
 function Field(props: { label: string; children: ComponentChildren }) {
   return (
-    <label class="plan-label">
-      <span>{props.label}</span>
+    <label class="plan-field">
+      {props.label}
       {props.children}
     </label>
   );
@@ -129,7 +130,7 @@ export function DebitOrderDialog(props: {
   return (
     <Modal dimLabel="Close" labelledBy="debit-dialog-title" onClose={props.onClose}>
       <form
-        class="plan-form"
+        class="dialog-form"
         // The core checks the fields; the browser's own checks would stop the save unseen.
         noValidate
         onSubmit={(event) => {
@@ -141,7 +142,7 @@ export function DebitOrderDialog(props: {
         <Field label="Name">
           <input
             ref={nameField}
-            class="dash-field"
+            class="field-control"
             placeholder="e.g. Netflix, Discovery Health, Gym"
             value={form.name}
             onInput={(e) => patch({ name: e.currentTarget.value })}
@@ -149,7 +150,7 @@ export function DebitOrderDialog(props: {
         </Field>
         <Field label="Card">
           <select
-            class="dash-field"
+            class="field-control"
             value={form.accountId === null ? '' : String(form.accountId)}
             onChange={(e) => patch({ accountId: Number(e.currentTarget.value) })}
           >
@@ -163,7 +164,6 @@ export function DebitOrderDialog(props: {
         </Field>
         <Field label="Monthly Amount">
           <DecimalField
-            class="dash-field"
             label="Monthly Amount"
             placeholder="0"
             value={form.amount}
@@ -172,7 +172,7 @@ export function DebitOrderDialog(props: {
         </Field>
         <Field label="Payee (optional)">
           <input
-            class="dash-field"
+            class="field-control"
             placeholder="e.g. Netflix Inc."
             value={form.payee}
             onInput={(e) => patch({ payee: e.currentTarget.value })}
@@ -183,7 +183,7 @@ export function DebitOrderDialog(props: {
             type="number"
             min={1}
             max={31}
-            class="dash-field"
+            class="field-control"
             placeholder="Date debit is taken each month"
             value={form.dayOfMonth}
             onInput={(e) => patch({ dayOfMonth: e.currentTarget.value })}
@@ -191,7 +191,7 @@ export function DebitOrderDialog(props: {
         </Field>
         <Field label="Category">
           <select
-            class="dash-field"
+            class="field-control"
             value={form.category}
             onChange={(e) => patch({ category: e.currentTarget.value })}
           >
@@ -204,7 +204,7 @@ export function DebitOrderDialog(props: {
         </Field>
         <Field label="Notes (optional)">
           <input
-            class="dash-field"
+            class="field-control"
             placeholder="e.g. Cancelled after December"
             value={form.notes}
             onInput={(e) => patch({ notes: e.currentTarget.value })}
@@ -217,11 +217,11 @@ export function DebitOrderDialog(props: {
           />
         )}
         {saving.message && (
-          <p class="host-message" role="alert">
+          <p class="dialog-message" role="alert">
             {saving.message}
           </p>
         )}
-        <button type="submit" class="dash-primary" disabled={saving.saving}>
+        <button type="submit" class="action-button primary" disabled={saving.saving}>
           {editing ? 'Save Changes' : 'Add Debit Order'}
         </button>
       </form>

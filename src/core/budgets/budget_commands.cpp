@@ -77,17 +77,16 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_budget", Access::write,
       [](const Args& args) {
-        return BudgetForm{args.optional<std::int64_t>("id"),
-                          args.value_or<std::string>("category", ""),
-                          args.value_or<std::string>("monthlyLimit", ""),
-                          args.optional<std::int64_t>("accountId"), dialog_arg(args)};
+        return BudgetForm{args.optional<std::int64_t>("id"), field_arg(args, "category"),
+                          field_arg(args, "monthlyLimit"), args.optional<std::int64_t>("accountId"),
+                          dialog_arg(args)};
       },
       [](Connection& db, const BudgetForm& form) {
         return Json{{"checkMessage", or_null(save_budget(db, form))}};
       }));
   set.add(read_then_run(
       store, "add_custom_category", Access::write,
-      [](const Args& args) { return args.value_or<std::string>("name", ""); },
+      [](const Args& args) { return field_arg(args, "name"); },
       [](Connection& db, const std::string& name) {
         return text_json(add_custom_category(db, name, list_transaction_categories(db)));
       }));

@@ -71,16 +71,15 @@ Json overview_json(const DebitOrdersOverview& o) {
 
 // The dialog's fields as it holds them: texts as typed, left out or null as empty.
 DebitOrderForm read_form(const Args& args) {
-  auto text = [&](std::string_view key) { return args.value_or<std::string>(key, ""); };
   DebitOrderForm form;
   form.id = args.optional<Id>("id");
-  form.name = text("name");
+  form.name = field_arg(args, "name");
   form.account_id = args.optional<Id>("accountId");
-  form.amount = text("amount");
-  form.payee = text("payee");
-  form.day_of_month = text("dayOfMonth");
-  form.category = text("category");
-  form.notes = text("notes");
+  form.amount = field_arg(args, "amount");
+  form.payee = field_arg(args, "payee");
+  form.day_of_month = field_arg(args, "dayOfMonth");
+  form.category = field_arg(args, "category");
+  form.notes = field_arg(args, "notes");
   form.is_active = args.value_or<bool>("isActive", true);
   return form;
 }

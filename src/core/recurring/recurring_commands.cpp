@@ -49,19 +49,18 @@ Json recurring_row_json(const RecurringRow& row) {
 
 // The edit view's fields as it holds them: texts as typed, left out or null as empty.
 RecurringEditForm read_edit_form(const Args& args) {
-  auto text = [&](std::string_view key) { return args.value_or<std::string>(key, ""); };
   RecurringEditForm form;
   form.id = args.required<Id>("id");
-  form.description = text("description");
-  form.amount = text("amount");
+  form.description = field_arg(args, "description");
+  form.amount = field_arg(args, "amount");
   form.type = args.required<std::string>("type");
-  form.category = text("category");
+  form.category = field_arg(args, "category");
   form.account_id = args.optional<Id>("accountId");
   form.frequency = args.required<std::string>("frequency");
   form.auto_confirm = args.value_or<bool>("autoConfirm", false);
-  form.end_date = text("endDate");
+  form.end_date = field_arg(args, "endDate");
   form.is_bill = args.value_or<bool>("isBill", false);
-  form.provider = text("provider");
+  form.provider = field_arg(args, "provider");
   return form;
 }
 

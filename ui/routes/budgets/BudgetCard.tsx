@@ -52,7 +52,7 @@ export function BudgetCard(
           </h2>
           {budget.card && (
             <span class="card-badge" title={`Scoped to ${budget.card.name}`}>
-              <span class="card-dot" style={{ background: budget.card.color }} />
+              <span class="color-dot" style={{ '--dot': budget.card.color }} />
               <span class="card-badge-name">{budget.card.name}</span>
             </span>
           )}

@@ -2,7 +2,7 @@
 // six months, the categories spent in without a limit, and the budget dialog. Every figure and
 // rule is the core's; each change reloads the page's one read.
 import { useState } from 'preact/hooks';
-import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { Modal } from '../../components/Modal';
 import {
@@ -17,22 +17,15 @@ import { usePageRead } from '../../lib/usePageRead';
 import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { BudgetDialog } from '../../planning/BudgetDialog';
+import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
 import { BudgetCard } from './BudgetCard';
 import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
 import { UnbudgetedSpending } from './UnbudgetedSpending';
-import '../../components/formControls.css';
-import '../../planning/planningPages.css';
+import '../../components/panels.css';
 import './budgets.css';
 
 // What the dialog opens on: a new budget (with a category filled in or not), or a budget.
 type DialogState = { category: string } | { budget: BudgetRow } | null;
-
-const CONFIRM_LOOK: ConfirmLook = {
-  panel: 'delete-confirm',
-  actions: 'dialog-actions',
-  cancel: 'dash-secondary',
-  confirm: 'dash-danger',
-};
 
 export function BudgetsPage() {
   const read = usePageRead(budgetsOverview, 'Failed to load budgets');
@@ -82,11 +75,11 @@ export function BudgetsPage() {
   }
 
   function body() {
-    if (read.failure) return <p class="page-failure">{read.failure}</p>;
-    if (!overview) return <p class="page-loading">Loading...</p>;
+    if (read.failure) return <p class="plan-empty negative">{read.failure}</p>;
+    if (!overview) return <p class="plan-empty">Loading...</p>;
     if (overview.budgets.length === 0 && overview.unbudgeted.length === 0)
       return (
-        <p class="page-empty">
+        <p class="plan-empty">
           No spending yet — budgets will appear here once you log some expenses.
         </p>
       );
@@ -120,12 +113,12 @@ export function BudgetsPage() {
 
   return (
     <section class="plan-page">
-      <header class="plan-page-header">
+      <header class="plan-header">
         <div>
           <p class="section-label">Spending Limits</p>
           <h1 class="display-heading">Budgets</h1>
         </div>
-        <button type="button" class="dash-primary" onClick={() => setDialog({ category: '' })}>
+        <button type="button" class="action-button primary" onClick={() => setDialog({ category: '' })}>
           New Budget
         </button>
       </header>
@@ -161,7 +154,7 @@ export function BudgetsPage() {
             "This can't be undone."
           }
           confirmLabel="Delete"
-          look={CONFIRM_LOOK}
+          look={PLAN_CONFIRM_LOOK}
           onConfirm={() => confirmDelete(deleting)}
           onClose={() => setDeleting(null)}
         />

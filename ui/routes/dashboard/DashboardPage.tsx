@@ -28,7 +28,6 @@ import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
 import { TransactionDialog } from '../../entry/TransactionDialog';
 import { TransferDialog } from '../../entry/TransferDialog';
-import '../../components/formControls.css';
 import './dashboard.css';
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {

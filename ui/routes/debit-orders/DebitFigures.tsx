@@ -6,8 +6,8 @@ import type { DebitOrdersOverview } from '../../lib/planningTypes';
 
 function Figure(props: { label: string; children: ComponentChildren }) {
   return (
-    <div class="debit-figure surface">
-      <p class="section-label">{props.label}</p>
+    <div class="plan-cell tile surface">
+      <span class="plan-cell-label">{props.label}</span>
       {props.children}
     </div>
   );
@@ -16,27 +16,25 @@ function Figure(props: { label: string; children: ComponentChildren }) {
 export function DebitFigures(props: { overview: DebitOrdersOverview; currency: string }) {
   const { overview } = props;
   return (
-    <div class="debit-figures">
+    <div class="plan-cells">
       <Figure label="Total Monthly Debits">
-        <p class="debit-figure-value figures">
-          {formatMoney(overview.totalMonthly, props.currency)}
-        </p>
+        <span class="plan-figure">{formatMoney(overview.totalMonthly, props.currency)}</span>
       </Figure>
       <Figure label="Active Orders">
-        <p class={`debit-figure-value figures ${overview.activeCount > 0 ? 'is-positive' : 'is-dim'}`}>
+        <span class={overview.activeCount > 0 ? 'plan-figure positive' : 'plan-figure is-dim'}>
           {overview.activeCount}
-        </p>
+        </span>
         {overview.pausedCount > 0 && (
-          <p class="debit-figure-note">{`${overview.pausedCount} paused`}</p>
+          <span class="plan-subline">{`${overview.pausedCount} paused`}</span>
         )}
       </Figure>
       <Figure label="Due This Month">
-        <p class="debit-figure-value figures">{overview.dueThisMonth}</p>
+        <span class="plan-figure">{overview.dueThisMonth}</span>
       </Figure>
       <Figure label="Last Processed">
-        <p class="debit-figure-value figures">
+        <span class="plan-figure">
           {overview.lastProcessed ? formatShortDate(overview.lastProcessed) : '—'}
-        </p>
+        </span>
       </Figure>
     </div>
   );

@@ -51,7 +51,7 @@ function Details(props: { order: DebitOrderRow; marking: boolean; onMark: () => 
         {order.is_active && (
           <button
             type="button"
-            class="dash-secondary"
+            class="small-button"
             title="Record that this month's debit already went out"
             disabled={props.marking}
             onClick={props.onMark}
@@ -101,14 +101,14 @@ function OrderRow(
         <td>
           {order.card ? (
             <span class="debit-card">
-              <span class="card-dot" style={{ background: order.card.color }} />
+              <span class="color-dot" style={{ '--dot': order.card.color }} />
               <span class="debit-card-name">{order.card.name}</span>
             </span>
           ) : (
             '—'
           )}
         </td>
-        <td class={`figures ${order.is_active ? 'is-negative' : 'is-dim'}`}>
+        <td class={`figures ${order.is_active ? 'negative' : 'is-dim'}`}>
           -{formatMoney(order.amount, props.currency)}
         </td>
         <td>{order.dayLabel}</td>
@@ -116,12 +116,12 @@ function OrderRow(
           <StatusBadge order={order} />
         </td>
         <td>
-          <button type="button" class="dash-secondary small" onClick={() => props.onEdit(order)}>
+          <button type="button" class="small-button" onClick={() => props.onEdit(order)}>
             Edit
           </button>
         </td>
         <td>
-          <button type="button" class="dash-secondary small" onClick={() => props.onDelete(order)}>
+          <button type="button" class="small-button" onClick={() => props.onDelete(order)}>
             Delete
           </button>
         </td>
@@ -142,7 +142,7 @@ export function DebitOrderTable(
   } & DebitTableActions,
 ) {
   return (
-    <table class="debit-table surface">
+    <table class="plan-table debit-table">
       <thead>
         <tr>
           <th aria-label="Expand" />

@@ -2,7 +2,7 @@
 // order's status and details, marking an order debited, and the debit-order dialog. Today, the
 // statuses and the figures are the core's; each change reloads the page's one read.
 import { useState } from 'preact/hooks';
-import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { debitOrdersOverview, deleteDebitOrder, markDebitOrderDebited } from '../../lib/debitOrders';
 import { formatMoney } from '../../lib/money';
 import type { DebitOrderRow } from '../../lib/planningTypes';
@@ -10,21 +10,14 @@ import { couldNotDelete, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { usePageRead } from '../../lib/usePageRead';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
+import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
 import { DebitFigures, StatusLegend } from './DebitFigures';
 import { DebitOrderTable } from './DebitOrderTable';
-import '../../components/formControls.css';
-import '../../planning/planningPages.css';
+import '../../components/panels.css';
 import './debitOrders.css';
 
 // The dialog open on a new order or on one order.
 type DialogState = { order: DebitOrderRow | null } | null;
-
-const CONFIRM_LOOK: ConfirmLook = {
-  panel: 'delete-confirm',
-  actions: 'dialog-actions',
-  cancel: 'dash-secondary',
-  confirm: 'dash-danger',
-};
 
 export function DebitOrdersPage() {
   const read = usePageRead(debitOrdersOverview, 'Failed to load debit orders');
@@ -59,8 +52,8 @@ export function DebitOrdersPage() {
   }
 
   function body() {
-    if (read.failure) return <p class="page-failure">{read.failure}</p>;
-    if (!overview) return <p class="page-loading">Loading...</p>;
+    if (read.failure) return <p class="plan-empty negative">{read.failure}</p>;
+    if (!overview) return <p class="plan-empty">Loading...</p>;
     return (
       <>
         <DebitFigures overview={overview} currency={read.currency} />
@@ -68,13 +61,14 @@ export function DebitOrdersPage() {
           <div class="debit-empty surface">
             <p class="debit-empty-title">No debit orders yet</p>
             <p>Track automatic monthly deductions like insurance, subscriptions, and gym contracts</p>
-            <button type="button" class="dash-primary" onClick={() => setDialog({ order: null })}>
+            <button type="button" class="action-button primary" onClick={() => setDialog({ order: null })}>
               Add your first debit order
             </button>
           </div>
         ) : (
           <>
             <StatusLegend />
+<div class="plan-panel surface">
             <DebitOrderTable
               orders={overview.orders}
               currency={read.currency}
@@ -85,6 +79,7 @@ export function DebitOrdersPage() {
               onDelete={setDeleting}
               onMark={mark}
             />
+</div>
           </>
         )}
       </>
@@ -93,9 +88,9 @@ export function DebitOrdersPage() {
 
   return (
     <section class="plan-page">
-      <header class="plan-page-header">
+      <header class="plan-header">
         <h1 class="display-heading">Debit Orders</h1>
-        <button type="button" class="dash-primary" onClick={() => setDialog({ order: null })}>
+        <button type="button" class="action-button primary" onClick={() => setDialog({ order: null })}>
           New Debit Order
         </button>
       </header>
@@ -119,7 +114,7 @@ export function DebitOrdersPage() {
             'will be permanently removed.'
           }
           confirmLabel="Delete"
-          look={CONFIRM_LOOK}
+          look={PLAN_CONFIRM_LOOK}
           onConfirm={() => confirmDelete(deleting)}
           onClose={() => setDeleting(null)}
         />

@@ -49,7 +49,7 @@ export function RecurringEditView(props: {
   const expense = form.type === 'expense';
   return (
     <form
-      class="manager-view plan-form"
+      class="manager-view dialog-form"
       noValidate
       onSubmit={(event) => {
         event.preventDefault();
@@ -126,8 +126,8 @@ export function RecurringEditView(props: {
           </option>
         ))}
       </select>
-      <label class="plan-label">
-        <span>Ends (optional)</span>
+      <label class="plan-field">
+        Ends (optional)
         <input
           type="date"
           class="dash-field"
@@ -148,8 +148,8 @@ export function RecurringEditView(props: {
         />
       )}
       {expense && form.isBill && (
-        <label class="plan-label">
-          <span>Provider (optional)</span>
+        <label class="plan-field">
+          Provider (optional)
           <input
             class="dash-field"
             placeholder="e.g. Eskom, City of Cape Town"

@@ -19,6 +19,7 @@ import type { RecurringOverview } from '../../../lib/planningTypes';
 import type { AccountWithBalance } from '../../../lib/types';
 import { RecurringEditView } from './RecurringEditView';
 import { RecurringList } from './RecurringList';
+import '../../../components/panels.css';
 import '../../../planning/planningDialogs.css';
 import './recurringManager.css';
 
