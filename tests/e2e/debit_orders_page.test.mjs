@@ -26,7 +26,7 @@ async function data(command, args = {}) {
 
 const toast = (page, words) => page.locator('.toast:not(.leaving)', { hasText: words });
 const figure = (page, label) =>
-  text(page.locator('.debit-figure', { hasText: label }).locator('.debit-figure-value'));
+  text(page.locator('.plan-cell', { hasText: label }).locator('.plan-figure'));
 
 test('an order is added, marked debited once, edited and deleted', async () => {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
