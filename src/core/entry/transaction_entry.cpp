@@ -1,6 +1,7 @@
 #include "core/entry/transaction_entry.h"
 
 #include "core/ledger/ledger_transactions.h"
+#include "core/money/money_text.h"
 #include "core/recurring/recurring.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/query.h"
@@ -143,9 +144,7 @@ std::optional<double> parse_number(const std::string& text) {
 }
 
 std::optional<double> parse_positive_amount(const std::string& text) {
-  std::optional<double> value = parse_number(text);
-  if (!value || *value <= 0) return std::nullopt;
-  return value;
+  return quor::parse_positive_amount(text);
 }
 
 CheckedEntry check_transaction_entry(const TransactionEntry& entry) {

@@ -87,8 +87,8 @@ using RateLookup = std::function<double(const std::string& from, const std::stri
 // number; nullopt for empty text and for anything else ("1.5x", ".").
 std::optional<double> parse_number(const std::string& text);
 
-// A number typed into an amount field: the whole text (blanks around it allowed) must be a
-// finite number above 0.
+// A number typed into an amount field, read by the one rule of typed amounts
+// (core/money/money_text.h).
 std::optional<double> parse_positive_amount(const std::string& text);
 
 // The checks, in the order the user meets them; throws the first failure's text.
