@@ -1,35 +1,23 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
 // balances of every card, and one page of the register. Goals at 100 000 transactions:
 // balances within 30 ms, a page within 5 ms.
-//
-// QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
-// next run (generating the million rows takes a while); by default they go to a temporary
-// folder that is removed at the end.
+#include "bench/bench_support.h"
 #include "bench/ledger_generator.h"
 
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
-#include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <memory>
-
-#include <unistd.h>
+#include <stdexcept>
 
 namespace quor::bench {
 namespace {
-
-constexpr std::int64_t kSmall = 100000;
-constexpr std::int64_t kLarge = 1000000;
 
 // The register as a user searches it: one card, one year, a word of the description.
 TransactionFilter searched_filter() {
@@ -39,51 +27,6 @@ TransactionFilter searched_filter() {
   filter.to = "2023-12-31";
   filter.search = "uber";
   return filter;
-}
-
-class Ledgers {
- public:
-  Connection& get(std::int64_t transactions) {
-    auto found = open_.find(transactions);
-    if (found != open_.end()) return *found->second;
-    const std::filesystem::path file =
-        folder() / ("ledger-" + std::to_string(transactions) + ".db");
-    const bool ready = std::filesystem::exists(file);
-    auto db = std::make_unique<Connection>(file);
-    bootstrap_schema(*db);
-    if (!ready) generate(*db, transactions);
-    return *open_.emplace(transactions, std::move(db)).first->second;
-  }
-
- private:
-  std::filesystem::path folder() {
-    if (const char* kept = std::getenv("QUOR_BENCH_LEDGER_DIR"); kept && *kept) {
-      std::filesystem::create_directories(kept);
-      return kept;
-    }
-    if (!temporary_) temporary_ = std::make_unique<testing::TempDir>();
-    return temporary_->path();
-  }
-
-  static void generate(Connection& db, std::int64_t transactions) {
-    std::fprintf(stderr, "Generating a ledger of %lld transactions... ",
-                 static_cast<long long>(transactions));
-    const auto start = std::chrono::steady_clock::now();
-    LedgerShape shape;
-    shape.transactions = transactions;
-    generate_ledger(db, shape);
-    db.exec("ANALYZE");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::fprintf(stderr, "%.1f s\n", took.count());
-  }
-
-  std::unique_ptr<testing::TempDir> temporary_;
-  std::map<std::int64_t, std::unique_ptr<Connection>> open_;
-};
-
-Ledgers& ledgers() {
-  static Ledgers instance;
-  return instance;
 }
 
 // The faster query shapes must give what the plain definitions give: balances from a
@@ -112,18 +55,18 @@ void check_results(Connection& db) {
 }
 
 void BM_ListAccountsWithBalances(benchmark::State& state) {
-  Connection& db = ledgers().get(state.range(0));
+  Connection& db = ledger(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(list_accounts_with_balances(db));
 }
 
 void BM_RegisterPageSearched(benchmark::State& state) {
-  Connection& db = ledgers().get(state.range(0));
+  Connection& db = ledger(state.range(0));
   const TransactionFilter filter = searched_filter();
   for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, filter));
 }
 
 void BM_RegisterPageFirst(benchmark::State& state) {
-  Connection& db = ledgers().get(state.range(0));
+  Connection& db = ledger(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, {}));
 }
 
@@ -131,7 +74,7 @@ void BM_RegisterPageFirst(benchmark::State& state) {
 // transfer and deletes it inside a transaction that is rolled back, so the ledger stays as
 // generated.
 void BM_DeleteTransferLeg(benchmark::State& state) {
-  Connection& db = ledgers().get(state.range(0));
+  Connection& db = ledger(state.range(0));
   TransferInput transfer;
   transfer.date = "2024-06-30";
   transfer.from_account_id = LedgerCards::cheque;
@@ -155,80 +98,16 @@ BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kM
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-// Prints Google Benchmark's own table, then the figures as a Markdown table for the README.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  struct Figure {
-    double ms = 0;
-    bool from_median = false;
-  };
-
- public:
-  // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
-  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark, else its one run.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-      const std::int64_t size = std::stoll(run.run_name.args);
-      Figure& figure = figures_[run.run_name.function_name][size];
-      if (figure.from_median && !median) continue;
-      figure = {run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1 : 1e-3),
-                median};
-    }
-  }
-
-  void print_summary() const {
-    struct Row {
-      const char* benchmark;
-      const char* label;
-      const char* goal;
-    };
-    const Row rows[] = {
-        {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
-        {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
-        {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
-        {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
-    };
-    std::printf("\n| Operation | 100k transactions | 1M transactions | Goal at 100k |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    for (const Row& row : rows) {
-      auto found = figures_.find(row.benchmark);
-      if (found == figures_.end()) continue;
-      std::printf("| %s | %s | %s | %s |\n", row.label, cell(found->second, kSmall).c_str(),
-                  cell(found->second, kLarge).c_str(), row.goal);
-    }
-  }
-
- private:
-  static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size) {
-    auto found = sizes.find(size);
-    if (found == sizes.end()) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f ms", found->second.ms);
-    return text;
-  }
-
-  std::map<std::string, std::map<std::int64_t, Figure>> figures_;
-};
-
 }  // namespace
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "ledger_bench: %s\n", e.what());
-    return 1;
-  }
-  quor::bench::SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::run_benchmarks(
+      argc, argv, quor::bench::check_results,
+      {
+          {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+          {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+          {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+          {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+      });
 }

@@ -1,8 +1,10 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/journal/journal_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
+#include "core/reports/reports_commands.h"
 #include "core/store/database.h"
 #include "host/app_commands.h"
 #include "host/application_sets.h"
@@ -92,6 +94,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(journal_page_commands());
+  registry.add(reports_commands());
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);

@@ -325,6 +325,10 @@ std::vector<IndexStep> make_indexes() {
       // Deleting a transfer or a card finds the legs by pair key; without it each deletion
       // read the whole table (84 ms at 1 000 000 transactions). Only legs carry a key.
       index("idx_tx_pair", "transactions(transfer_pair_id) WHERE transfer_pair_id IS NOT NULL"),
+      // The reports read every transaction up to a day and walk the period's rows in date
+      // order; from this index alone a report on a generated ledger of 100 000 transactions
+      // takes MEASURE instead of MEASURE through idx_tx_date and the table.
+      index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
   };
 }
 
