@@ -45,6 +45,7 @@ export const ICONS = {
   warning: 'M12 4L2.5 20h19z M12 10v4.5 M12 17.5h.01',
   tag: `M3.5 3.5h8l9 9-8 8-9-9z ${circle(8, 8, 1.5)}`,
   list: 'M9 6h11 M9 12h11 M9 18h11 M4.5 6h.01 M4.5 12h.01 M4.5 18h.01',
+  clock: `${circle(12, 12, 9)} M12 7.5V12l3 2`,
 } as const;
 
 export type IconName = keyof typeof ICONS;

@@ -11,6 +11,8 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
+  ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],

@@ -21,7 +21,11 @@ import type {
   Budget,
   InsurancePolicy,
   JournalEntry,
+  JournalForm,
+  JournalMonthGroup,
   MedicalAidConfig,
+  Report,
+  ReportRequest,
   SavingsGoal,
   TaxSimulation,
   TfsaContribution,
@@ -613,4 +617,14 @@ export interface Commands {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
   };
+}
+
+// The journal and reports pages.
+export interface Commands {
+  'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
+  'plugin:journal|save_journal_entry': {
+    args: JournalForm;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:reports|compute_report': { args: ReportRequest; result: Report };
 }
