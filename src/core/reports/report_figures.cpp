@@ -129,9 +129,9 @@ class PeriodWalk {
 };
 
 // One row of the walk into `into`, reused from row to row. A report over years reads every
-// transaction, and each column asked costs a call into SQLite (measured: two more calls per row
-// made a ten-year report at 100 000 transactions a third slower), so the type comes as a code
-// and the category and id, which only expenses use, are read for expenses alone.
+// transaction, and each column asked is a call into SQLite that takes the connection's lock (an
+// eighth of a ten-year report's time in a profile), so the type comes as a code and the
+// category and id, which only expenses use, are read for expenses alone.
 void read_period_row(const Statement& row, PeriodRow& into) {
   into.date = row.column_text(0);
   into.account_id = optional_id(row, 1);
