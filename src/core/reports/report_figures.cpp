@@ -171,13 +171,16 @@ void walk_period(Connection& db, PeriodWalk& walk, const ReportSpan& span) {
   walk.finish();
 }
 
+// The expenses of the two months, found by date: "+type" keeps SQLite from reading every expense
+// through idx_tx_type instead, which it prefers on a database without statistics (13 ms instead
+// of 0.2 ms at 100 000 transactions).
 MonthComparison compare_with_last_month(Connection& db, const CivilDate& today) {
   MonthComparison comparison{month_key_back(today, 0), month_key_back(today, 1), {}};
   CategoryTotals last;
   CategoryTotals now;
   for_each_row(db,
                "SELECT substr(date, 1, 7), date, COALESCE(category, 'Other'), amount, id"
-               " FROM transactions WHERE type = 'expense' AND date >= ? AND date < ?"
+               " FROM transactions WHERE +type = 'expense' AND date >= ? AND date < ?"
                " AND substr(date, 1, 7) IN (?, ?)",
                {comparison.last_month, after_prefix(comparison.this_month), comparison.last_month,
                 comparison.this_month},

@@ -19,11 +19,15 @@ export function ReportsPage() {
   const [period, setPeriod] = useState<ReportPeriod>('6mo');
   const [customStart, setCustomStart] = useState('');
   const [customEnd, setCustomEnd] = useState('');
-  const [currency, setCurrency] = useState('ZAR');
+  // Null until read, so that no figure is ever drawn in the wrong currency.
+  const [currency, setCurrency] = useState<string | null>(null);
   const [failed, setFailed] = useState(false);
 
   useEffect(() => {
-    currencyCode().then(setCurrency, (refusal) => showToast(refusalText(refusal), 'error'));
+    currencyCode().then(setCurrency, (refusal) => {
+      setCurrency('ZAR');
+      showToast(refusalText(refusal), 'error');
+    });
   }, []);
 
   const report = useLatest(
@@ -40,7 +44,7 @@ export function ReportsPage() {
   );
 
   function body() {
-    if (!report) {
+    if (!report || !currency) {
       const text = failed ? 'The report could not be computed.' : 'Loading...';
       return <p class="report-empty">{text}</p>;
     }
