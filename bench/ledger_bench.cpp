@@ -1,9 +1,17 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
-// balances of every card, and one page of the register. Goals at 100 000 transactions:
-// balances within 30 ms, a page within 5 ms.
-#include "bench/bench_support.h"
+// balances of every card, one page of the register, and the dashboard's subscription and
+// cash-flow reads. Goals at 100 000 transactions: balances within 30 ms, a page within 5 ms,
+// each dashboard read within 20 ms (100 ms at 1 000 000).
+//
+// QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
+// next run (generating the million rows takes a while); by default they go to a temporary
+// folder that is removed at the end.
+#include "bench/generated_ledgers.h"
 #include "bench/ledger_generator.h"
+#include "bench/summary_reporter.h"
 
+#include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/subscription_commands.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
@@ -11,10 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
-#include <stdexcept>
 
 namespace quor::bench {
 namespace {
@@ -55,18 +62,18 @@ void check_results(Connection& db) {
 }
 
 void BM_ListAccountsWithBalances(benchmark::State& state) {
-  Connection& db = ledger(state.range(0));
+  Connection& db = ledgers().get(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(list_accounts_with_balances(db));
 }
 
 void BM_RegisterPageSearched(benchmark::State& state) {
-  Connection& db = ledger(state.range(0));
+  Connection& db = ledgers().get(state.range(0));
   const TransactionFilter filter = searched_filter();
   for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, filter));
 }
 
 void BM_RegisterPageFirst(benchmark::State& state) {
-  Connection& db = ledger(state.range(0));
+  Connection& db = ledgers().get(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(list_transactions_page(db, 50, 0, {}));
 }
 
@@ -74,7 +81,7 @@ void BM_RegisterPageFirst(benchmark::State& state) {
 // transfer and deletes it inside a transaction that is rolled back, so the ledger stays as
 // generated.
 void BM_DeleteTransferLeg(benchmark::State& state) {
-  Connection& db = ledger(state.range(0));
+  Connection& db = ledgers().get(state.range(0));
   TransferInput transfer;
   transfer.date = "2024-06-30";
   transfer.from_account_id = LedgerCards::cheque;
@@ -93,21 +100,60 @@ void BM_DeleteTransferLeg(benchmark::State& state) {
   }
 }
 
+// A dashboard read as the page calls it, answer written out, on the ledger's last day.
+void run_dashboard_read(benchmark::State& state, const std::string& name) {
+  DataStore& store = ledgers().store(state.range(0));
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
+  const LedgerShape shape;
+  const CivilDate after{shape.first_day.year + shape.years, shape.first_day.month,
+                        shape.first_day.day};
+  const Json args = {{"today", format_civil_date(add_days(after, -1))}};
+  const Command& command = *set.find(name);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        std::get<Json>(command.run(Invocation{Args(name, args), {}, {}})).dump());
+}
+
+void BM_DetectSubscriptions(benchmark::State& state) {
+  run_dashboard_read(state, "detect_subscriptions");
+}
+
+void BM_BuildForecast(benchmark::State& state) {
+  run_dashboard_read(state, "build_forecast");
+}
+
 BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  return quor::bench::run_benchmarks(
-      argc, argv, quor::bench::check_results,
-      {
-          {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
-          {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
-          {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
-          {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
-      });
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ledger_bench: %s\n", e.what());
+    return 1;
+  }
+  quor::bench::SummaryReporter reporter({
+      {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+      {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+      {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+      {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+      {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
+       "20 ms (1M: 100 ms)"},
+      {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# The reports benchmark: one report of the reports page for "6mo", "this-year" and ten years
-# on the generated ledgers of 100 000 and 1 000 000 transactions, run as bench/ledger.sh runs
-# its own (same arguments, same QUOR_BENCH_LEDGER_DIR), ending with a Markdown table.
+# The reports benchmarks: builds reports_bench and runs it on generated ledgers of 100 000 and
+# 1 000 000 transactions, five repetitions each, ending with a Markdown table of the medians.
+# Set QUOR_BENCH_LEDGER_DIR to a folder to keep the generated ledgers for the next run.
 #
 # Usage: bench/reports.sh [build folder] [Google Benchmark flags...]
-QUOR_BENCH_TARGET=reports_bench exec "$(dirname "$0")/ledger.sh" "$@"
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+cmake -S "$top" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target reports_bench
+exec "$build/bench/reports_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  "${@:2}"

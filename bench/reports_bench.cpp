@@ -1,7 +1,8 @@
 // One report of the reports page (the rows read and every figure computed) on generated ledgers
 // of 100 000 and 1 000 000 transactions, for the periods "6mo", "this-year" and a custom period
 // over the ledger's ten years. Goal at 100 000 transactions: 50 ms per report.
-#include "bench/bench_support.h"
+#include "bench/generated_ledgers.h"
+#include "bench/summary_reporter.h"
 
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -117,7 +119,7 @@ void check_reports(Connection& db) {
 }
 
 void run_report(benchmark::State& state, const ReportRequest& asked) {
-  Connection& db = ledger(state.range(0));
+  Connection& db = ledgers().get(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(compute_report(db, asked, kToday));
 }
 
@@ -141,11 +143,21 @@ BENCHMARK(BM_ReportTenYears)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillise
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  return quor::bench::run_benchmarks(
-      argc, argv, quor::bench::check_reports,
-      {
-          {"BM_Report6Months", "computeReport, \"6mo\"", "50 ms"},
-          {"BM_ReportThisYear", "computeReport, \"this-year\"", "50 ms"},
-          {"BM_ReportTenYears", "computeReport, custom 2016-01-01 to 2025-12-31", "50 ms"},
-      });
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    quor::bench::check_reports(quor::bench::ledgers().get(quor::bench::kSmall));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "reports_bench: %s\n", e.what());
+    return 1;
+  }
+  quor::bench::SummaryReporter reporter({
+      {"BM_Report6Months", "computeReport, \"6mo\"", "50 ms"},
+      {"BM_ReportThisYear", "computeReport, \"this-year\"", "50 ms"},
+      {"BM_ReportTenYears", "computeReport, custom 2016-01-01 to 2025-12-31", "50 ms"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -7,6 +7,7 @@ import type {
   OpenDialogOptions,
   SaveDialogOptions,
 } from './dialog';
+import type { TransactionCsvFilter } from './backup';
 import type { FileStat } from './fs';
 import type { BaseDir } from './path';
 import type {
@@ -46,7 +47,27 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
+import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
+import type {
+  ContractVsCash,
+  LoanBreakdown,
+  MortgageBreakdown,
+  RentVsBuyAnalysis,
+  RetirementProjection,
+  SavedScenario,
+  ScenarioLists,
+  ScenarioSaved,
+  ScenarioTool,
+  TaxEstimate,
+  TaxForm,
+  TaxHistoryRow,
+  TaxReturnEstimate,
+  TaxReturnInput,
+  TaxYearChoices,
+  ToolFields,
+  VatBreakdown,
+} from './tools';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -557,6 +578,22 @@ export interface Commands {
   'plugin:pin|set_pin': { args: { pin: string }; result: null };
   'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
   'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
   'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
   'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
 }
@@ -617,6 +654,80 @@ export interface Commands {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
   };
+}
+
+// The tax-free savings and medical aid pages: figures for today (the core's clock); the forms'
+// fields go as typed.
+export interface Commands {
+  'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
+  'plugin:tfsa|log_tfsa_contribution': {
+    args: { date: string; amount: string; description: string; accountId: number | null };
+    result: CheckedSave & { amount: number | null };
+  };
+  'plugin:tfsa|save_tfsa_limits': {
+    args: { annualLimit: string; lifetimeLimit: string };
+    result: CheckedSave;
+  };
+  'plugin:tfsa|tfsa_projection': {
+    args: { principal: number; rate: string; frequency: string; monthly: string };
+    result: TfsaProjection;
+  };
+  'plugin:medical|medical_overview': {
+    args: { taxYear?: string; members?: number; contribution?: string };
+    result: MedicalOverview;
+  };
+  'plugin:medical|save_medical_aid': {
+    args: { taxYear: string; members: number; contribution: string; notes: string };
+    result: ExecuteResult;
+  };
+}
+
+// The tools page: calculators (fields as typed), saved scenarios, the tax estimator.
+export interface Commands {
+  'plugin:tools|installment': { args: ToolFields; result: ContractVsCash | null };
+  'plugin:tools|vat': { args: ToolFields; result: VatBreakdown | null };
+  'plugin:tools|mortgage': { args: ToolFields; result: MortgageBreakdown | null };
+  'plugin:tools|rent_vs_buy': { args: ToolFields; result: RentVsBuyAnalysis | null };
+  'plugin:tools|retirement': { args: ToolFields; result: RetirementProjection | null };
+  'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
+  'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
+  'plugin:tools|save_scenario': {
+    args: { tool: ScenarioTool; fields: ToolFields };
+    result: ScenarioSaved;
+  };
+  'plugin:tools|delete_scenario': {
+    args: { tool: ScenarioTool; id: number };
+    result: SavedScenario[];
+  };
+  'plugin:tools|tax_estimate': { args: TaxForm; result: TaxEstimate };
+  'plugin:tools|tax_year_choices': { args: NoArgs; result: TaxYearChoices };
+  'plugin:tools|income_for_frequency': {
+    args: { income: string; frequency: TaxForm['frequency'] };
+    result: string;
+  };
+  'plugin:tools|tax_history': { args: NoArgs; result: TaxHistoryRow[] };
+  'plugin:tools|save_tax_simulation': {
+    args: {
+      label: string;
+      frequency: TaxForm['frequency'];
+      currency: string;
+      income: string;
+      input: TaxReturnInput;
+      result: TaxReturnEstimate;
+    };
+    result: TaxHistoryRow[];
+  };
+}
+
+// The dashboard's own reads over every transaction; `today` defaults to the core's clock.
+import type { CashFlowForecast, SubscriptionOverview } from './types';
+
+export interface Commands {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
 }
 
 // The journal and reports pages.

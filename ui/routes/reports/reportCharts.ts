@@ -1,43 +1,12 @@
 // How the reports page draws its charts: the chart parts it registers, the look every chart
 // shares, and each chart's data and options built from a report. The figures themselves come
 // from the core; this only labels, colours and formats them.
-import {
-  ArcElement,
-  BarController,
-  BarElement,
-  CategoryScale,
-  Chart,
-  DoughnutController,
-  Filler,
-  Legend,
-  LinearScale,
-  LineController,
-  LineElement,
-  PointElement,
-  Title,
-  Tooltip,
-  type ChartData,
-  type ChartOptions,
-  type TooltipItem,
-} from 'chart.js';
+import type { ChartData, ChartOptions, TooltipItem } from 'chart.js';
+import { registerReportCharts } from '../../lib/charts';
 import { formatMoney } from '../../lib/money';
 import type { Report } from '../../lib/types';
 
-Chart.register(
-  LineController,
-  LineElement,
-  PointElement,
-  LinearScale,
-  CategoryScale,
-  Filler,
-  Tooltip,
-  Legend,
-  Title,
-  BarController,
-  BarElement,
-  DoughnutController,
-  ArcElement,
-);
+registerReportCharts();
 
 // The doughnut's colours; the i-th category takes colour i modulo 8.
 export const CATEGORY_PALETTE = [

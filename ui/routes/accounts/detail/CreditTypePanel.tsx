@@ -4,10 +4,10 @@ import { useState } from 'preact/hooks';
 import { saveInterestRate, saveMonthlyPayment } from '../../../lib/accountsPage';
 import { fieldNumber } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { PayoffProjection } from './PayoffProjection';
 import { RightNow } from './RightNow';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 const text = (value: number | null) => (value === null ? '' : String(value));
