@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -143,21 +142,12 @@ BENCHMARK(BM_ReportTenYears)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillise
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    quor::bench::check_reports(quor::bench::ledgers().get(quor::bench::kSmall));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "reports_bench: %s\n", e.what());
-    return 1;
-  }
-  quor::bench::SummaryReporter reporter({
-      {"BM_Report6Months", "computeReport, \"6mo\"", "50 ms"},
-      {"BM_ReportThisYear", "computeReport, \"this-year\"", "50 ms"},
-      {"BM_ReportTenYears", "computeReport, custom 2016-01-01 to 2025-12-31", "50 ms"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::run_with_summary(
+      argc, argv,
+      {
+          {"BM_Report6Months", "computeReport, \"6mo\"", "50 ms"},
+          {"BM_ReportThisYear", "computeReport, \"this-year\"", "50 ms"},
+          {"BM_ReportTenYears", "computeReport, custom 2016-01-01 to 2025-12-31", "50 ms"},
+      },
+      [] { quor::bench::check_reports(quor::bench::ledgers().get(quor::bench::kSmall)); });
 }
