@@ -89,7 +89,7 @@ export function JournalFormDialog(props: {
       >
         <input
           type="text"
-          class="journal-field"
+          class="field-control journal-field"
           aria-label="Title"
           placeholder="Title (e.g. Budget review, Big purchase decision)"
           value={form.title}
@@ -97,13 +97,13 @@ export function JournalFormDialog(props: {
         />
         <input
           type="date"
-          class="journal-field"
+          class="field-control journal-field"
           aria-label="Date"
           value={form.date}
           onInput={(event) => patch({ date: event.currentTarget.value })}
         />
         <textarea
-          class="journal-field journal-notes"
+          class="field-control journal-field journal-notes"
           aria-label="Notes"
           rows={6}
           placeholder={NOTES_PLACEHOLDER}
@@ -120,14 +120,14 @@ export function JournalFormDialog(props: {
             <div class="journal-reminder-fields">
               <input
                 type="date"
-                class="journal-field"
+                class="field-control journal-field"
                 aria-label="Reminder date"
                 value={form.reminderDate}
                 onInput={(event) => patch({ reminderDate: event.currentTarget.value })}
               />
               <input
                 type="time"
-                class="journal-field"
+                class="field-control journal-field"
                 aria-label="Reminder time"
                 value={form.reminderTime}
                 onInput={(event) => patch({ reminderTime: event.currentTarget.value })}
@@ -144,7 +144,7 @@ export function JournalFormDialog(props: {
             {error}
           </p>
         )}
-        <button type="submit" class="journal-primary" disabled={saving}>
+        <button type="submit" class="action-button primary" disabled={saving}>
           {editing ? 'Save Changes' : 'Add Entry'}
         </button>
       </form>

@@ -24,8 +24,8 @@ type Listing =
 const CONFIRM_LOOK: ConfirmLook = {
   panel: 'journal-confirm',
   actions: 'journal-actions',
-  cancel: 'journal-secondary',
-  confirm: 'journal-danger',
+  cancel: 'action-button',
+  confirm: 'action-button danger',
 };
 
 function countText(count: number): string {
@@ -110,7 +110,7 @@ export function JournalPage() {
             track your money mindset.
           </p>
         </div>
-        <button type="button" class="journal-primary journal-new" onClick={openNew}>
+        <button type="button" class="action-button primary journal-new" onClick={openNew}>
           <Icon name="plus" size={16} />
           New Entry
         </button>

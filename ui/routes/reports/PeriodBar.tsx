@@ -37,7 +37,7 @@ export function PeriodBar(props: {
         <span class="report-custom">
           <input
             type="date"
-            class="report-date"
+            class="field-control report-date"
             aria-label="Custom start"
             value={props.customStart}
             onInput={(event) => props.onCustomStart(event.currentTarget.value)}
@@ -45,7 +45,7 @@ export function PeriodBar(props: {
           <span>to</span>
           <input
             type="date"
-            class="report-date"
+            class="field-control report-date"
             aria-label="Custom end"
             value={props.customEnd}
             onInput={(event) => props.onCustomEnd(event.currentTarget.value)}
