@@ -6,7 +6,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { DecimalField } from '../components/DecimalField';
 import { Modal } from '../components/Modal';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
-import { EntryToggle } from '../entry/EntryToggle';
+import { Toggle } from '../components/Toggle';
 import { debitOrdersOverview, saveDebitOrder } from '../lib/debitOrders';
 import type { CardLabel, DebitOrderForm } from '../lib/planningTypes';
 import { refusalText } from '../lib/refusal';
@@ -15,7 +15,6 @@ import { showToast } from '../lib/toast';
 import type { DebitOrder } from '../lib/types';
 import '../components/controls.css';
 import '../components/panels.css';
-import '../entry/entryDialogs.css';
 import './planningDialogs.css';
 
 export interface DebitChoices {
@@ -76,7 +75,7 @@ function ActiveSwitch(props: { active: boolean; onToggle: () => void }) {
             : 'Temporarily stopped - excluded from totals and due counts'}
         </p>
       </div>
-      <EntryToggle
+      <Toggle
         label=""
         on={props.active}
         title={props.active ? 'Pause' : 'Resume'}

@@ -3,7 +3,7 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { FREQUENCIES } from '../../../entry/EntryMoreOptions';
-import { EntryToggle } from '../../../entry/EntryToggle';
+import { Toggle } from '../../../components/Toggle';
 import type { RecurringEditForm, RecurringRow } from '../../../lib/planningTypes';
 import { saveRecurringEdit } from '../../../lib/recurring';
 import { refusalText } from '../../../lib/refusal';
@@ -135,13 +135,13 @@ export function RecurringEditView(props: {
           onInput={(e) => patch({ endDate: e.currentTarget.value })}
         />
       </label>
-      <EntryToggle
+      <Toggle
         label="Auto-log on due date"
         on={form.autoConfirm}
         onToggle={() => patch({ autoConfirm: !form.autoConfirm })}
       />
       {expense && (
-        <EntryToggle
+        <Toggle
           label="This is a bill"
           on={form.isBill}
           onToggle={() => patch({ isBill: !form.isBill })}

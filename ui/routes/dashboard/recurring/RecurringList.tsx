@@ -1,7 +1,7 @@
 // The recurring manager's list view: every item, active or paused, with its due label, its
 // switch, and, while it waits for the user, "Log now" and "Skip to next cycle".
 import { CloseButton } from '../../../components/CloseButton';
-import { EntryToggle } from '../../../entry/EntryToggle';
+import { Toggle } from '../../../components/Toggle';
 import { formatMoney } from '../../../lib/money';
 import type { RecurringOverview, RecurringRow } from '../../../lib/planningTypes';
 
@@ -41,7 +41,7 @@ function ItemRow(
           {income ? '+' : '-'}
           {formatMoney(item.amount, props.currency)}
         </span>
-        <EntryToggle
+        <Toggle
           label={item.active ? 'Active' : 'Paused'}
           on={item.active}
           onToggle={() => props.onToggle(item)}
