@@ -11,6 +11,7 @@ import { refusalText } from '../lib/refusal';
 import { useCheckedSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { Budget } from '../lib/types';
+import { DialogSubmit } from './DialogSubmit';
 import '../components/controls.css';
 import '../components/panels.css';
 import './planningDialogs.css';
@@ -176,14 +177,11 @@ export function BudgetDialog(props: BudgetDialogProps) {
         value={limit}
         onChange={setLimit}
       />
-      {saving.message && (
-        <p class="dialog-message" role="alert">
-          {saving.message}
-        </p>
-      )}
-      <button type="submit" class="action-button primary" disabled={saving.saving}>
-        {editing ? 'Save Changes' : 'Add Budget'}
-      </button>
+      <DialogSubmit
+        message={saving.message}
+        saving={saving.saving}
+        label={editing ? 'Save Changes' : 'Add Budget'}
+      />
     </form>
   );
 }

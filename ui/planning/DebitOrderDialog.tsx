@@ -13,6 +13,7 @@ import { refusalText } from '../lib/refusal';
 import { useCheckedSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { DebitOrder } from '../lib/types';
+import { DialogSubmit } from './DialogSubmit';
 import '../components/controls.css';
 import '../components/panels.css';
 import './planningDialogs.css';
@@ -215,14 +216,11 @@ export function DebitOrderDialog(props: {
             onToggle={() => patch({ isActive: !form.isActive })}
           />
         )}
-        {saving.message && (
-          <p class="dialog-message" role="alert">
-            {saving.message}
-          </p>
-        )}
-        <button type="submit" class="action-button primary" disabled={saving.saving}>
-          {editing ? 'Save Changes' : 'Add Debit Order'}
-        </button>
+        <DialogSubmit
+          message={saving.message}
+          saving={saving.saving}
+          label={editing ? 'Save Changes' : 'Add Debit Order'}
+        />
       </form>
     </Modal>
   );

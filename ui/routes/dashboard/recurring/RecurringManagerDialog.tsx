@@ -5,7 +5,7 @@
 import { useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../../components/ConfirmDialog';
 import { Modal } from '../../../components/Modal';
-import type { RecurringRow } from '../../../lib/planningTypes';
+import type { RecurringOverview, RecurringRow } from '../../../lib/planningTypes';
 import {
   confirmRecurringNow,
   deleteRecurring,
@@ -15,7 +15,6 @@ import {
 import { couldNotDelete, useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { PageRead } from '../../../lib/usePageRead';
-import type { RecurringOverview } from '../../../lib/planningTypes';
 import type { AccountWithBalance } from '../../../lib/types';
 import { RecurringEditView } from './RecurringEditView';
 import { RecurringList } from './RecurringList';
