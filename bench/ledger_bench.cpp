@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
           {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
            "20 ms (1M: 100 ms)"},
           {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+          {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
       },
       [] { quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall)); });
 }
