@@ -1,5 +1,6 @@
 #include "core/tools/account_growth.h"
 
+#include "core/reference/reference_lists.h"
 #include "core/tools/typed_fields.h"
 
 #include <algorithm>
@@ -101,6 +102,10 @@ std::optional<GrowthProjection> growth_projection(const std::vector<GrowthSlot>&
   std::vector<SlotFigures> figures;
   for (const GrowthSlot& slot : slots) figures.push_back(read_slot(slot));
   GrowthProjection projection;
+  for (const GrowthSlot& slot : slots) {
+    std::string label = title_case(slot.name);
+    projection.labels.push_back(label.empty() ? "Untitled" : label);
+  }
   for (const finance::ProjectionPeriod& period : finance::PROJECTION_PERIODS) {
     projection.rows.push_back(project_row(figures, period));
     if (period.years == horizon_years) {

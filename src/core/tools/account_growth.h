@@ -17,6 +17,7 @@ inline constexpr std::size_t kMaxGrowthSlots = 4;
 
 // One compared account or temporary card, its figures as typed (blank reads as 0).
 struct GrowthSlot {
+  std::string name;
   std::string balance;
   std::string rate;                        // annual percent
   std::string interest_type = "compound";  // "simple"; anything else compounds
@@ -55,9 +56,10 @@ struct GrowthWhy {
 };
 
 struct GrowthProjection {
-  std::vector<GrowthRow> rows;    // one per horizon, in PROJECTION_PERIODS order
-  std::vector<std::size_t> best;  // the slots tying for the highest value at the selected horizon
-  std::optional<GrowthWhy> why;   // with at least two slots
+  std::vector<std::string> labels;  // each slot's name in title case, "Untitled" when blank
+  std::vector<GrowthRow> rows;      // one per horizon, in PROJECTION_PERIODS order
+  std::vector<std::size_t> best;    // the slots tying for the highest value at the selected horizon
+  std::optional<GrowthWhy> why;     // with at least two slots
 };
 
 // The contribution per compounding period of a monthly amount: twelve monthly amounts a year

@@ -2,6 +2,7 @@
 #include "core/tools/comparison_commands.h"
 
 #include "core/ledger/ledger_accounts.h"
+#include "core/reference/reference_lists.h"
 #include "core/store/command_json.h"
 #include "core/tools/comparison_fields.h"
 
@@ -56,7 +57,7 @@ Json to_json(const GrowthProjection& p) {
            {"percent", or_null(p.why->percent)},
            {"rateDifference", p.why->rate_difference},
            {"gainDifference", p.why->gain_difference}};
-  return {{"rows", rows}, {"best", p.best}, {"why", why}};
+  return {{"labels", p.labels}, {"rows", rows}, {"best", p.best}, {"why", why}};
 }
 
 std::vector<GrowthSlot> read_slots(const Args& args) {
@@ -74,7 +75,9 @@ Json growth_accounts(Connection& db) {
     if (!(card.interest_rate.value_or(0) > 0)) continue;
     accounts.push_back({{"id", card.id},
                         {"name", card.name},
+                        {"slotName", title_case(card.name)},
                         {"type", card.type},
+                        {"typeLabel", title_case(card.type)},
                         {"color", card.color},
                         {"balance", card.balance},
                         {"rate", *card.interest_rate},

@@ -68,7 +68,8 @@ Json comparison_item_record(const ComparisonItem& item) {
 
 GrowthSlot read_growth_slot(const Json& fields) {
   const Json& f = object(fields, "A slot");
-  return {field_text(f, "balance"), field_text(f, "rate"), text_or(f, "interestType", "compound"),
+  return {field_text(f, "name"),         field_text(f, "balance"),
+          field_text(f, "rate"),         text_or(f, "interestType", "compound"),
           text_or(f, "freq", "monthly"), field_text(f, "contribution")};
 }
 
@@ -81,7 +82,7 @@ Json growth_slot_record(const Json& slot) {
   require_card_color(color);
   return {{"tempId", number_field(slot, "tempId")},
           {"dbId", card_id(slot)},
-          {"name", field_text(slot, "name")},
+          {"name", figures.name},
           {"color", color},
           {"balance", figures.balance},
           {"rate", figures.rate},

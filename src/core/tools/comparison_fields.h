@@ -18,7 +18,7 @@ ComparisonItem read_comparison_item(const Json& fields);
 // The item with every field, in that order.
 Json comparison_item_record(const ComparisonItem& item);
 
-// A slot's figures from {balance, rate, interestType, freq, contribution}.
+// A slot's figures from {name, balance, rate, interestType, freq, contribution}.
 GrowthSlot read_growth_slot(const Json& fields);
 
 // The slot as a saved comparison keeps it: {tempId (a number), dbId (a whole number or null),

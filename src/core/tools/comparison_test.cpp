@@ -77,7 +77,11 @@ TEST(ItemComparison, NoCostWithoutAUsablePriceAndNoVerdictOnEqualTotals) {
 
 GrowthSlot slot(std::string balance, std::string rate, std::string freq = "monthly",
                 std::string contribution = "", std::string type = "compound") {
-  return {std::move(balance), std::move(rate), std::move(type), std::move(freq),
+  return {"",
+          std::move(balance),
+          std::move(rate),
+          std::move(type),
+          std::move(freq),
           std::move(contribution)};
 }
 
@@ -117,6 +121,11 @@ TEST(AccountGrowth, TiesAndASecondAtZero) {
   // Percent is over the second's value; none when that is 0 ("∞" on the page).
   p = growth_projection({slot("100", "5"), slot("", "")}, 5);
   EXPECT_FALSE(p->why->percent);
+  // The chart's labels: names in title case, "Untitled" for a blank one.
+  GrowthSlot named = slot("100", "5");
+  named.name = "  fnb   savings ";
+  std::optional<GrowthProjection> pair = growth_projection({named, slot("", "")}, 1);
+  EXPECT_EQ(pair->labels, (std::vector<std::string>{"Fnb Savings", "Untitled"}));
   // One slot projects but explains nothing.
   EXPECT_FALSE(growth_projection({slot("100", "5")}, 1)->why);
 }
