@@ -7,6 +7,7 @@ import type {
   OpenDialogOptions,
   SaveDialogOptions,
 } from './dialog';
+import type { TransactionCsvFilter } from './backup';
 import type { FileStat } from './fs';
 import type { BaseDir } from './path';
 import type {
@@ -42,6 +43,7 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
+import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
 import type {
   ContractVsCash,
@@ -590,6 +592,22 @@ export interface Commands {
   'plugin:pin|set_pin': { args: { pin: string }; result: null };
   'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
   'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
   'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
   'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
 }
@@ -649,6 +667,32 @@ export interface Commands {
   'plugin:attachments|attach_document': {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
+  };
+}
+
+// The tax-free savings and medical aid pages: figures for today (the core's clock); the forms'
+// fields go as typed.
+export interface Commands {
+  'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
+  'plugin:tfsa|log_tfsa_contribution': {
+    args: { date: string; amount: string; description: string; accountId: number | null };
+    result: CheckedSave & { amount: number | null };
+  };
+  'plugin:tfsa|save_tfsa_limits': {
+    args: { annualLimit: string; lifetimeLimit: string };
+    result: CheckedSave;
+  };
+  'plugin:tfsa|tfsa_projection': {
+    args: { principal: number; rate: string; frequency: string; monthly: string };
+    result: TfsaProjection;
+  };
+  'plugin:medical|medical_overview': {
+    args: { taxYear?: string; members?: number; contribution?: string };
+    result: MedicalOverview;
+  };
+  'plugin:medical|save_medical_aid': {
+    args: { taxYear: string; members: number; contribution: string; notes: string };
+    result: ExecuteResult;
   };
 }
 
@@ -715,4 +759,15 @@ export interface Commands {
     args: NoArgs;
     result: Wallet & { source: RateSource };
   };
+}
+
+// The dashboard's own reads over every transaction; `today` defaults to the core's clock.
+import type { CashFlowForecast, SubscriptionOverview } from './types';
+
+export interface Commands {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
 }
