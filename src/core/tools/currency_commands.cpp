@@ -8,8 +8,6 @@
 namespace quor::tools {
 namespace {
 
-using finance::system_now_ms;
-
 Json to_json(const finance::ConversionResult& result) {
   return {{"rate", result.rate},
           {"converted", result.converted},

@@ -9,7 +9,7 @@
 namespace quor::tools {
 namespace {
 
-constexpr finance::InstantMs kStaleAfterMs = 24 * 60 * 60 * 1000;
+constexpr InstantMs kStaleAfterMs = 24 * 60 * 60 * 1000;
 
 double rate_value(const Json& rate) {
   if (rate.is_number()) {
@@ -115,8 +115,8 @@ WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualH
   return out;
 }
 
-std::string wallet_stamp(finance::InstantMs instant) {
-  return stamp_from_iso(finance::format_iso_instant(instant));
+std::string wallet_stamp(InstantMs instant) {
+  return stamp_from_iso(format_iso_instant(instant));
 }
 
 std::string stamp_from_iso(std::string_view iso) {
@@ -125,10 +125,10 @@ std::string stamp_from_iso(std::string_view iso) {
   return stamp;
 }
 
-bool stamp_is_stale(std::string_view stamp, finance::InstantMs now) {
+bool stamp_is_stale(std::string_view stamp, InstantMs now) {
   std::string iso(stamp);
   std::replace(iso.begin(), iso.end(), ' ', 'T');
-  std::optional<finance::InstantMs> at = finance::parse_iso_instant(iso + "Z");
+  std::optional<InstantMs> at = parse_iso_instant(iso + "Z");
   return at && now - *at > kStaleAfterMs;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/command/args.h"
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 
 #include <array>
 #include <cstdint>
@@ -82,12 +82,12 @@ WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualH
                              const std::vector<ForeignTotal>& foreign, std::string_view home);
 
 // "YYYY-MM-DD HH:MM" in UTC, the form of the wallet's stamp.
-std::string wallet_stamp(finance::InstantMs instant);
+std::string wallet_stamp(InstantMs instant);
 
 // An ISO instant ("2025-03-01T10:20:30.000Z") cut to the stamp's form.
 std::string stamp_from_iso(std::string_view iso);
 
 // True when the stamp, read as UTC, lies more than 24 hours before `now`.
-bool stamp_is_stale(std::string_view stamp, finance::InstantMs now);
+bool stamp_is_stale(std::string_view stamp, InstantMs now);
 
 }  // namespace quor::tools

@@ -81,7 +81,7 @@ std::vector<ForeignTotal> foreign_totals(Connection& db, const std::string& home
 }
 
 WalletState wallet_state(Connection& db, const std::string& home, StoredTable table,
-                         finance::InstantMs now) {
+                         InstantMs now) {
   std::vector<ManualHolding> manual = stored_holdings(db);
   WalletState state;
   state.home = home;
@@ -102,7 +102,7 @@ WalletState wallet_state(Connection& db, const std::string& home, StoredTable ta
 
 // Reads the holdings, lets `change` make the new ones and stores them, in one transaction.
 template <class Change>
-WalletState change_holdings(Connection& db, finance::InstantMs now, Change change) {
+WalletState change_holdings(Connection& db, InstantMs now, Change change) {
   return with_transaction(db, [&] {
     std::string home = wallet_home(db);
     std::vector<ManualHolding> holdings = stored_holdings(db);
@@ -142,12 +142,12 @@ void require_wallet_currency(std::string_view code) {
     throw std::invalid_argument("\"" + std::string(code) + "\" is not a wallet currency");
 }
 
-WalletState load_wallet(Connection& db, finance::InstantMs now) {
+WalletState load_wallet(Connection& db, InstantMs now) {
   std::string home = wallet_home(db);
   return wallet_state(db, home, stored_table(db, home), now);
 }
 
-WalletState wallet_with_rates(Connection& db, const Json& typed_rates, finance::InstantMs now) {
+WalletState wallet_with_rates(Connection& db, const Json& typed_rates, InstantMs now) {
   std::string home = wallet_home(db);
   StoredTable table = stored_table(db, home);
   table.rates = built_in_wallet_rates(home);
@@ -156,7 +156,7 @@ WalletState wallet_with_rates(Connection& db, const Json& typed_rates, finance::
 }
 
 WalletState add_wallet_holding(Connection& db, const std::string& currency,
-                               const std::string& amount, finance::InstantMs now) {
+                               const std::string& amount, InstantMs now) {
   require_wallet_currency(currency);
   double added = positive_amount(amount, "Enter a holding amount greater than 0.");
   return change_holdings(
@@ -171,7 +171,7 @@ WalletState add_wallet_holding(Connection& db, const std::string& currency,
 }
 
 WalletState set_wallet_holding(Connection& db, const std::string& currency,
-                               const std::string& amount, finance::InstantMs now) {
+                               const std::string& amount, InstantMs now) {
   require_wallet_currency(currency);
   double set = positive_amount(amount, "Enter an amount greater than 0.");
   return change_holdings(db, now, [&](std::vector<ManualHolding>& holdings, const std::string&) {
@@ -182,19 +182,18 @@ WalletState set_wallet_holding(Connection& db, const std::string& currency,
   });
 }
 
-WalletState remove_wallet_holding(Connection& db, const std::string& currency,
-                                  finance::InstantMs now) {
+WalletState remove_wallet_holding(Connection& db, const std::string& currency, InstantMs now) {
   return change_holdings(db, now, [&](std::vector<ManualHolding>& holdings, const std::string&) {
     std::erase_if(holdings, [&](const ManualHolding& held) { return held.currency == currency; });
   });
 }
 
-WalletState clear_wallet_holdings(Connection& db, finance::InstantMs now) {
+WalletState clear_wallet_holdings(Connection& db, InstantMs now) {
   return change_holdings(
       db, now, [](std::vector<ManualHolding>& holdings, const std::string&) { holdings.clear(); });
 }
 
-WalletState save_wallet_rates(Connection& db, const Json& typed_rates, finance::InstantMs now) {
+WalletState save_wallet_rates(Connection& db, const Json& typed_rates, InstantMs now) {
   return with_transaction(db, [&] {
     std::string home = wallet_home(db);
     WalletRates rates = built_in_wallet_rates(home);
@@ -205,7 +204,7 @@ WalletState save_wallet_rates(Connection& db, const Json& typed_rates, finance::
 }
 
 WalletState take_snapshot_rates(Connection& db, const finance::RatesSnapshot& snapshot,
-                                finance::InstantMs now) {
+                                InstantMs now) {
   return with_transaction(db, [&] {
     std::string home = wallet_home(db);
     StoredTable table = stored_table(db, home);

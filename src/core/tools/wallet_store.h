@@ -36,37 +36,36 @@ struct WalletState {
 // The home currency: the setting `currency`, "ZAR" when missing.
 std::string wallet_home(Connection& db);
 
-WalletState load_wallet(Connection& db, finance::InstantMs now);
+WalletState load_wallet(Connection& db, InstantMs now);
 
 // The wallet with `typed_rates` ([{code, rate}], rates as typed) in place of the stored table,
 // over the built-in one; nothing is written.
-WalletState wallet_with_rates(Connection& db, const Json& typed_rates, finance::InstantMs now);
+WalletState wallet_with_rates(Connection& db, const Json& typed_rates, InstantMs now);
 
 // Adds `amount` to the currency's manual holding. Throws "Enter a holding amount greater than
 // 0." unless the amount is a number above 0, then "Pick a currency other than <home>." for the
 // home currency.
 WalletState add_wallet_holding(Connection& db, const std::string& currency,
-                               const std::string& amount, finance::InstantMs now);
+                               const std::string& amount, InstantMs now);
 
 // Replaces the currency's manual holding; throws "Enter an amount greater than 0." unless the
 // amount is a number above 0.
 WalletState set_wallet_holding(Connection& db, const std::string& currency,
-                               const std::string& amount, finance::InstantMs now);
+                               const std::string& amount, InstantMs now);
 
 // Takes the currency's manual holding away (its transactions stay in the wallet).
-WalletState remove_wallet_holding(Connection& db, const std::string& currency,
-                                  finance::InstantMs now);
+WalletState remove_wallet_holding(Connection& db, const std::string& currency, InstantMs now);
 
-WalletState clear_wallet_holdings(Connection& db, finance::InstantMs now);
+WalletState clear_wallet_holdings(Connection& db, InstantMs now);
 
 // Stores the typed table (over the built-in one), stamped `now`, under the current home.
-WalletState save_wallet_rates(Connection& db, const Json& typed_rates, finance::InstantMs now);
+WalletState save_wallet_rates(Connection& db, const Json& typed_rates, InstantMs now);
 
 // Stores the table with every rate the snapshot can give (the cross rate of each currency to
 // the home currency), stamped with the snapshot's time. The other entries keep the stored
 // table's rates when it was saved under the current home, else they are not set.
 WalletState take_snapshot_rates(Connection& db, const finance::RatesSnapshot& snapshot,
-                                finance::InstantMs now);
+                                InstantMs now);
 
 // Throws std::invalid_argument unless `code` is one of the wallet's currencies.
 void require_wallet_currency(std::string_view code);

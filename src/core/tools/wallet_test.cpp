@@ -8,8 +8,8 @@
 namespace quor::tools {
 namespace {
 
-constexpr finance::InstantMs kNow = 1767225600000;  // 2026-01-01T00:00:00Z
-constexpr finance::InstantMs kHour = 3600 * 1000;
+constexpr InstantMs kNow = 1767225600000;  // 2026-01-01T00:00:00Z
+constexpr InstantMs kHour = 3600 * 1000;
 
 class WalletTest : public testing::DatabaseTest {
  protected:
@@ -26,7 +26,7 @@ class WalletTest : public testing::DatabaseTest {
                 finance::to_json({base, std::move(rates), "2025-12-31T20:15:30.000Z", ""}).dump());
   }
 
-  WalletState load(finance::InstantMs now = kNow) { return load_wallet(db, now); }
+  WalletState load(InstantMs now = kNow) { return load_wallet(db, now); }
   std::string stored(std::string_view key) { return get_setting(db, key).value_or("(none)"); }
 };
 
