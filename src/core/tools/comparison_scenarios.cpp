@@ -69,7 +69,9 @@ CheckedScenario check_growth_comparison(const Json& fields, std::size_t) {
              name_or(records.back()["name"].get<std::string>(), "Untitled");
   }
   return {std::nullopt,
-          {{"label", label_or(fields, names)}, {"slots", records}, {"horizonYears", years}}};
+          {{"label", label_or(fields, names)},
+           {"slots", records},
+           {"horizonYears", static_cast<int>(years)}}};
 }
 
 CheckedScenario check_import_scenario(const Json& fields, std::size_t saved_count) {
