@@ -22,7 +22,11 @@ import type {
   Budget,
   InsurancePolicy,
   JournalEntry,
+  JournalForm,
+  JournalMonthGroup,
   MedicalAidConfig,
+  Report,
+  ReportRequest,
   SavingsGoal,
   TaxSimulation,
   TfsaContribution,
@@ -770,4 +774,14 @@ export interface Commands {
     result: SubscriptionOverview;
   };
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+}
+
+// The journal and reports pages.
+export interface Commands {
+  'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
+  'plugin:journal|save_journal_entry': {
+    args: JournalForm;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:reports|compute_report': { args: ReportRequest; result: Report };
 }
