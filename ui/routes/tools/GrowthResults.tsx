@@ -3,11 +3,11 @@
 import { useMemo } from 'preact/hooks';
 import type { ChartData, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
-import { registerCharts } from '../../lib/charts';
+import { registerLineCharts } from '../../lib/charts';
 import type { GrowthProjection, GrowthSlot } from '../../lib/comparisonTools';
 import { growthReasons, nameOf } from './growthWhy';
 
-registerCharts();
+registerLineCharts();
 
 function signed(amount: number, money: (amount: number) => string) {
   return `${amount < 0 ? '-' : '+'}${money(amount)}`;
