@@ -88,6 +88,15 @@ TEST_F(DataCommands, CurrenciesAndTheClock) {
   EXPECT_EQ(call(set, "current_month_string"), "2025-03");
 }
 
+TEST_F(DataCommands, MoneyFieldsAreReadByTheCore) {
+  EXPECT_EQ(call(set, "parse_money_text", {{"text", "25 000,00"}}), 25000.0);
+  EXPECT_EQ(call(set, "parse_money_text", {{"text", ""}}), nullptr);
+  EXPECT_EQ(call(set, "parse_positive_amount", {{"text", "0,00"}}), nullptr);
+  EXPECT_EQ(call(set, "parse_positive_amount", {{"text", "1.234,56"}}), 1234.56);
+  EXPECT_EQ(refusal(set, "parse_positive_amount", {{"text", "2 000 000 000 000"}}),
+            "Amount is too large.");
+}
+
 TEST(DataCommandsOnABadFile, EveryDataCommandGivesTheSameErrorAndTheRestWorks) {
   testing::TempDir dir;
   std::ofstream(dir.path() / "ploverbook.db") << std::string(4096, 'x');

@@ -1,6 +1,7 @@
 #include "core/tfsa/tfsa_contributions.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 
@@ -22,6 +23,7 @@ std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection) {
 void add_tfsa_contribution(Connection& connection, const std::string& date, double amount,
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id) {
+  require_amount(amount, "Amount");
   execute(connection,
           "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
           " VALUES (?, ?, ?, ?)",
