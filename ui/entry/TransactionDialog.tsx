@@ -7,7 +7,7 @@
 // that changes nothing renders nothing, so typing keeps up in the window (bench/typing.sh).
 import { useRef, useState } from 'preact/hooks';
 import { DecimalField } from '../components/DecimalField';
-import { categoryForAtmFee, detectAtmOrFee, suggestCategory } from '../lib/referenceLists';
+import { categoryForAtmFee, guessEntry, suggestCategory } from '../lib/referenceLists';
 import type { TransactionEntryArgs } from '../lib/commands';
 import { showToast } from '../lib/toast';
 import {
@@ -91,19 +91,18 @@ export function TransactionDialog(props: {
   const card = props.cards.find((c) => c.id === form.accountId);
 
   // The untouched flags follow the description, then an unchosen category follows the flags
-  // or, when they name none, the description.
+  // or, when they name none, the description: one question to the core per keystroke, and a
+  // render only when its answer changes the form.
   async function guess(description: string) {
     if (editing || description === '') return;
     const asked = ++question.current;
-    const detected = form.atmFeeTouched ? null : await detectAtmOrFee(description);
+    const flags = { isAtm: form.isAtm, isFee: form.isFee };
+    const guessed = await guessEntry(description, flags, form.atmFeeTouched);
     if (asked !== question.current) return;
-    if (detected) update({ isAtm: detected.isAtm, isFee: detected.isFee });
-    const isAtm = detected?.isAtm ?? form.isAtm;
-    const isFee = detected?.isFee ?? form.isFee;
-    const category =
-      (await categoryForAtmFee(isAtm, isFee)) ?? (await suggestCategory(description));
-    if (asked !== question.current || !category) return;
-    update((now) => (now.categoryChosen ? {} : { category }));
+    update((now) => ({
+      ...(now.atmFeeTouched ? {} : { isAtm: guessed.isAtm, isFee: guessed.isFee }),
+      ...(now.categoryChosen || !guessed.category ? {} : { category: guessed.category }),
+    }));
   }
 
   // Turning one flag on turns the other off.

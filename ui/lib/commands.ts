@@ -357,6 +357,10 @@ export interface Commands {
     result: string | null;
   };
   'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|guess_entry': {
+    args: { description: string; isAtm: boolean; isFee: boolean; flagsTouched: boolean };
+    result: AtmOrFee & { category: string | null };
+  };
   'plugin:data|counts_as_spending': {
     args: { transaction: { type: string; is_atm?: boolean | number } };
     result: boolean;
