@@ -91,6 +91,7 @@ export function DashboardPage() {
     <section class="dashboard">
       <CardsArea
         cards={loaded.cards}
+        failure={loaded.failure}
         badges={loaded.badges}
         currency={loaded.currency}
         segment={segment}

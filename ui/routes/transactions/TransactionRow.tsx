@@ -36,6 +36,8 @@ export function TransactionRow(props: RowProps) {
   const magnitude = Math.abs(row.amount);
   const hasBreakdown = row.tax_amount > 0 || row.shipping_amount > 0;
   const foreign = row.original_currency !== null && row.original_currency !== currency;
+  const category = row.category === null ? '' : props.title(row.category);
+  const cardName = card ? props.title(card.name) : '—';
   return (
     <>
       <tr class={props.selected ? 'tx-row tx-selected' : 'tx-row'} data-id={row.id}>
@@ -50,7 +52,9 @@ export function TransactionRow(props: RowProps) {
         <td class="tx-date">{shortDate(row.date)}</td>
         <td>
           <span class="tx-description">
-          {row.description}
+          <span class="tx-text" title={row.description}>
+            {row.description}
+          </span>
           {props.hasDocuments && (
             <span class="tx-clip" title="Has attached documents">
               <svg viewBox="0 0 24 24" aria-hidden="true">
@@ -81,10 +85,12 @@ export function TransactionRow(props: RowProps) {
           )}
           </span>
         </td>
-        <td>{row.category === null ? '' : props.title(row.category)}</td>
-        <td class="tx-card">
+        <td class="tx-text" title={category}>
+          {category}
+        </td>
+        <td class="tx-card tx-text" title={cardName}>
           <span class="tx-dot" style={{ background: card?.color ?? '#888' }} />
-          {card ? props.title(card.name) : '—'}
+          {cardName}
         </td>
         <td>{row.payment_method ?? '—'}</td>
         <td class={`tx-amount ${amountClass(row, props.recurring)}`}>

@@ -1,5 +1,6 @@
 // The register's loaded lists: every load replaces them as a whole, and when loads overlap
-// only the newest applies its result.
+// only the newest applies its result. A first load that fails leaves the failure to show in
+// place of the lists; a later one keeps the lists shown.
 import { useRef, useState } from 'preact/hooks';
 import { attachmentMarks } from '../../lib/attachments';
 import { currencyCode, getSetting } from '../../lib/data';
@@ -11,7 +12,7 @@ import {
   parseStringList,
   titleCase,
 } from '../../lib/referenceLists';
-import { refusalText } from '../../lib/refusal';
+import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
 
@@ -54,6 +55,8 @@ async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
 export function useRegister() {
   const [register, setRegister] = useState<Register>(EMPTY);
   const [loading, setLoading] = useState(true);
+  const [failure, setFailure] = useState<string | null>(null);
+  const loaded = useRef(false);
   const latest = useRef(0);
 
   async function load() {
@@ -75,6 +78,8 @@ export function useRegister() {
       if (mine !== latest.current) return;
       const marks = await attachmentMarks().catch(() => [] as number[]);
       if (mine !== latest.current) return;
+      loaded.current = true;
+      setFailure(null);
       setRegister({
         currency,
         rows,
@@ -88,8 +93,10 @@ export function useRegister() {
       setLoading(false);
     } catch (error) {
       if (mine !== latest.current) return;
+      const text = loadFailureText('transactions', error);
       setLoading(false);
-      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
+      if (!loaded.current) setFailure(text);
+      showToast(text, 'error');
     }
   }
 
@@ -103,9 +110,9 @@ export function useRegister() {
       ]);
       setRegister((held) => ({ ...held, customCategories, customStores }));
     } catch (error) {
-      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
+      showToast(loadFailureText('transactions', error), 'error');
     }
   }
 
-  return { register, loading, load, reloadLists };
+  return { register, loading, failure, load, reloadLists };
 }
