@@ -1,6 +1,6 @@
 // One register row with its breakdown and currency panels.
 import { formatMoney } from '../../lib/money';
-import type { AccountWithBalance, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 import { shortDate } from './transactionsView';
 
 export type Panel = 'breakdown' | 'currency';
@@ -8,7 +8,7 @@ export type Panel = 'breakdown' | 'currency';
 export interface RowProps {
   row: Transaction;
   currency: string;
-  card: AccountWithBalance | undefined;
+  card: Account | undefined;
   title: (text: string) => string;
   hasDocuments: boolean;
   selected: boolean;
@@ -38,6 +38,7 @@ export function TransactionRow(props: RowProps) {
   const foreign = row.original_currency !== null && row.original_currency !== currency;
   const category = row.category === null ? '' : props.title(row.category);
   const cardName = card ? props.title(card.name) : '—';
+  const amount = signed(row.amount, currency);
   return (
     <>
       <tr class={props.selected ? 'tx-row tx-selected' : 'tx-row'} data-id={row.id}>
@@ -93,8 +94,8 @@ export function TransactionRow(props: RowProps) {
           {cardName}
         </td>
         <td>{row.payment_method ?? '—'}</td>
-        <td class={`tx-amount ${amountClass(row, props.recurring)}`}>
-          {signed(row.amount, currency)}
+        <td class={`tx-amount ${amountClass(row, props.recurring)}`} title={amount}>
+          {amount}
         </td>
         <td class="tx-actions">
           <button type="button" onClick={props.onEdit}>

@@ -6,12 +6,12 @@ import { updateTransfer } from '../../lib/ledger';
 import { parsePositiveAmount } from '../../lib/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 
 export interface TransferEditProps {
   row: Transaction;
   rows: Transaction[];
-  cards: AccountWithBalance[];
+  cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
 }

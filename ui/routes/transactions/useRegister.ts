@@ -1,10 +1,12 @@
 // The register's loaded lists: every load replaces them as a whole, and when loads overlap
-// only the newest applies its result. A first load that fails leaves the failure to show in
+// only the newest applies its result. The cards are read without their balances, which the
+// register never shows: a balance that cannot be summed must not keep the user from the rows
+// that need correcting. A first load that fails leaves the failure to show in
 // place of the lists; a later one keeps the lists shown.
 import { useRef, useState } from 'preact/hooks';
 import { attachmentMarks } from '../../lib/attachments';
 import { currencyCode, getSetting } from '../../lib/data';
-import { listAccountsWithBalances, listTransactions } from '../../lib/ledger';
+import { listAccounts, listTransactions } from '../../lib/ledger';
 import { listRecurring } from '../../lib/recurring';
 import {
   CUSTOM_CATEGORIES_KEY,
@@ -14,12 +16,12 @@ import {
 } from '../../lib/referenceLists';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
+import type { Account, RecurringTransaction, Transaction } from '../../lib/types';
 
 export interface Register {
   currency: string;
   rows: Transaction[];
-  cards: AccountWithBalance[];
+  cards: Account[];
   customCategories: string[];
   customStores: string[];
   recurring: RecurringTransaction[];
@@ -39,7 +41,7 @@ const EMPTY: Register = {
   titles: new Map(),
 };
 
-async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
+async function titlesOf(rows: Transaction[], cards: Account[]) {
   const names = new Set<string>();
   for (const row of rows) {
     if (row.category !== null) names.add(row.category);
@@ -65,7 +67,7 @@ export function useRegister() {
       const [currency, rows, cards, categoriesText, storesText, recurring] = await Promise.all([
         currencyCode(),
         listTransactions(),
-        listAccountsWithBalances(),
+        listAccounts(),
         getSetting(CUSTOM_CATEGORIES_KEY),
         getSetting(CUSTOM_STORES_KEY),
         listRecurring(),
