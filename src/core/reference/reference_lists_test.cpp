@@ -86,7 +86,10 @@ TEST(ReferenceLists, GuessEntryKeepsTouchedFlags) {
       {"atm fee", {}, false, {.is_atm = false, .is_fee = true}, "Bank Fees"},
       // Touched flags stay; with both off the description's own suggestion is taken.
       {"ATM withdrawal", {}, true, {}, "Cash Withdrawal"},
-      {"Groceries", {.is_atm = true, .is_fee = false}, true, {.is_atm = true, .is_fee = false},
+      {"Groceries",
+       {.is_atm = true, .is_fee = false},
+       true,
+       {.is_atm = true, .is_fee = false},
        "Cash Withdrawal"},
       {"Something else", {}, false, {}, std::nullopt},
   };
