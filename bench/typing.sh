@@ -95,7 +95,7 @@ measure() {
   xdotool key ctrl+a BackSpace
   sleep 0.5
   local lag
-  lag=$("$probe" $area 'the quick brown fox jumps over the lazy d' paced 30 | awk '{print $2}')
+  lag=$("$probe" $area 'the quick brown fox jumps over the lazy.' paced 30 | awk '{print $2}')
   local keys median p95
   keys=$(cat "$work/description" "$work/amount" | awk '$1 == "key" {print $3}')
   median=$(median <<<"$keys")
