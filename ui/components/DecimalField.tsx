@@ -1,13 +1,15 @@
-// A money, rate or points field: the text as typed, kept to digits and one point by the
-// money-input filter, so what reaches the core's check is what the user sees.
+// The money field every page uses: a text field with the decimal keyboard whose text the shared
+// filter keeps to what the core's reading of an amount needs. The text goes to the core as it
+// is; the page never reads it as a number (see lib/moneyText.ts).
 import { sanitizeDecimalInput } from '../lib/decimalInput';
 
 export function DecimalField(props: {
   label: string;
-  // The field's class, "field-control" unless a dialog dresses it in its own.
-  class?: string;
   value: string;
   placeholder?: string;
+  title?: string;
+  // The field's look: the page's own field class.
+  class?: string;
   onChange: (value: string) => void;
 }) {
   return (
@@ -17,6 +19,7 @@ export function DecimalField(props: {
       class={props.class ?? 'field-control'}
       aria-label={props.label}
       placeholder={props.placeholder}
+      title={props.title}
       value={props.value}
       onInput={(event) => {
         sanitizeDecimalInput(event);

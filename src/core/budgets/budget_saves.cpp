@@ -1,7 +1,6 @@
 #include "core/budgets/budget_saves.h"
 
 #include "core/budgets/budgets.h"
-#include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
@@ -29,16 +28,17 @@ bool card_exists(Connection& db, std::int64_t id) {
 CheckMessage save_budget(Connection& db, const BudgetForm& form) {
   const std::string category = trim_blanks(form.category);
   if (category.empty()) return category_message(form.dialog);
-  const std::optional<double> limit = parse_positive_amount(form.monthly_limit);
-  if (!limit) return "Enter a monthly limit greater than 0.";
+  const auto limit =
+      positive_amount_or_message(form.monthly_limit, "Enter a monthly limit greater than 0.");
+  if (const std::string* refused = std::get_if<std::string>(&limit)) return *refused;
   if (form.id) {
-    if (update_budget_limit(db, *form.id, *limit).rows_affected == 0)
+    if (update_budget_limit(db, *form.id, std::get<double>(limit)).rows_affected == 0)
       throw std::runtime_error("This budget no longer exists.");
     return std::nullopt;
   }
   if (form.account_id && !card_exists(db, *form.account_id))
     throw std::runtime_error("This card no longer exists.");
-  create_budget(db, category, *limit, form.account_id);
+  create_budget(db, category, std::get<double>(limit), form.account_id);
   return std::nullopt;
 }
 

@@ -23,11 +23,11 @@ struct BudgetForm {
 };
 
 // Checks, in order: a category that is not blank ("Choose or enter a category." on the page,
-// "Please enter a category." on the dashboard), then a limit that parse_positive_amount reads
-// ("Enter a monthly limit greater than 0."). Then an edit writes the limit alone, throwing "This
-// budget no longer exists." when the budget is gone; a new budget is created with the trimmed
-// category (create_budget, with its refusal of a duplicate), throwing "This card no longer
-// exists." when its card is gone.
+// "Please enter a category." on the dashboard), then a limit that is a typed amount above 0
+// ("Enter a monthly limit greater than 0.", or "Amount is too large." beyond the largest
+// amount). Then an edit writes the limit alone, throwing "This budget no longer exists." when
+// the budget is gone; a new budget is created with the trimmed category (create_budget, with
+// its refusal of a duplicate), throwing "This card no longer exists." when its card is gone.
 CheckMessage save_budget(Connection& db, const BudgetForm& form);
 
 // Moves the budget `id` to the place of the budget `to_id` in list_budgets' order, when

@@ -40,7 +40,9 @@ TEST_F(BudgetSaves, ChecksInOrderThenCreatesWithTheTrimmedCategory) {
       {form("Food", "-5"), "Enter a monthly limit greater than 0."},
       {form("Food", "."), "Enter a monthly limit greater than 0."},
       {form("Food", "12abc"), "Enter a monthly limit greater than 0."},
-      {form("  Food ", " 1500.50 "), std::nullopt},
+      {form("Food", "2 000 000 000 000"), "Amount is too large."},
+      // Read as every amount field is: the decimal comma as South Africa writes it.
+      {form("  Food ", " 1 500,50 "), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(save_budget(db, c.form), c.message) << c.form.category;
   EXPECT_EQ(listed(), (std::vector<std::string>{"Food/0/1500"}));

@@ -1,6 +1,5 @@
 #include "core/recurring/debit_order_saves.h"
 
-#include "core/money/money_text.h"
 #include "core/platform/civil_date.h"
 #include "core/platform/unicode_text.h"
 #include "core/recurring/debit_orders.h"
@@ -39,14 +38,14 @@ CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form,
   const std::optional<std::string> name = trimmed_or_none(form.name);
   if (!name) return "Name is required";
   if (!card_exists(db, form.account_id)) return "Choose a card";
-  const std::optional<double> amount = parse_positive_amount(form.amount);
-  if (!amount) return "Enter an amount greater than 0";
+  const auto amount = positive_amount_or_message(form.amount, "Enter an amount greater than 0");
+  if (const std::string* refused = std::get_if<std::string>(&amount)) return *refused;
   const std::optional<int> day = day_of_month(form.day_of_month);
   if (!day) return "Day of month must be between 1 and 31";
   DebitOrderInput order;
   order.name = *name;
   order.account_id = *form.account_id;
-  order.amount = *amount;
+  order.amount = std::get<double>(amount);
   order.payee = trimmed_or_none(form.payee);
   order.day_of_month = *day;
   order.category = trimmed_or_none(form.category);

@@ -23,10 +23,11 @@ struct DebitOrderForm {
 };
 
 // Checks, in order: a name that is not blank ("Name is required"), a card that exists ("Choose
-// a card"), an amount that parse_positive_amount reads ("Enter an amount greater than 0"), a
-// day that is a whole number from 1 to 31 ("Day of month must be between 1 and 31"). Then
-// creates the order with its texts trimmed (next run from `today`), or rewrites it, throwing
-// "This debit order no longer exists." when it is gone.
+// a card"), an amount that is a typed amount above 0 ("Enter an amount greater than 0", or
+// "Amount is too large." beyond the largest amount), a day that is a whole number from 1 to 31
+// ("Day of month must be between 1 and 31"). Then creates the order with its texts trimmed (next
+// run from `today`), or rewrites it, throwing "This debit order no longer exists." when it is
+// gone.
 CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form, const std::string& today);
 
 }  // namespace quor

@@ -133,6 +133,8 @@ TEST_F(DebitOrdersPage, SaveChecksInOrder) {
       {"Gym", 999, "350", "15", "Choose a card"},  // a card that is gone
       {"Gym", 1, "0", "", "Enter an amount greater than 0"},
       {"Gym", 1, "x", "", "Enter an amount greater than 0"},
+      {"Gym", 1, "1e13", "", "Enter an amount greater than 0"},
+      {"Gym", 1, "2 000 000 000 000", "", "Amount is too large."},
       {"Gym", 1, "350", "0", "Day of month must be between 1 and 31"},
       {"Gym", 1, "350", "32", "Day of month must be between 1 and 31"},
       {"Gym", 1, "350", "1.5", "Day of month must be between 1 and 31"},

@@ -1,6 +1,5 @@
 #include "core/recurring/recurring_saves.h"
 
-#include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
 #include "core/recurring/recurring.h"
 
@@ -18,11 +17,11 @@ std::optional<std::string> none_when_empty(std::string text) {
 
 CheckMessage save_recurring_edit(Connection& db, const RecurringEditForm& form) {
   if (trim_blanks(form.description).empty()) return "Please enter a description.";
-  const std::optional<double> amount = parse_positive_amount(form.amount);
-  if (!amount) return "Enter an amount greater than 0.";
+  const auto amount = positive_amount_or_message(form.amount, "Enter an amount greater than 0.");
+  if (const std::string* refused = std::get_if<std::string>(&amount)) return *refused;
   RecurringEdit edit;
   edit.description = form.description;
-  edit.amount = *amount;
+  edit.amount = std::get<double>(amount);
   edit.type = form.type;
   edit.category = form.category.empty() ? "Other" : form.category;
   edit.account_id = form.account_id;

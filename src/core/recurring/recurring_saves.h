@@ -25,9 +25,9 @@ struct RecurringEditForm {
 };
 
 // Checks, in order: a description that is not blank ("Please enter a description."), an amount
-// that parse_positive_amount reads ("Enter an amount greater than 0."). Then update_recurring,
-// which leaves the next due date and the active flag as they are; throws "This recurring item
-// no longer exists." when the item is gone.
+// that is a typed amount above 0 ("Enter an amount greater than 0.", or "Amount is too large."
+// beyond the largest amount). Then update_recurring, which leaves the next due date and the
+// active flag as they are; throws "This recurring item no longer exists." when it is gone.
 CheckMessage save_recurring_edit(Connection& db, const RecurringEditForm& form);
 
 }  // namespace quor
