@@ -9,7 +9,7 @@ import { useFocusOnOpen } from '../components/useFocusOnOpen';
 import { Toggle } from '../components/Toggle';
 import { debitOrdersOverview, saveDebitOrder } from '../lib/debitOrders';
 import type { CardLabel, DebitOrderForm } from '../lib/planningTypes';
-import { refusalText } from '../lib/refusal';
+import { loadFailureText, refusalText } from '../lib/refusal';
 import { useCheckedSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { DebitOrder } from '../lib/types';
@@ -56,7 +56,7 @@ function useChoices(given: DebitChoices | null): DebitChoices | null {
     let open = true;
     debitOrdersOverview().then(
       ({ cards, categories }) => open && setRead({ cards, categories }),
-      (refusal) => showToast(`Failed to load cards: ${refusalText(refusal)}`, 'error'),
+      (refusal) => showToast(loadFailureText('cards', refusal), 'error'),
     );
     return () => {
       open = false;

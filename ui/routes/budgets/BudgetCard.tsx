@@ -48,7 +48,9 @@ export function BudgetCard(
                 <Icon name="star" size={14} />
               </span>
             )}
-            <span class="budget-name">{budget.category}</span>
+            <span class="budget-name" title={budget.category}>
+              {budget.category}
+            </span>
           </h2>
           {budget.card && (
             <span class="card-badge" title={`Scoped to ${budget.card.name}`}>

@@ -28,7 +28,7 @@ import './budgets.css';
 type DialogState = { category: string } | { budget: BudgetRow } | null;
 
 export function BudgetsPage() {
-  const read = usePageRead(budgetsOverview, 'Failed to load budgets');
+  const read = usePageRead(budgetsOverview, 'budgets');
   const [dialog, setDialog] = useState<DialogState>(null);
   const [deleting, setDeleting] = useState<BudgetRow | null>(null);
   const overview = read.value;

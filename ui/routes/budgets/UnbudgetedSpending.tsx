@@ -21,7 +21,9 @@ export function UnbudgetedSpending(props: {
           <article key={entry.category} class="budget-card unbudgeted-card surface">
             <header class="budget-card-head">
               <h3 class="budget-category">
-                <span class="budget-name">{entry.category}</span>
+                <span class="budget-name" title={entry.category}>
+                  {entry.category}
+                </span>
               </h3>
               <button
                 type="button"

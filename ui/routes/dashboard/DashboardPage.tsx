@@ -57,7 +57,7 @@ export function DashboardPage() {
   const [storesOpen, setStoresOpen] = useState(false);
   const [managerView, setManagerView] = useState<ManagerView | null>(null);
   const [debitOrderOpen, setDebitOrderOpen] = useState(false);
-  const recurring = usePageRead(recurringOverview, 'Failed to load recurring items');
+  const recurring = usePageRead(recurringOverview, 'recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,

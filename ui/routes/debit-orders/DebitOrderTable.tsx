@@ -95,14 +95,18 @@ function OrderRow(
           </button>
         </td>
         <td class="debit-name-cell">
-          <p class="debit-name">{order.name}</p>
+          <p class="debit-name" title={order.name}>
+            {order.name}
+          </p>
           {sub && <p class="debit-sub">{sub}</p>}
         </td>
         <td>
           {order.card ? (
             <span class="debit-card">
               <span class="color-dot" style={{ '--dot': order.card.color }} />
-              <span class="debit-card-name">{order.card.name}</span>
+              <span class="debit-card-name" title={order.card.name}>
+                {order.card.name}
+              </span>
             </span>
           ) : (
             '—'

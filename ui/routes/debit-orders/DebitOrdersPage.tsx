@@ -20,7 +20,7 @@ import './debitOrders.css';
 type DialogState = { order: DebitOrderRow | null } | null;
 
 export function DebitOrdersPage() {
-  const read = usePageRead(debitOrdersOverview, 'Failed to load debit orders');
+  const read = usePageRead(debitOrdersOverview, 'debit orders');
   const [dialog, setDialog] = useState<DialogState>(null);
   const [expandedId, setExpandedId] = useState<number | null>(null);
   const marking = useSaving();

@@ -28,7 +28,9 @@ function ItemRow(
     <li class={item.active ? 'manager-row' : 'manager-row is-paused'}>
       <div class="manager-main">
         <p class="manager-title">
-          <span class="manager-name">{item.title}</span>
+          <span class="manager-name" title={item.description}>
+            {item.title}
+          </span>
           {item.is_bill && <span class="manager-badge">Bill</span>}
         </p>
         <p class="manager-detail">{detailLine(item)}</p>
