@@ -28,6 +28,7 @@ export function UnbudgetedSpending(props: {
               <button
                 type="button"
                 class="set-limit"
+                title={`Set a limit for "${entry.category}"`}
                 onClick={() => props.onSetLimit(entry.category)}
               >
                 {`Set a limit for "${entry.category}"`}
