@@ -11,6 +11,11 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/assets', () => import('../routes/assets/AssetsPage').then((page) => page.AssetsPage)],
+  [
+    '/insurance',
+    () => import('../routes/insurance/InsurancePage').then((page) => page.InsurancePage),
+  ],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],

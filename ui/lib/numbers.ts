@@ -9,3 +9,8 @@ export function formatCount(value: number): string {
 export function fieldNumber(text: string): number | null {
   return text.trim() === '' ? null : Number(text);
 }
+
+// A stored value as a form field's text: empty for none.
+export function fieldText(value: string | number | null): string {
+  return value === null ? '' : String(value);
+}

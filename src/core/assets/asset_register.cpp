@@ -1,8 +1,11 @@
 #include "core/assets/asset_register.h"
 
+#include "core/sqlite/query.h"
+#include "core/sqlite/statement.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +47,14 @@ AssetSummary summary_of(const std::vector<Asset>& all, AssetFilter filter) {
   return summary;
 }
 
+// The sum of each asset's repair costs, by asset id.
+std::map<std::int64_t, double> repair_totals(Connection& db) {
+  std::map<std::int64_t, double> totals;
+  for_each_row(db, "SELECT asset_id, SUM(cost) FROM asset_repairs GROUP BY asset_id", {},
+               [&](const Statement& row) { totals[row.column_integer(0)] = row.column_real(1); });
+  return totals;
+}
+
 }  // namespace
 
 AssetFilter read_asset_filter(std::string_view text) {
@@ -78,8 +89,13 @@ AssetRegister asset_register(Connection& db, AssetFilter filter, const CivilDate
   std::vector<Asset> all = list_assets(db);
   out.any_assets = !all.empty();
   out.summary = summary_of(all, filter);
-  for (const Asset& asset : all)
-    if (passes(filter, asset)) out.assets.push_back(asset_row(asset, today));
+  std::map<std::int64_t, double> repairs = repair_totals(db);
+  for (const Asset& asset : all) {
+    if (!passes(filter, asset)) continue;
+    out.assets.push_back(asset_row(asset, today));
+    if (auto total = repairs.find(asset.id); total != repairs.end())
+      out.assets.back().repairs_total = total->second;
+  }
   return out;
 }
 

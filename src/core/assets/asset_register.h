@@ -33,6 +33,7 @@ struct AssetRow {
   std::optional<long long> maintenance_days;
   DateMark insurance_mark = DateMark::none;
   DateMark maintenance_mark = DateMark::none;
+  double repairs_total = 0;  // the costs of its repairs
 };
 
 // Over the assets whose value is known. The total value and gain follow the filter; the
@@ -51,6 +52,7 @@ struct AssetRegister {
   bool any_assets = false;  // before filtering
 };
 
+// The row's figures for `today`; its repairs' total is the caller's.
 AssetRow asset_row(const Asset& asset, const CivilDate& today);
 
 AssetRegister asset_register(Connection& db, AssetFilter filter, const CivilDate& today);

@@ -38,6 +38,7 @@ Json asset_row_json(const AssetRow& row) {
   json["maintenanceDays"] = or_null(row.maintenance_days);
   json["insuranceMark"] = mark_json(row.insurance_mark);
   json["maintenanceMark"] = mark_json(row.maintenance_mark);
+  json["repairsTotal"] = row.repairs_total;
   return json;
 }
 
@@ -64,6 +65,7 @@ Json policy_row_json(const PolicyRow& row) {
   json["key"] = row.key;
   json["source"] = policy_source_name(row.source);
   json["daysLeft"] = or_null(row.days_left);
+  json["expiryState"] = expiry_state_name(row.expiry_state);
   json["badge"] = or_null(row.badge);
   json["status"] = row.status;
   json["timeline"] = timeline_json(row.timeline);

@@ -238,6 +238,12 @@ TEST_F(AssetsPage, Repairs) {
   EXPECT_EQ(select("SELECT description || '|' || cost || '|' || IFNULL(shop, 'NULL')"
                    " FROM asset_repairs"),
             SqlValue(std::string("Tyres|0.0|NULL")));
+  call("add_repair", {{"assetId", id},
+                      {"date", "2026-03-02"},
+                      {"description", "Service"},
+                      {"cost", "2500.5"},
+                      {"shop", "Midas"}});
+  EXPECT_EQ(call("asset_register", {{"filter", "all"}})["assets"][0]["repairsTotal"], 2500.5);
 }
 
 }  // namespace

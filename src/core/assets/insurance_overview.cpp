@@ -46,17 +46,30 @@ InsurancePolicy derived_policy(const Asset& asset) {
   return policy;
 }
 
-std::string status_of(std::optional<long long> days) {
-  if (!days) return "No expiry set";
-  if (*days < 0) return "Expired " + std::to_string(-*days) + "d ago";
-  if (*days <= kSoonDays) return "Expires in " + std::to_string(*days) + "d";
-  return "Active";
+ExpiryState state_of(std::optional<long long> days) {
+  if (!days) return ExpiryState::none;
+  if (*days < 0) return ExpiryState::expired;
+  return *days <= kSoonDays ? ExpiryState::soon : ExpiryState::active;
 }
 
-std::optional<std::string> badge_of(std::optional<long long> days) {
-  if (!days || *days > kSoonDays) return std::nullopt;
-  if (*days < 0) return "Expired";
-  return std::to_string(*days) + "d left";
+std::string status_of(ExpiryState state, std::optional<long long> days) {
+  switch (state) {
+    case ExpiryState::expired:
+      return "Expired " + std::to_string(-*days) + "d ago";
+    case ExpiryState::soon:
+      return "Expires in " + std::to_string(*days) + "d";
+    case ExpiryState::active:
+      return "Active";
+    case ExpiryState::none:
+      break;
+  }
+  return "No expiry set";
+}
+
+std::optional<std::string> badge_of(ExpiryState state, std::optional<long long> days) {
+  if (state == ExpiryState::expired) return "Expired";
+  if (state == ExpiryState::soon) return std::to_string(*days) + "d left";
+  return std::nullopt;
 }
 
 std::optional<PolicyTimeline> timeline_of(const InsurancePolicyFields& p,
@@ -108,6 +121,20 @@ PolicyTotals totals_of(const std::vector<PolicyRow>& rows) {
 
 }  // namespace
 
+std::string_view expiry_state_name(ExpiryState state) {
+  switch (state) {
+    case ExpiryState::expired:
+      return "expired";
+    case ExpiryState::soon:
+      return "soon";
+    case ExpiryState::active:
+      return "active";
+    case ExpiryState::none:
+      break;
+  }
+  return "none";
+}
+
 std::string_view policy_source_name(PolicySource source) {
   return source == PolicySource::asset ? "asset" : "standalone";
 }
@@ -130,8 +157,9 @@ PolicyRow policy_row(InsurancePolicy policy, PolicySource source, const CivilDat
   row.source = source;
   row.key = (source == PolicySource::asset ? "a-" : "s-") + std::to_string(policy.id);
   row.days_left = days_until(policy.fields.expiry_date, today);
-  row.badge = badge_of(row.days_left);
-  row.status = status_of(row.days_left);
+  row.expiry_state = state_of(row.days_left);
+  row.badge = badge_of(row.expiry_state, row.days_left);
+  row.status = status_of(row.expiry_state, row.days_left);
   row.timeline = timeline_of(policy.fields, row.days_left, today);
   row.policy = std::move(policy);
   return row;

@@ -26,12 +26,19 @@ struct PolicyTimeline {
   bool expired = false;
 };
 
+// Where a policy stands by its expiry: none set, past, within 30 days (today included), or
+// further off.
+enum class ExpiryState { none, expired, soon, active };
+
+std::string_view expiry_state_name(ExpiryState state);  // "none", "expired", "soon", "active"
+
 struct PolicyRow {
   InsurancePolicy policy;  // a derived row carries the asset's id as its own
   std::string key;         // "s-<id>" stored, "a-<asset id>" derived
   PolicySource source = PolicySource::standalone;
   std::optional<long long> days_left;  // none without an expiry that is a day
-  std::optional<std::string> badge;    // "Expired", "<n>d left" within 30 days, else none
+  ExpiryState expiry_state = ExpiryState::none;
+  std::optional<std::string> badge;  // "Expired", "<n>d left" within 30 days, else none
   std::string status;  // "No expiry set", "Expired <n>d ago", "Expires in <n>d", "Active"
   std::optional<PolicyTimeline> timeline;  // none without an expiry
 };

@@ -82,55 +82,33 @@ TEST_F(InsurancePage, BadgesStatusAndTimelines) {
   struct Case {
     const char* start;
     const char* expiry;
+    const char* state;
     Json badge;
     const char* status;
-    Json timeline;
+    double percent_elapsed;
+    int days_left;
   };
   Case cases[] = {
-      {"",
-       "2025-12-31",
-       "Expired",
-       "Expired 1d ago",
-       {{"percentElapsed", 100.0}, {"daysLeft", -1}, {"expired", true}}},
-      {"",
-       "2026-01-01",
-       "0d left",
-       "Expires in 0d",
-       {{"percentElapsed", 0.0}, {"daysLeft", 0}, {"expired", false}}},
-      {"",
-       "2026-01-31",
-       "30d left",
-       "Expires in 30d",
-       {{"percentElapsed", 0.0}, {"daysLeft", 30}, {"expired", false}}},
-      {"",
-       "2026-02-01",
-       nullptr,
-       "Active",
-       {{"percentElapsed", 0.0}, {"daysLeft", 31}, {"expired", false}}},
-      // Half of the cover: 2025-07-02 to 2026-07-02 seen a little past its middle.
-      {"2025-07-02",
-       "2026-07-02",
-       nullptr,
-       "Active",
-       {{"percentElapsed", 183.0 / 365 * 100}, {"daysLeft", 182}, {"expired", false}}},
-      {"2026-03-01",
-       "2026-02-01",
-       nullptr,
-       "Active",
-       {{"percentElapsed", 0.0}, {"daysLeft", 31}, {"expired", false}}},
-      {"2024-01-01",
-       "2025-01-01",
-       "Expired",
-       "Expired 365d ago",
-       {{"percentElapsed", 100.0}, {"daysLeft", -365}, {"expired", true}}},
+      {"", "2025-12-31", "expired", "Expired", "Expired 1d ago", 100, -1},
+      {"", "2026-01-01", "soon", "0d left", "Expires in 0d", 0, 0},
+      {"", "2026-01-31", "soon", "30d left", "Expires in 30d", 0, 30},
+      {"", "2026-02-01", "active", nullptr, "Active", 0, 31},
+      // 2025-07-02 to 2026-07-02, seen a day past its middle.
+      {"2025-07-02", "2026-07-02", "active", nullptr, "Active", 183.0 / 365 * 100, 182},
+      {"2026-03-01", "2026-02-01", "active", nullptr, "Active", 0, 31},
+      {"2024-01-01", "2025-01-01", "expired", "Expired", "Expired 365d ago", 100, -365},
   };
   for (const Case& c : cases) {
     sql("DELETE FROM insurance_policies");
     policy({{"startDate", c.start}, {"expiryDate", c.expiry}});
     Json row = rows()[0];
+    EXPECT_EQ(row["expiryState"], c.state) << c.expiry;
     EXPECT_EQ(row["badge"], c.badge) << c.expiry;
     EXPECT_EQ(row["status"], c.status) << c.expiry;
-    EXPECT_EQ(row["timeline"], c.timeline) << c.expiry;
+    EXPECT_EQ(row["timeline"], (Json{{"percentElapsed", c.percent_elapsed},
+                                     {"daysLeft", c.days_left},
+                                     {"expired", c.days_left < 0}}))
+        << c.expiry;
   }
 }
 

@@ -3,6 +3,9 @@
 // delete confirmation and the guide.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
+import { todayString } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -16,6 +19,7 @@ import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
+import { NewPolicyDialog } from './NewPolicyDialog';
 import { NEW_CARD_DEFAULTS } from './newCardForm';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
@@ -41,6 +45,9 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  // The quick add opens on the core's today, its default purchase date.
+  const [assetDay, setAssetDay] = useState<string | null>(null);
+  const [policyOpen, setPolicyOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -69,6 +76,10 @@ export function DashboardPage() {
     } else if (id === 'transfer') {
       entries.resetTransfer();
       openHost('transfer');
+    } else if (id === 'new-asset') {
+      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+    } else if (id === 'new-policy') {
+      setPolicyOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -167,6 +178,22 @@ export function DashboardPage() {
           }}
         />}
       </DashboardDialogHost>
+      {assetDay !== null && (
+        <AssetQuickAddDialog
+          today={assetDay}
+          cards={loaded.cards}
+          onSaved={() => setAssetDay(null)}
+          onClose={() => setAssetDay(null)}
+        />
+      )}
+      {policyOpen && (
+        <NewPolicyDialog
+          onClose={() => {
+            setPolicyOpen(false);
+            loaded.reload();
+          }}
+        />
+      )}
       {storesOpen && (
         <ManageStores
           lists={entryLists}
