@@ -16,6 +16,8 @@ const PAGES = new Map<string, PageLoader>([
     '/insurance',
     () => import('../routes/insurance/InsurancePage').then((page) => page.InsurancePage),
   ],
+  ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
+  ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
