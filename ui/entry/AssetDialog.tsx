@@ -3,16 +3,13 @@
 // and writes; a failed check shows its message under the fields, a failed write "Couldn't save:
 // <message>", and the dialog stays open with what the user typed.
 import { useState } from 'preact/hooks';
-import { DialogHeader, Modal } from '../components/Modal';
-import { SaveButton } from '../components/SaveButton';
 import { saveAsset, type AssetFields } from '../lib/assets';
 import { showToast } from '../lib/toast';
 import type { RecurringTransaction } from '../lib/types';
 import { AssetFieldSections, type AssetDialogLook } from './AssetFieldSections';
 import type { LinkChoice } from './formParts';
+import { FormDialog } from './FormDialog';
 import { useFormSave } from './useFormSave';
-import '../components/panels.css';
-import './formDialogs.css';
 
 export interface AssetDialogProps {
   // The edited asset's id, or null for a new one.
@@ -29,11 +26,11 @@ export interface AssetDialogProps {
 
 export function AssetDialog(props: AssetDialogProps) {
   const [fields, setFields] = useState(props.initial);
-  const { message, saving, run } = useFormSave(props.onFailed);
+  const form = useFormSave(props.onFailed);
   const editing = props.id !== null;
 
   const save = () =>
-    run(
+    form.run(
       () => saveAsset(props.id, fields),
       () => {
         showToast(editing ? 'Asset updated' : 'Asset added');
@@ -42,18 +39,16 @@ export function AssetDialog(props: AssetDialogProps) {
     );
 
   return (
-    <Modal
-      class="form-dialog"
+    <FormDialog
+      titleId="asset-dialog-title"
+      title={editing ? 'Edit Asset' : 'New Asset'}
+      icon="assets"
       dimLabel="Close asset dialog"
-      labelledBy="asset-dialog-title"
+      saveLabel={editing ? 'Save Changes' : 'Add Asset'}
+      form={form}
+      onSave={save}
       onClose={props.onClose}
     >
-      <DialogHeader
-        titleId="asset-dialog-title"
-        title={editing ? 'Edit Asset' : 'New Asset'}
-        icon="assets"
-        onClose={props.onClose}
-      />
       <AssetFieldSections
         fields={fields}
         patch={(change) => setFields((current) => ({ ...current, ...change }))}
@@ -61,18 +56,6 @@ export function AssetDialog(props: AssetDialogProps) {
         cards={props.cards}
         recurring={props.recurring}
       />
-      {message && (
-        <p class="form-message" role="alert">
-          {message}
-        </p>
-      )}
-      <div class="plan-dialog-actions">
-        <SaveButton
-          label={editing ? 'Save Changes' : 'Add Asset'}
-          saving={saving}
-          onClick={save}
-        />
-      </div>
-    </Modal>
+    </FormDialog>
   );
 }

@@ -4,17 +4,14 @@
 // save: <message>", and the dialog stays open with what the user typed.
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../components/DecimalField';
-import { DialogHeader, Modal } from '../components/Modal';
-import { SaveButton } from '../components/SaveButton';
 import { savePolicy, type PolicyFields } from '../lib/assets';
 import { showToast } from '../lib/toast';
 import type { InsurancePolicy } from '../lib/types';
 import { DateInput, Field, LinkSelect, TextInput, type LinkChoice } from './formParts';
+import { FormDialog } from './FormDialog';
 import { NEW_POLICY, policyFieldsOf } from './policyForm';
 import { POLICY_TYPES, policyTypeInfo } from './policyTypes';
 import { useFormSave } from './useFormSave';
-import '../components/panels.css';
-import './formDialogs.css';
 
 type Patch = (change: Partial<PolicyFields>) => void;
 
@@ -160,10 +157,10 @@ export function InsurancePolicyDialog(props: {
   const [fields, setFields] = useState(() =>
     policy ? policyFieldsOf(policy, props.assets.map((asset) => asset.id)) : NEW_POLICY,
   );
-  const { message, saving, run } = useFormSave();
+  const form = useFormSave();
 
   const save = () =>
-    run(
+    form.run(
       () => savePolicy(policy ? policy.id : null, fields),
       () => {
         showToast(policy ? 'Policy updated' : 'Policy added');
@@ -172,31 +169,21 @@ export function InsurancePolicyDialog(props: {
     );
 
   return (
-    <Modal
-      class="form-dialog"
+    <FormDialog
+      titleId="policy-dialog-title"
+      title={policy ? 'Edit Policy' : 'New Policy'}
+      icon="insurance"
       dimLabel="Close policy dialog"
-      labelledBy="policy-dialog-title"
+      saveLabel={policy ? 'Save Changes' : 'Add Policy'}
+      form={form}
+      onSave={save}
       onClose={props.onClose}
     >
-      <DialogHeader
-        titleId="policy-dialog-title"
-        title={policy ? 'Edit Policy' : 'New Policy'}
-        icon="insurance"
-        onClose={props.onClose}
-      />
       <PolicyFieldsView
         fields={fields}
         patch={(change) => setFields((current) => ({ ...current, ...change }))}
         assets={props.assets}
       />
-      {message && (
-        <p class="form-message" role="alert">
-          {message}
-        </p>
-      )}
-      <div class="plan-dialog-actions">
-        <SaveButton label={policy ? 'Save Changes' : 'Add Policy'} saving={saving} onClick={save} />
-      </div>
-    </Modal>
+    </FormDialog>
   );
 }

@@ -2,6 +2,7 @@
 // opens (and the history again when the value changes); only the newest read is shown, so a
 // late answer never fills the tabs of what is now shown with an older read.
 import { useRef, useState } from 'preact/hooks';
+import { DetailTabs } from '../../components/DetailTabs';
 import type { AssetRow, RepairFields } from '../../lib/assets';
 import { listAssetRepairs, listAssetValueHistory } from '../../lib/planning';
 import { useLatest } from '../../lib/useLatest';
@@ -42,19 +43,7 @@ export function AssetDetailPanel(props: {
 
   return (
     <div class="plan-detail">
-      <div class="detail-tabs" role="tablist" aria-label="Asset details">
-        {TABS.map(([id, label]) => (
-          <button
-            key={id}
-            type="button"
-            role="tab"
-            aria-selected={tab === id}
-            onClick={() => setTab(id)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <DetailTabs label="Asset details" tabs={TABS} chosen={tab} onChoose={setTab} />
       <div class="detail-body" role="tabpanel">
         {tab === 'details' && <DetailsTab row={row} currency={currency} />}
         {tab === 'insurance' && <InsuranceTab row={row} currency={currency} />}

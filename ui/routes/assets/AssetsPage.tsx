@@ -2,25 +2,24 @@
 // table of assets, each expanding into its detail tabs, with the editor, the value updated in
 // place and deletion. Every figure and mark is the core's (plugin:assets|asset_register); the
 // page reads it again after each change, the newest read winning.
-import { useEffect, useRef, useState } from 'preact/hooks';
-import { ConfirmDialog } from '../../components/ConfirmDialog';
+import { useState } from 'preact/hooks';
+import { DeleteRecordDialog } from '../../components/DeleteRecordDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { PlanFilterBar } from '../../components/PlanFilterBar';
-import { PLAN_CONFIRM_LOOK, PlanHeader } from '../../components/PlanHeader';
+import { PlanHeader } from '../../components/PlanHeader';
 import { AssetEditorDialog } from '../../entry/AssetEditorDialog';
-import { assetRegister, type AssetFilter, type AssetRegister, type AssetRow } from '../../lib/assets';
+import { assetRegister, type AssetFilter } from '../../lib/assets';
 import { todayString } from '../../lib/data';
 import { listAccountsWithBalances } from '../../lib/ledger';
 import { deleteAsset } from '../../lib/planning';
 import { listRecurring } from '../../lib/recurring';
-import { refusalText } from '../../lib/refusal';
-import { couldNotSave } from '../../lib/saving';
-import { showToast } from '../../lib/toast';
-import type { Asset, RecurringTransaction } from '../../lib/types';
-import { HEALTH_LEGEND } from './HealthMark';
+import type { Asset } from '../../lib/types';
+import { usePageRead } from '../../lib/usePageRead';
+import { usePlanRecords } from '../../lib/usePlanRecords';
 import { AssetSummary } from './AssetSummary';
 import { AssetTable } from './AssetTable';
 import { ASSETS_GUIDE, ASSETS_TIP } from './assetsGuide';
+import { HEALTH_LEGEND } from './HealthMark';
 import '../../components/panels.css';
 import './assets.css';
 
@@ -30,81 +29,34 @@ const FILTERS = [
   ['depreciating', 'Depreciating'],
 ] as const;
 
-interface Loaded {
-  register: AssetRegister;
-  cards: { id: number; name: string }[];
-  recurring: RecurringTransaction[];
-  today: string;
+// The register with what the editor offers: every card (hidden ones too) and recurring item.
+async function readPage(filter: AssetFilter) {
+  const [register, cards, recurring, today] = await Promise.all([
+    assetRegister(filter),
+    listAccountsWithBalances(),
+    listRecurring(),
+    todayString(),
+  ]);
+  return { register, cards: cards.map(({ id, name }) => ({ id, name })), recurring, today };
 }
 
-// The editor's subject: a new asset (null) or the one edited.
-type Editing = { asset: Asset | null } | null;
-
 export function AssetsPage() {
-  const [loaded, setLoaded] = useState<Loaded | null>(null);
-  const [failure, setFailure] = useState<string | null>(null);
+  const page = usePageRead(readPage, 'all' as AssetFilter, 'the assets');
   const [filter, setFilter] = useState<AssetFilter>('all');
-  const [expandedId, setExpandedId] = useState<number | null>(null);
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<AssetRow | null>(null);
-  const latestLoad = useRef(0);
+  const records = usePlanRecords((row: Asset) => row.id);
+  const loaded = page.loaded;
+  if (!loaded) return <p class="plan-page plan-empty">{page.failure ?? 'Loading...'}</p>;
 
-  async function reload(chosen: AssetFilter = filter) {
-    const load = ++latestLoad.current;
-    try {
-      const [register, cards, recurring, today] = await Promise.all([
-        assetRegister(chosen),
-        listAccountsWithBalances(),
-        listRecurring(),
-        todayString(),
-      ]);
-      if (load !== latestLoad.current) return;
-      setLoaded({ register, cards: cards.map(({ id, name }) => ({ id, name })), recurring, today });
-    } catch (refusal) {
-      if (load !== latestLoad.current) return;
-      setFailure(refusalText(refusal));
-      showToast(`Couldn't load the assets: ${refusalText(refusal)}`, 'error');
-    }
-  }
-
-  useEffect(() => {
-    reload();
-  }, []);
-
-  function chooseFilter(chosen: AssetFilter) {
-    setFilter(chosen);
-    reload(chosen);
-  }
-
-  async function confirmDelete(row: AssetRow) {
-    try {
-      await deleteAsset(row.id);
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    setDeleting(null);
-    if (expandedId === row.id) setExpandedId(null);
-    showToast('Asset deleted');
-    await reload();
-  }
-
-  if (!loaded) {
-    return (
-      <div class="plan-page assets-page">
-        <p class="plan-empty">{failure ? `Couldn't load the assets: ${failure}` : 'Loading...'}</p>
-      </div>
-    );
-  }
   const { register } = loaded;
-  const openEditor = (asset: Asset | null) => setEditing({ asset });
+  const reload = () => page.reload();
+  const { editing, deleting } = records;
   return (
     <div class="plan-page assets-page">
       <PlanHeader
         title="Assets"
         icon="assets"
         action="New Asset"
-        onAction={() => openEditor(null)}
+        onAction={() => records.edit(null)}
       />
       <AssetSummary summary={register.summary} currency={register.currency} />
       <PlanFilterBar
@@ -112,40 +64,45 @@ export function AssetsPage() {
         chosen={filter}
         count={`${register.count} ${register.count === 1 ? 'asset' : 'assets'}`}
         legend={register.anyAssets ? HEALTH_LEGEND : null}
-        onChoose={chooseFilter}
+        onChoose={(chosen) => {
+          setFilter(chosen);
+          page.reload(chosen);
+        }}
       />
       <AssetTable
         rows={register.assets}
         currency={register.currency}
         today={loaded.today}
-        expandedId={expandedId}
-        onExpand={(id) => setExpandedId(expandedId === id ? null : id)}
-        onEdit={openEditor}
-        onDelete={setDeleting}
-        onAdd={() => openEditor(null)}
-        onChanged={() => reload()}
+        expandedId={records.expanded}
+        onExpand={records.toggle}
+        onEdit={records.edit}
+        onDelete={records.askDelete}
+        onAdd={() => records.edit(null)}
+        onChanged={reload}
       />
       {editing && (
         <AssetEditorDialog
-          asset={editing.asset}
+          asset={editing.record}
           today={loaded.today}
           cards={loaded.cards}
           recurring={loaded.recurring}
           onSaved={() => {
-            setEditing(null);
+            records.closeEditor();
             reload();
           }}
-          onClose={() => setEditing(null)}
+          onClose={records.closeEditor}
         />
       )}
       {deleting && (
-        <ConfirmDialog
-          title="Delete Asset?"
-          text={`${deleting.name} will be permanently removed.`}
-          confirmLabel="Delete"
-          look={PLAN_CONFIRM_LOOK}
-          onConfirm={() => confirmDelete(deleting)}
-          onClose={() => setDeleting(null)}
+        <DeleteRecordDialog
+          kind="Asset"
+          name={deleting.name}
+          remove={() => deleteAsset(deleting.id)}
+          onDeleted={() => {
+            records.deleted();
+            reload();
+          }}
+          onClose={records.closeDelete}
         />
       )}
       <PageGuide title="Assets Guide" sections={ASSETS_GUIDE} tip={ASSETS_TIP} />

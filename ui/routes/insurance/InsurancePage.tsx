@@ -3,24 +3,17 @@
 // linked asset and timeline; the policy dialog and deletion of stored policies. Every figure and
 // mark is the core's (plugin:assets|insurance_overview), read again after each change, the
 // newest read winning.
-import { useEffect, useRef, useState } from 'preact/hooks';
-import { ConfirmDialog } from '../../components/ConfirmDialog';
+import { useState } from 'preact/hooks';
+import { DeleteRecordDialog } from '../../components/DeleteRecordDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { PlanFilterBar } from '../../components/PlanFilterBar';
-import { PLAN_CONFIRM_LOOK, PlanHeader } from '../../components/PlanHeader';
+import { PlanHeader } from '../../components/PlanHeader';
 import { InsurancePolicyDialog } from '../../entry/InsurancePolicyDialog';
 import { POLICY_TYPES } from '../../entry/policyTypes';
-import {
-  insuranceOverview,
-  type InsuranceOverview,
-  type PolicyFilter,
-  type PolicyRow,
-} from '../../lib/assets';
+import { insuranceOverview, type PolicyFilter, type PolicyRow } from '../../lib/assets';
 import { deleteInsurancePolicy, listAssets } from '../../lib/planning';
-import { refusalText } from '../../lib/refusal';
-import { couldNotSave } from '../../lib/saving';
-import { showToast } from '../../lib/toast';
-import type { Asset } from '../../lib/types';
+import { usePageRead } from '../../lib/usePageRead';
+import { usePlanRecords } from '../../lib/usePlanRecords';
 import { InsuranceTiles } from './InsuranceTiles';
 import { INSURANCE_GUIDE, INSURANCE_TIP } from './insuranceGuide';
 import { PolicyTable } from './PolicyTable';
@@ -41,68 +34,29 @@ const EXPIRY_LEGEND = {
   ],
 } as const;
 
-interface Loaded {
-  overview: InsuranceOverview;
-  assets: Asset[];
+// The rows with every asset, for the linked-asset tab and the dialog's select.
+async function readPage(filter: PolicyFilter) {
+  const [overview, assets] = await Promise.all([insuranceOverview(filter), listAssets()]);
+  return { overview, assets };
 }
 
-// The dialog's subject: a new policy (null) or the stored one edited.
-type Editing = { policy: PolicyRow | null } | null;
-
 export function InsurancePage() {
-  const [loaded, setLoaded] = useState<Loaded | null>(null);
-  const [failure, setFailure] = useState<string | null>(null);
+  const page = usePageRead(readPage, 'all' as PolicyFilter, 'the policies');
   const [filter, setFilter] = useState<PolicyFilter>('all');
-  const [expandedKey, setExpandedKey] = useState<string | null>(null);
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<PolicyRow | null>(null);
-  const latestLoad = useRef(0);
+  const records = usePlanRecords((row: PolicyRow) => row.key);
+  if (!page.loaded) return <p class="plan-page plan-empty">{page.failure ?? 'Loading...'}</p>;
 
-  async function reload(chosen: PolicyFilter = filter) {
-    const load = ++latestLoad.current;
-    try {
-      const [overview, assets] = await Promise.all([insuranceOverview(chosen), listAssets()]);
-      if (load === latestLoad.current) setLoaded({ overview, assets });
-    } catch (refusal) {
-      if (load !== latestLoad.current) return;
-      setFailure(refusalText(refusal));
-      showToast(`Couldn't load the policies: ${refusalText(refusal)}`, 'error');
-    }
-  }
-
-  useEffect(() => {
-    reload();
-  }, []);
-
-  async function confirmDelete(row: PolicyRow) {
-    try {
-      await deleteInsurancePolicy(row.id);
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    setDeleting(null);
-    if (expandedKey === row.key) setExpandedKey(null);
-    showToast('Policy deleted');
-    await reload();
-  }
-
-  if (!loaded) {
-    return (
-      <div class="plan-page insurance-page">
-        <p class="plan-empty">{failure ? `Couldn't load the policies: ${failure}` : 'Loading...'}</p>
-      </div>
-    );
-  }
-  const { overview, assets } = loaded;
+  const { overview, assets } = page.loaded;
+  const reload = () => page.reload();
   const count = overview.totals.count;
+  const { editing, deleting } = records;
   return (
     <div class="plan-page insurance-page">
       <PlanHeader
         title="Insurance"
         icon="insurance"
         action="New Policy"
-        onAction={() => setEditing({ policy: null })}
+        onAction={() => records.edit(null)}
       />
       <InsuranceTiles totals={overview.totals} currency={overview.currency} />
       <PlanFilterBar
@@ -112,38 +66,40 @@ export function InsurancePage() {
         legend={overview.anyRows ? EXPIRY_LEGEND : null}
         onChoose={(chosen) => {
           setFilter(chosen);
-          reload(chosen);
+          page.reload(chosen);
         }}
       />
       <PolicyTable
         rows={overview.rows}
         assets={assets}
         currency={overview.currency}
-        expandedKey={expandedKey}
-        onExpand={(key) => setExpandedKey(expandedKey === key ? null : key)}
-        onEdit={(policy) => setEditing({ policy })}
-        onDelete={setDeleting}
-        onAdd={() => setEditing({ policy: null })}
+        expandedKey={records.expanded}
+        onExpand={records.toggle}
+        onEdit={records.edit}
+        onDelete={records.askDelete}
+        onAdd={() => records.edit(null)}
       />
       {editing && (
         <InsurancePolicyDialog
-          policy={editing.policy}
+          policy={editing.record}
           assets={assets}
           onSaved={() => {
-            setEditing(null);
+            records.closeEditor();
             reload();
           }}
-          onClose={() => setEditing(null)}
+          onClose={records.closeEditor}
         />
       )}
       {deleting && (
-        <ConfirmDialog
-          title="Delete Policy?"
-          text={`${deleting.name} will be permanently removed.`}
-          confirmLabel="Delete"
-          look={PLAN_CONFIRM_LOOK}
-          onConfirm={() => confirmDelete(deleting)}
-          onClose={() => setDeleting(null)}
+        <DeleteRecordDialog
+          kind="Policy"
+          name={deleting.name}
+          remove={() => deleteInsurancePolicy(deleting.id)}
+          onDeleted={() => {
+            records.deleted();
+            reload();
+          }}
+          onClose={records.closeDelete}
         />
       )}
       <PageGuide title="Insurance Guide" sections={INSURANCE_GUIDE} tip={INSURANCE_TIP} />

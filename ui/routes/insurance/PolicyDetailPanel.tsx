@@ -1,6 +1,7 @@
 // The expanded policy's tabs: its details, the asset it is linked to and its timeline. The
 // panel starts on Details each time a row is expanded.
 import { useState } from 'preact/hooks';
+import { DetailTabs } from '../../components/DetailTabs';
 import { Facts } from '../../components/Facts';
 import { Icon } from '../../components/icons';
 import { Link } from '../../components/Link';
@@ -74,19 +75,7 @@ export function PolicyDetailPanel(props: { row: PolicyRow; assets: Asset[]; curr
   const [tab, setTab] = useState<TabId>('details');
   return (
     <div class="plan-detail">
-      <div class="detail-tabs" role="tablist" aria-label="Policy details">
-        {TABS.map(([id, label]) => (
-          <button
-            key={id}
-            type="button"
-            role="tab"
-            aria-selected={tab === id}
-            onClick={() => setTab(id)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <DetailTabs label="Policy details" tabs={TABS} chosen={tab} onChoose={setTab} />
       <div class="detail-body" role="tabpanel">
         {tab === 'details' && <DetailsTab row={props.row} currency={props.currency} />}
         {tab === 'asset' && <LinkedAssetTab {...props} />}
