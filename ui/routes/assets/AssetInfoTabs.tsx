@@ -11,26 +11,21 @@ interface TabProps {
 }
 
 export function DetailsTab({ row, currency }: TabProps) {
+  const remaining = row.remaining_balance ?? 0;
   return (
-  <Facts
-    facts={[
-      ['Type', row.asset_type],
-      ['Purchase Date', row.purchase_date || null],
-      ['Year', row.year === null ? null : String(row.year)],
-      ['Model', row.model],
-      ['Mileage', row.mileage === null ? null : `${formatCount(row.mileage)} km`],
-      ['Area', row.area_sqm === null ? null : `${row.area_sqm} m²`],
-      [
-        'Remaining Balance',
-        (row.remaining_balance ?? 0) > 0 ? formatMoney(row.remaining_balance!, currency) : null,
-      ],
-      [
-        'Monthly Payment',
-        row.monthly_payment ? formatMoney(row.monthly_payment, currency) : null,
-      ],
-      ['Notes', row.notes],
-    ]}
-  />
+    <Facts
+      facts={[
+        ['Type', row.asset_type],
+        ['Purchase Date', row.purchase_date || null],
+        ['Year', row.year === null ? null : String(row.year)],
+        ['Model', row.model],
+        ['Mileage', row.mileage === null ? null : `${formatCount(row.mileage)} km`],
+        ['Area', row.area_sqm === null ? null : `${row.area_sqm} m²`],
+        ['Remaining Balance', remaining > 0 ? formatMoney(remaining, currency) : null],
+        ['Monthly Payment', row.monthly_payment ? formatMoney(row.monthly_payment, currency) : null],
+        ['Notes', row.notes],
+      ]}
+    />
   );
 }
 
