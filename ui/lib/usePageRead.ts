@@ -1,47 +1,45 @@
-// A page's one read with the home currency. The value is null until the first answer; when
-// reads overlap only the newest applies. A failed first read sets `failure` ("Failed to load
-// <what>: <message>") for the page to show in place of its loading text; a failed later read
-// keeps what is shown and says so in an error toast. `reload` settles once its answer is shown
-// (or has failed), so an action can stay disabled until the list it changed is the new one.
-import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { currencyCode } from './data';
+// A page's read of its figures, made on mount and again on every reload, each with an argument
+// (a filter) that later reloads keep. Only the newest read is shown; a failure says so in a
+// toast, and while nothing is shown yet the page shows `failure` in its place. `reload` settles
+// once its answer is shown (or has failed), so an action can stay disabled until the list it
+// changed is the new one.
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { loadFailureText } from './refusal';
 import { showToast } from './toast';
 
-export interface PageRead<T> {
-  currency: string;
-  value: T | null;
+export interface PageRead<T, A> {
+  loaded: T | null;
   failure: string | null;
-  reload: () => Promise<void>;
+  reload: (argument?: A) => Promise<void>;
 }
 
-export function usePageRead<T>(read: () => Promise<T>, what: string): PageRead<T> {
-  const [state, setState] = useState({
-    currency: 'ZAR',
-    value: null as T | null,
-    failure: null as string | null,
-  });
-  const generation = useRef(0);
-  const shown = useRef(false);
+// `what` names the figures in the failure's words: "Failed to load <what>: <refusal>".
+export function usePageRead<T, A>(
+  read: (argument: A) => Promise<T>,
+  initial: A,
+  what: string,
+): PageRead<T, A> {
+  const [loaded, setLoaded] = useState<T | null>(null);
+  const [failure, setFailure] = useState<string | null>(null);
+  const latest = useRef(0);
+  const argument = useRef(initial);
 
-  const reload = useCallback(async () => {
-    const run = ++generation.current;
+  async function reload(next: A = argument.current) {
+    argument.current = next;
+    const question = ++latest.current;
     try {
-      const [currency, value] = await Promise.all([currencyCode(), read()]);
-      if (run !== generation.current) return;
-      shown.current = true;
-      setState({ currency, value, failure: null });
-    } catch (reason) {
-      if (run !== generation.current) return;
-      const failure = loadFailureText(what, reason);
-      if (shown.current) showToast(failure, 'error');
-      else setState((before) => ({ ...before, failure }));
+      const answer = await read(next);
+      if (question === latest.current) setLoaded(answer);
+    } catch (refusal) {
+      if (question !== latest.current) return;
+      const message = loadFailureText(what, refusal);
+      setFailure(message);
+      showToast(message, 'error');
     }
-  }, []);
+  }
 
   useEffect(() => {
     reload();
-  }, [reload]);
-
-  return { ...state, reload };
+  }, []);
+  return { loaded, failure, reload };
 }

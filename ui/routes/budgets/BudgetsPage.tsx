@@ -13,10 +13,12 @@ import {
   setBudgetPinned,
 } from '../../lib/planning';
 import type { BudgetRow } from '../../lib/planningTypes';
+import { withCurrency } from '../../lib/data';
 import { usePageRead } from '../../lib/usePageRead';
 import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { BudgetDialog } from '../../planning/BudgetDialog';
+import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
 import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
 import { BudgetCard } from './BudgetCard';
 import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
@@ -24,14 +26,17 @@ import { UnbudgetedSpending } from './UnbudgetedSpending';
 import '../../components/panels.css';
 import './budgets.css';
 
+const readPage = () => withCurrency(budgetsOverview);
+
 // What the dialog opens on: a new budget (with a category filled in or not), or a budget.
 type DialogState = { category: string } | { budget: BudgetRow } | null;
 
 export function BudgetsPage() {
-  const read = usePageRead(budgetsOverview, 'budgets');
+  const read = usePageRead(readPage, null, 'budgets');
   const [dialog, setDialog] = useState<DialogState>(null);
   const [deleting, setDeleting] = useState<BudgetRow | null>(null);
-  const overview = read.value;
+  const overview = read.loaded?.figures ?? null;
+  const currency = read.loaded?.currency ?? 'ZAR';
 
   // A change, then the reload; a refused change leaves the list as it is.
   async function change(write: () => Promise<unknown>) {
@@ -75,8 +80,7 @@ export function BudgetsPage() {
   }
 
   function body() {
-    if (read.failure) return <p class="plan-empty negative">{read.failure}</p>;
-    if (!overview) return <p class="plan-empty">Loading...</p>;
+    if (!overview) return <LoadingOrFailure failure={read.failure} />;
     if (overview.budgets.length === 0 && overview.unbudgeted.length === 0)
       return (
         <p class="plan-empty">
@@ -91,7 +95,7 @@ export function BudgetsPage() {
               key={budget.id}
               budget={budget}
               months={overview.months}
-              currency={read.currency}
+              currency={currency}
               onMove={move}
               onPin={(b) => change(() => setBudgetPinned(b.id, !b.pinned))}
               onEdit={(b) => setDialog({ budget: b })}
@@ -103,7 +107,7 @@ export function BudgetsPage() {
           <UnbudgetedSpending
             categories={overview.unbudgeted}
             months={overview.months}
-            currency={read.currency}
+            currency={currency}
             onSetLimit={(category) => setDialog({ category })}
           />
         )}

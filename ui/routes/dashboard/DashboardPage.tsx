@@ -5,6 +5,9 @@
 // dialog, so typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
+import { todayString, withCurrency } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
@@ -22,6 +25,7 @@ import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
+import { NewPolicyDialog } from './NewPolicyDialog';
 import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
@@ -41,6 +45,8 @@ type HostOpening =
   | { mode: 'new-budget'; cardId: number | null }
   | { mode: 'edit-budget'; budget: Budget };
 
+const readRecurring = () => withCurrency(recurringOverview);
+
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
   'manage-purposes': 'purposes',
@@ -55,9 +61,12 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  // The quick add opens on the core's today, its default purchase date.
+  const [assetDay, setAssetDay] = useState<string | null>(null);
+  const [policyOpen, setPolicyOpen] = useState(false);
   const [managerView, setManagerView] = useState<ManagerView | null>(null);
   const [debitOrderOpen, setDebitOrderOpen] = useState(false);
-  const recurring = usePageRead(recurringOverview, 'recurring items');
+  const recurring = usePageRead(readRecurring, null, 'recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -86,6 +95,10 @@ export function DashboardPage() {
       setManagerView({ view: 'list' });
     } else if (id === 'add-debit-order') {
       setDebitOrderOpen(true);
+    } else if (id === 'new-asset') {
+      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+    } else if (id === 'new-policy') {
+      setPolicyOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -138,7 +151,7 @@ export function DashboardPage() {
       />
       <DashboardTabs />
       <DashboardRail
-        badges={{ recurring: recurring.value?.dueCount ?? 0 }}
+        badges={{ recurring: recurring.loaded?.figures.dueCount ?? 0 }}
         onAction={railAction}
       />
       <DashboardDialogHost open={host !== null} onClose={closeHost}>
@@ -213,6 +226,22 @@ export function DashboardPage() {
           choices={null}
           onSaved={closeDebitOrder}
           onClose={closeDebitOrder}
+        />
+      )}
+      {assetDay !== null && (
+        <AssetQuickAddDialog
+          today={assetDay}
+          cards={loaded.cards}
+          onSaved={() => setAssetDay(null)}
+          onClose={() => setAssetDay(null)}
+        />
+      )}
+      {policyOpen && (
+        <NewPolicyDialog
+          onClose={() => {
+            setPolicyOpen(false);
+            loaded.reload();
+          }}
         />
       )}
       {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}

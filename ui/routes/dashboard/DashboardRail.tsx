@@ -7,11 +7,13 @@ export type RailActionId =
   | 'expense'
   | 'transfer'
   | 'new-budget'
+  | 'new-asset'
   | 'manage-stores'
   | 'manage-types'
   | 'manage-purposes'
   | 'recurring'
-  | 'add-debit-order';
+  | 'add-debit-order'
+  | 'new-policy';
 
 interface RailAction {
   id: RailActionId;
@@ -25,6 +27,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
     { id: 'new-budget', label: 'New Budget', icon: 'budgets' },
+    { id: 'new-asset', label: 'New Asset', icon: 'assets' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
@@ -34,6 +37,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
   [
     { id: 'recurring', label: 'Recurring', icon: 'transactions' },
     { id: 'add-debit-order', label: 'Add Debit Order', icon: 'debitOrders' },
+    { id: 'new-policy', label: 'New Policy', icon: 'insurance' },
   ],
 ];
 

@@ -8,24 +8,29 @@ import { formatMoney } from '../../lib/money';
 import type { DebitOrderRow } from '../../lib/planningTypes';
 import { couldNotDelete, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
+import { withCurrency } from '../../lib/data';
 import { usePageRead } from '../../lib/usePageRead';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
+import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
 import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
 import { DebitFigures, StatusLegend } from './DebitFigures';
 import { DebitOrderTable } from './DebitOrderTable';
 import '../../components/panels.css';
 import './debitOrders.css';
 
+const readPage = () => withCurrency(debitOrdersOverview);
+
 // The dialog open on a new order or on one order.
 type DialogState = { order: DebitOrderRow | null } | null;
 
 export function DebitOrdersPage() {
-  const read = usePageRead(debitOrdersOverview, 'debit orders');
+  const read = usePageRead(readPage, null, 'debit orders');
   const [dialog, setDialog] = useState<DialogState>(null);
   const [expandedId, setExpandedId] = useState<number | null>(null);
   const marking = useSaving();
   const [deleting, setDeleting] = useState<DebitOrderRow | null>(null);
-  const overview = read.value;
+  const overview = read.loaded?.figures ?? null;
+  const currency = read.loaded?.currency ?? 'ZAR';
 
   // The button stays disabled from the press until the reloaded list is shown, so a double
   // click records one debit; a later press records another.
@@ -52,11 +57,10 @@ export function DebitOrdersPage() {
   }
 
   function body() {
-    if (read.failure) return <p class="plan-empty negative">{read.failure}</p>;
-    if (!overview) return <p class="plan-empty">Loading...</p>;
+    if (!overview) return <LoadingOrFailure failure={read.failure} />;
     return (
       <>
-        <DebitFigures overview={overview} currency={read.currency} />
+        <DebitFigures overview={overview} currency={currency} />
         {overview.orders.length === 0 ? (
           <div class="debit-empty surface">
             <p class="debit-empty-title">No debit orders yet</p>
@@ -71,7 +75,7 @@ export function DebitOrdersPage() {
 <div class="plan-panel surface">
             <DebitOrderTable
               orders={overview.orders}
-              currency={read.currency}
+              currency={currency}
               expandedId={expandedId}
               marking={marking.saving}
               onExpand={(order) => setExpandedId((open) => (open === order.id ? null : order.id))}
@@ -110,7 +114,7 @@ export function DebitOrdersPage() {
         <ConfirmDialog
           title="Delete Debit Order?"
           text={
-            `${deleting.name} (${formatMoney(deleting.amount, read.currency)}/mo) ` +
+            `${deleting.name} (${formatMoney(deleting.amount, currency)}/mo) ` +
             'will be permanently removed.'
           }
           confirmLabel="Delete"

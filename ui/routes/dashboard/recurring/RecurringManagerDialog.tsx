@@ -14,6 +14,7 @@ import {
 } from '../../../lib/recurring';
 import { couldNotDelete, useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
+import type { InCurrency } from '../../../lib/data';
 import type { PageRead } from '../../../lib/usePageRead';
 import type { AccountWithBalance } from '../../../lib/types';
 import { RecurringEditView } from './RecurringEditView';
@@ -34,7 +35,7 @@ const CONFIRM_LOOK: ConfirmLook = {
 
 export function RecurringManagerDialog(props: {
   view: ManagerView;
-  recurring: PageRead<RecurringOverview>;
+  recurring: PageRead<InCurrency<RecurringOverview>, null>;
   cards: AccountWithBalance[];
   categories: string[];
   // The dashboard's reload, after every change.
@@ -76,7 +77,9 @@ export function RecurringManagerDialog(props: {
 
   const { view } = props;
   const edited =
-    view.view === 'edit' ? recurring.value?.items.find((item) => item.id === view.id) : undefined;
+    view.view === 'edit'
+      ? recurring.loaded?.figures.items.find((item) => item.id === view.id)
+      : undefined;
   return (
     <>
       <Modal
@@ -100,9 +103,9 @@ export function RecurringManagerDialog(props: {
           />
         ) : (
           <RecurringList
-            overview={recurring.value}
-            failure={recurring.failure}
-            currency={recurring.currency}
+            overview={recurring.loaded?.figures ?? null}
+            failure={recurring.loaded ? null : recurring.failure}
+            currency={recurring.loaded?.currency ?? 'ZAR'}
             busy={acting.saving}
             onClose={props.onClose}
             onToggle={(item) => act(() => setRecurringActive(item.id, !item.active))}
