@@ -137,7 +137,8 @@ test('a failed read says so, a failed change leaves the list as it was', async (
     route.fulfill({ status: 400, contentType: 'text/plain', body: 'database is locked' }),
   );
   await page.goto(quor.url.replace('/?', '/budgets?'));
-  await page.getByText('Failed to load budgets: database is locked').waitFor();
+  // Said in place of the page's content (and in a toast), never "Loading..." for ever.
+  await page.locator('.plan-empty', { hasText: 'Failed to load budgets: database is locked' }).waitFor();
   assert.equal(await page.getByText('Loading...').count(), 0);
   await page.unroute('**/ipc/plugin%3Adata%7Cbudgets_overview');
 

@@ -128,7 +128,8 @@ test('a failed read says so instead of loading for ever', async () => {
     route.fulfill({ status: 400, contentType: 'text/plain', body: 'database is locked' }),
   );
   await page.goto(quor.url.replace('/?', '/debit-orders?'));
-  await page.getByText('Failed to load debit orders: database is locked').waitFor();
+  // Said in place of the page's content (and in a toast), never "Loading..." for ever.
+  await page.locator('.plan-empty', { hasText: 'Failed to load debit orders: database is locked' }).waitFor();
   assert.equal(await page.getByText('Loading...').count(), 0);
   await page.close();
 });
