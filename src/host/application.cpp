@@ -1,6 +1,8 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
@@ -98,6 +100,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(alerts_commands());
   registry.add(tfsa_commands());
   registry.add(medical_commands());
+  registry.add(debts_commands());
+  registry.add(goals_commands());
   registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();

@@ -9,15 +9,7 @@
 namespace quor {
 namespace {
 
-// glibc reads TZ once unless told again.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) : env_("TZ", zone) { tzset(); }
-  ~ScopedTimeZone() { tzset(); }
-
- private:
-  testing::ScopedEnv env_;
-};
+using testing::ScopedTimeZone;
 
 TEST(Clock, LocalDateAroundMidnight) {
   struct Case {

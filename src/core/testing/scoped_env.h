@@ -18,4 +18,15 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
+// Sets TZ for the life of the object; glibc reads TZ once unless told again, so both ends call
+// tzset.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone);
+  ~ScopedTimeZone();
+
+ private:
+  ScopedEnv env_;
+};
+
 }  // namespace quor::testing
