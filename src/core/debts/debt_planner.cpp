@@ -13,10 +13,6 @@ namespace {
 
 using finance::PayoffPlan;
 
-std::string_view strategy_name(PayoffStrategy strategy) {
-  return strategy == PayoffStrategy::snowball ? "snowball" : "avalanche";
-}
-
 std::vector<finance::DebtEntry> entries(const std::vector<Debt>& debts) {
   std::vector<finance::DebtEntry> out;
   for (const Debt& debt : debts)
@@ -71,6 +67,10 @@ class Planner {
 
 }  // namespace
 
+std::string_view strategy_name(PayoffStrategy strategy) {
+  return strategy == PayoffStrategy::snowball ? "snowball" : "avalanche";
+}
+
 std::vector<Debt> debts_from_cards(const std::vector<AccountWithBalance>& cards) {
   std::vector<Debt> debts;
   for (const AccountWithBalance& card : cards) {
@@ -109,6 +109,7 @@ DebtPlan plan_debts(std::vector<Debt> debts, const PlannerQuestion& question) {
   }
   out.average_rate = out.total_owed > 0 ? out.average_rate / out.total_owed : 0;
   out.extra = question.extra;
+  out.monthly_outflow = out.total_minimums + out.extra;
   out.strategy = question.strategy;
   const Planner planner(debts, question);
   out.snowball = planner.plan(PayoffStrategy::snowball);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quor {
@@ -31,6 +32,9 @@ struct Debt {
 std::vector<Debt> debts_from_cards(const std::vector<AccountWithBalance>& cards);
 
 enum class PayoffStrategy { snowball, avalanche };
+
+// "snowball" or "avalanche", as the finance library and the pages name them.
+std::string_view strategy_name(PayoffStrategy strategy);
 
 struct PayoffScenario {
   std::string name;
@@ -90,6 +94,7 @@ struct DebtPlan {
   double total_minimums = 0;
   double average_rate = 0;  // weighted by balance; 0 when nothing is owed
   double extra = 0;
+  double monthly_outflow = 0;  // the minimums and the extra
   PayoffStrategy strategy = PayoffStrategy::snowball;
   finance::PayoffPlan snowball;
   finance::PayoffPlan avalanche;

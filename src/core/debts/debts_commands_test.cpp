@@ -77,6 +77,8 @@ TEST_F(DebtPlannerCommands, BothStrategiesFromTheCards) {
   three_debts();
   Json answer = plan({{"strategy", "avalanche"}, {"extraPayment", "200"}});
   EXPECT_EQ(answer["extra"], 200);
+  EXPECT_EQ(answer["monthlyOutflow"], 550);
+  EXPECT_EQ(answer["strategy"], "avalanche");
   EXPECT_EQ(answer["snowball"]["order"], Json::parse("[2, 3, 1]"));
   EXPECT_EQ(answer["snowball"]["paidOffMonth"], Json::parse(R"({"1": 21, "2": 2, "3": 9})"));
   EXPECT_EQ(answer["avalanche"]["order"], Json::parse("[3, 2, 1]"));

@@ -157,6 +157,8 @@ Json to_json(const DebtPlan& p) {
           {"totalMinimums", number_json(p.total_minimums)},
           {"averageRate", number_json(p.average_rate)},
           {"extra", number_json(p.extra)},
+          {"monthlyOutflow", number_json(p.monthly_outflow)},
+          {"strategy", std::string(strategy_name(p.strategy))},
           {"snowball", plan_json(p.snowball)},
           {"avalanche", plan_json(p.avalanche)},
           {"monthsSaved", p.saved.months},

@@ -14,6 +14,7 @@ import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
+import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NEW_CARD_DEFAULTS } from './newCardForm';
@@ -41,6 +42,7 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [newGoalOpen, setNewGoalOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -69,6 +71,8 @@ export function DashboardPage() {
     } else if (id === 'transfer') {
       entries.resetTransfer();
       openHost('transfer');
+    } else if (id === 'new-goal') {
+      setNewGoalOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -167,6 +171,16 @@ export function DashboardPage() {
           }}
         />}
       </DashboardDialogHost>
+      {newGoalOpen && (
+        <GoalDialog
+          layout="dashboard"
+          goal={null}
+          cards={loaded.cards}
+          // The dashboard lists no goals of its own to read again.
+          onSaved={() => undefined}
+          onClose={() => setNewGoalOpen(false)}
+        />
+      )}
       {storesOpen && (
         <ManageStores
           lists={entryLists}

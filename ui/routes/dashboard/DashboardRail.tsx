@@ -6,6 +6,7 @@ export type RailActionId =
   | 'income'
   | 'expense'
   | 'transfer'
+  | 'new-goal'
   | 'manage-stores'
   | 'manage-types'
   | 'manage-purposes';
@@ -21,6 +22,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'income', label: 'New Income', icon: 'arrowUp' },
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+    { id: 'new-goal', label: 'New Goal', icon: 'goals' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
