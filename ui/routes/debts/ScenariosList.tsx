@@ -1,5 +1,7 @@
 // The saved scenarios: each can be shown on the chart or hidden, and removed.
+import { EntryToggle } from '../../entry/EntryToggle';
 import type { PayoffScenario } from '../../lib/types';
+import '../../entry/entryDialogs.css';
 
 export function ScenariosList(props: {
   scenarios: PayoffScenario[];
@@ -27,14 +29,12 @@ export function ScenariosList(props: {
       <ul>
         {scenarios.map((scenario, index) => (
           <li key={index} class={scenario.enabled ? undefined : 'is-off'}>
-            <button
-              type="button"
-              role="switch"
-              class={`debts-switch${scenario.enabled ? ' is-on' : ''}`}
+            <EntryToggle
+              label=""
+              on={scenario.enabled}
               title={scenario.enabled ? 'Hide' : 'Show'}
-              aria-label={scenario.enabled ? 'Hide' : 'Show'}
-              aria-checked={scenario.enabled}
-              onClick={() => flip(index)}
+              ariaLabel={scenario.enabled ? 'Hide' : 'Show'}
+              onToggle={() => flip(index)}
             />
             <span class="debts-dot" style={{ background: scenario.color }} aria-hidden="true" />
             <span class="debts-row-text">{scenario.name}</span>
