@@ -2,7 +2,7 @@
 // Fee flags (expense), the tax/shipping breakdown, the bill (new expense) and the repetition
 // (new entries).
 import { sanitizeDecimalInput } from '../lib/decimalInput';
-import { EntryToggle } from './EntryToggle';
+import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
 
@@ -38,7 +38,7 @@ function Repetition(props: { form: TransactionForm; patch: TransactionPatch; bil
         value={form.endDate}
         onInput={(e) => patch({ endDate: e.currentTarget.value })}
       />
-      <EntryToggle
+      <Toggle
         label="Auto-log on due date"
         title={`Log ${what} automatically on its due date instead of asking you to confirm each time`}
         on={form.autoConfirm}
@@ -129,13 +129,13 @@ export function EntryMoreOptions(props: {
       </div>
       {expense && (
         <div class="toggle-row">
-          <EntryToggle
+          <Toggle
             label="ATM"
             title="Cash withdrawal - excluded from category budgets (can't combine with Fee)"
             on={form.isAtm}
             onToggle={props.onAtm}
           />
-          <EntryToggle
+          <Toggle
             label="Fee"
             title="Bank or service fee - tracked separately from everyday spending (can't combine with ATM)"
             on={form.isFee}
@@ -143,7 +143,7 @@ export function EntryMoreOptions(props: {
           />
         </div>
       )}
-      <EntryToggle
+      <Toggle
         label="Tax / shipping breakdown"
         title="Optional split of the total above - doesn't change the amount charged"
         on={form.breakdown}
@@ -176,7 +176,7 @@ export function EntryMoreOptions(props: {
         </div>
       )}
       {expense && isNew && (
-        <EntryToggle
+        <Toggle
           label="This is a bill"
           on={form.isBill}
           onToggle={() => patch(form.isBill ? { isBill: false } : { isBill: true, repeat: true })}
@@ -195,7 +195,7 @@ export function EntryMoreOptions(props: {
       )}
       {isNew && !(expense && form.isBill) && (
         <>
-          <EntryToggle
+          <Toggle
             label="Make this recurring"
             on={form.repeat}
             onToggle={() => patch({ repeat: !form.repeat })}

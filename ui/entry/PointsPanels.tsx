@@ -4,7 +4,7 @@
 import { formatMoney } from '../lib/money';
 import { formatCount } from '../lib/numbers';
 import type { AccountWithBalance } from '../lib/types';
-import { EntryToggle } from './EntryToggle';
+import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 
 function Worth(props: { text: string; card: AccountWithBalance; home: string }) {
@@ -33,7 +33,7 @@ export function PointsPanels(props: {
           {program}
           {formatCount(card.loyalty_points)} pts available ({rate} pts = 1 {home})
         </p>
-        <EntryToggle
+        <Toggle
           label="Pay with points"
           ariaLabel="Toggle pay with points"
           on={form.payWithPoints}
@@ -71,7 +71,7 @@ export function PointsPanels(props: {
       <p class="field-hint">
         Add points earned from this income ({rate} pts = 1 {home})
       </p>
-      <EntryToggle
+      <Toggle
         label="Earn loyalty points"
         ariaLabel="Toggle earn points"
         on={form.earnPoints}

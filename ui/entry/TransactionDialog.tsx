@@ -15,7 +15,7 @@ import {
 import type { AccountWithBalance } from '../lib/types';
 import { CategoryField } from './CategoryField';
 import { EntryMoreOptions } from './EntryMoreOptions';
-import { EntryToggle } from './EntryToggle';
+import { Toggle } from '../components/Toggle';
 import { PointsPanels } from './PointsPanels';
 import type { EntryType, TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
@@ -242,7 +242,7 @@ export function TransactionDialog(props: {
       </div>
       <PaymentPills value={form.paymentMethod} onChoose={(m) => update({ paymentMethod: m })} />
       <PointsPanels type={type} form={form} patch={update} card={card} home={home} />
-      <EntryToggle
+      <Toggle
         label="More options"
         on={form.moreOptions}
         onToggle={() => update({ moreOptions: !form.moreOptions })}

@@ -12,6 +12,8 @@ const PAGES = new Map<string, PageLoader>([
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
   ['/goals', () => import('../routes/goals/GoalsPage').then((page) => page.GoalsPage)],
+  ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
+  ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
   ['/debts', () => import('../routes/debts/DebtsPage').then((page) => page.DebtsPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],

@@ -22,7 +22,11 @@ import type {
   Budget,
   InsurancePolicy,
   JournalEntry,
+  JournalForm,
+  JournalMonthGroup,
   MedicalAidConfig,
+  Report,
+  ReportRequest,
   SavingsGoal,
   TaxSimulation,
   TfsaContribution,
@@ -757,4 +761,14 @@ export interface Commands {
   'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
   'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
   'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
+}
+
+// The journal and reports pages.
+export interface Commands {
+  'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
+  'plugin:journal|save_journal_entry': {
+    args: JournalForm;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:reports|compute_report': { args: ReportRequest; result: Report };
 }

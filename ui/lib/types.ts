@@ -769,3 +769,71 @@ export interface GoalFields {
   currentAmount: string;
   priority: 1 | 2 | 3 | null;
 }
+
+// The journal page: the entries in month groups, latest first.
+export interface JournalMonthGroup {
+  month: string;
+  label: string;
+  count: number;
+  entries: JournalEntry[];
+}
+
+// The journal form as the user left it; the core checks it and builds the reminder.
+export interface JournalForm {
+  id: number | null;
+  title: string;
+  date: string;
+  content: string;
+  reminderOn: boolean;
+  reminderDate: string;
+  reminderTime: string;
+}
+
+// The reports page: one of the eight periods, the custom one with its own dates.
+export type ReportPeriod =
+  | 'today'
+  | 'week'
+  | '2weeks'
+  | 'this-month'
+  | '3mo'
+  | '6mo'
+  | 'this-year'
+  | 'custom';
+
+export interface ReportRequest {
+  period: ReportPeriod;
+  customStart: string;
+  customEnd: string;
+}
+
+// A day ("YYYY-MM-DD") or a month ("YYYY-MM") of the report's charts.
+export interface ReportBucket {
+  key: string;
+  endKey: string;
+}
+
+export interface MonthComparisonRow {
+  category: string;
+  last: number;
+  this: number;
+  // Whole per cent; null for a category not spent on last month ("new").
+  change: number | null;
+}
+
+// Every figure of the reports page for one period; the per-bucket lists run with `buckets`.
+export interface Report {
+  start: string;
+  end: string;
+  dayBuckets: boolean;
+  buckets: ReportBucket[];
+  // Where net worth and each card stood the day before the start, when there are fewer than
+  // two buckets.
+  startPoint: { date: string; netWorth: number; accounts: number[] } | null;
+  netWorth: number[];
+  income: number[];
+  expenses: number[];
+  categories: { category: string; amount: number }[];
+  monthVsMonth: { thisMonth: string; lastMonth: string; rows: MonthComparisonRow[] };
+  accounts: { id: number; name: string; color: string; balances: number[] }[];
+  hasTransactions: boolean;
+}

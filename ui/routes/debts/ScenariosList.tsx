@@ -1,7 +1,6 @@
 // The saved scenarios: each can be shown on the chart or hidden, and removed.
-import { EntryToggle } from '../../entry/EntryToggle';
+import { Toggle } from '../../components/Toggle';
 import type { PayoffScenario } from '../../lib/types';
-import '../../entry/entryDialogs.css';
 
 export function ScenariosList(props: {
   scenarios: PayoffScenario[];
@@ -29,7 +28,7 @@ export function ScenariosList(props: {
       <ul>
         {scenarios.map((scenario, index) => (
           <li key={index} class={scenario.enabled ? undefined : 'is-off'}>
-            <EntryToggle
+            <Toggle
               label=""
               on={scenario.enabled}
               title={scenario.enabled ? 'Hide' : 'Show'}
