@@ -4,8 +4,3 @@ const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 });
 export function formatCount(value: number): string {
   return grouped.format(value);
 }
-
-// A number field's value: null when it is empty, NaN when its text is not a number.
-export function fieldNumber(text: string): number | null {
-  return text.trim() === '' ? null : Number(text);
-}

@@ -1,6 +1,6 @@
 #include "core/debts/payoff_events.h"
 
-#include "core/entry/transaction_entry.h"
+#include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
 
 namespace quor {
@@ -12,12 +12,12 @@ using finance::PayoffEvent;
 PayoffEvent event_of(const char* type, const PayoffEventForm& form) {
   PayoffEvent event;
   event.type = type;
-  event.month = finance::parse_number(form.month);
+  event.month = parse_number(form.month);
   return event;
 }
 
 std::optional<PayoffEvent> salary_increase(const PayoffEventForm& form) {
-  std::optional<double> extra = finance::parse_positive_amount(form.new_extra);
+  std::optional<double> extra = parse_positive_amount(form.new_extra);
   if (!extra) return std::nullopt;
   PayoffEvent event = event_of("salary-increase", form);
   event.new_extra_payment = extra;
@@ -25,7 +25,7 @@ std::optional<PayoffEvent> salary_increase(const PayoffEventForm& form) {
 }
 
 std::optional<PayoffEvent> lump_sum(const PayoffEventForm& form) {
-  std::optional<double> amount = finance::parse_positive_amount(form.lump_amount);
+  std::optional<double> amount = parse_positive_amount(form.lump_amount);
   if (!amount || !form.debt_id) return std::nullopt;
   PayoffEvent event = event_of("lump-sum", form);
   event.lump_debt_id = std::to_string(*form.debt_id);
@@ -36,7 +36,7 @@ std::optional<PayoffEvent> lump_sum(const PayoffEventForm& form) {
 // An empty rate is refused like an empty amount: read as 0 it would drop the debt's interest
 // to nothing without the user having typed it.
 std::optional<PayoffEvent> rate_change(const PayoffEventForm& form) {
-  std::optional<double> rate = finance::parse_number(form.new_rate);
+  std::optional<double> rate = parse_number(form.new_rate);
   if (!form.debt_id || !rate || *rate < 0) return std::nullopt;
   PayoffEvent event = event_of("rate-change", form);
   event.debt_id = std::to_string(*form.debt_id);
@@ -47,7 +47,7 @@ std::optional<PayoffEvent> rate_change(const PayoffEventForm& form) {
 }  // namespace
 
 double extra_payment(const std::string& typed) {
-  return finance::parse_number(typed).value_or(0);
+  return parse_money_text(typed).value_or(0);
 }
 
 std::optional<PayoffEvent> new_payoff_event(const PayoffEventForm& form) {

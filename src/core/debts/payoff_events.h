@@ -15,7 +15,9 @@
 
 namespace quor {
 
-// The extra monthly payment field's number, 0 when it is empty or no number.
+// The extra monthly payment field's amount, 0 when it is empty or no amount; amounts are read
+// as core/money/money_text.h reads every money field (throwing "Amount is too large." beyond
+// the largest amount), the rate and the month as numbers that are no amounts.
 double extra_payment(const std::string& typed);
 
 // The event form: the kind chosen and its fields as typed.

@@ -1,7 +1,7 @@
 #include "core/goals/goal_saves.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/goals/savings_goals.h"
+#include "core/money/money_text.h"
 #include "core/platform/civil_date.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
@@ -12,13 +12,6 @@ namespace quor {
 namespace {
 
 constexpr const char* kGoalGone = "This goal no longer exists.";
-
-// A typed amount of 0 or more; an empty text is no amount.
-std::optional<double> parse_amount_of_zero_or_more(const std::string& text) {
-  std::optional<double> value = finance::parse_number(text);
-  if (!value || *value < 0) return std::nullopt;
-  return value;
-}
 
 std::optional<std::string> checked_date(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -41,14 +34,14 @@ void require_written(const ExecuteResult& result) {
 GoalSaved save_goal(Connection& db, const GoalForm& form) {
   std::string name = trim_blanks(form.name);
   if (name.empty()) return {"Give this goal a name.", std::nullopt};
-  std::optional<double> target = finance::parse_positive_amount(form.target_amount);
+  std::optional<double> target = parse_positive_amount(form.target_amount);
   if (!target) return {"Enter a target amount greater than 0.", std::nullopt};
   const bool hand_kept = !form.account_id;
   double current = 0;
   if (hand_kept) {
     std::optional<double> typed = form.current_amount.empty()
                                       ? std::optional<double>(0)
-                                      : parse_amount_of_zero_or_more(form.current_amount);
+                                      : parse_money_text(form.current_amount);
     if (!typed) return {"Current amount can't be negative.", std::nullopt};
     current = *typed;
   }
@@ -68,7 +61,7 @@ GoalSaved save_goal(Connection& db, const GoalForm& form) {
 
 std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
                                               const std::string& amount) {
-  std::optional<double> value = parse_amount_of_zero_or_more(amount);
+  std::optional<double> value = parse_money_text(amount);
   if (!value) return "Enter an amount of 0 or more.";
   require_written(set_goal_manual_amount(db, id, *value));
   return std::nullopt;

@@ -143,7 +143,9 @@ TEST_F(GoalsPage, AnEditThatFailsHalfWayChangesNothing) {
   EXPECT_EQ(row["target_amount"], 1000);
 }
 
-TEST_F(GoalsPage, BadDatesAndPrioritiesAreRefused) {
+TEST_F(GoalsPage, BadAmountsDatesAndPrioritiesAreRefused) {
+  EXPECT_EQ(refusal("save_goal", {{"name", "Trip"}, {"targetAmount", "2000000000000"}}),
+            "Amount is too large.");
   EXPECT_EQ(
       refusal("save_goal", {{"name", "Trip"}, {"targetAmount", "5"}, {"targetDate", "2026-02-30"}}),
       "Target date must be a date written YYYY-MM-DD, not \"2026-02-30\"");

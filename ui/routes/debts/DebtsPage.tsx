@@ -3,12 +3,13 @@
 // named scenarios. It writes nothing. The strategy, the extra payment, the working events and
 // the saved scenarios are the page's question; the core answers it with every figure and line
 // (plugin:debts|debt_planner), and only the newest answer is shown.
-import { useState } from 'preact/hooks';
+import { useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { LoadFailure } from '../../components/LoadFailure';
 import { debtPlanner } from '../../lib/debts';
-import { refusalText } from '../../lib/refusal';
+import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { PayoffScenario, PayoffStrategy, WorkingEvent } from '../../lib/types';
+import type { DebtPlan, PayoffScenario, PayoffStrategy, WorkingEvent } from '../../lib/types';
 import { useLatest } from '../../lib/useLatest';
 import { DebtSummary } from './DebtSummary';
 import { DEBTS_GUIDE, DEBTS_GUIDE_TIP } from './debtsGuide';
@@ -26,14 +27,21 @@ export function DebtsPage() {
   const [extra, setExtra] = useState('');
   const [events, setEvents] = useState<WorkingEvent[]>([]);
   const [scenarios, setScenarios] = useState<PayoffScenario[]>([]);
-  const plan = useLatest(
-    () =>
-      debtPlanner({ strategy, extraPayment: extra, events, scenarios }).catch((refusal) => {
-        showToast(`Couldn't work out the payoff plans: ${refusalText(refusal)}`, 'error');
-        throw refusal;
-      }),
+  // Set when the plans could not be worked out before any were shown; later failures leave the
+  // last plans shown and say so in a toast.
+  const [failure, setFailure] = useState<string | null>(null);
+  const shown = useRef<DebtPlan | null>(null);
+  const answer = useLatest(
+    () => debtPlanner({ strategy, extraPayment: extra, events, scenarios }),
     [strategy, extra, events, scenarios],
+    (refusal) => {
+      const text = loadFailureText('the payoff plans', refusal);
+      if (shown.current) showToast(text, 'error');
+      else setFailure(text);
+    },
   );
+  if (answer) shown.current = answer;
+  const plan = answer ?? shown.current;
   const count = plan?.debts.length ?? 0;
 
   return (
@@ -49,7 +57,11 @@ export function DebtsPage() {
       </header>
       {plan && <DebtSummary plan={plan} />}
       {!plan ? (
-        <p class="plan-empty">Loading...</p>
+        failure ? (
+          <LoadFailure text={failure} />
+        ) : (
+          <p class="plan-empty">Loading...</p>
+        )
       ) : plan.debts.length === 0 ? (
         <p class="plan-empty">No outstanding debts. Your accounts are all in the green.</p>
       ) : (

@@ -5,10 +5,11 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
+import { LoadFailure } from '../../components/LoadFailure';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { goalsOverview } from '../../lib/goals';
 import { deleteSavingsGoal } from '../../lib/planning';
-import { refusalText } from '../../lib/refusal';
+import { loadFailureText } from '../../lib/refusal';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow, GoalsOverview } from '../../lib/types';
@@ -36,17 +37,25 @@ export function GoalsPage() {
   );
   const [amountEditor, setAmountEditor] = useState<number | null>(null);
   const [deleting, setDeleting] = useState<GoalRow | null>(null);
+  // Set when the goals could not be read before any were shown.
+  const [failure, setFailure] = useState<string | null>(null);
+  const shown = useRef(false);
   const latestLoad = useRef(0);
 
-  // Only the newest read is shown; a failed one says so and leaves the goals shown.
+  // Only the newest read is shown. A read that fails before the goals are shown says so in
+  // their place; later, a toast, and the goals stay as they were.
   async function reload() {
     const load = ++latestLoad.current;
     try {
       const read = await goalsOverview();
-      if (load === latestLoad.current) setOverview(read);
+      if (load !== latestLoad.current) return;
+      setOverview(read);
+      shown.current = true;
     } catch (refusal) {
-      if (load === latestLoad.current)
-        showToast(`Couldn't load the goals: ${refusalText(refusal)}`, 'error');
+      if (load !== latestLoad.current) return;
+      const text = loadFailureText('goals', refusal);
+      if (shown.current) showToast(text, 'error');
+      else setFailure(text);
     }
   }
 
@@ -81,7 +90,11 @@ export function GoalsPage() {
         </div>
       </header>
       {!overview ? (
-        <p class="plan-empty">Loading...</p>
+        failure ? (
+          <LoadFailure text={failure} />
+        ) : (
+          <p class="plan-empty">Loading...</p>
+        )
       ) : overview.goals.length === 0 ? (
         <section class="plan-panel surface goals-empty">
           <p class="goals-empty-title">No savings goals yet.</p>
