@@ -1,6 +1,7 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/assets/assets_page_commands.h"
 #include "core/debts/debts_commands.h"
 #include "core/goals/goals_page_commands.h"
 #include "core/journal/journal_page_commands.h"
@@ -106,6 +107,7 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(medical_commands());
   registry.add(debts_commands());
   registry.add(goals_commands());
+  registry.add(assets_commands());
   registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();

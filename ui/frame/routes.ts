@@ -12,6 +12,11 @@ const PAGES = new Map<string, PageLoader>([
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
   ['/goals', () => import('../routes/goals/GoalsPage').then((page) => page.GoalsPage)],
+  ['/assets', () => import('../routes/assets/AssetsPage').then((page) => page.AssetsPage)],
+  [
+    '/insurance',
+    () => import('../routes/insurance/InsurancePage').then((page) => page.InsurancePage),
+  ],
   ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
   ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],

@@ -4,3 +4,8 @@ const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 });
 export function formatCount(value: number): string {
   return grouped.format(value);
 }
+
+// A stored value as a form field's text: empty for none.
+export function fieldText(value: string | number | null): string {
+  return value === null ? '' : String(value);
+}

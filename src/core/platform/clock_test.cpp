@@ -9,8 +9,6 @@
 namespace quor {
 namespace {
 
-using testing::ScopedTimeZone;
-
 TEST(Clock, LocalDateAroundMidnight) {
   struct Case {
     const char* zone;
@@ -29,7 +27,7 @@ TEST(Clock, LocalDateAroundMidnight) {
       {"UTC0", early_utc, "2024-04-01"},
   };
   for (const Case& c : cases) {
-    ScopedTimeZone zone(c.zone);
+    testing::ScopedTimeZone zone(c.zone);
     EXPECT_EQ(local_date_string(c.instant), c.date) << c.zone << " " << c.instant;
   }
 }

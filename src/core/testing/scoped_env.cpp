@@ -21,11 +21,13 @@ ScopedEnv::~ScopedEnv() {
     unsetenv(name_.c_str());
 }
 
-ScopedTimeZone::ScopedTimeZone(const char* zone) : env_("TZ", zone) {
+ScopedTimeZone::ScopedTimeZone(const std::string& zone) {
+  env_.emplace("TZ", zone);
   tzset();
 }
 
 ScopedTimeZone::~ScopedTimeZone() {
+  env_.reset();
   tzset();
 }
 

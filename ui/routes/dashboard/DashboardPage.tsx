@@ -4,6 +4,9 @@
 // each form's fields live in its dialog, so typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
+import { todayString } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -18,6 +21,7 @@ import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
+import { NewPolicyDialog } from './NewPolicyDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
 import { useEntryForms } from '../../entry/useEntryForms';
@@ -48,6 +52,9 @@ export function DashboardPage() {
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
   const [newGoalOpen, setNewGoalOpen] = useState(false);
+  // The quick add opens on the core's today, its default purchase date.
+  const [assetDay, setAssetDay] = useState<string | null>(null);
+  const [policyOpen, setPolicyOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -72,6 +79,10 @@ export function DashboardPage() {
       setHost({ mode: 'transfer', transfer: entries.newTransfer() });
     } else if (id === 'new-goal') {
       setNewGoalOpen(true);
+    } else if (id === 'new-asset') {
+      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+    } else if (id === 'new-policy') {
+      setPolicyOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -163,6 +174,22 @@ export function DashboardPage() {
           // The dashboard lists no goals of its own to read again.
           onSaved={() => undefined}
           onClose={() => setNewGoalOpen(false)}
+        />
+      )}
+      {assetDay !== null && (
+        <AssetQuickAddDialog
+          today={assetDay}
+          cards={loaded.cards}
+          onSaved={() => setAssetDay(null)}
+          onClose={() => setAssetDay(null)}
+        />
+      )}
+      {policyOpen && (
+        <NewPolicyDialog
+          onClose={() => {
+            setPolicyOpen(false);
+            loaded.reload();
+          }}
         />
       )}
       {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}

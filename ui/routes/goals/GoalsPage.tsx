@@ -2,17 +2,17 @@
 // editor of a hand-kept amount and the delete confirmation. Every figure is the core's
 // (plugin:goals|goals_overview); the page reads it again after each of its own changes.
 // Opened as /goals?new=1 it shows the New Goal dialog at once.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { goalsOverview } from '../../lib/goals';
 import { deleteSavingsGoal } from '../../lib/planning';
-import { loadFailureText } from '../../lib/refusal';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow, GoalsOverview } from '../../lib/types';
+import type { GoalRow } from '../../lib/types';
+import { usePageRead } from '../../lib/usePageRead';
 import { GoalCard } from './GoalCard';
 import { GOALS_GUIDE, GOALS_GUIDE_TIP } from './goalsGuide';
 import '../../components/panels.css';
@@ -31,37 +31,12 @@ const CONFIRM_LOOK = {
 const asksForNewGoal = () => new URLSearchParams(window.location.search).get('new') === '1';
 
 export function GoalsPage() {
-  const [overview, setOverview] = useState<GoalsOverview | null>(null);
+  const { loaded: overview, failure, reload } = usePageRead(goalsOverview, undefined, 'the goals');
   const [editing, setEditing] = useState<Editing | null>(() =>
     asksForNewGoal() ? { goal: null } : null,
   );
   const [amountEditor, setAmountEditor] = useState<number | null>(null);
   const [deleting, setDeleting] = useState<GoalRow | null>(null);
-  // Set when the goals could not be read before any were shown.
-  const [failure, setFailure] = useState<string | null>(null);
-  const shown = useRef(false);
-  const latestLoad = useRef(0);
-
-  // Only the newest read is shown. A read that fails before the goals are shown says so in
-  // their place; later, a toast, and the goals stay as they were.
-  async function reload() {
-    const load = ++latestLoad.current;
-    try {
-      const read = await goalsOverview();
-      if (load !== latestLoad.current) return;
-      setOverview(read);
-      shown.current = true;
-    } catch (refusal) {
-      if (load !== latestLoad.current) return;
-      const text = loadFailureText('goals', refusal);
-      if (shown.current) showToast(text, 'error');
-      else setFailure(text);
-    }
-  }
-
-  useEffect(() => {
-    reload();
-  }, []);
 
   async function remove(goal: GoalRow) {
     try {
@@ -115,7 +90,7 @@ export function GoalsPage() {
               currency={overview.currency}
               editingAmount={amountEditor === goal.id}
               onEditAmount={(open) => setAmountEditor(open ? goal.id : null)}
-              onAmountSaved={reload}
+              onAmountSaved={() => reload()}
               onEdit={() => setEditing({ goal })}
               onDelete={() => setDeleting(goal)}
             />
@@ -127,7 +102,7 @@ export function GoalsPage() {
           layout="page"
           goal={editing.goal}
           cards={overview?.cards ?? []}
-          onSaved={reload}
+          onSaved={() => reload()}
           onClose={() => setEditing(null)}
         />
       )}
