@@ -6,6 +6,7 @@ import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
+import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { goalsOverview } from '../../lib/goals';
 import { deleteSavingsGoal } from '../../lib/planning';
@@ -20,13 +21,6 @@ import './goals.css';
 
 // The dialog's goal: none for a new one.
 type Editing = { goal: GoalRow | null };
-
-const CONFIRM_LOOK = {
-  panel: 'plan-confirm',
-  actions: 'plan-dialog-actions',
-  cancel: 'action-button',
-  confirm: 'action-button danger',
-};
 
 const asksForNewGoal = () => new URLSearchParams(window.location.search).get('new') === '1';
 
@@ -114,7 +108,7 @@ export function GoalsPage() {
             "itself isn't affected. This can't be undone."
           }
           confirmLabel="Delete"
-          look={CONFIRM_LOOK}
+          look={PLAN_CONFIRM_LOOK}
           onConfirm={() => remove(deleting)}
           onClose={() => setDeleting(null)}
         />
