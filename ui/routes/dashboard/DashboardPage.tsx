@@ -23,6 +23,7 @@ import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
+import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NewPolicyDialog } from './NewPolicyDialog';
@@ -61,6 +62,7 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [newGoalOpen, setNewGoalOpen] = useState(false);
   // The quick add opens on the core's today, its default purchase date.
   const [assetDay, setAssetDay] = useState<string | null>(null);
   const [policyOpen, setPolicyOpen] = useState(false);
@@ -95,6 +97,8 @@ export function DashboardPage() {
       setManagerView({ view: 'list' });
     } else if (id === 'add-debit-order') {
       setDebitOrderOpen(true);
+    } else if (id === 'new-goal') {
+      setNewGoalOpen(true);
     } else if (id === 'new-asset') {
       todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
     } else if (id === 'new-policy') {
@@ -226,6 +230,16 @@ export function DashboardPage() {
           choices={null}
           onSaved={closeDebitOrder}
           onClose={closeDebitOrder}
+        />
+      )}
+      {newGoalOpen && (
+        <GoalDialog
+          layout="dashboard"
+          goal={null}
+          cards={loaded.cards}
+          // The dashboard lists no goals of its own to read again.
+          onSaved={() => undefined}
+          onClose={() => setNewGoalOpen(false)}
         />
       )}
       {assetDay !== null && (

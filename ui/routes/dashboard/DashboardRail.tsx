@@ -7,6 +7,7 @@ export type RailActionId =
   | 'expense'
   | 'transfer'
   | 'new-budget'
+  | 'new-goal'
   | 'new-asset'
   | 'manage-stores'
   | 'manage-types'
@@ -27,6 +28,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
     { id: 'new-budget', label: 'New Budget', icon: 'budgets' },
+    { id: 'new-goal', label: 'New Goal', icon: 'goals' },
     { id: 'new-asset', label: 'New Asset', icon: 'assets' },
   ],
   [
