@@ -3,7 +3,7 @@
 // read or change shows.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, money, startQuor, text } from './harness.mjs';
+import { launchBrowser, money, startQuor, text, toast } from './harness.mjs';
 
 let quor;
 let browser;
@@ -40,7 +40,6 @@ async function openBudgets() {
   return page;
 }
 
-const toast = (page, words) => page.locator('.toast:not(.leaving)', { hasText: words });
 const card = (page, category) => page.getByRole('article', { name: category, exact: true });
 const categoryField = (dialog) => dialog.getByRole('combobox', { name: 'Category', exact: true });
 const categoriesShown = (page) =>

@@ -3,7 +3,7 @@
 // copy of the dialog; a failed read.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, money, startQuor, text } from './harness.mjs';
+import { launchBrowser, money, startQuor, text, toast } from './harness.mjs';
 
 let quor;
 let browser;
@@ -24,7 +24,6 @@ async function data(command, args = {}) {
   return body;
 }
 
-const toast = (page, words) => page.locator('.toast:not(.leaving)', { hasText: words });
 const figure = (page, label) =>
   text(page.locator('.plan-cell', { hasText: label }).locator('.plan-figure'));
 

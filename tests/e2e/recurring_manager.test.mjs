@@ -2,7 +2,7 @@
 // badge, "Log now" posting once however fast it is pressed, the edit view and deleting.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startQuor, text } from './harness.mjs';
+import { launchBrowser, startQuor, text, toast } from './harness.mjs';
 
 let quor;
 let browser;
@@ -38,7 +38,6 @@ const item = (description, nextDueDate, extra = {}) =>
     ...extra,
   });
 
-const toast = (page, words) => page.locator('.toast:not(.leaving)', { hasText: words });
 
 test('"Log now" posts the due item once and clears the badge', async () => {
   await item('city power', '2025-03-14');
