@@ -46,23 +46,22 @@ bool on_removed_card(const DistributionRow& split, const std::vector<Account>& c
                       [&](const Account& card) { return split.account_id == card.id; });
 }
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw std::invalid_argument(text);
-}
-
-void check_preset(const std::string& name, const std::vector<DistributionRow>& splits,
-                  const std::vector<Account>& cards) {
-  if (name.empty()) refuse(texts::kNameRequired);
+std::optional<std::string> check_preset(const std::string& name,
+                                        const std::vector<DistributionRow>& splits,
+                                        const std::vector<Account>& cards) {
+  if (name.empty()) return texts::kNameRequired;
   bool percents = has_worth(splits, ShareMode::percent);
   bool fixed = has_worth(splits, ShareMode::amount);
-  if (!percents && !fixed) refuse(texts::kNoSplit);
+  if (!percents && !fixed) return texts::kNoSplit;
   for (const DistributionRow& split : splits)
-    if (on_removed_card(split, cards)) refuse(texts::kRemovedCard);
-  std::string sum = js_number_text(edited_percent_total(splits));
-  if (percents && !fixed && edited_percent_total(splits) != 100)
-    refuse("Percentage splits must total 100% (currently " + sum + "%)");
-  if (percents && fixed && edited_percent_total(splits) > 100)
-    refuse("Percentage splits total " + sum + "% \u2014 cannot exceed 100%");
+    if (on_removed_card(split, cards)) return texts::kRemovedCard;
+  double total = edited_percent_total(splits);
+  std::string sum = js_number_text(total);
+  if (percents && !fixed && total != 100)
+    return "Percentage splits must total 100% (currently " + sum + "%)";
+  if (percents && fixed && total > 100)
+    return "Percentage splits total " + sum + "% \u2014 cannot exceed 100%";
+  return std::nullopt;
 }
 
 std::vector<AllocationSplit> stored_splits(const std::vector<DistributionRow>& splits) {
@@ -96,20 +95,22 @@ double edited_percent_total(const std::vector<DistributionRow>& splits) {
   return total;
 }
 
-PresetSaved save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
-                                   const std::string& name,
-                                   const std::vector<DistributionRow>& splits) {
+PresetSave save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
+                                  const std::string& name,
+                                  const std::vector<DistributionRow>& splits) {
   std::string trimmed = trim_blanks(name);
-  check_preset(trimmed, splits, list_accounts(db));
+  PresetSave save{.check_message = check_preset(trimmed, splits, list_accounts(db)),
+                  .created = !id.has_value()};
+  if (save.check_message) return save;
   if (!id) {
     create_allocation_preset(db, trimmed, stored_splits(splits));
-    return PresetSaved::created;
+    return save;
   }
   if (select_value(db, "SELECT COUNT(*) FROM allocation_presets WHERE id = ?", {*id}) ==
       SqlValue(std::int64_t{0}))
-    refuse(texts::kPresetGone);
+    throw std::invalid_argument(texts::kPresetGone);
   update_allocation_preset(db, *id, trimmed, stored_splits(splits));
-  return PresetSaved::updated;
+  return save;
 }
 
 }  // namespace quor

@@ -20,13 +20,17 @@ double edited_split_value(const DistributionRow& split);
 // The sum of the percent splits worth above 0, as the editor shows it under "% Total".
 double edited_percent_total(const std::vector<DistributionRow>& splits);
 
-enum class PresetSaved { created, updated };
+struct PresetSave {
+  // The first failed test's text; nothing was stored.
+  std::optional<std::string> check_message;
+  bool created = false;
+};
 
-// The five tests in order, each refusing with its text; then stores the trimmed name with the
-// splits worth above 0, each a percent or an amount, never both: a new preset when `id` is none,
-// else that preset, refusing "This preset no longer exists." when it is gone.
-PresetSaved save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
-                                   const std::string& name,
-                                   const std::vector<DistributionRow>& splits);
+// The five tests in order; then stores the trimmed name with the splits worth above 0, each a
+// percent or an amount, never both: a new preset when `id` is none, else that preset, refusing
+// "This preset no longer exists." when it is gone.
+PresetSave save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
+                                  const std::string& name,
+                                  const std::vector<DistributionRow>& splits);
 
 }  // namespace quor

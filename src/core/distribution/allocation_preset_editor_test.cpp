@@ -56,15 +56,14 @@ TEST_F(AllocationPresetSaves, FiveTestsInOrder) {
        "Percentage splits total 110% \u2014 cannot exceed 100%"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(refusal_of([&] { save_allocation_preset(db, std::nullopt, c.name, c.splits); }),
-              c.refusal);
+    EXPECT_EQ(save_allocation_preset(db, std::nullopt, c.name, c.splits).check_message, c.refusal);
   EXPECT_EQ(select_value(db, "SELECT COUNT(*) FROM allocation_presets"), SqlValue(std::int64_t{0}));
 }
 
 TEST_F(AllocationPresetSaves, StoresTheSplitsWorthSomething) {
   std::int64_t a = card("A"), b = card("B");
   Splits splits = {fixed(a, "1000"), pct(a, "60"), pct(b, "30.7"), pct(b, "0")};
-  EXPECT_EQ(save_allocation_preset(db, std::nullopt, " Salary ", splits), PresetSaved::created);
+  EXPECT_TRUE(save_allocation_preset(db, std::nullopt, " Salary ", splits).created);
   std::string stored = R"([{"accountId":)" + std::to_string(a) +
                        R"(,"amount":1000},{"accountId":)" + std::to_string(a) +
                        R"(,"percent":60},{"accountId":)" + std::to_string(b) + R"(,"percent":30}])";
@@ -72,7 +71,9 @@ TEST_F(AllocationPresetSaves, StoresTheSplitsWorthSomething) {
             SqlValue("Salary" + stored));
 
   std::int64_t id = std::get<std::int64_t>(select_value(db, "SELECT id FROM allocation_presets"));
-  EXPECT_EQ(save_allocation_preset(db, id, "Renamed", {pct(b, "100")}), PresetSaved::updated);
+  PresetSave update = save_allocation_preset(db, id, "Renamed", {pct(b, "100")});
+  EXPECT_EQ(update.check_message, std::nullopt);
+  EXPECT_FALSE(update.created);
   EXPECT_EQ(refusal_of([&] { save_allocation_preset(db, id + 1, "Renamed", {pct(b, "100")}); }),
             texts::kPresetGone);
 }

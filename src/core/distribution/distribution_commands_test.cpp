@@ -37,7 +37,7 @@ TEST_F(DistributionCommands, SavesAreDatedByTheCoresToday) {
   sql("INSERT INTO accounts (name, starting_balance) VALUES ('B', 0)");
   Json rows = Json::parse(R"([{"accountId": 2, "mode": "amount", "value": "250"}])");
   EXPECT_EQ(call("allocate_windfall", {{"landedAccountId", 1}, {"amount", "250"}, {"rows", rows}}),
-            Json::parse(R"({"amount": 250})"));
+            Json::parse(R"({"checkMessage": null, "transfers": 1, "base": 250})"));
   EXPECT_EQ(select("SELECT group_concat(date || ' ' || amount, ', ') FROM transactions"),
             SqlValue(std::string("2026-05-04 -250.0, 2026-05-04 250.0")));
 

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <stdexcept>
 
 namespace quor {
 namespace texts = distribution_texts;
@@ -74,27 +73,28 @@ DistributionFigures distribution_figures(const std::vector<DistributionRow>& row
   return out;
 }
 
-void check_distribution_rows(const std::vector<DistributionRow>& rows, double base,
-                             const char* no_destination, const char* amount_too_large) {
-  auto refuse = [](const std::string& text) { throw std::invalid_argument(text); };
-  if (rows.empty()) refuse(no_destination);
+std::optional<std::string> check_distribution_rows(const std::vector<DistributionRow>& rows,
+                                                   double base, const char* no_destination,
+                                                   const char* amount_too_large) {
+  if (rows.empty()) return no_destination;
   std::set<std::int64_t> seen;
   for (const DistributionRow& row : rows)
-    if (!seen.insert(row.account_id.value_or(0)).second) refuse(texts::kDestinationTwice);
+    if (!seen.insert(row.account_id.value_or(0)).second) return texts::kDestinationTwice;
   for (const DistributionRow& row : rows) {
     double value = row_value(row);
-    if (!std::isfinite(value) || value < 0) refuse(texts::kNegativeValue);
+    if (!std::isfinite(value) || value < 0) return texts::kNegativeValue;
   }
   for (const DistributionRow& row : rows)
-    if (row.mode == ShareMode::percent && row_value(row) > 100) refuse(texts::kPercentOutOfRange);
+    if (row.mode == ShareMode::percent && row_value(row) > 100) return texts::kPercentOutOfRange;
   for (const DistributionRow& row : rows)
-    if (row.mode == ShareMode::amount && row_value(row) > base) refuse(amount_too_large);
+    if (row.mode == ShareMode::amount && row_value(row) > base) return amount_too_large;
   double total = 0;
   for (const DistributionRow& row : rows)
     total += distribution_percent(row.mode, row_value(row), base);
   if (above_hundred(total))
-    refuse("Percentages add up to " + js_number_text(js_round(total)) +
-           "% - keep them at 100% or less.");
+    return "Percentages add up to " + js_number_text(js_round(total)) +
+           "% - keep them at 100% or less.";
+  return std::nullopt;
 }
 
 }  // namespace quor

@@ -66,10 +66,11 @@ DistributionFigures distribution_figures(const std::vector<DistributionRow>& row
                                          bool source_found);
 
 // Checks 3 to 8 of a save on the rows that take part in it (those with a card, and for a
-// windfall not on the card the money landed in), in order; throws the first failure's text.
+// windfall not on the card the money landed in), in order: the first failure's text, or none.
 // `no_destination` and `amount_too_large` are the texts of checks 3 and 7, which differ
 // between the dialogs.
-void check_distribution_rows(const std::vector<DistributionRow>& rows, double base,
-                             const char* no_destination, const char* amount_too_large);
+std::optional<std::string> check_distribution_rows(const std::vector<DistributionRow>& rows,
+                                                   double base, const char* no_destination,
+                                                   const char* amount_too_large);
 
 }  // namespace quor

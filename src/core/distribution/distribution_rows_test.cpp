@@ -1,14 +1,12 @@
 #include "core/distribution/distribution_rows.h"
 
 #include "core/distribution/distribution_texts.h"
-#include "core/store/database_test_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-using testing::refusal_of;
 using Rows = std::vector<DistributionRow>;
 
 DistributionRow percent(std::int64_t card, std::string value) {
@@ -54,8 +52,7 @@ TEST(DistributionRows, SharesThatAddUpExactlyMakeAHundred) {
   EXPECT_TRUE(f.full);
   EXPECT_TRUE(f.rows_ready);
   EXPECT_EQ(f.remaining_percent, 0);
-  EXPECT_EQ(refusal_of([&] { check_distribution_rows(rows, 100.02, "none", "large"); }),
-            "no refusal");
+  EXPECT_EQ(check_distribution_rows(rows, 100.02, "none", "large"), std::nullopt);
 }
 
 TEST(DistributionRows, TheModeButtonKeepsTheShare) {
@@ -99,7 +96,7 @@ TEST(DistributionRows, ChecksInTheirOrder) {
       {{percent(2, "0"), percent(3, "")}, "no refusal"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(refusal_of([&] { check_distribution_rows(c.rows, 1000, "none", "large"); }),
+    EXPECT_EQ(check_distribution_rows(c.rows, 1000, "none", "large").value_or("no refusal"),
               c.refusal)
         << c.refusal;
 }

@@ -12,7 +12,6 @@
 #include "core/store/settings.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace quor {
 namespace texts = distribution_texts;
@@ -43,10 +42,6 @@ std::vector<DistributionRow> rows_with_card(const std::vector<DistributionRow>& 
   std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
                [&](const DistributionRow& r) { return r.account_id && r.account_id != except; });
   return kept;
-}
-
-[[noreturn]] void refuse(const char* text) {
-  throw std::invalid_argument(text);
 }
 
 // One transfer per row worth above 0, all or none.
@@ -105,33 +100,45 @@ DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
   return out;
 }
 
-int distribute_funds(Connection& db, const DistributeRequest& request, const std::string& date) {
+SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
+                             const std::string& date) {
   std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
-  if (!source) refuse(texts::kChooseSource);
-  if (source->balance <= 0) refuse(texts::kSourceNotPositive);
+  if (!source) return {texts::kChooseSource};
+  if (source->balance <= 0) return {texts::kSourceNotPositive};
   std::vector<DistributionRow> rows = rows_with_card(request.rows);
-  check_distribution_rows(rows, source->balance, texts::kNoDestination, texts::kAmountAboveBalance);
+  SharesSaved saved{.check_message = check_distribution_rows(
+                        rows, source->balance, texts::kNoDestination, texts::kAmountAboveBalance),
+                    .transfers = 0,
+                    .base = source->balance};
+  if (saved.check_message) return saved;
   std::string note = trim_blanks(request.note);
-  return write_shares(db, source->id, rows, source->balance, date,
-                      note.empty() ? texts::kDistributionDescription : note);
+  saved.transfers = write_shares(db, source->id, rows, saved.base, date,
+                                 note.empty() ? texts::kDistributionDescription : note);
+  return saved;
 }
 
-double allocate_windfall(Connection& db, const WindfallRequest& request, const std::string& date) {
+SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
+                              const std::string& date) {
   std::optional<AccountWithBalance> landed = find_card(db, request.landed_account_id);
-  if (!landed) refuse(texts::kChooseLanded);
+  if (!landed) return {texts::kChooseLanded};
   double amount = amount_received(request);
-  if (amount <= 0) refuse(texts::kNoWindfallAmount);
+  if (amount <= 0) return {texts::kNoWindfallAmount};
   std::vector<DistributionRow> rows = rows_with_card(request.rows, landed->id);
-  check_distribution_rows(rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount);
-  write_shares(db, landed->id, rows, amount, date, texts::kWindfallDescription);
-  return amount;
+  SharesSaved saved{.check_message = check_distribution_rows(
+                        rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount),
+                    .transfers = 0,
+                    .base = amount};
+  if (saved.check_message) return saved;
+  saved.transfers = write_shares(db, landed->id, rows, amount, date, texts::kWindfallDescription);
+  return saved;
 }
 
-void save_windfall_preset(Connection& db, const std::string& name, const WindfallRequest& request) {
+std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,
+                                                const WindfallRequest& request) {
   std::string trimmed = trim_blanks(name);
-  if (trimmed.empty()) refuse(texts::kNameRequired);
+  if (trimmed.empty()) return texts::kNameRequired;
   double amount = amount_received(request);
-  if (amount <= 0) refuse(texts::kAmountFirst);
+  if (amount <= 0) return texts::kAmountFirst;
   DistributionFigures figures = distribution_figures(request.rows, amount, true);
   std::vector<WindfallAllocation> allocations;
   for (std::size_t i = 0; i < request.rows.size(); ++i)
@@ -139,6 +146,7 @@ void save_windfall_preset(Connection& db, const std::string& name, const Windfal
       allocations.push_back({.account_id = static_cast<double>(*request.rows[i].account_id),
                              .percent = figures.rows[i].percent});
   create_windfall_preset(db, trimmed, allocations);
+  return std::nullopt;
 }
 
 }  // namespace quor

@@ -41,20 +41,29 @@ struct DialogFigures {
 DialogFigures distribute_figures(Connection& db, const DistributeRequest& request);
 DialogFigures windfall_figures(Connection& db, const WindfallRequest& request);
 
+struct SharesSaved {
+  // The first failed check's text; nothing was written.
+  std::optional<std::string> check_message;
+  int transfers = 0;
+  // The base the shares were taken of: the balance, or the amount received.
+  double base = 0;
+};
+
 // The eight checks in order (the balance read here), then on `date` one transfer from the source
 // per row with a card and an amount above 0, unrounded, described by the trimmed note or
-// "Distribution". Throws the first failed check's text, or the failing write's; the count of
-// transfers written.
-int distribute_funds(Connection& db, const DistributeRequest& request, const std::string& date);
+// "Distribution". A failing write throws its text and leaves no transfer.
+SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
+                             const std::string& date);
 
 // The windfall's eight checks (rows on the landed card dropped after the third), then on `date`
 // one transfer "Windfall allocation" out of the landed card per remaining row worth above 0.
-// The amount received.
-double allocate_windfall(Connection& db, const WindfallRequest& request, const std::string& date);
+SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
+                              const std::string& date);
 
 // Stores the trimmed name with the valid rows (the landed card's too) as percentages of the
-// amount received. Refuses "Enter the amount first so slices convert to %" unless that amount is
-// above 0, and a blank name with "Name is required".
-void save_windfall_preset(Connection& db, const std::string& name, const WindfallRequest& request);
+// amount received. Answers "Name is required" for a blank name and "Enter the amount first so
+// slices convert to %" unless that amount is above 0, storing nothing.
+std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,
+                                                const WindfallRequest& request);
 
 }  // namespace quor

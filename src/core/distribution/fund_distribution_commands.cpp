@@ -1,4 +1,5 @@
-// The JSON face of fund distribution and windfalls. Both saves are dated by the core's today.
+// The JSON face of fund distribution and windfalls. Both saves are dated by the core's today
+// and answer {checkMessage}: the failed check's text (nothing written), or null.
 #include "core/distribution/fund_distribution_commands.h"
 
 #include "core/distribution/distribution_json.h"
@@ -50,6 +51,12 @@ Json figures_json(const DialogFigures& f) {
           {"rows", rows}};
 }
 
+Json saved_json(const SharesSaved& saved) {
+  return {{"checkMessage", or_null(saved.check_message)},
+          {"transfers", saved.transfers},
+          {"base", saved.base}};
+}
+
 }  // namespace
 
 void add_fund_distribution_commands(CommandSet& set, DataStore& store) {
@@ -60,11 +67,11 @@ void add_fund_distribution_commands(CommandSet& set, DataStore& store) {
                         }));
   set.add(read_then_run(store, "distribute_funds", Access::write, distribute_arg,
                         [](Connection& db, const DistributeRequest& in) {
-                          return Json{{"transfers", distribute_funds(db, in, today_string())}};
+                          return saved_json(distribute_funds(db, in, today_string()));
                         }));
   set.add(read_then_run(store, "allocate_windfall", Access::write, windfall_arg,
                         [](Connection& db, const WindfallRequest& in) {
-                          return Json{{"amount", allocate_windfall(db, in, today_string())}};
+                          return saved_json(allocate_windfall(db, in, today_string()));
                         }));
   set.add(read_then_run(
       store, "save_windfall_preset", Access::write,
@@ -72,8 +79,7 @@ void add_fund_distribution_commands(CommandSet& set, DataStore& store) {
         return std::pair{args.required<std::string>("name"), windfall_arg(args)};
       },
       [](Connection& db, const std::pair<std::string, WindfallRequest>& in) {
-        save_windfall_preset(db, in.first, in.second);
-        return Json(nullptr);
+        return Json{{"checkMessage", or_null(save_windfall_preset(db, in.first, in.second))}};
       }));
 }
 

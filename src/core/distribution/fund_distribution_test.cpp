@@ -56,7 +56,7 @@ TEST_F(FundDistribution, DistributesTheBalanceShareByShare) {
   EXPECT_EQ(f.warning, "Percentages add up to 50%. 50% stays on A.");
 
   // The row at 0 writes nothing; a blank note is "Distribution".
-  EXPECT_EQ(distribute_funds(db, request, "2026-03-31"), 2);
+  EXPECT_EQ(distribute_funds(db, request, "2026-03-31").transfers, 2);
   EXPECT_EQ(legs(), (Json{leg("2026-03-31", "Distribution", a, -300),
                           leg("2026-03-31", "Distribution", b, 300),
                           leg("2026-03-31", "Distribution", a, -200),
@@ -75,7 +75,7 @@ TEST_F(FundDistribution, AmountsThatAddUpExactlyEmptyTheCard) {
   EXPECT_TRUE(f.ready);
   EXPECT_EQ(f.remaining_amount, 0);
   EXPECT_EQ(f.warning, std::nullopt);
-  EXPECT_EQ(distribute_funds(db, request, "2026-03-31"), 2);
+  EXPECT_EQ(distribute_funds(db, request, "2026-03-31").transfers, 2);
   EXPECT_EQ(legs()[3]["amount"], 70.01);  // unrounded
 }
 
@@ -94,10 +94,7 @@ TEST_F(FundDistribution, SourceChecksComeFirst) {
       {a, {amount(b, "1000.5")}, texts::kAmountAboveBalance},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(refusal_of([&] {
-                distribute_funds(db, {k.source, k.rows, ""}, "2026-03-31");
-              }),
-              k.refusal);
+    EXPECT_EQ(distribute_funds(db, {k.source, k.rows, ""}, "2026-03-31").check_message, k.refusal);
   EXPECT_EQ(legs(), Json::array());
 }
 
@@ -114,7 +111,7 @@ TEST_F(FundDistribution, AFailedShareLeavesNoTransfer) {
 TEST_F(FundDistribution, AWindfallLeavesTheLandedCardsRowOut) {
   // A row on the landed card, left from before the card was changed, is dropped.
   WindfallRequest request{a, "5000", {percent(a, "50"), percent(b, "40")}};
-  EXPECT_EQ(allocate_windfall(db, request, "2026-03-31"), 5000);
+  EXPECT_EQ(allocate_windfall(db, request, "2026-03-31").base, 5000);
   EXPECT_EQ(legs(), (Json{leg("2026-03-31", "Windfall allocation", a, -2000),
                           leg("2026-03-31", "Windfall allocation", b, 2000)}));
 
@@ -132,7 +129,7 @@ TEST_F(FundDistribution, AWindfallLeavesTheLandedCardsRowOut) {
        "Percentages add up to 110% - keep them at 100% or less."},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(refusal_of([&] { allocate_windfall(db, k.request, "2026-03-31"); }), k.refusal);
+    EXPECT_EQ(allocate_windfall(db, k.request, "2026-03-31").check_message, k.refusal);
 }
 
 TEST_F(FundDistribution, WindfallFiguresAndWarnings) {
@@ -152,11 +149,11 @@ TEST_F(FundDistribution, WindfallFiguresAndWarnings) {
 
 TEST_F(FundDistribution, WindfallPresetsKeepPercentages) {
   WindfallRequest request{a, "", {amount(b, "500"), percent(a, "10"), percent(c, "0")}};
-  EXPECT_EQ(refusal_of([&] { save_windfall_preset(db, "Bonus", request); }), texts::kAmountFirst);
+  EXPECT_EQ(save_windfall_preset(db, "Bonus", request), texts::kAmountFirst);
   request.amount = "2000";
-  EXPECT_EQ(refusal_of([&] { save_windfall_preset(db, " ", request); }), texts::kNameRequired);
+  EXPECT_EQ(save_windfall_preset(db, " ", request), texts::kNameRequired);
   // R500 of 2,000 is 25 %; the landed card's valid row is kept, the row at 0 is not.
-  save_windfall_preset(db, " Bonus ", request);
+  EXPECT_EQ(save_windfall_preset(db, " Bonus ", request), std::nullopt);
   WindfallPreset saved = list_windfall_presets(db).at(0);
   EXPECT_EQ(saved.name, "Bonus");
   EXPECT_EQ(saved.allocations, (std::vector<WindfallAllocation>{{static_cast<double>(b), 25},

@@ -75,8 +75,8 @@ void add_income_allocation_commands(CommandSet& set, DataStore& store) {
                             distribution_rows_arg(args, "splits")};
       },
       [](Connection& db, const EditedPreset& in) {
-        PresetSaved saved = save_allocation_preset(db, in.id, in.name, in.splits);
-        return Json{{"created", saved == PresetSaved::created}};
+        PresetSave save = save_allocation_preset(db, in.id, in.name, in.splits);
+        return Json{{"checkMessage", or_null(save.check_message)}, {"created", save.created}};
       }));
 }
 
