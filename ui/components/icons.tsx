@@ -54,6 +54,7 @@ export const ICONS = {
   monitor: 'M3 4.5h18v11.5H3z M8.5 20h7 M12 16v4',
   power: 'M12 3.5v8 M7 6.5a7.5 7.5 0 1 0 10 0',
   document: 'M6 3h8.5L18 6.5V21H6z M14 3v4h4 M9 12h6 M9 16h6',
+  allocation: `${circle(12, 12, 8.5)} M12 3.5V12l6 6 M12 12H3.5`,
 } as const;
 
 export type IconName = keyof typeof ICONS;

@@ -9,3 +9,9 @@ export function formatCount(value: number): string {
 export function fieldNumber(text: string): number | null {
   return text.trim() === '' ? null : Number(text);
 }
+
+// A share in per cent as the distribution previews print it: two decimals at most, no
+// trailing zeros (12.5, 33.33, 20).
+export function percentFigure(value: number): string {
+  return String(Math.round(value * 100) / 100);
+}

@@ -3,7 +3,13 @@
 import type { ComponentChildren } from 'preact';
 import { Modal } from '../../components/Modal';
 
-export type HostMode = 'new-account' | 'income' | 'expense' | 'transfer';
+export type HostMode =
+  | 'new-account'
+  | 'income'
+  | 'expense'
+  | 'transfer'
+  | 'distribute'
+  | 'windfall';
 
 export function DashboardDialogHost(props: {
   mode: HostMode | null;

@@ -1,12 +1,18 @@
 // The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense and transfer forms, the list managers, the
-// delete confirmation and the guide.
+// the dialog host with the new-card, income/expense, transfer, distribute and windfall forms, the
+// list managers, the income allocation presets, the delete confirmation and the guide.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
+import { formatMoney } from '../../lib/money';
+import { listWindfallPresets } from '../../lib/planning';
+import { refusalText } from '../../lib/refusal';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance } from '../../lib/types';
+import type { AccountWithBalance, WindfallPreset } from '../../lib/types';
+import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
+import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
+import { WindfallDialog } from './distribution/WindfallDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
@@ -41,6 +47,9 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [distributeFrom, setDistributeFrom] = useState<number | null>(null);
+  const [windfallPresets, setWindfallPresets] = useState<WindfallPreset[]>([]);
+  const [allocationsOpen, setAllocationsOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -62,6 +71,25 @@ export function DashboardPage() {
     setHostMessage('');
   }
 
+  // The shared form reset of the income/expense and transfer forms.
+  function resetForms() {
+    entries.resetTransfer();
+    return entries.resetEntry();
+  }
+
+  // The presets are read before the dialog shows; a failed read is reported and the dialog
+  // opens without them.
+  async function openWindfall() {
+    await resetForms();
+    try {
+      setWindfallPresets(await listWindfallPresets());
+    } catch (refusal) {
+      setWindfallPresets([]);
+      showToast(refusalText(refusal), 'error');
+    }
+    openHost('windfall');
+  }
+
   function railAction(id: RailActionId) {
     if (id === 'income' || id === 'expense') {
       // The form opens once it knows today's date, so a quick save never meets an empty date.
@@ -69,6 +97,10 @@ export function DashboardPage() {
     } else if (id === 'transfer') {
       entries.resetTransfer();
       openHost('transfer');
+    } else if (id === 'windfall') {
+      openWindfall();
+    } else if (id === 'income-allocation') {
+      setAllocationsOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -113,6 +145,10 @@ export function DashboardPage() {
         onSelect={(card) => setSelectedId(selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
+        onDistribute={(card) => {
+          setDistributeFrom(card.id);
+          openHost('distribute');
+        }}
         onChanged={loaded.reload}
         onAddCard={() => {
           setForm(NEW_CARD_DEFAULTS);
@@ -151,6 +187,31 @@ export function DashboardPage() {
             }}
           />
         )}
+        {hostMode === 'distribute' && distributeFrom !== null && (
+          <DistributeFundsDialog
+            sourceId={distributeFrom}
+            cards={loaded.cards}
+            currency={loaded.currency}
+            onSaved={async () => {
+              await resetForms();
+              closeHost();
+              await loaded.reload();
+              showToast('Funds distributed');
+            }}
+          />
+        )}
+        {hostMode === 'windfall' && (
+          <WindfallDialog
+            cards={loaded.cards}
+            currency={loaded.currency}
+            presets={windfallPresets}
+            onSaved={async (amount) => {
+              closeHost();
+              await loaded.reload();
+              showToast(`Windfall allocated (${formatMoney(amount, loaded.currency)})`);
+            }}
+          />
+        )}
         {hostMode === 'new-account' && <NewAccountDialog
           form={form}
           patch={(change) => setForm((f) => ({ ...f, ...change }))}
@@ -175,6 +236,7 @@ export function DashboardPage() {
         />
       )}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
+      {allocationsOpen && <AllocationPresetsDialog onClose={() => setAllocationsOpen(false)} />}
       {deleteTarget && (
         <DeleteConfirmDialog
           target={deleteTarget}

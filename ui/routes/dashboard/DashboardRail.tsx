@@ -6,9 +6,11 @@ export type RailActionId =
   | 'income'
   | 'expense'
   | 'transfer'
+  | 'windfall'
   | 'manage-stores'
   | 'manage-types'
-  | 'manage-purposes';
+  | 'manage-purposes'
+  | 'income-allocation';
 
 interface RailAction {
   id: RailActionId;
@@ -21,12 +23,14 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'income', label: 'New Income', icon: 'arrowUp' },
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+    { id: 'windfall', label: 'Windfall', icon: 'coins' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
     { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
     { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
   ],
+  [{ id: 'income-allocation', label: 'Income Allocation', icon: 'allocation' }],
 ];
 
 export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {
