@@ -63,6 +63,7 @@ import type {
   SavedScenario,
   ScenarioLists,
   ScenarioSaved,
+  ScenarioFields,
   ScenarioTool,
   TaxEstimate,
   TaxForm,
@@ -73,6 +74,23 @@ import type {
   ToolFields,
   VatBreakdown,
 } from './tools';
+import type {
+  ComparisonItem,
+  GrowthAccount,
+  GrowthHorizon,
+  GrowthProjection,
+  GrowthSlot,
+  ItemComparison,
+} from './comparisonTools';
+import type {
+  CreditAutofill,
+  CreditProfile,
+  CreditScoreEstimate,
+  ImportDutyEstimate,
+  ImportDutyForm,
+  ImportDutyOptions,
+} from './dutyCreditTools';
+import type { TypedRates, Wallet } from './currencyTools';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -723,7 +741,7 @@ export interface Commands {
   'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
   'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
   'plugin:tools|save_scenario': {
-    args: { tool: ScenarioTool; fields: ToolFields };
+    args: { tool: ScenarioTool; fields: ScenarioFields };
     result: ScenarioSaved;
   };
   'plugin:tools|delete_scenario': {
@@ -747,6 +765,34 @@ export interface Commands {
       result: TaxReturnEstimate;
     };
     result: TaxHistoryRow[];
+  };
+  'plugin:tools|compare_items': {
+    args: { a: ComparisonItem; b: ComparisonItem };
+    result: ItemComparison;
+  };
+  'plugin:tools|growth_accounts': { args: NoArgs; result: GrowthAccount[] };
+  'plugin:tools|growth_projection': {
+    args: { slots: GrowthSlot[]; horizonYears: GrowthHorizon };
+    result: GrowthProjection | null;
+  };
+  'plugin:tools|import_duty_options': { args: NoArgs; result: ImportDutyOptions };
+  'plugin:tools|import_duty': { args: ImportDutyForm; result: ImportDutyEstimate | null };
+  'plugin:tools|credit_score': { args: CreditProfile; result: CreditScoreEstimate | null };
+  'plugin:tools|credit_autofill': { args: NoArgs; result: CreditAutofill };
+  'plugin:tools|convert': {
+    args: { amount: string; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:tools|wallet_load': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_compute': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_add_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_set_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_remove_holding': { args: { currency: string }; result: Wallet };
+  'plugin:tools|wallet_clear_holdings': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_save_rates': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_update_rates': {
+    args: NoArgs;
+    result: Wallet & { source: RateSource };
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/entry/transaction_entry.h"
 #include "core/platform/unicode_text.h"
+#include "core/tools/comparison_scenarios.h"
 
 #include <stdexcept>
 
@@ -77,8 +78,8 @@ std::vector<ScenarioTool> make_tools() {
                      {"termMonths", kRequired}},
                     "",
                     "Fill in price, rate, and term first."})},
-      {"compare", "item_comparisons", {}},
-      {"account-growth", "account_growth_comparisons", {}},
+      {"compare", "item_comparisons", check_item_comparison},
+      {"account-growth", "account_growth_comparisons", check_growth_comparison},
       {"mortgage", "mortgage_scenarios",
        number_form({{{"price", kRequired},
                      {"deposit", kOptional},
@@ -114,7 +115,7 @@ std::vector<ScenarioTool> make_tools() {
                      {"termType", FieldKind::term_type}},
                     "Loan",
                     "Fill in amount, rate, and term first."})},
-      {"import-duty", "import_duty_scenarios", {}},
+      {"import-duty", "import_duty_scenarios", check_import_scenario},
   };
 }
 

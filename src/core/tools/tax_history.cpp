@@ -2,8 +2,8 @@
 
 #include "core/finance/tax_simulations.h"
 #include "core/platform/clock.h"
-#include "core/platform/unicode_text.h"
 #include "core/platform/instant.h"
+#include "core/platform/unicode_text.h"
 
 #include <stdexcept>
 
