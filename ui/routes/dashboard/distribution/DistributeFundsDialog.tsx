@@ -3,7 +3,6 @@
 // dialog; the core computes the figures as they change and checks the save.
 import { useState } from 'preact/hooks';
 import { cardColor } from '../../../lib/cardColors';
-import { showToast } from '../../../lib/toast';
 import { distributeFunds, distributionFigures } from '../../../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { percentFigure } from '../../../lib/numbers';
@@ -12,6 +11,7 @@ import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
 import { useDistributionRows } from './useDistributionRows';
+import { useSharesSave } from './useSharesSave';
 import './distribution.css';
 
 const WORDS: ValueWords = {
@@ -29,8 +29,7 @@ export function DistributeFundsDialog(props: {
 }) {
   const rows = useDistributionRows();
   const [note, setNote] = useState('');
-  const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const { message, saving, run } = useSharesSave('Failed to distribute funds');
   const source = props.cards.find((card) => card.id === props.sourceId);
   const question: DistributionQuestion = {
     kind: 'distribute',
@@ -41,21 +40,7 @@ export function DistributeFundsDialog(props: {
   const money = (amount: number) => formatMoney(amount, props.currency);
   const signed = (amount: number) => formatSignedMoney(amount, props.currency);
 
-  async function save() {
-    if (saving) return;
-    setMessage('');
-    setSaving(true);
-    try {
-      const saved = await distributeFunds(props.sourceId, rows.plain, note);
-      if (saved.checkMessage) setMessage(saved.checkMessage);
-      else props.onSaved();
-    } catch (refusal) {
-      setMessage(`Couldn't save: ${String(refusal)}`);
-      showToast('Failed to distribute funds', 'error');
-    } finally {
-      setSaving(false);
-    }
-  }
+  const save = () => run(() => distributeFunds(props.sourceId, rows.plain, note), props.onSaved);
 
   const left = percentFigure(figures?.remainingPercent ?? 0);
   if (!source)

@@ -8,12 +8,12 @@ import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
 import { allocateWindfall, distributionFigures } from '../../../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { percentFigure } from '../../../lib/numbers';
-import { showToast } from '../../../lib/toast';
 import type { AccountWithBalance, DistributionQuestion, WindfallPreset } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
 import { useDistributionRows } from './useDistributionRows';
+import { useSharesSave } from './useSharesSave';
 import { PresetNameBlock, PresetSelect, presetRows } from './WindfallPresets';
 import './distribution.css';
 
@@ -37,8 +37,7 @@ export function WindfallDialog(props: {
   const [presets, setPresets] = useState(props.presets);
   const [presetId, setPresetId] = useState<number | null>(null);
   const [naming, setNaming] = useState(false);
-  const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const { message, setMessage, saving, run } = useSharesSave('Failed to allocate windfall');
   const amountField = useFocusOnOpen<HTMLInputElement>();
   const question: DistributionQuestion = {
     kind: 'windfall',
@@ -53,21 +52,11 @@ export function WindfallDialog(props: {
   const anyValid = figures?.rows.some((row) => row.valid) === true;
   const left = percentFigure(figures?.remainingPercent ?? 0);
 
-  async function save() {
-    if (saving) return;
-    setMessage('');
-    setSaving(true);
-    try {
-      const saved = await allocateWindfall(landedId, amount, rows.plain);
-      if (saved.checkMessage) setMessage(saved.checkMessage);
-      else props.onSaved(saved.base);
-    } catch (refusal) {
-      setMessage(`Couldn't save: ${String(refusal)}`);
-      showToast('Failed to allocate windfall', 'error');
-    } finally {
-      setSaving(false);
-    }
-  }
+  const save = () =>
+    run(
+      () => allocateWindfall(landedId, amount, rows.plain),
+      (saved) => props.onSaved(saved.base),
+    );
 
   return (
     <div class="distribution-dialog">
