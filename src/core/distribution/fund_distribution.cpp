@@ -12,16 +12,15 @@
 #include "core/store/settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quor {
 namespace texts = distribution_texts;
 namespace {
 
+// The figures are asked for at every keystroke: one card's rows are read, never the ledger.
 std::optional<AccountWithBalance> find_card(Connection& db, std::optional<std::int64_t> id) {
-  if (!id) return std::nullopt;
-  for (AccountWithBalance& card : list_accounts_with_balances(db))
-    if (card.id == *id) return std::move(card);
-  return std::nullopt;
+  return id ? find_account_with_balance(db, *id) : std::nullopt;
 }
 
 double amount_received(const WindfallRequest& request) {

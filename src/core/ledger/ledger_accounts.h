@@ -73,6 +73,9 @@ struct LoyaltySettings {
 std::vector<Account> list_accounts(Connection& db);
 // The same with balances, all in one grouped read.
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
+// One card with its balance, read from that card's rows alone; nullopt when there is no such
+// card.
+std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id);
 
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
 // the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.
