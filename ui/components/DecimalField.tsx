@@ -1,5 +1,6 @@
-// A money, rate or points field: the text as typed, kept to digits and one point by the
-// money-input filter, so what reaches the core's check is what the user sees.
+// The money field every page uses: a text field with the decimal keyboard whose text the shared
+// filter keeps to what the core's reading of an amount needs. The text goes to the core as it
+// is; the page never reads it as a number (see lib/moneyText.ts).
 import type { Ref } from 'preact';
 import { sanitizeDecimalInput } from '../lib/decimalInput';
 

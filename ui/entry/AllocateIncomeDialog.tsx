@@ -9,6 +9,7 @@ import { formatMoney, formatSignedMoney } from '../lib/money';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { AllocationPreview, PresetPreview } from '../lib/types';
+import '../components/controls.css';
 import './allocateIncome.css';
 
 export interface IncomeToAllocate {
@@ -25,7 +26,7 @@ function PreviewLines(props: { preview: AllocationPreview; currency: string }) {
   const { preview, currency } = props;
   if (preview.lines.length === 0)
     return (
-      <p class="field-hint">
+      <p class="allocate-note">
         This preset's cards no longer exist — pick another preset, or edit/delete it from Income
         Allocation.
       </p>
@@ -76,7 +77,7 @@ function PresetButtons(props: {
             >
               {preset.name}
             </button>
-            {removed && <span class="field-hint">(cards removed)</span>}
+            {removed && <span class="allocate-note">(cards removed)</span>}
           </span>
         );
       })}
@@ -139,7 +140,7 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
         {`${formatMoney(props.incomeAmount, currency)} from ${props.incomeDescription}`}
       </p>
       {presets !== null && presets.length === 0 && (
-        <p class="field-hint">
+        <p class="allocate-note">
           No allocation presets yet. Create one from the Income Allocation icon on the dashboard.
         </p>
       )}

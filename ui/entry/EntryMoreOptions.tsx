@@ -1,7 +1,7 @@
 // "More options" of the income/expense form: currency, store, quantity, line note, the ATM and
 // Fee flags (expense), the tax/shipping breakdown, the bill (new expense) and the repetition
 // (new entries).
-import { sanitizeDecimalInput } from '../lib/decimalInput';
+import { DecimalField } from '../components/DecimalField';
 import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
@@ -111,13 +111,13 @@ export function EntryMoreOptions(props: {
     <div class="more-options">
       <CurrencyAndStore form={form} patch={patch} lists={props.lists} home={props.home} />
       <div class="field-pair">
-        <input
+        <DecimalField
           class="dash-field"
-          inputMode="decimal"
+          label="Qty"
           placeholder="Qty"
           title="How many of this item"
           value={form.quantity}
-          onInput={(e) => patch({ quantity: e.currentTarget.value })}
+          onChange={(quantity) => patch({ quantity })}
         />
         <input
           class="dash-field"
@@ -151,27 +151,19 @@ export function EntryMoreOptions(props: {
       />
       {form.breakdown && (
         <div class="field-pair">
-          <input
+          <DecimalField
             class="dash-field"
-            inputMode="decimal"
+            label="Tax"
             placeholder="Tax"
-            aria-label="Tax"
             value={form.tax}
-            onInput={(e) => {
-              sanitizeDecimalInput(e);
-              patch({ tax: e.currentTarget.value });
-            }}
+            onChange={(tax) => patch({ tax })}
           />
-          <input
+          <DecimalField
             class="dash-field"
-            inputMode="decimal"
+            label="Shipping"
             placeholder="Shipping"
-            aria-label="Shipping"
             value={form.shipping}
-            onInput={(e) => {
-              sanitizeDecimalInput(e);
-              patch({ shipping: e.currentTarget.value });
-            }}
+            onChange={(shipping) => patch({ shipping })}
           />
         </div>
       )}

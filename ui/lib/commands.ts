@@ -145,9 +145,12 @@ export type TransactionEntryArgs = {
   breakdown?: boolean;
   tax?: string;
   shipping?: string;
-  pointsUsed?: number;
-  pointsEarned?: number;
+  // A number, or the points field's text as typed (read by the core; unreadable counts 0).
+  pointsUsed?: number | string;
+  pointsEarned?: number | string;
   repeat?: boolean;
+  // Whose wording the checks use: the dashboard's dialog or the register's in-row editor.
+  form?: 'dialog' | 'register';
   frequency?: string;
   endDate?: string | null;
   autoConfirm?: boolean;
@@ -198,6 +201,8 @@ export interface Commands {
   'plugin:data|set_setting': { args: { key: string; value: string }; result: ExecuteResult };
   'plugin:data|delete_setting': { args: { key: string }; result: ExecuteResult };
   'plugin:data|list_currencies': { args: NoArgs; result: CurrencyInfo[] };
+  'plugin:data|parse_money_text': { args: { text: string }; result: number | null };
+  'plugin:data|parse_positive_amount': { args: { text: string }; result: number | null };
   'plugin:data|today_string': { args: NoArgs; result: string };
   'plugin:data|current_month_string': { args: NoArgs; result: string };
   'plugin:fs|exists': { args: PathArgs; result: boolean };
@@ -426,6 +431,10 @@ export interface Commands {
     result: string | null;
   };
   'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|guess_entry': {
+    args: { description: string; isAtm: boolean; isFee: boolean; flagsTouched: boolean };
+    result: AtmOrFee & { category: string | null };
+  };
   'plugin:data|counts_as_spending': {
     args: { transaction: { type: string; is_atm?: boolean | number } };
     result: boolean;

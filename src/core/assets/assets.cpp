@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 namespace {
@@ -14,6 +15,11 @@ constexpr const char* kAssetColumns =
     " next_maintenance, maintenance_note";
 
 std::vector<SqlValue> asset_values(const AssetFields& a) {
+  require_amount(a.purchase_price, "Purchase price");
+  require_amount(a.current_value, "Current value");
+  require_amount(a.remaining_balance, "Remaining balance");
+  require_amount(a.monthly_payment, "Monthly payment");
+  require_amount(a.insurance_premium, "Insurance premium");
   return {a.name,
           a.category,
           a.asset_type,
@@ -105,6 +111,7 @@ ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetF
 }
 
 ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
+  require_amount(value, "Current value");
   return execute(connection,
                  "UPDATE assets SET current_value = ?, value_known = 1,"
                  " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
@@ -129,6 +136,7 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
 
 ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset_id, double value,
                                       const std::string& recorded_date) {
+  require_amount(value, "Value");
   return execute(
       connection,
       "INSERT INTO asset_value_history (asset_id, value, recorded_date) VALUES (?, ?, ?)",
@@ -154,6 +162,7 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
 ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop) {
+  require_amount(cost, "Cost");
   return execute(connection,
                  "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"
                  " VALUES (?, ?, ?, ?, ?)",

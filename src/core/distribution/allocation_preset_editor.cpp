@@ -3,6 +3,7 @@
 #include "core/distribution/distribution_texts.h"
 #include "core/distribution/presets.h"
 #include "core/ledger/ledger_accounts.h"
+#include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
@@ -50,6 +51,9 @@ std::optional<std::string> check_preset(const std::string& name,
                                         const std::vector<DistributionRow>& splits,
                                         const std::vector<Account>& cards) {
   if (name.empty()) return texts::kNameRequired;
+  for (const DistributionRow& split : splits)
+    if (split.mode == ShareMode::amount && std::isinf(row_value(split)))
+      return std::string(kAmountTooLarge);
   bool percents = has_worth(splits, ShareMode::percent);
   bool fixed = has_worth(splits, ShareMode::amount);
   if (!percents && !fixed) return texts::kNoSplit;

@@ -47,6 +47,7 @@ TEST_F(AllocationPresetSaves, FiveTestsInOrder) {
   const Case cases[] = {
       {"  ", {pct(a, "100")}, texts::kNameRequired},
       {"P", {pct(a, "0"), fixed(b, "")}, texts::kNoSplit},
+      {"P", {pct(a, "100"), fixed(b, "2000000000000")}, "Amount is too large."},
       // A removed card blocks the save even when its split is worth nothing.
       {"P", {pct(a, "100"), fixed(gone, "0")}, texts::kRemovedCard},
       {"P", {pct(a, "40"), pct(b, "50")}, "Percentage splits must total 100% (currently 90%)"},

@@ -1,7 +1,7 @@
 #include "core/distribution/distribution_rows.h"
 
 #include "core/distribution/distribution_texts.h"
-#include "core/entry/transaction_entry.h"
+#include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 
@@ -22,8 +22,12 @@ bool at_least_hundred(double total_percent) {
 }
 
 double row_value(const DistributionRow& row) {
+  constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
   if (trim_blanks(row.value).empty()) return 0;
-  return finance::parse_number(row.value).value_or(std::numeric_limits<double>::quiet_NaN());
+  if (row.mode == ShareMode::percent) return parse_number(row.value).value_or(kNotANumber);
+  MoneyText typed = read_money_text(row.value);
+  if (typed.kind == MoneyText::Kind::too_large) return std::numeric_limits<double>::infinity();
+  return typed.kind == MoneyText::Kind::number ? typed.value : kNotANumber;
 }
 
 double distribution_percent(ShareMode mode, double value, double base) {
@@ -82,6 +86,7 @@ std::optional<std::string> check_distribution_rows(const std::vector<Distributio
     if (!seen.insert(row.account_id.value_or(0)).second) return texts::kDestinationTwice;
   for (const DistributionRow& row : rows) {
     double value = row_value(row);
+    if (std::isinf(value)) return std::string(kAmountTooLarge);
     if (!std::isfinite(value) || value < 0) return texts::kNegativeValue;
   }
   for (const DistributionRow& row : rows)

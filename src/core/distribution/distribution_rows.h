@@ -29,7 +29,9 @@ inline constexpr double kPercentTolerance = 1e-6;
 bool above_hundred(double total_percent);
 bool at_least_hundred(double total_percent);
 
-// The row's value: 0 for an empty field, NaN for a text that is no number.
+// The row's value as the core reads typed numbers (core/money/money_text.h): a percentage as a
+// number, an amount as a typed amount. 0 for an empty field, NaN for a text that is no number,
+// and infinity for an amount beyond the largest amount, which the checks refuse as too large.
 double row_value(const DistributionRow& row);
 
 // A percent row's value; an amount row's share of the base in per cent, at most 100, and 0 when

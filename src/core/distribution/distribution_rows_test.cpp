@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace quor {
 namespace {
 
@@ -76,6 +79,30 @@ TEST(DistributionRows, TheModeButtonKeepsTheShare) {
   }
 }
 
+TEST(DistributionRows, ValuesAreReadAsTyped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    DistributionRow row;
+    double value;
+  };
+  const Case cases[] = {
+      {percent(2, " "), 0},
+      {percent(2, "12,5"), 12.5},
+      {percent(2, "-5"), -5},
+      {percent(2, "abc"), nan},
+      {amount(2, "1 500,25"), 1500.25},  // the decimal comma of the money fields
+      {amount(2, "-5"), nan},            // an amount takes no sign
+      {amount(2, "2000000000000"), std::numeric_limits<double>::infinity()},
+  };
+  for (const Case& c : cases) {
+    double value = row_value(c.row);
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(value)) << c.row.value;
+    else
+      EXPECT_EQ(value, c.value) << c.row.value;
+  }
+}
+
 TEST(DistributionRows, ChecksInTheirOrder) {
   namespace texts = distribution_texts;
   struct Case {
@@ -91,6 +118,7 @@ TEST(DistributionRows, ChecksInTheirOrder) {
       // A percentage above 100 is named before the total.
       {{percent(2, "120"), percent(3, "50")}, texts::kPercentOutOfRange},
       {{amount(2, "1000.01")}, "large"},
+      {{amount(2, "2000000000000")}, "Amount is too large."},
       {{percent(2, "60"), percent(3, "50")},
        "Percentages add up to 110% - keep them at 100% or less."},
       {{percent(2, "0"), percent(3, "")}, "no refusal"},

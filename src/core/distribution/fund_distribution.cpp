@@ -2,10 +2,10 @@
 
 #include "core/distribution/distribution_texts.h"
 #include "core/distribution/presets.h"
-#include "core/entry/transaction_entry.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/money/money_format.h"
+#include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace quor {
 namespace texts = distribution_texts;
@@ -23,8 +24,19 @@ std::optional<AccountWithBalance> find_card(Connection& db, std::optional<std::i
   return id ? find_account_with_balance(db, *id) : std::nullopt;
 }
 
-double amount_received(const WindfallRequest& request) {
-  return finance::parse_positive_amount(request.amount).value_or(0);
+// The amount received as parse_positive_amount reads it (0 when it gives none), or the refusal
+// of a text beyond the largest amount.
+struct Received {
+  double amount = 0;
+  std::optional<std::string> refusal;
+};
+
+Received amount_received(const WindfallRequest& request) {
+  try {
+    return {parse_positive_amount(request.amount).value_or(0), std::nullopt};
+  } catch (const std::invalid_argument& too_large) {
+    return {0, too_large.what()};
+  }
 }
 
 std::string whole_percent(double percent) {
@@ -84,7 +96,7 @@ DialogFigures distribute_figures(Connection& db, const DistributeRequest& reques
 DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
   bool landed = find_card(db, request.landed_account_id).has_value();
   DialogFigures out;
-  out.base = amount_received(request);
+  out.base = amount_received(request).amount;
   out.shares = distribution_figures(request.rows, out.base, landed);
   out.remaining_amount = std::max(0.0, out.base - out.shares.total_moved);
   out.ready = landed && out.base > 0 && out.shares.rows_ready;
@@ -120,7 +132,9 @@ SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
                               const std::string& date) {
   std::optional<AccountWithBalance> landed = find_card(db, request.landed_account_id);
   if (!landed) return {texts::kChooseLanded};
-  double amount = amount_received(request);
+  Received received = amount_received(request);
+  if (received.refusal) return {received.refusal};
+  double amount = received.amount;
   if (amount <= 0) return {texts::kNoWindfallAmount};
   std::vector<DistributionRow> rows = rows_with_card(request.rows, landed->id);
   SharesSaved saved{.check_message = check_distribution_rows(
@@ -136,7 +150,9 @@ std::optional<std::string> save_windfall_preset(Connection& db, const std::strin
                                                 const WindfallRequest& request) {
   std::string trimmed = trim_blanks(name);
   if (trimmed.empty()) return texts::kNameRequired;
-  double amount = amount_received(request);
+  Received received = amount_received(request);
+  if (received.refusal) return received.refusal;
+  double amount = received.amount;
   if (amount <= 0) return texts::kAmountFirst;
   DistributionFigures figures = distribution_figures(request.rows, amount, true);
   std::vector<WindfallAllocation> allocations;

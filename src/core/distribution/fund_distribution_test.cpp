@@ -123,6 +123,7 @@ TEST_F(FundDistribution, AWindfallLeavesTheLandedCardsRowOut) {
       {{std::nullopt, "5000", {percent(b, "40")}}, texts::kChooseLanded},
       {{a, "", {percent(b, "40")}}, texts::kNoWindfallAmount},
       {{a, "0", {percent(b, "40")}}, texts::kNoWindfallAmount},
+      {{a, "2000000000000", {percent(b, "40")}}, "Amount is too large."},
       {{a, "5000", {percent(a, "40")}}, texts::kNoOtherDestination},
       {{a, "5000", {amount(b, "6000")}}, texts::kSliceAboveAmount},
       {{a, "5000", {percent(b, "60"), amount(c, "2500")}},

@@ -1,6 +1,7 @@
 #include "core/finance/finance_json.h"
 
-#include <charconv>
+#include "core/money/money_text.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -66,18 +67,13 @@ std::optional<std::string> id_text(const Json& id) {
   return std::nullopt;
 }
 
-// The debt planner keeps the text of its number fields as typed, so "3" counts as 3; an empty
-// or unreadable text is no number at all.
+// The debt planner keeps the text of its number fields as typed, read as typed amounts
+// (core/money/money_text.h), so "3" counts as 3 and "1 500,50" as 1500.5; an empty or
+// unreadable text is no number at all.
 std::optional<double> loose_number(const Json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
-  const std::string& text = value.get_ref<const std::string&>();
-  double number = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(number))
-    return std::nullopt;
-  return number;
+  return parse_money_text(value.get_ref<const std::string&>());
 }
 
 template <class T, class Read>

@@ -1,6 +1,6 @@
 #include "core/tools/comparison_scenarios.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/platform/unicode_text.h"
 #include "core/tools/comparison_fields.h"
 #include "core/tools/import_duty.h"
@@ -83,7 +83,7 @@ CheckedScenario check_import_scenario(const Json& fields, std::size_t saved_coun
   if (find_import_item_type(type) == nullptr)
     throw std::invalid_argument("\"" + type + "\" is not a kind of goods of the list");
   bool vat = vat_applicable(fields);
-  std::optional<double> value = finance::parse_number(field_text(fields, "value"));
+  std::optional<double> value = parse_number(field_text(fields, "value"));
   if (!value || country.empty()) return {std::string(kImportNeeds), {}};
   std::string name =
       name_or(field_text(fields, "name"), "Import " + std::to_string(saved_count + 1));

@@ -1,6 +1,5 @@
 #include "core/tools/credit_score.h"
-
-#include "core/entry/transaction_entry.h"
+#include "core/money/money_text.h"
 
 #include <cmath>
 #include <span>
@@ -104,7 +103,7 @@ std::string_view tip_for(std::string_view factor_name) {
 }  // namespace
 
 std::optional<CreditScoreEstimate> credit_score_estimate(const CreditProfile& profile) {
-  std::optional<double> utilization = finance::parse_number(profile.utilization);
+  std::optional<double> utilization = parse_number(profile.utilization);
   if (!utilization || *utilization < 0) return std::nullopt;
   double used_score = utilization_score(*utilization);
   CreditScoreEstimate out;

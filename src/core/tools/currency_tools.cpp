@@ -1,6 +1,6 @@
 #include "core/tools/currency_tools.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/rates/rates_errors.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ finance::ConversionResult convert_typed_amount(finance::RatesClient& rates,
                                                const std::string& to) {
   require_converter_currency(from);
   require_converter_currency(to);
-  std::optional<double> value = finance::parse_positive_amount(amount);
+  std::optional<double> value = parse_positive_amount(amount);
   if (!value) throw std::invalid_argument("Enter an amount greater than 0.");
   try {
     return rates.convert_amount(*value, from, to);

@@ -1,6 +1,6 @@
 #include "core/tools/import_duty.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/tools/typed_fields.h"
 
 #include <algorithm>
@@ -115,7 +115,7 @@ const ImportItemType* find_import_item_type(std::string_view value) {
 }
 
 std::optional<ImportDutyEstimate> import_duty_estimate(const ImportDutyForm& form) {
-  std::optional<double> value = finance::parse_positive_amount(form.value);
+  std::optional<double> value = parse_positive_amount(form.value);
   if (!value) return std::nullopt;
   const ImportCountry* country = find_import_country(form.country);
   const ImportItemType* found_type = find_import_item_type(form.item_type);

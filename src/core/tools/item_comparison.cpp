@@ -1,6 +1,6 @@
 #include "core/tools/item_comparison.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/finance/interest.h"
 #include "core/tools/typed_fields.h"
 
@@ -22,7 +22,7 @@ const char* to_text(Side side) {
 }
 
 std::optional<ItemCost> item_cost(const ComparisonItem& item) {
-  std::optional<double> price = finance::parse_positive_amount(item.price);
+  std::optional<double> price = parse_positive_amount(item.price);
   auto numbers = numbers_or_zero(item.tax_percent, item.shipping_cost, item.deposit,
                                  item.annual_rate, item.term_months, item.quantity);
   if (!price || !numbers) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "core/tools/scenario_tools.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/platform/unicode_text.h"
 #include "core/tools/comparison_scenarios.h"
 
@@ -31,7 +31,7 @@ constexpr std::string_view kNameRequired = "Give this scenario a name (e.g. \"iP
 
 std::optional<double> field_number(const std::string& text, FieldKind kind) {
   if (kind == FieldKind::optional_amount && trim_blanks(text).empty()) return 0.0;
-  return finance::parse_number(text);
+  return parse_number(text);
 }
 
 std::string term_type(const std::string& text) {

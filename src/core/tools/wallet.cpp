@@ -1,6 +1,5 @@
 #include "core/tools/wallet.h"
-
-#include "core/entry/transaction_entry.h"
+#include "core/money/money_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,7 @@ double rate_value(const Json& rate) {
     double value = rate.get<double>();
     return std::isfinite(value) ? value : 0;
   }
-  if (rate.is_string()) return finance::parse_number(rate.get<std::string>()).value_or(0);
+  if (rate.is_string()) return parse_number(rate.get<std::string>()).value_or(0);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "core/tools/wallet_store.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/statement.h"
 #include "core/sqlite/transaction.h"
@@ -119,7 +119,7 @@ ManualHolding* holding_of(std::vector<ManualHolding>& holdings, const std::strin
 }
 
 double positive_amount(const std::string& typed, const char* refusal) {
-  std::optional<double> amount = finance::parse_positive_amount(typed);
+  std::optional<double> amount = parse_positive_amount(typed);
   if (!amount) throw std::invalid_argument(refusal);
   return *amount;
 }
