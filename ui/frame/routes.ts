@@ -11,6 +11,11 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/assets', () => import('../routes/assets/AssetsPage').then((page) => page.AssetsPage)],
+  [
+    '/insurance',
+    () => import('../routes/insurance/InsurancePage').then((page) => page.InsurancePage),
+  ],
   ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
   ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],

@@ -816,6 +816,37 @@ export interface Commands {
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
 }
 
+// The asset register and insurance pages: figures for today (the core's clock); the dialogs'
+// fields go as typed.
+import type {
+  AssetFields,
+  AssetFilter,
+  AssetRegister,
+  InsuranceOverview,
+  PolicyFields,
+  PolicyFilter,
+  RepairFields,
+  SaveAnswer,
+} from './assets';
+
+export interface Commands {
+  'plugin:assets|asset_register': { args: { filter: AssetFilter }; result: AssetRegister };
+  'plugin:assets|save_asset': { args: AssetFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|update_asset_value': {
+    args: { id: number; value: string };
+    result: { saved: boolean; changed: boolean };
+  };
+  'plugin:assets|add_repair': {
+    args: RepairFields & { assetId: number };
+    result: { saved: boolean };
+  };
+  'plugin:assets|insurance_overview': {
+    args: { filter: PolicyFilter };
+    result: InsuranceOverview;
+  };
+  'plugin:assets|save_policy': { args: PolicyFields & { id?: number }; result: SaveAnswer };
+}
+
 // The journal and reports pages.
 export interface Commands {
   'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };

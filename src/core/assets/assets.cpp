@@ -73,7 +73,7 @@ AssetFields read_asset_fields(RowReader& row) {
 
 std::vector<Asset> list_assets(Connection& connection) {
   std::string sql = std::string("SELECT id, ") + kAssetColumns +
-                    ", created_at, updated_at FROM assets ORDER BY created_at DESC";
+                    ", created_at, updated_at FROM assets ORDER BY created_at DESC, id DESC";
   return read_records<Asset>(connection, sql, {}, [](RowReader& row) {
     Asset asset;
     asset.id = row.integer();
@@ -84,14 +84,17 @@ std::vector<Asset> list_assets(Connection& connection) {
   });
 }
 
-ExecuteResult create_asset(Connection& connection, const AssetFields& asset) {
+ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
+                           const CivilDate& today) {
   std::string sql = std::string("INSERT INTO assets (") + kAssetColumns +
                     ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
   return with_transaction(connection, [&] {
     ExecuteResult created = execute(connection, sql, asset_values(asset));
-    if (asset.value_known)
+    if (asset.value_known) {
+      bool dated = parse_civil_date(asset.purchase_date).has_value();
       add_asset_value_history(connection, created.last_insert_id, asset.current_value,
-                              asset.purchase_date);
+                              dated ? asset.purchase_date : format_civil_date(today));
+    }
     return created;
   });
 }
@@ -127,7 +130,7 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
   return read_records<AssetValuePoint>(
       connection,
       "SELECT id, value, recorded_date FROM asset_value_history WHERE asset_id = ?"
-      " ORDER BY recorded_date ASC",
+      " ORDER BY recorded_date ASC, id ASC",
       {asset_id}, [](RowReader& row) {
         return AssetValuePoint{
             .id = row.integer(), .value = row.real(), .recorded_date = row.text()};
@@ -147,7 +150,7 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
   return read_records<AssetRepair>(
       connection,
       "SELECT id, asset_id, date, description, cost, shop, created_at FROM asset_repairs"
-      " WHERE asset_id = ? ORDER BY date DESC",
+      " WHERE asset_id = ? ORDER BY date DESC, id DESC",
       {asset_id}, [](RowReader& row) {
         return AssetRepair{.id = row.integer(),
                            .asset_id = row.integer(),

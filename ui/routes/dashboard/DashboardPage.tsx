@@ -5,10 +5,12 @@
 // typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
+import { todayString } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
 import { listWindfallPresets } from '../../lib/planning';
-import { refusalText } from '../../lib/refusal';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AccountWithBalance, WindfallPreset } from '../../lib/types';
@@ -24,6 +26,7 @@ import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
+import { NewPolicyDialog } from './NewPolicyDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
 import { useEntryForms } from '../../entry/useEntryForms';
@@ -56,6 +59,9 @@ export function DashboardPage() {
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
   const [allocationsOpen, setAllocationsOpen] = useState(false);
+  // The quick add opens on the core's today, its default purchase date.
+  const [assetDay, setAssetDay] = useState<string | null>(null);
+  const [policyOpen, setPolicyOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -94,6 +100,10 @@ export function DashboardPage() {
       openWindfall();
     } else if (id === 'income-allocation') {
       setAllocationsOpen(true);
+    } else if (id === 'new-asset') {
+      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+    } else if (id === 'new-policy') {
+      setPolicyOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -202,6 +212,22 @@ export function DashboardPage() {
           />
         )}
       </DashboardDialogHost>
+      {assetDay !== null && (
+        <AssetQuickAddDialog
+          today={assetDay}
+          cards={loaded.cards}
+          onSaved={() => setAssetDay(null)}
+          onClose={() => setAssetDay(null)}
+        />
+      )}
+      {policyOpen && (
+        <NewPolicyDialog
+          onClose={() => {
+            setPolicyOpen(false);
+            loaded.reload();
+          }}
+        />
+      )}
       {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
       {allocationsOpen && <AllocationPresetsDialog onClose={() => setAllocationsOpen(false)} />}

@@ -7,10 +7,12 @@ export type RailActionId =
   | 'expense'
   | 'transfer'
   | 'windfall'
+  | 'new-asset'
   | 'manage-stores'
   | 'manage-types'
   | 'manage-purposes'
-  | 'income-allocation';
+  | 'income-allocation'
+  | 'new-policy';
 
 interface RailAction {
   id: RailActionId;
@@ -24,13 +26,17 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
     { id: 'windfall', label: 'Windfall', icon: 'coins' },
+    { id: 'new-asset', label: 'New Asset', icon: 'assets' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
     { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
     { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
   ],
-  [{ id: 'income-allocation', label: 'Income Allocation', icon: 'allocation' }],
+  [
+    { id: 'income-allocation', label: 'Income Allocation', icon: 'allocation' },
+    { id: 'new-policy', label: 'New Policy', icon: 'insurance' },
+  ],
 ];
 
 export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {
