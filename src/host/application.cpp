@@ -2,6 +2,8 @@
 
 #include "core/alerts/alerts_commands.h"
 #include "core/assets/assets_page_commands.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
 #include "core/journal/journal_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
@@ -103,6 +105,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(reports_commands());
   registry.add(tfsa_commands());
   registry.add(medical_commands());
+  registry.add(debts_commands());
+  registry.add(goals_commands());
   registry.add(assets_commands());
   registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);

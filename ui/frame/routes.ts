@@ -11,6 +11,7 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/goals', () => import('../routes/goals/GoalsPage').then((page) => page.GoalsPage)],
   ['/assets', () => import('../routes/assets/AssetsPage').then((page) => page.AssetsPage)],
   [
     '/insurance',
@@ -19,6 +20,7 @@ const PAGES = new Map<string, PageLoader>([
   ['/journal', () => import('../routes/journal/JournalPage').then((page) => page.JournalPage)],
   ['/reports', () => import('../routes/reports/ReportsPage').then((page) => page.ReportsPage)],
   ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
+  ['/debts', () => import('../routes/debts/DebtsPage').then((page) => page.DebtsPage)],
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
   ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],

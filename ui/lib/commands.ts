@@ -816,6 +816,39 @@ export interface Commands {
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
 }
 
+// The debt planner and the goals page: figures for today (the core's clock); the forms' fields
+// go as typed.
+import type {
+  DebtPlan,
+  GoalFields,
+  GoalsOverview,
+  PayoffEvent,
+  PayoffEventForm,
+  PayoffScenario,
+  PayoffStrategy,
+  WorkingEvent,
+} from './types';
+
+export interface Commands {
+  'plugin:debts|debt_planner': {
+    args: {
+      strategy: PayoffStrategy;
+      extraPayment: string;
+      events: WorkingEvent[];
+      scenarios: PayoffScenario[];
+    };
+    result: DebtPlan;
+  };
+  'plugin:debts|new_payoff_event': { args: PayoffEventForm; result: PayoffEvent | null };
+  'plugin:debts|new_payoff_scenario': {
+    args: { name: string; events: WorkingEvent[]; saved: number };
+    result: PayoffScenario | null;
+  };
+  'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
+  'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
+  'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
+}
+
 // The asset register and insurance pages: figures for today (the core's clock); the dialogs'
 // fields go as typed.
 import type {

@@ -217,22 +217,24 @@ DebtList read_debts(const Args& args, std::string_view key) {
   return out;
 }
 
+PayoffEvent read_event(const Json& item) {
+  PayoffEvent event;
+  auto type = item.find("type");
+  event.type = type != item.end() && type->is_string() ? type->get<std::string>() : "";
+  event.month = field<double>(item, "month", loose_number);
+  event.debt_id = field<std::string>(item, "debtId", id_text);
+  event.new_rate = field<double>(item, "newRate", loose_number);
+  event.new_extra_payment = field<double>(item, "newExtraPayment", loose_number);
+  event.lump_debt_id = field<std::string>(item, "lumpDebtId", id_text);
+  event.lump_amount = field<double>(item, "lumpAmount", loose_number);
+  return event;
+}
+
 std::vector<PayoffEvent> read_events(const Args& args, std::string_view key) {
   std::vector<PayoffEvent> out;
   Json items = array_arg(args, key);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Json& item = object_item(args, key, items[i], i);
-    PayoffEvent event;
-    auto type = item.find("type");
-    event.type = type != item.end() && type->is_string() ? type->get<std::string>() : "";
-    event.month = field<double>(item, "month", loose_number);
-    event.debt_id = field<std::string>(item, "debtId", id_text);
-    event.new_rate = field<double>(item, "newRate", loose_number);
-    event.new_extra_payment = field<double>(item, "newExtraPayment", loose_number);
-    event.lump_debt_id = field<std::string>(item, "lumpDebtId", id_text);
-    event.lump_amount = field<double>(item, "lumpAmount", loose_number);
-    out.push_back(std::move(event));
-  }
+  for (size_t i = 0; i < items.size(); ++i)
+    out.push_back(read_event(object_item(args, key, items[i], i)));
   return out;
 }
 

@@ -24,6 +24,7 @@ import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
+import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NewPolicyDialog } from './NewPolicyDialog';
@@ -59,6 +60,7 @@ export function DashboardPage() {
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
   const [allocationsOpen, setAllocationsOpen] = useState(false);
+  const [newGoalOpen, setNewGoalOpen] = useState(false);
   // The quick add opens on the core's today, its default purchase date.
   const [assetDay, setAssetDay] = useState<string | null>(null);
   const [policyOpen, setPolicyOpen] = useState(false);
@@ -100,6 +102,8 @@ export function DashboardPage() {
       openWindfall();
     } else if (id === 'income-allocation') {
       setAllocationsOpen(true);
+    } else if (id === 'new-goal') {
+      setNewGoalOpen(true);
     } else if (id === 'new-asset') {
       todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
     } else if (id === 'new-policy') {
@@ -212,6 +216,16 @@ export function DashboardPage() {
           />
         )}
       </DashboardDialogHost>
+      {newGoalOpen && (
+        <GoalDialog
+          layout="dashboard"
+          goal={null}
+          cards={loaded.cards}
+          // The dashboard lists no goals of its own to read again.
+          onSaved={() => undefined}
+          onClose={() => setNewGoalOpen(false)}
+        />
+      )}
       {assetDay !== null && (
         <AssetQuickAddDialog
           today={assetDay}

@@ -7,6 +7,7 @@ export type RailActionId =
   | 'expense'
   | 'transfer'
   | 'windfall'
+  | 'new-goal'
   | 'new-asset'
   | 'manage-stores'
   | 'manage-types'
@@ -26,6 +27,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
     { id: 'windfall', label: 'Windfall', icon: 'coins' },
+    { id: 'new-goal', label: 'New Goal', icon: 'goals' },
     { id: 'new-asset', label: 'New Asset', icon: 'assets' },
   ],
   [
