@@ -20,14 +20,19 @@ import type {
   AssetValuePoint,
   AtmOrFee,
   Budget,
+  DistributionFigures,
+  DistributionQuestion,
+  DistributionRow,
   InsurancePolicy,
   JournalEntry,
   JournalForm,
   JournalMonthGroup,
   MedicalAidConfig,
+  PresetPreview,
   Report,
   ReportRequest,
   SavingsGoal,
+  SharesSaved,
   TaxSimulation,
   TfsaContribution,
   WindfallAllocation,
@@ -394,6 +399,32 @@ export interface Commands {
     result: Done;
   };
   'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+  'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
+  'plugin:data|distribute_funds': {
+    args: { sourceAccountId: number; rows: DistributionRow[]; note: string };
+    result: SharesSaved;
+  };
+  'plugin:data|allocate_windfall': {
+    args: { landedAccountId: number | null; amount: string; rows: DistributionRow[] };
+    result: SharesSaved;
+  };
+  'plugin:data|save_windfall_preset': {
+    args: { name: string; amount: string; rows: DistributionRow[] };
+    result: { checkMessage: string | null };
+  };
+  'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
+  'plugin:data|apply_allocation': {
+    args: { presetId: number; sourceAccountId: number; amount: number; date: string };
+    result: { moved: number; accounts: number };
+  };
+  'plugin:data|allocation_percent_total': {
+    args: { splits: DistributionRow[] };
+    result: { total: number };
+  };
+  'plugin:data|save_allocation_preset': {
+    args: { id: number | null; name: string; splits: DistributionRow[] };
+    result: { checkMessage: string | null; created: boolean };
+  };
 
   'plugin:data|list_dismissed_alert_keys': { args: NoArgs; result: string[] };
   'plugin:data|dismiss_alert': { args: { key: string }; result: ExecuteResult };

@@ -117,6 +117,20 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
   return accounts;
 }
 
+std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id) {
+  static const std::string sql =
+      "SELECT " + column_list("a.") +
+      ", a.starting_balance"
+      " + (SELECT COALESCE(SUM(t.amount), 0) FROM transactions AS t WHERE t.account_id = a.id)"
+      " FROM accounts AS a WHERE a.id = ?";
+  std::optional<AccountWithBalance> found;
+  for_each_row(db, sql, {id}, [&](const Statement& row) {
+    found = AccountWithBalance{read_account(row)};
+    found->balance = row.column_real(kColumnCount);
+  });
+  return found;
+}
+
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
   require_amount(account.starting_balance, "Starting balance");
   require_card_color(account.color);

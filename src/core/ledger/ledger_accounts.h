@@ -86,6 +86,9 @@ std::optional<CardLabel> find_card_label(const std::vector<CardLabel>& cards,
                                          std::optional<std::int64_t> id);
 // The same with balances, all in one grouped read.
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
+// One card with its balance, read from that card's rows alone; nullopt when there is no such
+// card.
+std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id);
 
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
 // the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.

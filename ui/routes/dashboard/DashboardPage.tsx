@@ -1,21 +1,26 @@
 // The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense, transfer and budget forms, the list
-// managers, the recurring manager, the debit-order dialog, the delete confirmation and the guide.
-// The page keeps which dialog is open and what it opened with; each form's fields live in its
-// dialog, so typing never renders the page.
+// the dialog host with the new-card, income/expense, transfer, distribute, windfall and budget
+// forms, the list managers, the recurring manager, the income allocation presets, the debit-order
+// dialog, the delete confirmation and the guide. The page keeps which dialog is open and what it
+// opened with; each form's fields live in its dialog, so typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
 import { todayString, withCurrency } from '../../lib/data';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
+import { formatMoney } from '../../lib/money';
+import { listWindfallPresets } from '../../lib/planning';
 import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget } from '../../lib/types';
+import type { AccountWithBalance, Budget, WindfallPreset } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
 import { BudgetDialog } from '../../planning/BudgetDialog';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
+import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
+import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
+import { WindfallDialog } from './distribution/WindfallDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost } from './DashboardDialogHost';
@@ -41,6 +46,8 @@ import './dashboard.css';
 type HostOpening =
   | { mode: 'income' | 'expense'; entry: TransactionForm }
   | { mode: 'transfer'; transfer: TransferForm }
+  | { mode: 'distribute'; sourceId: number }
+  | { mode: 'windfall'; presets: WindfallPreset[] }
   | { mode: 'new-account' }
   // A new budget starts on the card selected on the dashboard (none for all cards).
   | { mode: 'new-budget'; cardId: number | null }
@@ -62,6 +69,7 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [allocationsOpen, setAllocationsOpen] = useState(false);
   const [newGoalOpen, setNewGoalOpen] = useState(false);
   // The quick add opens on the core's today, its default purchase date.
   const [assetDay, setAssetDay] = useState<string | null>(null);
@@ -82,6 +90,18 @@ export function DashboardPage() {
       loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card)),
   });
 
+  // The presets are read before the dialog shows; a failed read is reported and the dialog
+  // opens without them.
+  async function openWindfall() {
+    let presets: WindfallPreset[] = [];
+    try {
+      presets = await listWindfallPresets();
+    } catch (refusal) {
+      showToast(refusalText(refusal), 'error');
+    }
+    setHost({ mode: 'windfall', presets });
+  }
+
   function railAction(id: RailActionId) {
     if (id === 'income' || id === 'expense') {
       // The form opens once it knows today's date, so a quick save never meets an empty date.
@@ -91,10 +111,14 @@ export function DashboardPage() {
       );
     } else if (id === 'transfer') {
       setHost({ mode: 'transfer', transfer: entries.newTransfer() });
+    } else if (id === 'windfall') {
+      openWindfall();
     } else if (id === 'new-budget') {
       setHost({ mode: 'new-budget', cardId: selectedId });
     } else if (id === 'recurring') {
       setManagerView({ view: 'list' });
+    } else if (id === 'income-allocation') {
+      setAllocationsOpen(true);
     } else if (id === 'add-debit-order') {
       setDebitOrderOpen(true);
     } else if (id === 'new-goal') {
@@ -150,6 +174,7 @@ export function DashboardPage() {
         onSelect={(card) => setSelectedId(selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
+        onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
         onChanged={loaded.reload}
         onAddCard={() => setHost({ mode: 'new-account' })}
       />
@@ -180,6 +205,30 @@ export function DashboardPage() {
             onSaved={(edited) => {
               closeHost();
               entries.transferSaved(edited);
+            }}
+          />
+        )}
+        {host?.mode === 'distribute' && (
+          <DistributeFundsDialog
+            sourceId={host.sourceId}
+            cards={loaded.cards}
+            currency={loaded.currency}
+            onSaved={async () => {
+              closeHost();
+              await loaded.reload();
+              showToast('Funds distributed');
+            }}
+          />
+        )}
+        {host?.mode === 'windfall' && (
+          <WindfallDialog
+            cards={loaded.cards}
+            currency={loaded.currency}
+            presets={host.presets}
+            onSaved={async (amount) => {
+              closeHost();
+              await loaded.reload();
+              showToast(`Windfall allocated (${formatMoney(amount, loaded.currency)})`);
             }}
           />
         )}
@@ -260,6 +309,7 @@ export function DashboardPage() {
       )}
       {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
+      {allocationsOpen && <AllocationPresetsDialog onClose={() => setAllocationsOpen(false)} />}
       {deleteTarget && (
         <DeleteConfirmDialog
           target={deleteTarget}

@@ -6,6 +6,7 @@ export type RailActionId =
   | 'income'
   | 'expense'
   | 'transfer'
+  | 'windfall'
   | 'new-budget'
   | 'new-goal'
   | 'new-asset'
@@ -13,6 +14,7 @@ export type RailActionId =
   | 'manage-types'
   | 'manage-purposes'
   | 'recurring'
+  | 'income-allocation'
   | 'add-debit-order'
   | 'new-policy';
 
@@ -27,6 +29,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'income', label: 'New Income', icon: 'arrowUp' },
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+    { id: 'windfall', label: 'Windfall', icon: 'coins' },
     { id: 'new-budget', label: 'New Budget', icon: 'budgets' },
     { id: 'new-goal', label: 'New Goal', icon: 'goals' },
     { id: 'new-asset', label: 'New Asset', icon: 'assets' },
@@ -38,6 +41,7 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
   ],
   [
     { id: 'recurring', label: 'Recurring', icon: 'transactions' },
+    { id: 'income-allocation', label: 'Income Allocation', icon: 'allocation' },
     { id: 'add-debit-order', label: 'Add Debit Order', icon: 'debitOrders' },
     { id: 'new-policy', label: 'New Policy', icon: 'insurance' },
   ],
