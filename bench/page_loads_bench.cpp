@@ -5,9 +5,10 @@
 // page or search.
 //
 // The ledgers are copied before they are opened, since opening brings their schema up to date;
-// QUOR_BENCH_LEDGER_DIR keeps the generated originals (see bench_ledgers.h). Left out: the
+// QUOR_BENCH_LEDGER_DIR keeps the generated originals (see generated_ledgers.h). Left out: the
 // exchange-rate client's currency list (a constant), which needs the client.
-#include "bench/bench_ledgers.h"
+#include "bench/generated_ledgers.h"
+#include "bench/summary_reporter.h"
 
 #include "config/application_record.h"
 #include "core/alerts/alerts_commands.h"
@@ -89,7 +90,7 @@ class Program {
   explicit Program(std::int64_t transactions)
       : store_([this] { return folder_.path() / "ploverbook.db"; }),
         permissions_(config::granted_commands()) {
-    std::filesystem::copy_file(ledger_file(transactions), folder_.path() / "ploverbook.db");
+    std::filesystem::copy_file(ledgers().file(transactions), folder_.path() / "ploverbook.db");
     registry_.add(data_commands(store_));
     registry_.add(alerts_commands(store_));
     registry_.add(finance_commands());

@@ -1,12 +1,21 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/assets/assets_page_commands.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
+#include "core/journal/journal_page_commands.h"
+#include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
+#include "core/reports/reports_commands.h"
 #include "core/store/database.h"
+#include "core/tfsa/tfsa_page_commands.h"
+#include "core/tools/tools_commands.h"
 #include "host/app_commands.h"
 #include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
+#include "host/backup/backup_commands.h"
 #include "host/context_thread.h"
 #include "host/dialog/dialog_commands.h"
 #include "host/dialog/dialog_queue.h"
@@ -92,11 +101,20 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(journal_page_commands());
+  registry.add(reports_commands());
+  registry.add(tfsa_commands());
+  registry.add(medical_commands());
+  registry.add(debts_commands());
+  registry.add(goals_commands());
+  registry.add(assets_commands());
+  registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);
   platform::NetworkWatch network([&rates](bool online) { rates.refresh.network_changed(online); });
   registry.add(finance_commands(data_store(), rates.client, rates.refresh));
+  registry.add(tools_commands(data_store(), rates.client));
 
   FileScope scope(app_data_folder());
   std::vector<std::string> granted = record.granted_commands;
@@ -106,6 +124,7 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(fs_commands(scope));
   registry.add(dialog_commands(*parts.dialogs, scope));
   registry.add(attachments_commands(data_store(), scope));
+  registry.add(backup_commands(data_store(), *parts.dialogs));
   registry.add(path_commands());
   registry.add(window_commands(*parts.window));
 

@@ -1,5 +1,6 @@
-// The pages reach the store as one set, "data", and the finance library as "finance"; each
-// domain area adds its own operations to them from its own command file.
+// The pages reach the store as one set, "data", the finance library as "finance" and the
+// dashboard's figures as "dashboard"; each domain area adds its own operations to them from
+// its own command file.
 #include "host/application_sets.h"
 
 #include "core/activity/activity_feed_commands.h"
@@ -8,6 +9,10 @@
 #include "core/budgets/budget_commands.h"
 #include "core/cards/accounts_page_commands.h"
 #include "core/cards/card_editing_commands.h"
+#include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/subscription_commands.h"
+#include "core/distribution/fund_distribution_commands.h"
+#include "core/distribution/income_allocation_commands.h"
 #include "core/distribution/preset_commands.h"
 #include "core/entry/entry_lists_commands.h"
 #include "core/entry/transaction_entry_commands.h"
@@ -44,6 +49,8 @@ CommandSet data_commands(DataStore& store) {
   add_goal_commands(set, store);
   add_asset_and_policy_commands(set, store);
   add_preset_commands(set, store);
+  add_fund_distribution_commands(set, store);
+  add_income_allocation_commands(set, store);
   add_tfsa_contribution_commands(set, store);
   add_medical_aid_commands(set, store);
   add_journal_commands(set, store);
@@ -58,6 +65,13 @@ CommandSet finance_commands(DataStore& store, finance::RatesClient& rates,
   CommandSet set = finance_commands();
   finance::add_rates_commands(set, rates, refresh);
   finance::add_transaction_entry_commands(set, store, rates);
+  return set;
+}
+
+CommandSet dashboard_commands(DataStore& store) {
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
   return set;
 }
 

@@ -57,8 +57,15 @@ export async function startQuor({ args = [], env = {}, testHooks = true, prepare
       const body = type.startsWith('application/json') ? await response.json() : await response.text();
       return { status: response.status, body };
     },
+    // Ends the program at once, as a power cut or a crash would, with no chance to clean up.
+    async crash() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const exited = new Promise((done) => child.once('exit', done));
+      child.kill('SIGKILL');
+      await exited;
+    },
     async stop() {
-      if (child.exitCode === null) {
+      if (child.exitCode === null && child.signalCode === null) {
         const exited = new Promise((done) => child.once('exit', done));
         child.kill('SIGTERM');
         await exited;
@@ -97,6 +104,10 @@ export async function money(page, amount) {
   );
   return shown.replace(/\s+/g, ' ');
 }
+
+// A toast that is showing (not leaving) with this text.
+export const toast = (page, words) =>
+  page.locator('.toast:not(.leaving)', { hasText: words });
 
 export const text = async (locator) => (await locator.textContent()).replace(/\s+/g, ' ').trim();
 

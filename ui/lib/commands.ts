@@ -7,6 +7,7 @@ import type {
   OpenDialogOptions,
   SaveDialogOptions,
 } from './dialog';
+import type { TransactionCsvFilter } from './backup';
 import type { FileStat } from './fs';
 import type { BaseDir } from './path';
 import type {
@@ -19,10 +20,19 @@ import type {
   AssetValuePoint,
   AtmOrFee,
   Budget,
+  DistributionFigures,
+  DistributionQuestion,
+  DistributionRow,
   InsurancePolicy,
   JournalEntry,
+  JournalForm,
+  JournalMonthGroup,
   MedicalAidConfig,
+  PresetPreview,
+  Report,
+  ReportRequest,
   SavingsGoal,
+  SharesSaved,
   TaxSimulation,
   TfsaContribution,
   WindfallAllocation,
@@ -42,8 +52,54 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
+import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, EntryLists, RecurringTransaction } from './types';
 import type { RegisterChoices, RegisterFilter, RegisterRow, RegisterTotals } from './register';
+import type {
+  BudgetForm,
+  BudgetsOverview,
+  DebitOrderForm,
+  DebitOrdersOverview,
+  RecurringEditForm,
+  RecurringOverview,
+} from './planningTypes';
+import type {
+  ContractVsCash,
+  LoanBreakdown,
+  MortgageBreakdown,
+  RentVsBuyAnalysis,
+  RetirementProjection,
+  SavedScenario,
+  ScenarioLists,
+  ScenarioSaved,
+  ScenarioFields,
+  ScenarioTool,
+  TaxEstimate,
+  TaxForm,
+  TaxHistoryRow,
+  TaxReturnEstimate,
+  TaxReturnInput,
+  TaxYearChoices,
+  ToolFields,
+  VatBreakdown,
+} from './tools';
+import type {
+  ComparisonItem,
+  GrowthAccount,
+  GrowthHorizon,
+  GrowthProjection,
+  GrowthSlot,
+  ItemComparison,
+} from './comparisonTools';
+import type {
+  CreditAutofill,
+  CreditProfile,
+  CreditScoreEstimate,
+  ImportDutyEstimate,
+  ImportDutyForm,
+  ImportDutyOptions,
+} from './dutyCreditTools';
+import type { TypedRates, Wallet } from './currencyTools';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -98,9 +154,12 @@ export type TransactionEntryArgs = {
   breakdown?: boolean;
   tax?: string;
   shipping?: string;
-  pointsUsed?: number;
-  pointsEarned?: number;
+  // A number, or the points field's text as typed (read by the core; unreadable counts 0).
+  pointsUsed?: number | string;
+  pointsEarned?: number | string;
   repeat?: boolean;
+  // Whose wording the checks use: the dashboard's dialog or the register's in-row editor.
+  form?: 'dialog' | 'register';
   frequency?: string;
   endDate?: string | null;
   autoConfirm?: boolean;
@@ -151,6 +210,8 @@ export interface Commands {
   'plugin:data|set_setting': { args: { key: string; value: string }; result: ExecuteResult };
   'plugin:data|delete_setting': { args: { key: string }; result: ExecuteResult };
   'plugin:data|list_currencies': { args: NoArgs; result: CurrencyInfo[] };
+  'plugin:data|parse_money_text': { args: { text: string }; result: number | null };
+  'plugin:data|parse_positive_amount': { args: { text: string }; result: number | null };
   'plugin:data|today_string': { args: NoArgs; result: string };
   'plugin:data|current_month_string': { args: NoArgs; result: string };
   'plugin:fs|exists': { args: PathArgs; result: boolean };
@@ -231,6 +292,19 @@ export type JournalArgs = {
   reminderAt?: string | null;
   reminderEnabled?: 0 | 1;
 };
+
+// The budgets page, the recurring manager and the debit-orders page. A read takes "today" from
+// the core's clock unless it is given one.
+export interface Commands {
+  'plugin:data|budgets_overview': { args: { today?: string }; result: BudgetsOverview };
+  'plugin:data|save_budget': { args: BudgetForm; result: CheckedSave };
+  'plugin:data|move_budget': { args: Id & { toId: number }; result: boolean };
+  'plugin:data|add_custom_category': { args: { name: string }; result: string };
+  'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
+  'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };
+  'plugin:data|debit_orders_overview': { args: { today?: string }; result: DebitOrdersOverview };
+  'plugin:data|save_debit_order': { args: DebitOrderForm; result: CheckedSave };
+}
 
 export interface Commands {
   'plugin:data|list_budgets': { args: NoArgs; result: Budget[] };
@@ -326,6 +400,32 @@ export interface Commands {
     result: Done;
   };
   'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+  'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
+  'plugin:data|distribute_funds': {
+    args: { sourceAccountId: number; rows: DistributionRow[]; note: string };
+    result: SharesSaved;
+  };
+  'plugin:data|allocate_windfall': {
+    args: { landedAccountId: number | null; amount: string; rows: DistributionRow[] };
+    result: SharesSaved;
+  };
+  'plugin:data|save_windfall_preset': {
+    args: { name: string; amount: string; rows: DistributionRow[] };
+    result: { checkMessage: string | null };
+  };
+  'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
+  'plugin:data|apply_allocation': {
+    args: { presetId: number; sourceAccountId: number; amount: number; date: string };
+    result: { moved: number; accounts: number };
+  };
+  'plugin:data|allocation_percent_total': {
+    args: { splits: DistributionRow[] };
+    result: { total: number };
+  };
+  'plugin:data|save_allocation_preset': {
+    args: { id: number | null; name: string; splits: DistributionRow[] };
+    result: { checkMessage: string | null; created: boolean };
+  };
 
   'plugin:data|list_dismissed_alert_keys': { args: NoArgs; result: string[] };
   'plugin:data|dismiss_alert': { args: { key: string }; result: ExecuteResult };
@@ -354,6 +454,10 @@ export interface Commands {
     result: string | null;
   };
   'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|guess_entry': {
+    args: { description: string; isAtm: boolean; isFee: boolean; flagsTouched: boolean };
+    result: AtmOrFee & { category: string | null };
+  };
   'plugin:data|counts_as_spending': {
     args: { transaction: { type: string; is_atm?: boolean | number } };
     result: boolean;
@@ -557,6 +661,22 @@ export interface Commands {
   'plugin:pin|set_pin': { args: { pin: string }; result: null };
   'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
   'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
   'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
   'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
 }
@@ -630,4 +750,180 @@ export interface Commands {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
   };
+}
+
+// The tax-free savings and medical aid pages: figures for today (the core's clock); the forms'
+// fields go as typed.
+export interface Commands {
+  'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
+  'plugin:tfsa|log_tfsa_contribution': {
+    args: { date: string; amount: string; description: string; accountId: number | null };
+    result: CheckedSave & { amount: number | null };
+  };
+  'plugin:tfsa|save_tfsa_limits': {
+    args: { annualLimit: string; lifetimeLimit: string };
+    result: CheckedSave;
+  };
+  'plugin:tfsa|tfsa_projection': {
+    args: { principal: number; rate: string; frequency: string; monthly: string };
+    result: TfsaProjection;
+  };
+  'plugin:medical|medical_overview': {
+    args: { taxYear?: string; members?: number; contribution?: string };
+    result: MedicalOverview;
+  };
+  'plugin:medical|save_medical_aid': {
+    args: { taxYear: string; members: number; contribution: string; notes: string };
+    result: ExecuteResult;
+  };
+}
+
+// The tools page: calculators (fields as typed), saved scenarios, the tax estimator.
+export interface Commands {
+  'plugin:tools|installment': { args: ToolFields; result: ContractVsCash | null };
+  'plugin:tools|vat': { args: ToolFields; result: VatBreakdown | null };
+  'plugin:tools|mortgage': { args: ToolFields; result: MortgageBreakdown | null };
+  'plugin:tools|rent_vs_buy': { args: ToolFields; result: RentVsBuyAnalysis | null };
+  'plugin:tools|retirement': { args: ToolFields; result: RetirementProjection | null };
+  'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
+  'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
+  'plugin:tools|save_scenario': {
+    args: { tool: ScenarioTool; fields: ScenarioFields };
+    result: ScenarioSaved;
+  };
+  'plugin:tools|delete_scenario': {
+    args: { tool: ScenarioTool; id: number };
+    result: SavedScenario[];
+  };
+  'plugin:tools|tax_estimate': { args: TaxForm; result: TaxEstimate };
+  'plugin:tools|tax_year_choices': { args: NoArgs; result: TaxYearChoices };
+  'plugin:tools|income_for_frequency': {
+    args: { income: string; frequency: TaxForm['frequency'] };
+    result: string;
+  };
+  'plugin:tools|tax_history': { args: NoArgs; result: TaxHistoryRow[] };
+  'plugin:tools|save_tax_simulation': {
+    args: {
+      label: string;
+      frequency: TaxForm['frequency'];
+      currency: string;
+      income: string;
+      input: TaxReturnInput;
+      result: TaxReturnEstimate;
+    };
+    result: TaxHistoryRow[];
+  };
+  'plugin:tools|compare_items': {
+    args: { a: ComparisonItem; b: ComparisonItem };
+    result: ItemComparison;
+  };
+  'plugin:tools|growth_accounts': { args: NoArgs; result: GrowthAccount[] };
+  'plugin:tools|growth_projection': {
+    args: { slots: GrowthSlot[]; horizonYears: GrowthHorizon };
+    result: GrowthProjection | null;
+  };
+  'plugin:tools|import_duty_options': { args: NoArgs; result: ImportDutyOptions };
+  'plugin:tools|import_duty': { args: ImportDutyForm; result: ImportDutyEstimate | null };
+  'plugin:tools|credit_score': { args: CreditProfile; result: CreditScoreEstimate | null };
+  'plugin:tools|credit_autofill': { args: NoArgs; result: CreditAutofill };
+  'plugin:tools|convert': {
+    args: { amount: string; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:tools|wallet_load': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_compute': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_add_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_set_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_remove_holding': { args: { currency: string }; result: Wallet };
+  'plugin:tools|wallet_clear_holdings': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_save_rates': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_update_rates': {
+    args: NoArgs;
+    result: Wallet & { source: RateSource };
+  };
+}
+
+// The dashboard's own reads over every transaction; `today` defaults to the core's clock.
+import type { CashFlowForecast, SubscriptionOverview } from './types';
+
+export interface Commands {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+}
+
+// The debt planner and the goals page: figures for today (the core's clock); the forms' fields
+// go as typed.
+import type {
+  DebtPlan,
+  GoalFields,
+  GoalsOverview,
+  PayoffEvent,
+  PayoffEventForm,
+  PayoffScenario,
+  PayoffStrategy,
+  WorkingEvent,
+} from './types';
+
+export interface Commands {
+  'plugin:debts|debt_planner': {
+    args: {
+      strategy: PayoffStrategy;
+      extraPayment: string;
+      events: WorkingEvent[];
+      scenarios: PayoffScenario[];
+    };
+    result: DebtPlan;
+  };
+  'plugin:debts|new_payoff_event': { args: PayoffEventForm; result: PayoffEvent | null };
+  'plugin:debts|new_payoff_scenario': {
+    args: { name: string; events: WorkingEvent[]; saved: number };
+    result: PayoffScenario | null;
+  };
+  'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
+  'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
+  'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
+}
+
+// The asset register and insurance pages: figures for today (the core's clock); the dialogs'
+// fields go as typed.
+import type {
+  AssetFields,
+  AssetFilter,
+  AssetRegister,
+  InsuranceOverview,
+  PolicyFields,
+  PolicyFilter,
+  RepairFields,
+  SaveAnswer,
+} from './assets';
+
+export interface Commands {
+  'plugin:assets|asset_register': { args: { filter: AssetFilter }; result: AssetRegister };
+  'plugin:assets|save_asset': { args: AssetFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|update_asset_value': {
+    args: { id: number; value: string };
+    result: { saved: boolean; changed: boolean };
+  };
+  'plugin:assets|add_repair': {
+    args: RepairFields & { assetId: number };
+    result: { saved: boolean };
+  };
+  'plugin:assets|insurance_overview': {
+    args: { filter: PolicyFilter };
+    result: InsuranceOverview;
+  };
+  'plugin:assets|save_policy': { args: PolicyFields & { id?: number }; result: SaveAnswer };
+}
+
+// The journal and reports pages.
+export interface Commands {
+  'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
+  'plugin:journal|save_journal_entry': {
+    args: JournalForm;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:reports|compute_report': { args: ReportRequest; result: Report };
 }

@@ -20,6 +20,12 @@ export function entryLists(withBudgetCategories: boolean): Promise<EntryLists> {
   return invoke('plugin:data|entry_lists', { withBudgetCategories });
 }
 
+// The built-in stores, then the other names of both lists (the item comparison's pickers: the
+// user's own stores and the two chosen).
+export function mergeStores(listA: (string | null)[], listB: (string | null)[]): Promise<string[]> {
+  return invoke('plugin:data|merge_stores', { listA, listB });
+}
+
 export function isKnownStore(name: string, customStores: string[]): Promise<boolean> {
   return invoke('plugin:data|is_known_store', { name, customStores });
 }
@@ -35,16 +41,22 @@ export function purposeLabel(
   return invoke('plugin:data|purpose_label', { value, customPurposes });
 }
 
-export function detectAtmOrFee(description: string): Promise<AtmOrFee> {
-  return invoke('plugin:data|detect_atm_or_fee', { description });
-}
-
 export function categoryForAtmFee(isAtm: boolean, isFee: boolean): Promise<string | null> {
   return invoke('plugin:data|category_for_atm_fee', { isAtm, isFee });
 }
 
 export function suggestCategory(description: string): Promise<string | null> {
   return invoke('plugin:data|suggest_category', { description });
+}
+
+// What typing a new entry's description guesses: the flags (kept when touched) and the category
+// they give, else the one the description suggests.
+export function guessEntry(
+  description: string,
+  flags: AtmOrFee,
+  flagsTouched: boolean,
+): Promise<AtmOrFee & { category: string | null }> {
+  return invoke('plugin:data|guess_entry', { description, ...flags, flagsTouched });
 }
 
 export function countsAsSpending(transaction: {

@@ -224,6 +224,66 @@ export interface AllocationPreset {
   created_at: string | null;
 }
 
+// A destination row of the distribute and windfall dialogs, and a split in the allocation
+// preset editor: the card (none until chosen), how the value reads, and the value as typed.
+export type ShareMode = 'percent' | 'amount';
+
+export interface DistributionRow {
+  accountId: number | null;
+  mode: ShareMode;
+  value: string;
+}
+
+export type DistributionQuestion =
+  | { kind: 'distribute'; sourceAccountId: number | null; rows: DistributionRow[] }
+  | { kind: 'windfall'; landedAccountId: number | null; amount: string; rows: DistributionRow[] };
+
+// The figures the distribute and windfall dialogs show while the user types.
+export interface DistributionFigures {
+  // The source card's balance, or the amount received.
+  base: number;
+  totalPercent: number;
+  remainingPercent: number;
+  totalMoved: number;
+  remainingAmount: number;
+  ready: boolean;
+  // Above 100 %: the meter marked over, the percent rows' mode buttons locked.
+  over: boolean;
+  // 100 % or more: no further destination.
+  full: boolean;
+  warning: string | null;
+  rows: { percent: number; amount: number; valid: boolean }[];
+}
+
+// A save's answer: the failed check's text (nothing written), else null.
+export interface SharesSaved {
+  checkMessage: string | null;
+  transfers: number;
+  base: number;
+}
+
+export interface AllocationLine {
+  accountId: number;
+  accountName: string;
+  accountColor: string;
+  amount: number;
+  percent: number;
+  fixed: boolean;
+}
+
+export interface AllocationPreview {
+  total: number;
+  lines: AllocationLine[];
+  unallocated: number;
+}
+
+export interface PresetPreview {
+  id: number;
+  name: string;
+  splits: AllocationSplit[];
+  preview: AllocationPreview;
+}
+
 export type ActivityType =
   | 'transfer'
   | 'distribution'
@@ -478,4 +538,370 @@ export interface NewCardFields {
   dueDate: string;
   spendingLimit: string;
   color: string;
+}
+
+// The tax-free savings page's figures (plugin:tfsa|tfsa_overview), all worked out in the core.
+export interface TfsaCard {
+  id: number;
+  name: string;
+  color: string;
+  balance: number;
+}
+
+export interface TfsaYearRow {
+  key: string;
+  total: number;
+  limit: number | null;
+  use: number;
+  isOver: boolean;
+  level: MeterLevel;
+  isCurrent: boolean;
+}
+
+export interface TfsaContributionRow extends TfsaContribution {
+  cardName: string | null;
+  cardColor: string | null;
+}
+
+// One published annual limit: the first tax year it covered and the last (null: still today's).
+export interface TfsaLimitSpan {
+  firstKey: string;
+  lastKey: string | null;
+  limit: number;
+}
+
+export interface TfsaOverview {
+  currency: string;
+  taxYear: string;
+  tableAnnualLimit: number | null;
+  customAnnualLimit: number | null;
+  customLifetimeLimit: number | null;
+  tableLifetimeLimit: number;
+  annualLimit: number | null;
+  lifetimeLimit: number | null;
+  contributedThisYear: number;
+  lifetimeTotal: number;
+  annualRemaining: number | null;
+  lifetimeRemaining: number | null;
+  isOverAnnual: boolean;
+  isOverLifetime: boolean;
+  annualUse: number;
+  lifetimeUse: number;
+  annualLevel: MeterLevel;
+  lifetimeLevel: MeterLevel;
+  linkedCard: TfsaCard | null;
+  growth: number | null;
+  years: TfsaYearRow[];
+  contributions: TfsaContributionRow[];
+  cards: TfsaCard[];
+  limitHistory: TfsaLimitSpan[];
+}
+
+export interface ProjectionPoint extends ProjectionPeriod {
+  value: number;
+}
+
+// The growth chart's fields as the core read them, and its points.
+export interface TfsaProjection {
+  rate: number;
+  monthly: number;
+  points: ProjectionPoint[];
+}
+
+// The medical aid page's figures for one tax year (plugin:medical|medical_overview).
+export interface MedicalTransaction {
+  id: number;
+  date: string;
+  description: string;
+  store: string | null;
+  amount: number;
+  type: string;
+  isRefund: boolean;
+}
+
+export interface MedicalMonth {
+  month: string;
+  total: number;
+  transactions: MedicalTransaction[];
+}
+
+export interface MedicalOverview {
+  currency: string;
+  years: { key: string; isCurrent: boolean }[];
+  taxYear: string;
+  startDate: string;
+  endDate: string;
+  firstTwoMembers: number;
+  additionalDependant: number;
+  firstRateMembers: number;
+  furtherRateMembers: number;
+  saved: boolean;
+  members: number;
+  contribution: string;
+  contributionValue: number;
+  notes: string;
+  annualCredit: number;
+  monthlyCredit: number;
+  effectiveMonthlyCost: number;
+  monthsElapsed: number;
+  medicalSpend: number;
+  contributionsPaid: number;
+  creditReceived: number;
+  outOfPocket: number;
+  transactionCount: number;
+  months: MedicalMonth[];
+}
+
+// How often a detected subscription repeats.
+export type SubscriptionFrequency = 'weekly' | 'biweekly' | 'monthly' | 'quarterly' | 'yearly';
+
+// An expense that repeats with the same description and amount; money as absolute amounts.
+export interface SubscriptionPattern {
+  description: string;
+  normalizedDesc: string;
+  amount: number;
+  count: number;
+  frequency: SubscriptionFrequency;
+  monthlyCost: number;
+  annualCost: number;
+  firstSeen: string;
+  lastSeen: string;
+  daysBetween: number[];
+  // The median gap in whole days.
+  averageDays: number;
+  linkedRecurringId: number | null;
+  // Oldest first, as the detector read them.
+  transactions: { id: number; date: string; description: string; amount: number }[];
+}
+
+// The Subscriptions tab: the patterns (highest monthly cost first) with their totals, and the
+// active recurring items with the monthly total of the expense items.
+export interface SubscriptionOverview {
+  patterns: SubscriptionPattern[];
+  totalMonthly: number;
+  totalAnnual: number;
+  recurring: RecurringTransaction[];
+  recurringMonthlyTotal: number;
+}
+
+// One day of the cash-flow forecast; money rounded to cents.
+export interface ForecastPoint {
+  date: string;
+  balance: number;
+  income: number;
+  expenses: number;
+  recurringExpenses: number;
+}
+
+// A range's sums, its net and how far its last balance lies from the starting value.
+export interface ForecastTotal {
+  income: number;
+  expenses: number;
+  net: number;
+  balanceChange: number;
+}
+
+// Today (day 0) to day 90, with the totals over days 0-30, 0-60 and 0-90.
+export interface CashFlowForecast {
+  startingValue: number;
+  points: ForecastPoint[];
+  totals: { days30: ForecastTotal; days60: ForecastTotal; days90: ForecastTotal };
+}
+
+// The debt planner (plugin:debts): the events and scenarios are the page's view state, built by
+// the core; every figure is the core's.
+export type PayoffStrategy = 'snowball' | 'avalanche';
+export type PayoffEventKind = 'salary-increase' | 'lump-sum' | 'rate-change';
+
+export interface PayoffEvent {
+  type: PayoffEventKind;
+  month: number | null;
+  debtId?: number;
+  newRate?: number;
+  newExtraPayment?: number;
+  lumpDebtId?: number;
+  lumpAmount?: number;
+}
+
+export interface WorkingEvent extends PayoffEvent {
+  enabled: boolean;
+}
+
+export interface PayoffScenario {
+  name: string;
+  events: PayoffEvent[];
+  enabled: boolean;
+  color: string;
+}
+
+// The event form's fields as typed.
+export interface PayoffEventForm {
+  kind: PayoffEventKind;
+  month: string;
+  newExtra: string;
+  lumpAmount: string;
+  newRate: string;
+  debtId: number | null;
+}
+
+export interface PlannedDebt {
+  id: number;
+  name: string;
+  balance: number;
+  rate: number;
+  minPayment: number;
+}
+
+// Maps keyed by the debt's id; durations are the core's words ("1y 9m").
+export interface PayoffPlanFigures {
+  order: number[];
+  paidOffMonth: Record<string, number>;
+  paidOffDuration: Record<string, string>;
+  totalMonths: number;
+  totalInterest: number;
+  totalPaid: number;
+  duration: string;
+}
+
+// What the working events save against the chosen plan (negative when they cost).
+export interface WorkingPlanFigures extends PayoffPlanFigures {
+  monthsSaved: number;
+  interestSaved: number;
+}
+
+export interface TargetPayoff {
+  months: number;
+  label: string;
+  extraNeeded: number;
+}
+
+export interface PayoffChartLines {
+  labels: string[];
+  current: number[];
+  working: number[] | null;
+  scenarios: { name: string; color: string; values: number[] }[];
+}
+
+export interface DebtPlan {
+  currency: string;
+  debts: PlannedDebt[];
+  totalOwed: number;
+  totalMinimums: number;
+  averageRate: number;
+  extra: number;
+  monthlyOutflow: number;
+  // The strategy this answer was worked out for.
+  strategy: PayoffStrategy;
+  snowball: PayoffPlanFigures;
+  avalanche: PayoffPlanFigures;
+  // The chosen plan against the other one.
+  monthsSaved: number;
+  interestSaved: number;
+  working: WorkingPlanFigures | null;
+  targets: TargetPayoff[];
+  chart: PayoffChartLines | null;
+}
+
+// The goals page (plugin:goals): each stored goal with the goal rules' figures.
+export type GoalLink = 'card' | 'missing' | 'manual';
+
+export interface GoalRow extends SavingsGoal {
+  current: number;
+  progress: number;
+  reached: boolean;
+  daysLeft: number | null;
+  link: GoalLink;
+  cardName: string | null;
+  cardColor: string | null;
+}
+
+export interface GoalCardChoice {
+  id: number;
+  name: string;
+  color: string;
+}
+
+export interface GoalsOverview {
+  currency: string;
+  goals: GoalRow[];
+  cards: GoalCardChoice[];
+}
+
+// The goal dialog's fields as typed; `id` is left out for a new goal.
+export interface GoalFields {
+  id?: number;
+  name: string;
+  targetAmount: string;
+  targetDate: string;
+  accountId: number | null;
+  currentAmount: string;
+  priority: 1 | 2 | 3 | null;
+}
+
+// The journal page: the entries in month groups, latest first.
+export interface JournalMonthGroup {
+  month: string;
+  label: string;
+  count: number;
+  entries: JournalEntry[];
+}
+
+// The journal form as the user left it; the core checks it and builds the reminder.
+export interface JournalForm {
+  id: number | null;
+  title: string;
+  date: string;
+  content: string;
+  reminderOn: boolean;
+  reminderDate: string;
+  reminderTime: string;
+}
+
+// The reports page: one of the eight periods, the custom one with its own dates.
+export type ReportPeriod =
+  | 'today'
+  | 'week'
+  | '2weeks'
+  | 'this-month'
+  | '3mo'
+  | '6mo'
+  | 'this-year'
+  | 'custom';
+
+export interface ReportRequest {
+  period: ReportPeriod;
+  customStart: string;
+  customEnd: string;
+}
+
+// A day ("YYYY-MM-DD") or a month ("YYYY-MM") of the report's charts.
+export interface ReportBucket {
+  key: string;
+  endKey: string;
+}
+
+export interface MonthComparisonRow {
+  category: string;
+  last: number;
+  this: number;
+  // Whole per cent; null for a category not spent on last month ("new").
+  change: number | null;
+}
+
+// Every figure of the reports page for one period; the per-bucket lists run with `buckets`.
+export interface Report {
+  start: string;
+  end: string;
+  dayBuckets: boolean;
+  buckets: ReportBucket[];
+  // Where net worth and each card stood the day before the start, when there are fewer than
+  // two buckets.
+  startPoint: { date: string; netWorth: number; accounts: number[] } | null;
+  netWorth: number[];
+  income: number[];
+  expenses: number[];
+  categories: { category: string; amount: number }[];
+  monthVsMonth: { thisMonth: string; lastMonth: string; rows: MonthComparisonRow[] };
+  accounts: { id: number; name: string; color: string; balances: number[] }[];
+  hasTransactions: boolean;
 }

@@ -1,22 +1,17 @@
 #include "core/finance/tax_year_keys.h"
 
 namespace quor::finance {
-namespace {
-
-std::optional<int> read_digits(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-}  // namespace
 
 int tax_year_start(const CivilDate& date) {
   return date.month <= 2 ? date.year - 1 : date.year;
+}
+
+CivilDate tax_year_first_day(int start_year) {
+  return {start_year, 3, 1};
+}
+
+CivilDate tax_year_last_day(int start_year) {
+  return {start_year + 1, 2, days_in_month(start_year + 1, 2)};
 }
 
 std::string tax_year_key(int start_year) {

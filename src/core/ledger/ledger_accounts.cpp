@@ -4,6 +4,8 @@
 #include "core/sqlite/column_reads.h"
 #include "core/store/value_checks.h"
 
+#include <algorithm>
+
 namespace quor {
 namespace {
 
@@ -85,6 +87,21 @@ std::vector<Account> list_accounts(Connection& db) {
   return accounts;
 }
 
+std::vector<CardLabel> list_card_labels(Connection& db) {
+  std::vector<CardLabel> cards;
+  for (const Account& card : list_accounts(db)) cards.push_back({card.id, card.name, card.color});
+  return cards;
+}
+
+std::optional<CardLabel> find_card_label(const std::vector<CardLabel>& cards,
+                                         std::optional<std::int64_t> id) {
+  if (!id) return std::nullopt;
+  auto found =
+      std::find_if(cards.begin(), cards.end(), [&](const CardLabel& c) { return c.id == *id; });
+  if (found == cards.end()) return std::nullopt;
+  return *found;
+}
+
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
   // The sums kept per card in `transaction_totals`: a few cells per card and month instead of
   // every amount (176 ms for all cards at 1 000 000 transactions).
@@ -101,8 +118,22 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
   return accounts;
 }
 
+std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id) {
+  static const std::string sql =
+      "SELECT " + column_list("a.") +
+      ", a.starting_balance"
+      " + (SELECT COALESCE(SUM(t.amount), 0) FROM transactions AS t WHERE t.account_id = a.id)"
+      " FROM accounts AS a WHERE a.id = ?";
+  std::optional<AccountWithBalance> found;
+  for_each_row(db, sql, {id}, [&](const Statement& row) {
+    found = AccountWithBalance{read_account(row)};
+    found->balance = row.column_real(kColumnCount);
+  });
+  return found;
+}
+
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
-  require_finite(account.starting_balance, "Starting balance");
+  require_amount(account.starting_balance, "Starting balance");
   require_card_color(account.color);
   return execute(db,
                  "INSERT INTO accounts (name, type, color, starting_balance, purpose, segment)"
@@ -137,7 +168,7 @@ ExecuteResult set_account_interest(Connection& db, std::int64_t id, std::optiona
 
 ExecuteResult set_account_credit_monthly_payment(Connection& db, std::int64_t id,
                                                  std::optional<double> amount) {
-  require_finite(amount, "Monthly payment");
+  require_amount(amount, "Monthly payment");
   return update_columns(db, id, "credit_monthly_payment = ?", nullable(amount));
 }
 
@@ -148,22 +179,22 @@ ExecuteResult set_account_card_expiry(Connection& db, std::int64_t id,
 
 ExecuteResult set_account_overdraft_limit(Connection& db, std::int64_t id,
                                           std::optional<double> limit) {
-  require_finite(limit, "Overdraft limit");
+  require_amount(limit, "Overdraft limit");
   return update_columns(db, id, "overdraft_limit = ?", nullable(limit));
 }
 
 void set_account_credit_terms(Connection& db, std::int64_t id, std::optional<double> credit_limit,
                               std::optional<double> min_payment_amount,
                               const std::optional<std::string>& min_payment_due_date) {
-  require_finite(credit_limit, "Credit limit");
-  require_finite(min_payment_amount, "Minimum payment");
+  require_amount(credit_limit, "Credit limit");
+  require_amount(min_payment_amount, "Minimum payment");
   update_columns(db, id, "credit_limit = ?, min_payment_amount = ?, min_payment_due_date = ?",
                  nullable(credit_limit), nullable(min_payment_amount),
                  nullable(min_payment_due_date));
 }
 
 void set_account_spending_limit(Connection& db, std::int64_t id, std::optional<double> limit) {
-  require_finite(limit, "Spending limit");
+  require_amount(limit, "Spending limit");
   update_columns(db, id, "spending_limit = ?", nullable(limit));
 }
 

@@ -4,7 +4,7 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_documents.h"
 #include "core/ledger/ledger_transactions.h"
-#include "core/store/command_json.h"
+#include "core/store/command_json.h"  // list_json
 
 namespace quor {
 
@@ -17,5 +17,8 @@ Json document_json(const Document& document);
 // {"lastInsertId", "rowsAffected", "deletedFilePaths"}.
 Json deletion_json(const Deletion& deletion);
 Json paths_json(const std::vector<std::string>& paths);
+
+// {"id", "name", "color"}.
+Json card_label_json(const CardLabel& card);
 
 }  // namespace quor

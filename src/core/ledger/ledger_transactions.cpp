@@ -24,10 +24,10 @@ std::vector<Transaction> read_transactions(Connection& db, const std::string& sq
 
 void check(const TransactionEdit& edit) {
   require_date(edit.date, "Date");
-  require_finite(edit.amount, "Amount");
-  require_finite(edit.tax_amount, "Tax amount");
-  require_finite(edit.shipping_amount, "Shipping amount");
-  require_finite(edit.original_amount, "Original amount");
+  require_amount(edit.amount, "Amount");
+  require_amount(edit.tax_amount, "Tax amount");
+  require_amount(edit.shipping_amount, "Shipping amount");
+  require_amount(edit.original_amount, "Original amount");
   require_finite(edit.exchange_rate, "Exchange rate");
   require_finite(edit.quantity, "Quantity");
   require_finite(edit.points_used, "Points used");
@@ -177,6 +177,14 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
   values.push_back(limit.value_or(-1));  // SQLite reads a negative limit as none
   values.push_back(offset);
   return read_transactions(db, sql, values);
+}
+
+std::vector<std::string> list_transaction_categories(Connection& db) {
+  std::vector<std::string> categories;
+  // Answered from idx_tx_category alone, which is far smaller than the rows.
+  for_each_row(db, "SELECT DISTINCT category FROM transactions WHERE category IS NOT NULL", {},
+               [&](const Statement& row) { categories.push_back(row.column_text(0)); });
+  return categories;
 }
 
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {

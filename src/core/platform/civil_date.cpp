@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace quor {
-namespace {
 
 std::optional<int> read_digits(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -15,8 +14,6 @@ std::optional<int> read_digits(std::string_view text) {
   }
   return value;
 }
-
-}  // namespace
 
 bool is_leap_year(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -79,6 +76,12 @@ CivilDate date_from_day_number(long long days) {
 
 CivilDate add_days(const CivilDate& date, long long days) {
   return date_from_day_number(day_number(date) + days);
+}
+
+int weekday(const CivilDate& date) {
+  // Day 0, 1970-01-01, was a Thursday.
+  const long long from_thursday = (day_number(date) % 7 + 7) % 7;
+  return static_cast<int>((from_thursday + 4) % 7);
 }
 
 }  // namespace quor

@@ -17,6 +17,10 @@ struct CivilDate {
   friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
+// The number written by `text` in decimal digits only (no sign, no blanks); nullopt for
+// anything else, the empty text included.
+std::optional<int> read_digits(std::string_view text);
+
 bool is_leap_year(int year);
 // 28 to 31; `month` is 1 to 12.
 int days_in_month(int year, int month);
@@ -36,5 +40,8 @@ long long day_number(const CivilDate& date);
 CivilDate date_from_day_number(long long days);
 
 CivilDate add_days(const CivilDate& date, long long days);
+
+// Day of the week, Sunday 0 to Saturday 6, as JavaScript's Date.getDay numbers it.
+int weekday(const CivilDate& date);
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/json_values.h"
 #include "core/sqlite/query.h"
+#include "core/store/derived_tables_expect.h"
 #include "core/store/schema.h"
 #include "core/testing/temp_dir.h"
 
@@ -73,7 +74,7 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                 "idx_tx_date", "idx_tx_account", "idx_tx_type", "idx_tx_account_date",
                 "idx_tx_category", "idx_budget_category", "idx_recurring_next", "idx_debit_account",
                 "idx_tfsa_date", "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
-                "idx_documents_transaction"}));
+                "idx_documents_transaction", "idx_tx_report"}));
   EXPECT_EQ(columns("accounts"), (std::vector<std::string>{"id",
                                                            "name",
                                                            "type",
@@ -129,31 +130,14 @@ TEST_F(Bootstrap, IndexesOfAnOlderDefinitionAreMadeAgainAndRetiredOnesDropped) {
   bootstrap_schema(db);
   execute(db,
           "DROP INDEX idx_tx_category; CREATE INDEX idx_tx_category ON transactions(category);"
-          "CREATE INDEX idx_tx_account_amount ON transactions(account_id, amount)");
+          "CREATE INDEX idx_tx_account_amount ON transactions(account_id, amount);"
+          "CREATE INDEX idx_tx_category_date ON transactions(category, date)");
   bootstrap_schema(db);
   EXPECT_EQ(
       strings(rows("SELECT sql FROM sqlite_master WHERE name = 'idx_tx_account_amount'"
-                   " OR name = 'idx_tx_category'"),
+                   " OR name = 'idx_tx_category_date' OR name = 'idx_tx_category'"),
               "sql"),
       std::vector<std::string>{"CREATE INDEX idx_tx_category ON transactions(category, date)"});
-}
-
-// The derived tables against what they derive from: the totals regrouped from every row, and
-// the rows the search index finds for a text against the rows that hold it.
-void expect_derived_in_step(Connection& db) {
-  EXPECT_EQ(select_records(db, "SELECT * FROM transaction_totals ORDER BY 1, 2, 3, 4, 5"),
-            select_records(db,
-                           "SELECT IFNULL(account_id, 0) AS account_key, type,"
-                           " IFNULL(category, 0) AS category_key, IFNULL(store, 0) AS store_key,"
-                           " substr(date, 1, 7) AS month, COUNT(*) AS row_count,"
-                           " TOTAL(amount) AS amount_sum FROM transactions"
-                           " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"));
-  EXPECT_EQ(select_records(db,
-                           "SELECT rowid AS id FROM transaction_search"
-                           " WHERE transaction_search MATCH '\"oun\"' ORDER BY rowid"),
-            select_records(db,
-                           "SELECT id FROM transactions WHERE description LIKE '%oun%'"
-                           " ORDER BY id"));
 }
 
 TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
@@ -190,9 +174,9 @@ TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
     execute(other, add);
     execute(other, c.before);
     bootstrap_schema(other);
-    expect_derived_in_step(other);
+    testing::expect_derived_in_step(other);
     execute(other, "UPDATE transactions SET amount = amount * 2, description = 'Found'");
-    expect_derived_in_step(other);
+    testing::expect_derived_in_step(other);
   }
 }
 

@@ -1,8 +1,14 @@
 #include "core/store/command_json.h"
 
+#include "core/platform/clock.h"
+
 #include <cmath>
 
 namespace quor {
+
+Json check_message_json(const std::optional<std::string>& message) {
+  return {{"checkMessage", or_null(message)}};
+}
 
 Json sql_value_json(const SqlValue& value) {
   if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
@@ -10,6 +16,10 @@ Json sql_value_json(const SqlValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* blob = std::get_if<Blob>(&value)) return Json(*blob);
   return nullptr;
+}
+
+CivilDate today_arg(const Args& args) {
+  return require_civil_date(args.optional<std::string>("today").value_or(today_string()), "Today");
 }
 
 std::int64_t id_arg(const Args& args) {

@@ -3,6 +3,7 @@
 // Shared pieces of the areas' command files: reading arguments the way the pages pass
 // them, and writing optional values.
 #include "core/command/args.h"
+#include "core/platform/civil_date.h"
 #include "core/sqlite/json_values.h"
 #include "core/store/store_command.h"
 
@@ -21,6 +22,9 @@ Json or_null(const std::optional<T>& value) {
 
 Json sql_value_json(const SqlValue& value);
 
+// The answer of a form's save: {checkMessage}, null once written, else the failing check's text.
+Json check_message_json(const std::optional<std::string>& message);
+
 // Records as a JSON list, each written by `convert`.
 template <class Record, class Convert>
 Json list_json(const std::vector<Record>& records, Convert convert) {
@@ -28,6 +32,10 @@ Json list_json(const std::vector<Record>& records, Convert convert) {
   for (const Record& record : records) list.push_back(convert(record));
   return list;
 }
+
+// The argument "today" ("YYYY-MM-DD"), or the core clock's today when it is left out or null;
+// throws "Today must be a date written YYYY-MM-DD, not ..." for any other text.
+CivilDate today_arg(const Args& args);
 
 // The argument "id", which most commands take.
 std::int64_t id_arg(const Args& args);

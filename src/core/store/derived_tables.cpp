@@ -1,6 +1,9 @@
 // The tables kept from `transactions`: what the pages ask of a ledger of a million rows is
 // answered from them instead of from every row.
+#include "core/store/derived_tables.h"
 #include "core/store/schema.h"
+
+#include "core/sqlite/query.h"
 
 namespace quor {
 namespace {
@@ -116,6 +119,17 @@ std::vector<DerivedStep> make_derived() {
 const std::vector<DerivedStep>& schema_derived() {
   static const std::vector<DerivedStep> derived = make_derived();
   return derived;
+}
+
+void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
+  for (const DerivedStep& derived : schema_derived())
+    for (const auto& [name, sql] : derived.triggers) execute(db, "DROP TRIGGER IF EXISTS " + name);
+  write();
+  for (const DerivedStep& derived : schema_derived()) {
+    execute(db, derived.clear_sql);
+    execute(db, derived.fill_sql);
+    for (const auto& [name, sql] : derived.triggers) execute(db, sql);
+  }
 }
 
 }  // namespace quor

@@ -335,6 +335,11 @@ std::vector<IndexStep> make_indexes() {
       // The register marks its rows that have attachments, and deleting a transaction
       // cascades to its documents.
       index("idx_documents_transaction", "documents(transaction_id)"),
+      // A report sums every transaction up to a day and walks the period's rows in date
+      // order. Measured on the generated ledger of 100 000 transactions: a report over its ten
+      // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
+      // over six months 18 ms instead of 25.
+      index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
   };
 }
 
@@ -351,8 +356,10 @@ const std::vector<IndexStep>& schema_indexes() {
 }
 
 const std::vector<std::string>& retired_indexes() {
-  // Balances read every amount from it; `transaction_totals` holds them now.
-  static const std::vector<std::string> names = {"idx_tx_account_amount"};
+  // idx_tx_account_amount: balances read every amount from it; `transaction_totals` holds them
+  // now. idx_tx_category_date: the budgets page's step to a category's newest row, the same
+  // columns as idx_tx_category.
+  static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date"};
   return names;
 }
 

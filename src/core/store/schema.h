@@ -41,7 +41,7 @@ struct DerivedStep {
   std::vector<std::pair<std::string, std::string>> triggers;
 };
 
-// The 20 tables in creation order, the 14 indexes created after them, the indexes that older
+// The 20 tables in creation order, the 15 indexes created after them, the indexes that older
 // versions made and this one drops, and the two derived tables: `transaction_totals` (count
 // and sum of the amounts per card, type, category, store and month) and `transaction_search`
 // (a trigram index of description, category and store).

@@ -3,7 +3,9 @@
 // and the activity feed. The core filters, counts and sums; the page reads 50 rows at a time.
 import { useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
+import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../lib/activity';
 import { deleteTransaction, deleteTransferPair, listTransferLegs } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
@@ -34,6 +36,20 @@ const CONFIRM_LOOK: ConfirmLook = {
   confirm: 'tx-danger',
 };
 
+// The sum of the filter result; a dash while it means nothing (transfers, nothing loaded). Rows
+// stored before amounts were bounded can sum beyond any number, which is said rather than shown
+// as infinity.
+function FilteredTotal(props: { total: number | null; currency: string }) {
+  const { total } = props;
+  if (total === null) return <strong>—</strong>;
+  if (!Number.isFinite(total)) return <strong class="tx-negative">Too large to show</strong>;
+  return (
+    <strong class={total >= 0 ? 'tx-positive' : 'tx-negative'}>
+      {(total >= 0 ? '+' : '-') + formatMoney(Math.abs(total), props.currency)}
+    </strong>
+  );
+}
+
 export function TransactionsPage() {
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
   const [selection, setSelection] = useState<ReadonlySet<number>>(new Set());
@@ -48,6 +64,7 @@ export function TransactionsPage() {
   const [editing, setEditing] = useState<Transaction | null>(null);
   const [transfer, setTransfer] = useState<TransferEdit | null>(null);
   const [pendingDelete, setPendingDelete] = useState<Transaction | null>(null);
+  const [allocating, setAllocating] = useState<Transaction | null>(null);
   const [bulkConfirm, setBulkConfirm] = useState(false);
   const [activityOn, setActivityOn] = useState(false);
   const [feed, setFeed] = useState<ActivityItem[]>([]);
@@ -56,7 +73,6 @@ export function TransactionsPage() {
   const cards = useMemo(() => new Map(lists.cards.map((card) => [card.id, card])), [lists.cards]);
   const title = (text: string) => lists.choices.titles[text] ?? text;
   const shown = register.rows ?? [];
-  const total = totals?.total ?? 0;
   // Selected rows outside the filter result stay: the confirmation counts only what will go.
   const targetCount = register.selectedInFilter;
   const noun = targetCount === 1 ? 'transaction' : 'transactions';
@@ -132,6 +148,7 @@ export function TransactionsPage() {
 
   function body() {
     if (register.loading) return <p class="tx-empty">Loading...</p>;
+    if (register.failure) return <LoadFailure text={register.failure} />;
     if (totals?.all === 0)
       return <p class="tx-empty">No transactions yet. Add one from the Dashboard.</p>;
     if (register.rows === null) return null;
@@ -181,6 +198,7 @@ export function TransactionsPage() {
                   setPanels({ ...panels, [kind]: panels[kind] === row.id ? null : row.id })
                 }
                 onEdit={() => editRow(row)}
+                onAllocate={() => setAllocating(row)}
                 onDelete={() => setPendingDelete(row)}
               />
             ),
@@ -199,13 +217,10 @@ export function TransactionsPage() {
         </div>
         <div class="tx-total">
           <span>Filtered Total</span>
-          {filters.type === 'transfer' ? (
-            <strong>—</strong>
-          ) : (
-            <strong class={total >= 0 ? 'tx-positive' : 'tx-negative'}>
-              {(total >= 0 ? '+' : '-') + formatMoney(Math.abs(total), lists.currency)}
-            </strong>
-          )}
+          <FilteredTotal
+            total={filters.type === 'transfer' || totals === null ? null : totals.total}
+            currency={lists.currency}
+          />
         </div>
         <button
           type="button"
@@ -297,6 +312,19 @@ export function TransactionsPage() {
           onClose={() => setTransfer(null)}
           onSaved={async () => {
             setTransfer(null);
+            await register.reload();
+          }}
+        />
+      )}
+      {allocating && (
+        <AllocateIncomeDialog
+          incomeDate={allocating.date}
+          incomeDescription={allocating.description}
+          incomeAmount={Math.abs(allocating.amount)}
+          sourceAccountId={allocating.account_id ?? 0}
+          currencyCode={lists.currency}
+          onDone={async () => {
+            setAllocating(null);
             await register.reload();
           }}
         />

@@ -3,9 +3,10 @@ import { useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { updateTransfer } from '../../lib/ledger';
+import { parsePositiveAmount } from '../../lib/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 
 // The row that opened the dialog, with the legs of its pair (itself alone without a pair).
 export interface TransferEdit {
@@ -15,7 +16,7 @@ export interface TransferEdit {
 
 export interface TransferEditProps {
   edit: TransferEdit;
-  cards: AccountWithBalance[];
+  cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
 }
@@ -23,6 +24,20 @@ export interface TransferEditProps {
 function legCard(edit: TransferEdit, negative: boolean): string {
   const leg = edit.legs.find((row) => row.amount < 0 === negative);
   return leg === undefined || leg.account_id === null ? '' : String(leg.account_id);
+}
+
+// The amount once the checks pass, or the first failed check's message; the core reads the
+// amount (an amount beyond its bound is refused with its own text).
+async function checked(amount: string, from: string, to: string): Promise<number | string> {
+  let value: number | null;
+  try {
+    value = await parsePositiveAmount(amount);
+  } catch (refusal) {
+    return refusalText(refusal);
+  }
+  if (value === null) return 'Enter an amount greater than 0.';
+  if (from === '' || to === '' || from === to) return 'Choose two different accounts.';
+  return value;
 }
 
 export function TransferEditDialog(props: TransferEditProps) {
@@ -36,10 +51,13 @@ export function TransferEditDialog(props: TransferEditProps) {
 
   async function save() {
     setError('');
-    const value = amount.trim() === '' ? 0 : Number(amount);
-    if (!Number.isFinite(value) || value <= 0) return setError('Enter an amount greater than 0.');
-    if (from === '' || to === '' || from === to) return setError('Choose two different accounts.');
     setSaving(true);
+    const value = await checked(amount, from, to);
+    if (typeof value === 'string') {
+      setError(value);
+      setSaving(false);
+      return;
+    }
     try {
       await updateTransfer(row.transfer_pair_id ?? '', {
         date: row.date,

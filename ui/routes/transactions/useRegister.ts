@@ -1,10 +1,13 @@
 // The register's data: the lists it shows rows with (cards, currency, recurring items, the
 // filter's choices) and, for the current filter, the rows read so far and the figures of the
 // whole filter result. Rows come a page at a time; the figures are SQL aggregates. When
-// questions overlap, only the newest one's answers are applied.
+// questions overlap, only the newest one's answers are applied. The cards are read without
+// their balances, which the register never shows: a balance that cannot be summed must not keep
+// the user from the rows that need correcting. A first read that fails leaves the failure to
+// show in place of the rows; a later one keeps what was shown.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { currencyCode } from '../../lib/data';
-import { listAccountsWithBalances } from '../../lib/ledger';
+import { listAccounts } from '../../lib/ledger';
 import { listRecurring } from '../../lib/recurring';
 import {
   type RegisterChoices,
@@ -16,14 +19,14 @@ import {
   registerPage,
   registerTotals,
 } from '../../lib/register';
-import { refusalText } from '../../lib/refusal';
+import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, RecurringTransaction } from '../../lib/types';
+import type { Account, RecurringTransaction } from '../../lib/types';
 import { TRANSACTIONS_PAGE_SIZE } from './transactionsView';
 
 export interface RegisterLists {
   currency: string;
-  cards: AccountWithBalance[];
+  cards: Account[];
   recurring: RecurringTransaction[];
   choices: RegisterChoices;
 }
@@ -42,7 +45,7 @@ const SEARCH_TOTALS_DELAY_MS = 250;
 async function readLists(): Promise<RegisterLists> {
   const [currency, cards, recurring, choices] = await Promise.all([
     currencyCode(),
-    listAccountsWithBalances(),
+    listAccounts(),
     listRecurring(),
     registerChoices(),
   ]);
@@ -50,7 +53,7 @@ async function readLists(): Promise<RegisterLists> {
 }
 
 function failed(error: unknown) {
-  showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
+  showToast(loadFailureText('transactions', error), 'error');
 }
 
 // What is shown for one filter: the rows read so far, the next page once it has been read
@@ -68,6 +71,8 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
   const [shown, setShown] = useState<Shown | null>(null);
   const [totals, setTotals] = useState<RegisterTotals | null>(null);
   const [loading, setLoading] = useState(true);
+  const [failure, setFailure] = useState<string | null>(null);
+  const loaded = useRef(false);
   const question = useRef(0);
   const pendingTotals = useRef(0);
   const selected = useRef(selection);
@@ -105,7 +110,10 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
         const read = await registerTotals(filter);
         if (mine === question.current) setTotals(read);
       } catch (error) {
-        if (mine === question.current) failed(error);
+        if (mine !== question.current) return;
+        // No figures rather than those of the previous filter.
+        setTotals(null);
+        failed(error);
       }
     }, totalsDelay);
     try {
@@ -116,6 +124,8 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
       ]);
       if (mine !== question.current) return;
       if (read) setLists(read);
+      loaded.current = true;
+      setFailure(null);
       setShown({ key, rows: page, ahead: null, selectedInFilter });
       readAhead(mine, page.length, page.length);
     } catch (error) {
@@ -123,6 +133,7 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
       window.clearTimeout(pendingTotals.current);
       // A failed read leaves what was shown.
       setShown(before && { ...before, key });
+      if (!loaded.current) setFailure(loadFailureText('transactions', error));
       failed(error);
     }
     setLoading(false);
@@ -157,6 +168,8 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
     selectedInFilter: current?.selectedInFilter ?? 0,
     totals,
     loading,
+    // The first read's failure, while nothing was ever shown.
+    failure,
     loadMore,
     // Everything read again after a change, starting at the first page.
     reload: () => show(true),

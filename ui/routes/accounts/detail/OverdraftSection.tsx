@@ -5,9 +5,9 @@ import { saveOverdraftLimit } from '../../../lib/accountsPage';
 import { formatMoney } from '../../../lib/money';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import { DecimalField } from './DecimalField';
-import { Meter } from './Meter';
-import { SaveButton } from './SaveButton';
+import { DecimalField } from '../../../components/DecimalField';
+import { Meter } from '../../../components/Meter';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 function OverdraftMeter(props: SectionProps) {
