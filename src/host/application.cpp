@@ -1,6 +1,7 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/import/import_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "core/store/database.h"
@@ -106,6 +107,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(fs_commands(scope));
   registry.add(dialog_commands(*parts.dialogs, scope));
   registry.add(attachments_commands(data_store(), scope));
+  registry.add(import_commands(
+      data_store(), [&scope](const std::filesystem::path& path) { return scope.allows(path); }));
   registry.add(path_commands());
   registry.add(window_commands(*parts.window));
 

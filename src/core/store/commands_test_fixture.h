@@ -12,6 +12,14 @@
 
 namespace quor::testing {
 
+// Calls a command of `set` the way the dispatcher calls it.
+inline Json call_command(const CommandSet& set, const std::string& name, Json args) {
+  const Command* command = set.find(name);
+  if (command == nullptr) throw std::logic_error("no command " + name);
+  return std::get<Json>(
+      command->run(Invocation{Args("plugin:" + set.name() + "|" + name, std::move(args)), {}, {}}));
+}
+
 // The "data" command set on a fresh database file, made of the areas' commands that `adders`
 // add, called the way the dispatcher calls it.
 template <auto... adders>
@@ -22,10 +30,7 @@ class DataCommandsTest : public ::testing::Test {
   CommandSet set = make_set();
 
   Json call(const std::string& name, Json args = Json::object()) {
-    const Command* command = set.find(name);
-    if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(
-        command->run(Invocation{Args("plugin:data|" + name, std::move(args)), {}, {}}));
+    return call_command(set, name, std::move(args));
   }
 
   // The refusal text of a call that must fail, or "no refusal".

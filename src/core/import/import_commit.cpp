@@ -1,0 +1,121 @@
+#include "core/import/import_commit.h"
+
+#include "core/entry/transaction_entry.h"
+#include "core/import/import_texts.h"
+#include "core/ledger/ledger_transactions.h"
+#include "core/platform/civil_date.h"
+#include "core/platform/unicode_text.h"
+#include "core/reference/reference_lists.h"
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+bool writes(const ReviewedRow& reviewed) {
+  return reviewed.row.selected && !trim_blanks(reviewed.row.description).empty();
+}
+
+double row_amount(const ReviewedRow& reviewed) {
+  const std::string& description = reviewed.row.description;
+  if (!reviewed.typed_amount) {
+    if (!std::isfinite(reviewed.row.amount))
+      throw std::invalid_argument(import_texts::bad_amount(description, "not a finite number"));
+    return std::abs(reviewed.row.amount);
+  }
+  std::optional<double> amount = read_typed_amount(*reviewed.typed_amount);
+  if (!amount)
+    throw std::invalid_argument(import_texts::bad_amount(description, *reviewed.typed_amount));
+  return *amount;
+}
+
+std::optional<int> row_quantity(const ReviewedRow& reviewed) {
+  if (!reviewed.typed_quantity) return reviewed.row.quantity;
+  std::optional<TypedQuantity> typed = read_typed_quantity(*reviewed.typed_quantity);
+  if (!typed)
+    throw std::invalid_argument(
+        import_texts::bad_quantity(reviewed.row.description, *reviewed.typed_quantity));
+  return typed->quantity;
+}
+
+TransactionInput transaction_of(const ReviewedRow& reviewed) {
+  const ImportReviewRow& row = reviewed.row;
+  if (row.type != "income" && row.type != "expense")
+    throw std::invalid_argument(std::string(import_texts::kBadType));
+  if (!row.account_id) throw std::invalid_argument(std::string(import_texts::kNoCard));
+  const bool expense = row.type == "expense";
+  const double amount = row_amount(reviewed);
+  TransactionInput input;
+  input.date = row.date;
+  input.description = row.description;
+  input.amount = expense ? -amount : amount;
+  input.type = row.type;
+  input.category = row.category.empty() ? "Other" : row.category;
+  input.account_id = row.account_id;
+  input.payment_method =
+      row.payment_method.empty() ? std::nullopt : std::optional<std::string>(row.payment_method);
+  if (std::optional<int> quantity = row_quantity(reviewed)) input.quantity = *quantity;
+  input.line_note = row.line_note;
+  if (expense) {
+    AtmOrFee kind = detect_atm_or_fee(row.description);
+    input.is_atm = kind.is_atm;
+    input.is_fee = kind.is_fee;
+  }
+  return input;
+}
+
+std::vector<TransactionInput> checked_inputs(const std::vector<ReviewedRow>& rows) {
+  std::vector<std::string> undated;
+  for (const ReviewedRow& reviewed : rows)
+    if (writes(reviewed) && !parse_civil_date(reviewed.row.date))
+      undated.push_back(trim_blanks(reviewed.row.description));
+  if (!undated.empty()) throw std::invalid_argument(import_texts::rows_without_date(undated));
+  std::vector<TransactionInput> inputs;
+  for (const ReviewedRow& reviewed : rows)
+    if (writes(reviewed)) inputs.push_back(transaction_of(reviewed));
+  return inputs;
+}
+
+bool card_exists(Connection& db, std::int64_t id) {
+  return !std::holds_alternative<std::nullptr_t>(
+      select_value(db, "SELECT 1 FROM accounts WHERE id = ?", {id}));
+}
+
+}  // namespace
+
+std::optional<double> read_typed_amount(const std::string& typed) {
+  const std::string text = trim_blanks(typed);
+  const bool zero =
+      std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+  if (zero && std::count(text.begin(), text.end(), '.') <= 1) return 0.0;
+  return finance::parse_positive_amount(text);
+}
+
+std::optional<TypedQuantity> read_typed_quantity(const std::string& typed) {
+  const std::string text = trim_blanks(typed);
+  if (text.empty()) return TypedQuantity{};
+  if (text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const int value = std::stoi(text);
+  return TypedQuantity{value == 0 ? std::nullopt : std::optional<int>(value)};
+}
+
+std::int64_t commit_import(Connection& db, const std::vector<ReviewedRow>& rows) {
+  const std::vector<TransactionInput> inputs = checked_inputs(rows);
+  return with_transaction(db, [&] {
+    std::set<std::int64_t> cards;
+    for (const TransactionInput& input : inputs) cards.insert(*input.account_id);
+    for (std::int64_t card : cards)
+      if (!card_exists(db, card)) throw std::invalid_argument(std::string(import_texts::kCardGone));
+    for (const TransactionInput& input : inputs) add_transaction(db, input);
+    return static_cast<std::int64_t>(inputs.size());
+  });
+}
+
+}  // namespace quor
