@@ -113,7 +113,7 @@ std::int64_t commit_import(Connection& db, const std::vector<ReviewedRow>& rows)
     for (const TransactionInput& input : inputs) cards.insert(*input.account_id);
     for (std::int64_t card : cards)
       if (!card_exists(db, card)) throw std::invalid_argument(std::string(import_texts::kCardGone));
-    for (const TransactionInput& input : inputs) add_transaction(db, input);
+    add_transactions(db, inputs);
     return static_cast<std::int64_t>(inputs.size());
   });
 }

@@ -174,7 +174,7 @@ CsvColumnMapping mapping_arg(const Args& args, std::string_view key) {
 }
 
 std::vector<ReviewedRow> reviewed_rows_arg(const Args& args, std::string_view key) {
-  Json list = args.required<Json>(key);
+  const Json& list = args.required_json(key);  // a whole statement: read in place
   if (!list.is_array()) throw args.invalid(key, "expected a list of rows");
   std::vector<ReviewedRow> rows;
   rows.reserve(list.size());
