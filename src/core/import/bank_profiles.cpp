@@ -75,24 +75,45 @@ int first_header_with(const std::vector<std::string>& reduced, Fragments fragmen
   return -1;
 }
 
+using Lowered = std::vector<std::string>;
+
+// The headers lower-cased and trimmed, as find_column compares them.
+Lowered lowered_headers(const std::vector<std::string>& headers) {
+  Lowered lowered;
+  lowered.reserve(headers.size());
+  for (const std::string& header : headers) lowered.push_back(lower_case(trim_blanks(header)));
+  return lowered;
+}
+
+int find_lowered(const Lowered& lowered, Fragments candidates, Fragments rivals = {}) {
+  for (std::string_view candidate : candidates) {
+    for (std::size_t i = 0; i < lowered.size(); ++i) {
+      if (lowered[i].find(candidate) == std::string::npos) continue;
+      if (contains_any(lowered[i], rivals)) continue;
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 struct ProfileColumns {
   CsvColumnMapping mapping;
   bool found_amount = false;
 };
 
-ProfileColumns profile_columns(const std::vector<std::string>& headers, const BankProfile& p) {
+ProfileColumns profile_columns(const Lowered& headers, const BankProfile& p) {
   CsvColumnMapping m;
-  m.date = find_column(headers, p.date);
-  m.description = find_column(headers, p.description);
-  const int debit = find_column(headers, p.debit, p.credit);
-  const int credit = find_column(headers, p.credit, p.debit);
+  m.date = find_lowered(headers, p.date);
+  m.description = find_lowered(headers, p.description);
+  const int debit = find_lowered(headers, p.debit, p.credit);
+  const int credit = find_lowered(headers, p.credit, p.debit);
   if (debit >= 0 && credit >= 0) {
     m.debit = debit;
     m.credit = credit;
     m.is_dual_column = true;
     return {m, true};
   }
-  m.amount = find_column(headers, kAmountFallback);
+  m.amount = find_lowered(headers, kAmountFallback);
   return {m, m.amount >= 0};
 }
 
@@ -124,28 +145,19 @@ const BankProfile* require_bank_profile(std::string_view id) {
 }
 
 int find_column(const std::vector<std::string>& headers, Fragments candidates, Fragments rivals) {
-  std::vector<std::string> lowered;
-  lowered.reserve(headers.size());
-  for (const std::string& header : headers) lowered.push_back(lower_case(trim_blanks(header)));
-  for (std::string_view candidate : candidates) {
-    for (std::size_t i = 0; i < lowered.size(); ++i) {
-      if (lowered[i].find(candidate) == std::string::npos) continue;
-      if (contains_any(lowered[i], rivals)) continue;
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  return find_lowered(lowered_headers(headers), candidates, rivals);
 }
 
 CsvColumnMapping map_columns_for_profile(const std::vector<std::string>& headers,
                                          const BankProfile& profile) {
-  return profile_columns(headers, profile).mapping;
+  return profile_columns(lowered_headers(headers), profile).mapping;
 }
 
 std::optional<ProfileMatch> detect_bank_profile(const std::vector<std::string>& headers) {
+  const Lowered lowered = lowered_headers(headers);
   std::optional<ProfileMatch> best;
   for (const BankProfile& profile : BANK_PROFILES) {
-    ProfileColumns columns = profile_columns(headers, profile);
+    ProfileColumns columns = profile_columns(lowered, profile);
     const int score = (columns.mapping.date >= 0 ? 2 : 0) +
                       (columns.mapping.description >= 0 ? 2 : 0) + (columns.found_amount ? 2 : 0);
     if (score >= 4 && (!best || score > best->score)) best = ProfileMatch{&profile, score};

@@ -3,7 +3,7 @@
 #include "core/import/import_text.h"
 #include "core/platform/unicode_text.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace quor {
 namespace {
@@ -68,12 +68,16 @@ bool vas_code_at(std::string_view text, std::size_t at) {
   return word_ends_at(text, end);
 }
 
-bool has_entry(std::string_view text, std::string_view entry) {
-  if (entry != "vas#") return contains_phrase(text, entry);
-  for (std::size_t at = 0; at < text.size(); ++at)
-    if (word_starts_at(text, at) && vas_code_at(text, at)) return true;
-  return false;
+bool entry_at(std::string_view text, std::size_t at, std::string_view entry) {
+  if (entry == "vas#") return vas_code_at(text, at);
+  std::size_t end = match_phrase(text, at, entry);
+  return end != std::string_view::npos && word_ends_at(text, end);
 }
+
+struct IndexedEntry {
+  std::size_t rule;
+  std::string_view entry;
+};
 
 }  // namespace
 
@@ -96,15 +100,36 @@ const std::array<ImportCategoryRule, 16> IMPORT_CATEGORY_RULES = {{
     {"Insurance", kInsurance},
 }};
 
+namespace {
+
+// The entries by their first byte, so that each word of a text is tried only against the
+// entries that can start there: one pass over the text instead of one per entry.
+const std::array<std::vector<IndexedEntry>, 256>& entries_by_first_byte() {
+  static const auto index = [] {
+    std::array<std::vector<IndexedEntry>, 256> by_byte;
+    for (std::size_t rule = 0; rule < IMPORT_CATEGORY_RULES.size(); ++rule)
+      for (std::string_view entry : IMPORT_CATEGORY_RULES[rule].entries)
+        by_byte[static_cast<unsigned char>(entry[0])].push_back({rule, entry});
+    return by_byte;
+  }();
+  return index;
+}
+
+}  // namespace
+
 std::string guess_import_category(std::string_view text) {
   // Lower-cased first so that "CAFÉ" meets "café"; the entries' ASCII letters match any case.
   const std::string lowered = lower_case(text);
-  for (const ImportCategoryRule& rule : IMPORT_CATEGORY_RULES) {
-    if (std::any_of(rule.entries.begin(), rule.entries.end(),
-                    [&](std::string_view entry) { return has_entry(lowered, entry); }))
-      return std::string(rule.category);
+  const auto& index = entries_by_first_byte();
+  std::size_t first_rule = IMPORT_CATEGORY_RULES.size();
+  for (std::size_t at = 0; at < lowered.size() && first_rule > 0; ++at) {
+    if (!word_starts_at(lowered, at)) continue;
+    for (const IndexedEntry& candidate : index[static_cast<unsigned char>(lowered[at])])
+      if (candidate.rule < first_rule && entry_at(lowered, at, candidate.entry))
+        first_rule = candidate.rule;
   }
-  return "Other";
+  if (first_rule == IMPORT_CATEGORY_RULES.size()) return "Other";
+  return std::string(IMPORT_CATEGORY_RULES[first_rule].category);
 }
 
 }  // namespace quor
