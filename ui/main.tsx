@@ -3,6 +3,6 @@ import { RootLayout } from './frame/RootLayout';
 import './frame/fonts.css';
 import './frame/theme.css';
 import './frame/frame.css';
-import './lib/shared.css';
+import './components/shared.css';
 
 render(<RootLayout />, document.getElementById('app')!);

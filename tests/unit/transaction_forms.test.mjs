@@ -11,7 +11,7 @@ const { runnerImport } = await import(
 );
 const load = async (file) =>
   (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' })).module;
-const forms = await load('routes/dashboard/transactionForm.ts');
+const forms = await load('entry/transactionForm.ts');
 const figures = await load('lib/enteredFigures.ts');
 
 const row = (fields) => ({

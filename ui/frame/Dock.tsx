@@ -1,7 +1,7 @@
 // The navigation dock at the bottom: the page entries, a separator and Settings. An entry is
 // active only on its exact path, so a card's detail page or a legal page lights none.
-import { Icon } from '../lib/icons';
-import { Link } from '../lib/router';
+import { Icon } from '../components/icons';
+import { Link } from '../components/Link';
 import { NAV_ITEMS, SETTINGS_ITEM, type NavItem } from './navigation';
 
 function DockLink(props: { item: NavItem; path: string }) {

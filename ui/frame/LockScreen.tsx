@@ -1,6 +1,7 @@
 // The full-window lock: the PIN field over the large breathing letters of the wordmark. It is
 // created afresh each time the window locks, with an empty entry and no error.
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { useFocusOnOpen } from '../components/useFocusOnOpen';
 import { PIN_MAX_DIGITS, PIN_MIN_DIGITS, pinDigits, verifyPin } from '../lib/pin';
 
 const KEY_EVENTS = ['keydown', 'keyup', 'keypress'] as const;
@@ -24,10 +25,9 @@ export function LockScreen(props: { onUnlock: () => void }) {
   const [error, setError] = useState('');
   const [checking, setChecking] = useState(false);
   const running = useRef(false);
-  const field = useRef<HTMLInputElement>(null);
+  const field = useFocusOnOpen<HTMLInputElement>();
   const layer = useRef<HTMLDivElement>(null);
 
-  useEffect(() => field.current?.focus(), []);
   useKeysKeptFromPages(layer);
 
   const onInput = (event: Event) => {

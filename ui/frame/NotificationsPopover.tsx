@@ -1,7 +1,7 @@
 // The active notifications under the bell. A row links to its page; its dismiss button is not
 // part of the row, so dismissing keeps the popover open and follows no link.
-import { Icon } from '../lib/icons';
-import { Link } from '../lib/router';
+import { Icon } from '../components/icons';
+import { Link } from '../components/Link';
 import type { AppAlert } from '../lib/types';
 import { Popover } from './Popover';
 

@@ -1,7 +1,8 @@
 // A panel under the top-right buttons with a transparent layer over the rest of the window:
 // a click on the layer (the page and the dock included) only closes the panel.
 import type { ComponentChildren } from 'preact';
-import { Icon } from '../lib/icons';
+import { Backdrop } from '../components/Backdrop';
+import { CloseButton } from '../components/CloseButton';
 
 export function Popover(props: {
   title: string;
@@ -14,26 +15,12 @@ export function Popover(props: {
   const titleId = `popover-${props.title.toLowerCase().replace(/\W+/g, '-')}`;
   return (
     <>
-      <button
-        type="button"
-        class="popover-layer"
-        aria-label={props.layerLabel}
-        onClick={props.onClose}
-      />
+      <Backdrop label={props.layerLabel} onClose={props.onClose} />
       <section class="popover-panel" role="dialog" aria-labelledby={titleId}>
         <header class="popover-header">
           <h2 id={titleId}>{props.title}</h2>
           {props.aside}
-          {props.closeButton && (
-            <button
-              type="button"
-              class="icon-button small"
-              aria-label="Close"
-              onClick={props.onClose}
-            >
-              <Icon name="close" size={16} />
-            </button>
-          )}
+          {props.closeButton && <CloseButton onClose={props.onClose} />}
         </header>
         {props.children}
       </section>

@@ -1,7 +1,7 @@
 // The column of toasts at the top centre. A toast that has expired stays on screen for the
 // length of its leaving animation, then goes.
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
-import { Icon } from '../lib/icons';
+import { Icon } from '../components/icons';
 import { useToasts, type Toast } from '../lib/toast';
 
 const LEAVE_MS = 200;

@@ -1,7 +1,7 @@
 // The buttons at the top right: the glossary (on the dashboard only) and the bell with the
 // number of active alerts. They stay above a popover's layer, so pressing one while the other
 // popover is open switches straight over.
-import { Icon } from '../lib/icons';
+import { Icon } from '../components/icons';
 import { GlossaryPopover } from './GlossaryPopover';
 import { NotificationsPopover } from './NotificationsPopover';
 import type { AppAlert } from '../lib/types';

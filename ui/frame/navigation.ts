@@ -1,6 +1,6 @@
 // The program's routes: the dock's entries and the pages reached only from the settings page.
 // The build writes one page shell per route from this list, so it stays free of page code.
-import type { IconName } from '../lib/icons';
+import type { IconName } from '../components/icons';
 
 export interface NavItem {
   href: string;

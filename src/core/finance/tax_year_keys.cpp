@@ -1,19 +1,6 @@
 #include "core/finance/tax_year_keys.h"
 
 namespace quor::finance {
-namespace {
-
-std::optional<int> read_digits(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-}  // namespace
 
 int tax_year_start(const CivilDate& date) {
   return date.month <= 2 ? date.year - 1 : date.year;

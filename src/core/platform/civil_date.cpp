@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace quor {
-namespace {
 
 std::optional<int> read_digits(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -15,8 +14,6 @@ std::optional<int> read_digits(std::string_view text) {
   }
   return value;
 }
-
-}  // namespace
 
 bool is_leap_year(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

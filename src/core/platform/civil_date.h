@@ -17,6 +17,10 @@ struct CivilDate {
   friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
+// The number written by `text` in decimal digits only (no sign, no blanks); nullopt for
+// anything else, the empty text included.
+std::optional<int> read_digits(std::string_view text);
+
 bool is_leap_year(int year);
 // 28 to 31; `month` is 1 to 12.
 int days_in_month(int year, int month);

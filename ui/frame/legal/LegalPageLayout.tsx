@@ -1,8 +1,8 @@
 // The shared page of the three legal texts: its own scroll area, a way back to the settings
 // page where the texts are linked from, and a way back to the top.
 import { useRef } from 'preact/hooks';
-import { Icon } from '../../lib/icons';
-import { Link } from '../../lib/router';
+import { Icon } from '../../components/icons';
+import { Link } from '../../components/Link';
 import { copyrightLine } from '../copyright';
 
 export interface LegalSection {

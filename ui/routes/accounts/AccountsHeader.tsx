@@ -1,7 +1,7 @@
 // The cards page's header: the title, the hidden-cards toggle and the net-worth box with its
 // breakdown.
 import { formatSignedMoney } from '../../lib/money';
-import { NetWorthBreakdown } from '../../lib/NetWorthBreakdown';
+import { NetWorthBreakdown } from '../../components/NetWorthBreakdown';
 import type { NetWorthSplit } from '../../lib/types';
 
 function toggleText(hiddenCount: number, showHidden: boolean): string {

@@ -1,10 +1,10 @@
 // One card on the cards page: the hide button, the link to its detail page (accent, name, type,
 // purpose and loyalty chips, balance, interest footer), and the purpose and expiry rows.
 import { daysUntil } from '../../lib/days';
-import { Icon } from '../../lib/icons';
+import { Icon } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
 import { formatCount } from '../../lib/numbers';
-import { Link } from '../../lib/router';
+import { Link } from '../../components/Link';
 import type { AccountPurpose, AccountWithBalance, CardTile } from '../../lib/types';
 import { ExpiryRow, type ExpiryEditing } from './ExpiryRow';
 import { PurposeChip } from './PurposeChip';

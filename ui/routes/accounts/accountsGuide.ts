@@ -1,5 +1,5 @@
 // The cards page's guide.
-import type { GuideSection } from '../../lib/GuideDialog';
+import type { GuideSection } from '../../components/GuideDialog';
 
 export const ACCOUNTS_GUIDE_SECTIONS: readonly GuideSection[] = [
   {

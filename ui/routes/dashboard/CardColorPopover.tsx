@@ -2,9 +2,11 @@
 // the saved colours. Fixed in the window under the button that opened it, its right side at
 // least 250 px from the left edge so that it never starts left of the window. Escape, its close
 // button and any press outside close it; presses inside do not reach the page.
-import { useEffect, useRef } from 'preact/hooks';
-import { CARD_COLOR_PALETTE } from '../../lib/cards/cardColors';
-import { Icon } from '../../lib/icons';
+import { useRef } from 'preact/hooks';
+import { CloseButton } from '../../components/CloseButton';
+import { Icon } from '../../components/icons';
+import { useModal } from '../../components/useModal';
+import { CARD_COLOR_PALETTE } from '../../lib/cardColors';
 import { SavedSwatch, Swatch } from './ColorRow';
 
 export interface ColorPopoverState {
@@ -24,21 +26,6 @@ export function popoverFor(cardId: number, color: string, button: HTMLElement): 
   };
 }
 
-function useDismissal(panel: { current: HTMLElement | null }, onClose: () => void) {
-  useEffect(() => {
-    const outside = (event: Event) => {
-      if (!panel.current?.contains(event.target as Node)) onClose();
-    };
-    const escape = (event: KeyboardEvent) => event.key === 'Escape' && onClose();
-    document.addEventListener('pointerdown', outside, true);
-    document.addEventListener('keydown', escape);
-    return () => {
-      document.removeEventListener('pointerdown', outside, true);
-      document.removeEventListener('keydown', escape);
-    };
-  }, [onClose]);
-}
-
 export function CardColorPopover(props: {
   state: ColorPopoverState;
   saved: readonly string[];
@@ -50,7 +37,7 @@ export function CardColorPopover(props: {
 }) {
   const { state } = props;
   const panel = useRef<HTMLElement>(null);
-  useDismissal(panel, props.onClose);
+  useModal(props.onClose, { closeOnEscape: true, outsideOf: panel });
   const current = state.cardColor.toLowerCase();
   return (
     <section
@@ -66,14 +53,7 @@ export function CardColorPopover(props: {
     >
       <header>
         <h2 id="color-popover-title">Choose Color</h2>
-        <button
-          type="button"
-          class="icon-button small"
-          aria-label="Close color picker"
-          onClick={props.onClose}
-        >
-          <Icon name="close" size={14} />
-        </button>
+        <CloseButton label="Close color picker" size={14} onClose={props.onClose} />
       </header>
       <div class="palette">
         {CARD_COLOR_PALETTE.map((color) => (

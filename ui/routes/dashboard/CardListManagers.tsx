@@ -1,5 +1,5 @@
 // Manage Card Types and Manage Purposes: the user's own entries of the two lists.
-import { ManageListDialog } from '../../lib/ManageListDialog';
+import { ManageListDialog } from '../../components/ManageListDialog';
 import type { CardListsState } from './useCardLists';
 
 export type CardListManager = 'types' | 'purposes';

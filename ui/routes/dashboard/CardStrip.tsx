@@ -1,7 +1,7 @@
 // The dashboard's horizontal strip of cards, ending with "Add Card". It keeps the strip's view
 // state: the one inline edit and the colour popover.
 import { useCallback, useState } from 'preact/hooks';
-import { Icon } from '../../lib/icons';
+import { Icon } from '../../components/icons';
 import { setAccountColor } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import type { AccountWithBalance, CardBadges, CustomCardLists } from '../../lib/types';

@@ -1,6 +1,6 @@
 // The dashboard's cards area: the heading with the segment switch, "Scroll for more", the hidden
 // cards toggle and "Clear card filter", then the card strip.
-import { Icon } from '../../lib/icons';
+import { Icon } from '../../components/icons';
 import type { AccountWithBalance } from '../../lib/types';
 import { CardStrip, type CardStripProps } from './CardStrip';
 

@@ -2,7 +2,7 @@
 // host with the new-card, income/expense and transfer forms, the list managers, the delete
 // confirmation and the guide.
 import { useState } from 'preact/hooks';
-import { PageGuide } from '../../lib/GuideDialog';
+import { PageGuide } from '../../components/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -13,15 +13,15 @@ import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
-import { ManageStores } from './ManageStores';
+import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NEW_CARD_DEFAULTS } from './newCardForm';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
-import { useEntryForms } from './useEntryForms';
-import { useEntryLists } from './useEntryLists';
-import { TransactionDialog } from './TransactionDialog';
-import { TransferDialog } from './TransferDialog';
+import { useEntryForms } from '../../entry/useEntryForms';
+import { useEntryLists } from '../../entry/useEntryLists';
+import { TransactionDialog } from '../../entry/TransactionDialog';
+import { TransferDialog } from '../../entry/TransferDialog';
 import './dashboard.css';
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {

@@ -1,6 +1,6 @@
 // The rail of actions at the right edge: groups of icon buttons, a divider between groups, each
 // button titled and named by its label. An action appears once the dialog it opens exists.
-import { Icon, type IconName } from '../../lib/icons';
+import { Icon, type IconName } from '../../components/icons';
 
 export type RailActionId =
   | 'income'

@@ -1,7 +1,7 @@
 // The confirmation before the dashboard deletes something. Deleting a card takes its
 // transactions, budgets, recurring items and debit orders with it, and the files attached to
 // those transactions.
-import { useState } from 'preact/hooks';
+import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { remove } from '../../lib/fs';
 import { deleteAccountCascade } from '../../lib/ledger';
 import { showToast } from '../../lib/toast';
@@ -23,6 +23,13 @@ const CASCADE_TEXT: Partial<Record<DeleteTarget['kind'], string>> = {
     'deleted too. Goals linked to it will switch to manual tracking instead of being deleted. ',
 };
 
+const CONFIRM_LOOK: ConfirmLook = {
+  panel: 'delete-confirm',
+  actions: 'dialog-actions',
+  cancel: 'dash-secondary',
+  confirm: 'dash-danger',
+};
+
 async function removeFiles(paths: string[]) {
   const results = await Promise.allSettled(paths.map((path) => remove(path)));
   for (const result of results)
@@ -36,10 +43,8 @@ export function DeleteConfirmDialog(props: {
   onDeleted: () => void;
 }) {
   const { kind, id, label } = props.target;
-  const [deleting, setDeleting] = useState(false);
 
   async function confirm() {
-    setDeleting(true);
     let files: string[];
     try {
       files = await DELETIONS[kind](id);
@@ -55,29 +60,16 @@ export function DeleteConfirmDialog(props: {
   }
 
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Cancel" onClick={props.onClose} />
-      <section
-        class="dialog-panel delete-confirm"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby="delete-title"
-      >
-        <h2 id="delete-title">{`Delete ${kind}?`}</h2>
-        <p>
-          {`This will permanently remove "${label}". `}
-          {CASCADE_TEXT[kind]}
-          {"This can't be undone."}
-        </p>
-        <div class="dialog-actions">
-          <button type="button" class="dash-secondary" onClick={props.onClose}>
-            Cancel
-          </button>
-          <button type="button" class="dash-danger" disabled={deleting} onClick={confirm}>
-            Delete
-          </button>
-        </div>
-      </section>
-    </div>
+    <ConfirmDialog
+      title={`Delete ${kind}?`}
+      text={
+        `This will permanently remove "${label}". ` +
+        `${CASCADE_TEXT[kind] ?? ''}This can't be undone.`
+      }
+      confirmLabel="Delete"
+      look={CONFIRM_LOOK}
+      onConfirm={confirm}
+      onClose={props.onClose}
+    />
   );
 }

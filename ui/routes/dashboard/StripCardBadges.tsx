@@ -1,6 +1,6 @@
 // A strip card's credit bar and its overdraft and loyalty badges, as the core worked them out.
-import { LoyaltyChip } from '../../lib/cards/LoyaltyChip';
-import { Icon } from '../../lib/icons';
+import { LoyaltyChip } from '../../components/LoyaltyChip';
+import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
 import type { CardBadges } from '../../lib/types';
 

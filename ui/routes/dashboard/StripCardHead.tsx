@@ -1,7 +1,7 @@
 // A strip card's name, type badge, business mark and purpose chip; pressing the name, the badge
 // or the chip opens its editor in its place.
-import { useEffect, useRef } from 'preact/hooks';
-import { Icon } from '../../lib/icons';
+import { Icon } from '../../components/icons';
+import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import type { AccountPurpose, AccountType, AccountWithBalance } from '../../lib/types';
 import type { EditField, InlineEditing } from './useInlineEdit';
 
@@ -16,13 +16,6 @@ export interface HeadProps {
 function editedValue(props: HeadProps, field: EditField): string | null {
   const { edit } = props.editing;
   return edit && edit.cardId === props.card.id && edit.field === field ? edit.value : null;
-}
-
-// An editor takes the focus when it opens, so that leaving it commits.
-function useFocusOnOpen<T extends HTMLElement>() {
-  const field = useRef<T>(null);
-  useEffect(() => field.current?.focus(), []);
-  return field;
 }
 
 function NameEditor(props: { value: string; editing: InlineEditing }) {

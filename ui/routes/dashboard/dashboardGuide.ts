@@ -1,5 +1,5 @@
 // The dashboard's page guide.
-import type { GuideSection } from '../../lib/GuideDialog';
+import type { GuideSection } from '../../components/GuideDialog';
 
 export const DASHBOARD_GUIDE: readonly GuideSection[] = [
   {

@@ -1,6 +1,6 @@
 // The "New Card / Account" form as the dashboard's host keeps it; the form reset brings back
 // these defaults.
-import { DEFAULT_CARD_COLOR } from '../../lib/cards/cardColors';
+import { DEFAULT_CARD_COLOR } from '../../lib/cardColors';
 import type { NewCardFields } from '../../lib/types';
 
 export const NEW_CARD_DEFAULTS: NewCardFields = {

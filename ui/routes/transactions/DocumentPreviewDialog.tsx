@@ -1,6 +1,7 @@
 // The preview of one attachment: images inline, PDFs in a frame, anything else as a note. The
 // bytes come from the core by document id and are shown from a blob of the page's origin.
 import { useEffect, useState } from 'preact/hooks';
+import { Modal } from '../../components/Modal';
 import { documentUrl, formatFileSize } from '../../lib/attachments';
 import { showToast } from '../../lib/toast';
 import type { TransactionDocument } from '../../lib/types';
@@ -34,28 +35,30 @@ export function DocumentPreviewDialog(props: {
 
   if (url === null) return null;
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Close" onClick={props.onClose} />
-      <section class="dialog-panel tx-preview" role="dialog" aria-modal="true" aria-label={document.original_name}>
-        <header class="tx-preview-head">
-          <div>
-            <h2>{document.original_name}</h2>
-            <p class="tx-muted">{`${formatFileSize(document.file_size)} · ${document.mime_type}`}</p>
-          </div>
-          <button type="button" aria-label="Close preview" onClick={props.onClose}>
-            ×
-          </button>
-        </header>
-        <div class="tx-preview-body">
-          {document.mime_type.startsWith('image/') ? (
-            <img src={url} alt={document.original_name} />
-          ) : document.mime_type === 'application/pdf' ? (
-            <iframe src={url} title={document.original_name} />
-          ) : (
-            <p>Preview not available for this file type.</p>
-          )}
+    <Modal
+      class="tx-preview"
+      dimLabel="Close"
+      label={document.original_name}
+      onClose={props.onClose}
+    >
+      <header class="tx-preview-head">
+        <div>
+          <h2>{document.original_name}</h2>
+          <p class="tx-muted">{`${formatFileSize(document.file_size)} · ${document.mime_type}`}</p>
         </div>
-      </section>
-    </div>
+        <button type="button" aria-label="Close preview" onClick={props.onClose}>
+          ×
+        </button>
+      </header>
+      <div class="tx-preview-body">
+        {document.mime_type.startsWith('image/') ? (
+          <img src={url} alt={document.original_name} />
+        ) : document.mime_type === 'application/pdf' ? (
+          <iframe src={url} title={document.original_name} />
+        ) : (
+          <p>Preview not available for this file type.</p>
+        )}
+      </div>
+    </Modal>
   );
 }

@@ -2,15 +2,15 @@
 // filtered total, paging, selection with bulk delete, the in-row editor, the transfer editor
 // and the activity feed.
 import { useEffect, useMemo, useState } from 'preact/hooks';
+import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { PageGuide } from '../../components/GuideDialog';
 import { buildActivityFeed } from '../../lib/activity';
-import { PageGuide } from '../../lib/GuideDialog';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { ActivityItem, Transaction } from '../../lib/types';
 import { ActivityView } from './ActivityView';
-import { ConfirmDialog } from './ConfirmDialog';
 import { FilterBar } from './FilterBar';
 import { InlineTransactionEditor } from './InlineTransactionEditor';
 import { type Panel, TransactionRow } from './TransactionRow';
@@ -29,6 +29,12 @@ import {
 import { useRegister } from './useRegister';
 import './transactions.css';
 
+const CONFIRM_LOOK: ConfirmLook = {
+  panel: 'tx-confirm',
+  actions: 'tx-dialog-actions',
+  cancel: 'tx-secondary',
+  confirm: 'tx-danger',
+};
 
 export function TransactionsPage() {
   const { register, loading, load, reloadLists } = useRegister();
@@ -278,6 +284,7 @@ export function TransactionsPage() {
           title={`Delete ${targetCount} ${noun}?`}
           text={`This will permanently remove all ${targetCount} selected ${noun}. This can't be undone.`}
           confirmLabel="Delete Selected"
+          look={CONFIRM_LOOK}
           onConfirm={deleteSelected}
           onClose={() => setBulkConfirm(false)}
         />
@@ -287,6 +294,7 @@ export function TransactionsPage() {
           title="Delete transaction?"
           text={`This will permanently remove "${pendingDelete.description}". This can't be undone.`}
           confirmLabel="Delete"
+          look={CONFIRM_LOOK}
           onConfirm={() => deleteOne(pendingDelete)}
           onClose={() => setPendingDelete(null)}
         />

@@ -1,5 +1,6 @@
 // Editing a transfer: both legs are replaced by a new pair with the chosen cards and amount.
 import { useState } from 'preact/hooks';
+import { Modal } from '../../components/Modal';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { updateTransfer } from '../../lib/ledger';
 import { refusalText } from '../../lib/refusal';
@@ -72,38 +73,35 @@ export function TransferEditDialog(props: TransferEditProps) {
   );
 
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Cancel" onClick={props.onClose} />
-      <section class="dialog-panel tx-confirm" role="dialog" aria-modal="true" aria-label="Edit Transfer">
-        <h2>Edit Transfer</h2>
-        {cardSelect('From', from, setFrom)}
-        {cardSelect('To', to, setTo)}
-        <input
-          type="text"
-          inputMode="decimal"
-          placeholder="Amount"
-          value={amount}
-          onInput={(event) => {
-            sanitizeDecimalInput(event);
-            setAmount((event.target as HTMLInputElement).value);
-          }}
-        />
-        <input
-          type="text"
-          placeholder="Note"
-          value={note}
-          onInput={(event) => setNote((event.target as HTMLInputElement).value)}
-        />
-        {error && <p class="tx-error">{error}</p>}
-        <div class="tx-dialog-actions">
-          <button type="button" class="tx-secondary" onClick={props.onClose}>
-            Cancel
-          </button>
-          <button type="button" class="tx-primary" disabled={saving} onClick={save}>
-            Save Changes
-          </button>
-        </div>
-      </section>
-    </div>
+    <Modal class="tx-confirm" dimLabel="Cancel" label="Edit Transfer" onClose={props.onClose}>
+      <h2>Edit Transfer</h2>
+      {cardSelect('From', from, setFrom)}
+      {cardSelect('To', to, setTo)}
+      <input
+        type="text"
+        inputMode="decimal"
+        placeholder="Amount"
+        value={amount}
+        onInput={(event) => {
+          sanitizeDecimalInput(event);
+          setAmount((event.target as HTMLInputElement).value);
+        }}
+      />
+      <input
+        type="text"
+        placeholder="Note"
+        value={note}
+        onInput={(event) => setNote((event.target as HTMLInputElement).value)}
+      />
+      {error && <p class="tx-error">{error}</p>}
+      <div class="tx-dialog-actions">
+        <button type="button" class="tx-secondary" onClick={props.onClose}>
+          Cancel
+        </button>
+        <button type="button" class="tx-primary" disabled={saving} onClick={save}>
+          Save Changes
+        </button>
+      </div>
+    </Modal>
   );
 }

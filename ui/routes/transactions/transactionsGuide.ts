@@ -1,5 +1,5 @@
 // The register's guide.
-import type { GuideSection } from '../../lib/GuideDialog';
+import type { GuideSection } from '../../components/GuideDialog';
 
 export const TRANSACTIONS_GUIDE_SECTIONS: readonly GuideSection[] = [
   {

@@ -1,7 +1,7 @@
 // "All cards" and the arrows to this card's neighbours (hidden cards included); a missing
 // neighbour's arrow is dimmed and does nothing.
-import { Icon, type IconName } from '../../../lib/icons';
-import { Link } from '../../../lib/router';
+import { Icon, type IconName } from '../../../components/icons';
+import { Link } from '../../../components/Link';
 
 function Arrow(props: { to: number | null; label: string; icon: IconName }) {
   if (props.to === null) {

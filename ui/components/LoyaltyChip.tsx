@@ -1,8 +1,8 @@
 // A wallet card's points: a star, "<points> pts", and the days left when they expire soon,
 // tinted with the card's colour.
-import { Icon } from '../icons';
-import { formatCount } from '../numbers';
-import './cards.css';
+import { Icon } from './icons';
+import { formatCount } from '../lib/numbers';
+import './LoyaltyChip.css';
 
 export function LoyaltyChip(props: { points: number; daysLeft: number | null; color: string }) {
   return (

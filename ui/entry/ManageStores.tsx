@@ -1,7 +1,7 @@
 // "Manage Stores": the user's own stores. Removing one lets the open income/expense form go of
 // it; transactions keep their store text.
-import { ManageListDialog } from '../../lib/ManageListDialog';
-import { showToast } from '../../lib/toast';
+import { ManageListDialog } from '../components/ManageListDialog';
+import { showToast } from '../lib/toast';
 import type { EntryListsState } from './useEntryLists';
 
 export function ManageStores(props: {

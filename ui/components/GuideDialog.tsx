@@ -2,6 +2,7 @@
 // listing what the page does, section by section, with an optional tax tip.
 import { useState } from 'preact/hooks';
 import { Icon } from './icons';
+import { DialogHeader, Modal } from './Modal';
 
 export type GuideItem = string | { label: string; desc?: string };
 
@@ -32,50 +33,31 @@ export function GuideDialog(props: GuideProps & { open: boolean; onClose: () => 
   if (!props.open) return null;
   const { title = 'Guide', sections = [], tip = '' } = props;
   return (
-    <div class="dialog-host">
-      <button type="button" class="dialog-dim" aria-label="Close guide" onClick={props.onClose} />
-      <section
-        class="dialog-panel guide"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="guide-title"
-      >
-        <header class="dialog-header">
-          <Icon name="question" />
-          <h2 id="guide-title">{title}</h2>
-          <button
-            type="button"
-            class="icon-button small"
-            aria-label="Close"
-            onClick={props.onClose}
-          >
-            <Icon name="close" size={16} />
-          </button>
-        </header>
-        {sections.map((section) => (
-          <div class="guide-section" key={section.heading}>
-            <h3>
-              {section.icon && <span aria-hidden="true">{section.icon}</span>}
-              {section.heading}
-            </h3>
-            <ul>
-              {section.items.map((item, index) => (
-                <GuideItemRow key={index} item={item} />
-              ))}
-            </ul>
+    <Modal class="guide" dimLabel="Close guide" labelledBy="guide-title" onClose={props.onClose}>
+      <DialogHeader titleId="guide-title" title={title} icon="question" onClose={props.onClose} />
+      {sections.map((section) => (
+        <div class="guide-section" key={section.heading}>
+          <h3>
+            {section.icon && <span aria-hidden="true">{section.icon}</span>}
+            {section.heading}
+          </h3>
+          <ul>
+            {section.items.map((item, index) => (
+              <GuideItemRow key={index} item={item} />
+            ))}
+          </ul>
+        </div>
+      ))}
+      {tip && (
+        <aside class="guide-tip">
+          <Icon name="shield" />
+          <div>
+            <h3>SARS Tax Tip</h3>
+            <p>{tip}</p>
           </div>
-        ))}
-        {tip && (
-          <aside class="guide-tip">
-            <Icon name="shield" />
-            <div>
-              <h3>SARS Tax Tip</h3>
-              <p>{tip}</p>
-            </div>
-          </aside>
-        )}
-      </section>
-    </div>
+        </aside>
+      )}
+    </Modal>
   );
 }
 

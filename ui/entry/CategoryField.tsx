@@ -1,7 +1,8 @@
 // The category select of the income/expense form with its "+" that adds a category inline.
 // Choosing, adding or editing makes the category the user's own: the guess no longer moves it.
-import { useEffect, useRef, useState } from 'preact/hooks';
-import { Icon } from '../../lib/icons';
+import { useState } from 'preact/hooks';
+import { Icon } from '../components/icons';
+import { useFocusOnOpen } from '../components/useFocusOnOpen';
 import type { FormUpdate } from './TransactionDialog';
 import type { TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
@@ -14,10 +15,7 @@ export function CategoryField(props: {
   const { form, update } = props;
   const [adding, setAdding] = useState(false);
   const [text, setText] = useState('');
-  const field = useRef<HTMLInputElement>(null);
-  useEffect(() => {
-    if (adding) field.current?.focus();
-  }, [adding]);
+  const field = useFocusOnOpen<HTMLInputElement>(adding);
 
   async function add() {
     if (text.trim() === '') return;

@@ -1,9 +1,9 @@
 // The wallet card's points on the income/expense form: paying with points on an expense,
 // earning points on an income. More points than the card holds are allowed; the core never
 // lets the card's points go below 0.
-import { formatMoney } from '../../lib/money';
-import { formatCount } from '../../lib/numbers';
-import type { AccountWithBalance } from '../../lib/types';
+import { formatMoney } from '../lib/money';
+import { formatCount } from '../lib/numbers';
+import type { AccountWithBalance } from '../lib/types';
 import { EntryToggle } from './EntryToggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 

@@ -2,11 +2,11 @@
 // as one unit; an edit replaces the pair, so the old pair is never lost half-way. No balance is
 // tested: a transfer may take a card below zero.
 import { useState } from 'preact/hooks';
-import { todayString } from '../../lib/data';
-import { sanitizeDecimalInput } from '../../lib/decimalInput';
-import { createTransfer, updateTransfer } from '../../lib/ledger';
-import { showToast } from '../../lib/toast';
-import type { AccountWithBalance } from '../../lib/types';
+import { todayString } from '../lib/data';
+import { sanitizeDecimalInput } from '../lib/decimalInput';
+import { createTransfer, updateTransfer } from '../lib/ledger';
+import { showToast } from '../lib/toast';
+import type { AccountWithBalance } from '../lib/types';
 import type { TransferForm } from './transactionForm';
 import './entryDialogs.css';
 

@@ -2,10 +2,10 @@
 // category and store lists (the user's own names with those in use), the currencies and today.
 // Adding a category or a store stores it at once unless the merged list holds that exact name.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
-import { getSetting, setSetting, todayString } from '../../lib/data';
-import { listTransactions } from '../../lib/ledger';
-import { listBudgets } from '../../lib/planning';
-import { converterCurrencies } from '../../lib/rates';
+import { getSetting, setSetting, todayString } from '../lib/data';
+import { listTransactions } from '../lib/ledger';
+import { listBudgets } from '../lib/planning';
+import { converterCurrencies } from '../lib/rates';
 import {
   CUSTOM_CATEGORIES_KEY,
   CUSTOM_STORES_KEY,
@@ -14,10 +14,10 @@ import {
   mergeStores,
   parseStringList,
   titleCase,
-} from '../../lib/referenceLists';
-import { couldNotSave } from '../../lib/saving';
-import { serialQueue } from '../../lib/serialQueue';
-import type { Transaction } from '../../lib/types';
+} from '../lib/referenceLists';
+import { couldNotSave } from '../lib/saving';
+import { serialQueue } from '../lib/serialQueue';
+import type { Transaction } from '../lib/types';
 
 export interface StoreChoice {
   value: string;

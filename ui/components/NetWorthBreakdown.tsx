@@ -1,8 +1,9 @@
 // "Assets vs Liabilities": the popover under a page's net-worth box. The split of the visible
 // cards is the core's; the net worth is the host page's own figure (the dashboard's also
 // counts asset values). A layer over the window closes it.
-import { formatSignedMoney } from './money';
-import type { NetWorthLine, NetWorthSplit } from './types';
+import { formatSignedMoney } from '../lib/money';
+import type { NetWorthLine, NetWorthSplit } from '../lib/types';
+import { Backdrop } from './Backdrop';
 import './NetWorthBreakdown.css';
 
 type Side = 'positive' | 'negative';
@@ -48,12 +49,7 @@ export function NetWorthBreakdown(props: {
   const { split, currency } = props;
   return (
     <>
-      <button
-        type="button"
-        class="breakdown-layer"
-        aria-label="Close breakdown"
-        onClick={props.onClose}
-      />
+      <Backdrop label="Close breakdown" onClose={props.onClose} />
       <section class="breakdown-panel" role="dialog" aria-labelledby="breakdown-title">
         <h2 id="breakdown-title">Assets vs Liabilities</h2>
         <h3 class="positive">Assets</h3>

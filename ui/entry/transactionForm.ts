@@ -1,7 +1,7 @@
 // The income/expense form and the transfer form of the dialog host: their fields, the defaults
 // a rail action resets them to, and the fills of an edit from a loaded row.
-import { enteredFigures } from '../../lib/enteredFigures';
-import type { Transaction } from '../../lib/types';
+import { enteredFigures } from '../lib/enteredFigures';
+import type { Transaction } from '../lib/types';
 
 export type EntryType = 'income' | 'expense';
 

@@ -3,16 +3,16 @@
 // touched) and guesses the category (until one is chosen); only the newest answer applies. The
 // core checks and saves the entry; a refusal shows in the message area and keeps the form.
 import { useRef, useState } from 'preact/hooks';
-import { sanitizeDecimalInput } from '../../lib/decimalInput';
-import { categoryForAtmFee, detectAtmOrFee, suggestCategory } from '../../lib/referenceLists';
-import type { TransactionEntryArgs } from '../../lib/commands';
-import { showToast } from '../../lib/toast';
+import { sanitizeDecimalInput } from '../lib/decimalInput';
+import { categoryForAtmFee, detectAtmOrFee, suggestCategory } from '../lib/referenceLists';
+import type { TransactionEntryArgs } from '../lib/commands';
+import { showToast } from '../lib/toast';
 import {
   checkTransactionEntry,
   PAYMENT_METHODS,
   submitTransactionEntry,
-} from '../../lib/transactionEntry';
-import type { AccountWithBalance } from '../../lib/types';
+} from '../lib/transactionEntry';
+import type { AccountWithBalance } from '../lib/types';
 import { CategoryField } from './CategoryField';
 import { EntryMoreOptions } from './EntryMoreOptions';
 import { EntryToggle } from './EntryToggle';

@@ -1,7 +1,6 @@
-// A small client router: the address decides the page; links inside the program change the
+// A small client router: the address decides the page; moving inside the program changes the
 // address without a reload.
 import { useEffect, useState } from 'preact/hooks';
-import type { ComponentChildren } from 'preact';
 
 const listeners = new Set<() => void>();
 
@@ -23,26 +22,4 @@ export function usePath(): string {
     };
   }, []);
   return path;
-}
-
-interface LinkProps {
-  href: string;
-  class?: string;
-  title?: string;
-  'aria-label'?: string;
-  'aria-current'?: 'page';
-  children: ComponentChildren;
-}
-
-export function Link(props: LinkProps) {
-  return (
-    <a
-      {...props}
-      onClick={(event) => {
-        if (event.button !== 0 || event.metaKey || event.ctrlKey || event.shiftKey) return;
-        event.preventDefault();
-        navigate(props.href);
-      }}
-    />
-  );
 }

@@ -2,10 +2,10 @@
 // a successful save: the reload of the dashboard, the toast and, for an expense, the budget
 // warning.
 import { useState } from 'preact/hooks';
-import { todayString } from '../../lib/data';
-import { showToast } from '../../lib/toast';
-import { budgetWarningAfterExpense } from '../../lib/transactionEntry';
-import type { AccountWithBalance } from '../../lib/types';
+import { todayString } from '../lib/data';
+import { showToast } from '../lib/toast';
+import { budgetWarningAfterExpense } from '../lib/transactionEntry';
+import type { AccountWithBalance } from '../lib/types';
 import type { FormUpdate, SavedEntry } from './TransactionDialog';
 import { transactionDefaults, transferDefaults, type TransferForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';

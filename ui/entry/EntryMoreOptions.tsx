@@ -1,7 +1,7 @@
 // "More options" of the income/expense form: currency, store, quantity, line note, the ATM and
 // Fee flags (expense), the tax/shipping breakdown, the bill (new expense) and the repetition
 // (new entries).
-import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { sanitizeDecimalInput } from '../lib/decimalInput';
 import { EntryToggle } from './EntryToggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';

@@ -1,0 +1,56 @@
+// A question before something that cannot be undone: Cancel and the backdrop leave it; the
+// confirming button stays disabled while its action runs. Each page dresses it in the classes of
+// its own buttons, since a page's styles reach every button inside it.
+import { useState } from 'preact/hooks';
+import { Modal } from './Modal';
+
+export interface ConfirmLook {
+  panel: string;
+  actions: string;
+  cancel: string;
+  confirm: string;
+}
+
+export interface ConfirmProps {
+  title: string;
+  text: string;
+  confirmLabel: string;
+  look: ConfirmLook;
+  onConfirm: () => Promise<void>;
+  onClose: () => void;
+}
+
+export function ConfirmDialog(props: ConfirmProps) {
+  const { look } = props;
+  const [busy, setBusy] = useState(false);
+
+  async function confirm() {
+    setBusy(true);
+    try {
+      await props.onConfirm();
+    } finally {
+      setBusy(false);
+    }
+  }
+
+  return (
+    <Modal
+      class={look.panel}
+      role="alertdialog"
+      dimLabel="Cancel"
+      labelledBy="confirm-title"
+      onClose={props.onClose}
+    >
+      <h2 id="confirm-title">{props.title}</h2>
+      <p>{props.text}</p>
+      <div class={look.actions}>
+        <button type="button" class={look.cancel} onClick={props.onClose}>
+          Cancel
+        </button>
+        <button type="button" class={look.confirm} disabled={busy} onClick={confirm}>
+          {props.confirmLabel}
+        </button>
+      </div>
+    </Modal>
+  );
+}

@@ -1,0 +1,76 @@
+// The modal that manages one list of the user's own names (stores, card types, purposes): a field
+// with "Add" (Enter does the same) and the stored entries in order, each with "Remove". Every
+// add and remove is stored at once by the caller; the built-in entries are never listed.
+import { useState } from 'preact/hooks';
+import type { IconName } from './icons';
+import { DialogHeader, Modal } from './Modal';
+import { useFocusOnOpen } from './useFocusOnOpen';
+import './ManageListDialog.css';
+
+export interface ManageListProps {
+  title: string;
+  icon: IconName;
+  placeholder: string;
+  // Shown in place of the list while it has no entry; nothing when left out.
+  emptyText?: string;
+  entries: readonly string[];
+  // Called with the text as typed, never a blank one; the field is emptied first.
+  onAdd: (text: string) => void;
+  onRemove: (entry: string) => void;
+  onClose: () => void;
+}
+
+export function ManageListDialog(props: ManageListProps) {
+  const [text, setText] = useState('');
+  const field = useFocusOnOpen<HTMLInputElement>();
+  const titleId = `manage-${props.title.toLowerCase().replace(/\W+/g, '-')}`;
+
+  function add() {
+    if (text.trim() === '') return;
+    setText('');
+    props.onAdd(text);
+  }
+
+  return (
+    <Modal class="manage-list" dimLabel="Close" labelledBy={titleId} onClose={props.onClose}>
+      <DialogHeader
+        titleId={titleId}
+        title={props.title}
+        icon={props.icon}
+        onClose={props.onClose}
+      />
+      <div class="manage-list-add">
+        <input
+          ref={field}
+          type="text"
+          class="manage-list-field"
+          placeholder={props.placeholder}
+          value={text}
+          onInput={(event) => setText(event.currentTarget.value)}
+          onKeyDown={(event) => event.key === 'Enter' && add()}
+        />
+        <button type="button" class="manage-list-add-button" onClick={add}>
+          Add
+        </button>
+      </div>
+      {props.entries.length === 0 && props.emptyText ? (
+        <p class="manage-list-empty">{props.emptyText}</p>
+      ) : (
+        <ul class="manage-list-entries">
+          {props.entries.map((entry, index) => (
+            <li key={`${index}-${entry}`}>
+              <span class="manage-list-name">{entry}</span>
+              <button
+                type="button"
+                class="manage-list-remove"
+                onClick={() => props.onRemove(entry)}
+              >
+                Remove
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </Modal>
+  );
+}

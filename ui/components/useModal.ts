@@ -1,0 +1,32 @@
+// What closes an open dialog or popover besides its own buttons and its backdrop: Escape
+// anywhere in the window for those that take it, and, for a popover that lays no layer over the
+// page, a press anywhere outside its panel. Such a press still reaches what it lands on. The
+// newest onClose is the one called, so callers may pass a fresh function on every render.
+import type { RefObject } from 'preact';
+import { useEffect, useRef } from 'preact/hooks';
+
+export interface Dismissal {
+  closeOnEscape?: boolean;
+  // The panel of a popover that closes on any press outside it.
+  outsideOf?: RefObject<HTMLElement | null>;
+}
+
+export function useModal(onClose: () => void, dismissal: Dismissal) {
+  const close = useRef(onClose);
+  close.current = onClose;
+  const { closeOnEscape = false, outsideOf } = dismissal;
+  useEffect(() => {
+    const escape = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') close.current();
+    };
+    const outside = (event: Event) => {
+      if (!outsideOf?.current?.contains(event.target as Node)) close.current();
+    };
+    if (closeOnEscape) document.addEventListener('keydown', escape);
+    if (outsideOf) document.addEventListener('pointerdown', outside, true);
+    return () => {
+      document.removeEventListener('keydown', escape);
+      document.removeEventListener('pointerdown', outside, true);
+    };
+  }, [closeOnEscape, outsideOf]);
+}
