@@ -9,7 +9,8 @@ import { mergeCategories } from '../lib/referenceLists';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { ImportReviewRow } from '../lib/types';
-import { ReviewRowLine, type RowPatch } from './ReviewRowLine';
+import type { RowPatch } from './ReviewRowLine';
+import { ReviewRowList } from './ReviewRowList';
 import type { ReviewMode } from './useImportState';
 
 const count = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
@@ -142,18 +143,13 @@ export function ImportReviewDialog(props: {
           {visible.length} of {count(rows.length, 'row', 'rows')} match "{trimmed}"
         </p>
       )}
-      <ul class="imp-rows">
-        {visible.map((row) => (
-          <ReviewRowLine
-            key={row.id}
-            row={row}
-            categories={categories}
-            undated={markUndated && row.selected && row.date === ''}
-            onChange={change}
-            onRemove={remove}
-          />
-        ))}
-      </ul>
+      <ReviewRowList
+        rows={visible}
+        categories={categories}
+        markUndated={markUndated}
+        onChange={change}
+        onRemove={remove}
+      />
       <button type="button" class="imp-add" disabled={today === ''} onClick={addRow}>
         + Add row
       </button>
