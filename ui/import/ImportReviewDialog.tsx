@@ -3,6 +3,7 @@
 // by the core all at once.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../components/Modal';
+import { NameOptions } from '../components/NameOptions';
 import { todayString } from '../lib/data';
 import { commitImport } from '../lib/imports';
 import { mergeCategories } from '../lib/referenceLists';
@@ -122,11 +123,7 @@ export function ImportReviewDialog(props: {
           onChange={(event) => setBulkCategory((event.target as HTMLSelectElement).value)}
         >
           <option value="">Select category...</option>
-          {categories.map((category) => (
-            <option key={category} value={category}>
-              {category}
-            </option>
-          ))}
+          <NameOptions names={categories} />
         </select>
         <button
           type="button"

@@ -2,6 +2,7 @@
 // change skip rendering, so typing in one line of a long statement stays quick.
 import { memo } from 'preact/compat';
 import { Icon } from '../components/icons';
+import { NameOptions } from '../components/NameOptions';
 import { sanitizeDecimalInput } from '../lib/decimalInput';
 import type { ImportReviewRow } from '../lib/types';
 
@@ -88,11 +89,7 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
         onChange={(event) => change({ category: valueOf(event) })}
       >
         <option value="" disabled hidden />
-        {props.categories.map((category) => (
-          <option key={category} value={category}>
-            {category}
-          </option>
-        ))}
+        <NameOptions names={props.categories} />
       </select>
       <button
         type="button"
