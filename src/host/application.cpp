@@ -5,6 +5,7 @@
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "core/store/database.h"
+#include "core/tools/tools_commands.h"
 #include "host/app_commands.h"
 #include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
@@ -98,6 +99,7 @@ int start(int argc, char** argv, const Options& options) {
   ExchangeRates rates(record, options.test_hooks);
   platform::NetworkWatch network([&rates](bool online) { rates.refresh.network_changed(online); });
   registry.add(finance_commands(data_store(), rates.client, rates.refresh));
+  registry.add(tools_commands(data_store(), rates.client));
 
   FileScope scope(app_data_folder());
   std::vector<std::string> granted = record.granted_commands;

@@ -5,6 +5,7 @@
 #include "core/rates/rates_client.h"
 #include "core/rates/rates_service.h"
 #include "core/testing/temp_dir.h"
+#include "core/tools/tools_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 namespace quor {
 namespace {
 
-// Every command of the store and the finance library that the pages are granted is registered by
-// some area, so moving an operation between areas cannot lose it.
-TEST(ApplicationSets, EveryGrantedStoreAndFinanceCommandExists) {
+// Every command of the store, the finance library and the tools that the pages are granted is
+// registered by some area, so moving an operation between areas cannot lose it.
+TEST(ApplicationSets, EveryGrantedStoreFinanceAndToolsCommandExists) {
   testing::TempDir dir;
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   finance::RatesClient rates(store, finance::RatesService("http://127.0.0.1:9"));
@@ -23,11 +24,12 @@ TEST(ApplicationSets, EveryGrantedStoreAndFinanceCommandExists) {
   CommandRegistry registry;
   registry.add(data_commands(store));
   registry.add(finance_commands(store, rates, refresh));
+  registry.add(tools_commands(store, rates));
   int checked = 0;
   for (const std::string& granted : config::granted_commands()) {
     const std::string name = granted.substr(granted.find(':') + 1);
     const std::string set = name.substr(0, name.find('|'));
-    if (set != "data" && set != "finance") continue;
+    if (set != "data" && set != "finance" && set != "tools") continue;
     EXPECT_NE(registry.find(set, name.substr(name.find('|') + 1)), nullptr) << granted;
     ++checked;
   }

@@ -12,6 +12,7 @@ const PAGES = new Map<string, PageLoader>([
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
+  ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],

@@ -44,6 +44,25 @@ import type {
 } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
 import type {
+  ContractVsCash,
+  LoanBreakdown,
+  MortgageBreakdown,
+  RentVsBuyAnalysis,
+  RetirementProjection,
+  SavedScenario,
+  ScenarioLists,
+  ScenarioSaved,
+  ScenarioTool,
+  TaxEstimate,
+  TaxForm,
+  TaxHistoryRow,
+  TaxReturnEstimate,
+  TaxReturnInput,
+  TaxYearChoices,
+  ToolFields,
+  VatBreakdown,
+} from './tools';
+import type {
   BankProfileInfo,
   CsvColumnMapping,
   ImportReviewRow,
@@ -619,6 +638,43 @@ export interface Commands {
   'plugin:attachments|attach_document': {
     args: { transactionId: number; path: string };
     result: TransactionDocument;
+  };
+}
+
+// The tools page: calculators (fields as typed), saved scenarios, the tax estimator.
+export interface Commands {
+  'plugin:tools|installment': { args: ToolFields; result: ContractVsCash | null };
+  'plugin:tools|vat': { args: ToolFields; result: VatBreakdown | null };
+  'plugin:tools|mortgage': { args: ToolFields; result: MortgageBreakdown | null };
+  'plugin:tools|rent_vs_buy': { args: ToolFields; result: RentVsBuyAnalysis | null };
+  'plugin:tools|retirement': { args: ToolFields; result: RetirementProjection | null };
+  'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
+  'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
+  'plugin:tools|save_scenario': {
+    args: { tool: ScenarioTool; fields: ToolFields };
+    result: ScenarioSaved;
+  };
+  'plugin:tools|delete_scenario': {
+    args: { tool: ScenarioTool; id: number };
+    result: SavedScenario[];
+  };
+  'plugin:tools|tax_estimate': { args: TaxForm; result: TaxEstimate };
+  'plugin:tools|tax_year_choices': { args: NoArgs; result: TaxYearChoices };
+  'plugin:tools|income_for_frequency': {
+    args: { income: string; frequency: TaxForm['frequency'] };
+    result: string;
+  };
+  'plugin:tools|tax_history': { args: NoArgs; result: TaxHistoryRow[] };
+  'plugin:tools|save_tax_simulation': {
+    args: {
+      label: string;
+      frequency: TaxForm['frequency'];
+      currency: string;
+      income: string;
+      input: TaxReturnInput;
+      result: TaxReturnEstimate;
+    };
+    result: TaxHistoryRow[];
   };
 }
 

@@ -21,18 +21,6 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// The whole text as a finite number, or nullopt; "" and "1.5x" are no numbers.
-std::optional<double> parse_number(const std::string& text) {
-  std::string body = trimmed(text);
-  if (body.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(body.c_str(), &end);
-  if (end != body.c_str() + body.size() || errno == ERANGE || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
 std::optional<std::string> non_empty(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
   return text;
@@ -142,6 +130,17 @@ EntrySaved write_entry(Connection& db, const TransactionEntry& entry, const Tran
 }
 
 }  // namespace
+
+std::optional<double> parse_number(const std::string& text) {
+  std::string body = trimmed(text);
+  if (body.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  double value = std::strtod(body.c_str(), &end);
+  if (end != body.c_str() + body.size() || errno == ERANGE || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
 
 std::optional<double> parse_positive_amount(const std::string& text) {
   std::optional<double> value = parse_number(text);

@@ -83,6 +83,10 @@ struct EntrySaved {
 // Units of `to` per one `from`; throws the exchange-rate client's refusal.
 using RateLookup = std::function<double(const std::string& from, const std::string& to)>;
 
+// A number typed into a number field: the whole text (blanks around it allowed) as a finite
+// number; nullopt for empty text and for anything else ("1.5x", ".").
+std::optional<double> parse_number(const std::string& text);
+
 // A number typed into an amount field: the whole text (blanks around it allowed) must be a
 // finite number above 0.
 std::optional<double> parse_positive_amount(const std::string& text);

@@ -7,7 +7,7 @@ import { saveCreditSettings } from '../../../lib/accountsPage';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { AccountWithBalance } from '../../../lib/types';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { SaveButton } from './SaveButton';
 
 const text = (value: number | string | null) => (value === null ? '' : String(value));

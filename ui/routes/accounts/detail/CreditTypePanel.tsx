@@ -4,7 +4,7 @@ import { useState } from 'preact/hooks';
 import { saveInterestRate, saveMonthlyPayment } from '../../../lib/accountsPage';
 import { fieldNumber } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { PayoffProjection } from './PayoffProjection';
 import { RightNow } from './RightNow';
 import { SaveButton } from './SaveButton';

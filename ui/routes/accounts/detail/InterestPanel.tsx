@@ -6,7 +6,7 @@ import { effectiveAnnualRate } from '../../../lib/calculators';
 import { fieldNumber } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
 import { useLatest } from '../../../lib/useLatest';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { ProjectionRows } from './ProjectionRows';
 import { RightNow } from './RightNow';
 import { SaveButton } from './SaveButton';

@@ -5,7 +5,7 @@ import { saveOverdraftLimit } from '../../../lib/accountsPage';
 import { formatMoney } from '../../../lib/money';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { Meter } from './Meter';
 import { SaveButton } from './SaveButton';
 import type { SectionProps } from './sectionProps';

@@ -5,7 +5,7 @@ import { saveLoyaltyInfo } from '../../../lib/accountsPage';
 import { fieldNumber } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import { DecimalField } from './DecimalField';
+import { DecimalField } from '../../../components/DecimalField';
 import { PointsOverview } from './PointsOverview';
 import { ProjectionRows } from './ProjectionRows';
 import { SaveButton } from './SaveButton';

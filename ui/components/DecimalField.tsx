@@ -1,6 +1,6 @@
 // A money, rate or points field: the text as typed, kept to digits and one point by the
 // money-input filter, so what reaches the core's check is what the user sees.
-import { sanitizeDecimalInput } from '../../../lib/decimalInput';
+import { sanitizeDecimalInput } from '../lib/decimalInput';
 
 export function DecimalField(props: {
   label: string;

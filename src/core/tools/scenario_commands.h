@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/store/database.h"
+
+namespace quor::tools {
+
+// The saved scenarios' commands (tools_commands.h).
+void add_scenario_commands(CommandSet& set, DataStore& store);
+
+}  // namespace quor::tools

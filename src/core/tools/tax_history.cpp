@@ -1,0 +1,67 @@
+#include "core/tools/tax_history.h"
+
+#include "core/finance/tax_simulations.h"
+#include "core/platform/clock.h"
+#include "core/platform/unicode_text.h"
+#include "core/rates/instant.h"
+
+#include <stdexcept>
+
+namespace quor::tools {
+namespace {
+
+// The database stamps rows in UTC ("YYYY-MM-DD HH:MM:SS"); the user's day is the local one.
+std::string local_date_of(const std::optional<std::string>& created_at) {
+  if (!created_at) return "";
+  std::string iso = *created_at;
+  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
+  auto instant = finance::parse_iso_instant(iso + "Z");
+  if (!instant) return created_at->substr(0, 10);
+  return local_date_string(static_cast<std::time_t>(*instant / 1000));
+}
+
+Json object_or_null(const std::string& text) {
+  Json parsed = Json::parse(text, nullptr, false);
+  return parsed.is_object() ? parsed : Json(nullptr);
+}
+
+Json history_row(const TaxSimulation& simulation) {
+  Json input = object_or_null(simulation.input_json);
+  Json result = object_or_null(simulation.result_json);
+  if (input.is_null() || result.is_null()) input = result = nullptr;
+  return {{"id", simulation.id},
+          {"label", simulation.label},
+          {"taxYear", simulation.tax_year},
+          {"date", local_date_of(simulation.created_at)},
+          {"input", std::move(input)},
+          {"result", std::move(result)}};
+}
+
+}  // namespace
+
+Json tax_history(Connection& db) {
+  Json rows = Json::array();
+  for (const TaxSimulation& simulation : list_tax_simulations(db))
+    rows.push_back(history_row(simulation));
+  return rows;
+}
+
+std::string simulation_label(const SimulationToSave& s) {
+  std::string label = trim_blanks(s.label);
+  if (!label.empty()) return label;
+  return std::string(s.frequency == "monthly" ? "Monthly" : "Annual") + " " + s.currency + " " +
+         s.income;
+}
+
+Json save_simulation(Connection& db, const SimulationToSave& simulation) {
+  if (!simulation.input.is_object() || !simulation.result.is_object())
+    throw std::invalid_argument("A simulation needs the estimate's input and result");
+  auto tax_year = simulation.result.find("taxYear");
+  if (tax_year == simulation.result.end() || !tax_year->is_string())
+    throw std::invalid_argument("The estimate's result has no tax year");
+  save_tax_simulation(db, simulation_label(simulation), tax_year->get<std::string>(),
+                      simulation.input.dump(), simulation.result.dump());
+  return tax_history(db);
+}
+
+}  // namespace quor::tools

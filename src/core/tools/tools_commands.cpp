@@ -1,0 +1,17 @@
+#include "core/tools/tools_commands.h"
+
+#include "core/tools/calculator_commands.h"
+#include "core/tools/scenario_commands.h"
+#include "core/tools/tax_estimator_commands.h"
+
+namespace quor {
+
+CommandSet tools_commands(DataStore& store, finance::RatesClient& rates) {
+  CommandSet set("tools");
+  tools::add_calculator_commands(set);
+  tools::add_scenario_commands(set, store);
+  tools::add_tax_estimator_commands(set, store, rates);
+  return set;
+}
+
+}  // namespace quor

@@ -1,0 +1,86 @@
+// The tools page (/tools): thirteen calculators as tabs of one page. Every tab's view stays
+// mounted while the page is open, so switching tabs keeps what each form holds; only the
+// selected one is shown.
+import type { ComponentChildren } from 'preact';
+import { useEffect, useState } from 'preact/hooks';
+import { PageGuide } from '../../components/GuideDialog';
+import { currencyCode } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
+import { showToast } from '../../lib/toast';
+import { type TaxYearChoices, taxYearChoices } from '../../lib/tools';
+import { InstallmentTool } from './InstallmentTool';
+import { LoanTool } from './LoanTool';
+import { MortgageTool } from './MortgageTool';
+import { RentVsBuyTool } from './RentVsBuyTool';
+import { RetirementTool } from './RetirementTool';
+import { TaxEstimatorTool } from './TaxEstimatorTool';
+import { TOOL_TABS, type ToolTab } from './toolTabs';
+import { toolsGuideSections, toolsGuideTip } from './toolsGuide';
+import { useScenarios } from './useScenarios';
+import { VatTool } from './VatTool';
+import './tools.css';
+
+export function ToolsPage() {
+  const [tab, setTab] = useState<ToolTab>(TOOL_TABS[0].id);
+  const [currency, setCurrency] = useState('ZAR');
+  const [choices, setChoices] = useState<TaxYearChoices | null>(null);
+  const store = useScenarios();
+
+  useEffect(() => {
+    currencyCode().then(setCurrency, (refusal) => showToast(refusalText(refusal), 'error'));
+    taxYearChoices().then(setChoices, (refusal) => showToast(refusalText(refusal), 'error'));
+  }, []);
+
+  const views: Partial<Record<ToolTab, ComponentChildren>> = {
+    installment: <InstallmentTool store={store} currency={currency} />,
+    tax: <TaxEstimatorTool choices={choices} />,
+    vat: <VatTool currency={currency} />,
+    mortgage: <MortgageTool store={store} currency={currency} />,
+    'rent-vs-buy': <RentVsBuyTool store={store} currency={currency} />,
+    retirement: <RetirementTool store={store} currency={currency} />,
+    loan: <LoanTool store={store} currency={currency} />,
+  };
+  const guideYear = choices?.years.find((year) => year.key === choices.selected);
+
+  return (
+    <section class="page tools-page">
+      <header class="tools-head">
+        <p class="section-label">Utilities</p>
+        <h1 class="display-heading">Tools</h1>
+      </header>
+      <div class="tools-tabs" role="tablist" aria-label="Tools">
+        {TOOL_TABS.map(({ id, label }) => (
+          <button
+            key={id}
+            type="button"
+            role="tab"
+            id={`tool-tab-${id}`}
+            aria-selected={tab === id}
+            aria-controls={`tool-panel-${id}`}
+            onClick={() => setTab(id)}
+          >
+            {label}
+          </button>
+        ))}
+      </div>
+      {TOOL_TABS.map(({ id }) => (
+        <div
+          key={id}
+          role="tabpanel"
+          id={`tool-panel-${id}`}
+          aria-labelledby={`tool-tab-${id}`}
+          hidden={tab !== id}
+        >
+          {views[id] ?? <p class="tool-placeholder">This tool is not available yet.</p>}
+        </div>
+      ))}
+      {guideYear && (
+        <PageGuide
+          title="Page Guide"
+          sections={toolsGuideSections(guideYear)}
+          tip={toolsGuideTip(guideYear)}
+        />
+      )}
+    </section>
+  );
+}

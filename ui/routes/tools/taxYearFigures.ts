@@ -1,0 +1,19 @@
+// How the page's notes, guide and tip print a tax year's retirement-deduction figures.
+import type { TaxYearChoice } from '../../lib/tools';
+
+const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 }).format;
+
+// "27.5%"
+export function deductionPercent(year: TaxYearChoice): string {
+  return `${grouped(year.retirementPercent)}%`;
+}
+
+// "R430,000"
+export function deductionCap(year: TaxYearChoice): string {
+  return `R${grouped(year.retirementCap)}`;
+}
+
+// "R430k"
+export function deductionCapShort(year: TaxYearChoice): string {
+  return `R${grouped(year.retirementCap / 1000)}k`;
+}

@@ -1,0 +1,79 @@
+// The form of a tool that keeps saved scenarios: its fields as typed, the form's message, and
+// save, load, remove and clear as every such tool has them.
+import { useState } from 'preact/hooks';
+import { showToast } from '../../lib/toast';
+import type { SavedScenario, ScenarioTool, ToolFields } from '../../lib/tools';
+import type { ScenarioStore } from './useScenarios';
+
+export interface ScenarioFormConfig<F extends ToolFields> {
+  blank: F; // every field, `name` included, as Clear leaves it
+  // Fields that load a stored 0 as an empty field (the optional amounts).
+  optional: readonly (keyof F)[];
+  // The instalment calculator keeps its name field when it saves and loads the stored name.
+  keepsName?: boolean;
+  savedToast: string;
+  deletedToast: string;
+}
+
+export function useScenarioForm<F extends ToolFields>(
+  store: ScenarioStore,
+  tool: ScenarioTool,
+  config: ScenarioFormConfig<F>,
+) {
+  const [fields, setFields] = useState<F>(config.blank);
+  const [message, setMessage] = useState('');
+  const [saving, setSaving] = useState(false);
+
+  const set = (key: keyof F) => (value: string) =>
+    setFields((current) => ({ ...current, [key]: value }));
+
+  async function save() {
+    setMessage('');
+    setSaving(true);
+    const answer = await store.save(tool, fields);
+    setSaving(false);
+    if (!answer) return;
+    if (!answer.saved) {
+      setMessage(answer.checkMessage ?? '');
+      return;
+    }
+    if (!config.keepsName) setFields((current) => ({ ...current, name: '' }));
+    showToast(config.savedToast);
+  }
+
+  function load(record: SavedScenario) {
+    const next = { ...fields };
+    for (const key of Object.keys(config.blank) as (keyof F & string)[]) {
+      if (key === 'name' && !config.keepsName) continue;
+      const value = record[key];
+      if (value === undefined || value === null) next[key] = config.blank[key];
+      else if (value === 0 && config.optional.includes(key)) next[key] = '' as F[typeof key];
+      else next[key] = String(value) as F[typeof key];
+    }
+    setFields(next);
+  }
+
+  async function remove(record: SavedScenario) {
+    if (await store.remove(tool, record.id)) showToast(config.deletedToast);
+  }
+
+  function clear() {
+    setFields(config.blank);
+    setMessage('');
+  }
+
+  return { fields, set, message, saving, save, load, remove, clear, list: store.lists[tool] };
+}
+
+// What the panels around a scenario form use of it.
+export interface ScenarioFormParts {
+  fields: { name: string };
+  set: (key: 'name') => (value: string) => void;
+  message: string;
+  saving: boolean;
+  save: () => void;
+  load: (record: SavedScenario) => void;
+  remove: (record: SavedScenario) => void;
+  clear: () => void;
+  list: readonly SavedScenario[];
+}
