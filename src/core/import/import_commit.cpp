@@ -89,21 +89,21 @@ bool card_exists(Connection& db, std::int64_t id) {
 }  // namespace
 
 std::optional<double> read_typed_amount(const std::string& typed) {
-  const std::string text = trim_blanks(typed);
-  const bool zero =
-      std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
-  if (zero && std::count(text.begin(), text.end(), '.') <= 1) return 0.0;
-  return finance::parse_positive_amount(text);
+  if (std::optional<double> amount = finance::parse_positive_amount(typed)) return amount;
+  if (finance::parse_number(typed) == 0.0) return 0.0;
+  // An empty field, or one without a digit ("."), holds no number.
+  if (std::none_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0.0;
+  return std::nullopt;
 }
 
 std::optional<TypedQuantity> read_typed_quantity(const std::string& typed) {
-  const std::string text = trim_blanks(typed);
-  if (text.empty()) return TypedQuantity{};
-  if (text.size() > 9 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (trim_blanks(typed).empty()) return TypedQuantity{};
+  std::optional<double> number = finance::parse_number(typed);
+  if (!number || *number < 0 || *number > 1e9 || std::floor(*number) != *number)
     return std::nullopt;
-  const int value = std::stoi(text);
-  return TypedQuantity{value == 0 ? std::nullopt : std::optional<int>(value)};
+  if (*number == 0) return TypedQuantity{};
+  return TypedQuantity{static_cast<int>(*number)};
 }
 
 std::int64_t commit_import(Connection& db, const std::vector<ReviewedRow>& rows) {

@@ -30,8 +30,8 @@ struct ReviewedRow {
   std::optional<std::string> typed_quantity;
 };
 
-// The amount of an edited amount field: 0 when it is empty or holds nothing but zeros and a
-// point, else what a money field accepts (parse_positive_amount); nullopt for anything else.
+// The amount of an edited amount field: what a money field accepts (parse_positive_amount),
+// or 0 for a zero, an empty field or one without a digit; nullopt for anything else.
 std::optional<double> read_typed_amount(const std::string& typed);
 
 // The quantity of an edited quantity field: none when it is empty or 0, else a whole number of

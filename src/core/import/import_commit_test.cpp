@@ -96,7 +96,9 @@ TEST(ImportCommitTyped, ReadsEditedFields) {
   EXPECT_EQ(read_typed_amount(""), 0);
   EXPECT_EQ(read_typed_amount("0.00"), 0);
   EXPECT_EQ(read_typed_amount(" 12.5 "), 12.5);
+  EXPECT_EQ(read_typed_amount("."), 0);
   EXPECT_EQ(read_typed_amount("1.2.3"), std::nullopt);
+  EXPECT_EQ(read_typed_amount("1e999"), std::nullopt);
   EXPECT_EQ(read_typed_quantity("")->quantity, std::nullopt);
   EXPECT_EQ(read_typed_quantity("0")->quantity, std::nullopt);
   EXPECT_EQ(read_typed_quantity("4")->quantity, 4);
