@@ -25,7 +25,7 @@ double row_amount(const ReviewedRow& reviewed) {
   const std::string& description = reviewed.row.description;
   if (!reviewed.typed_amount) {
     if (!std::isfinite(reviewed.row.amount))
-      throw std::invalid_argument(import_texts::bad_amount(description, "not a finite number"));
+      throw std::invalid_argument(import_texts::amount_not_finite(description));
     return std::abs(reviewed.row.amount);
   }
   std::optional<double> amount = read_typed_amount(*reviewed.typed_amount);
@@ -53,7 +53,7 @@ TransactionInput transaction_of(const ReviewedRow& reviewed) {
   TransactionInput input;
   input.date = row.date;
   input.description = row.description;
-  input.amount = expense ? -amount : amount;
+  input.amount = expense && amount != 0 ? -amount : amount;
   input.type = row.type;
   input.category = row.category.empty() ? "Other" : row.category;
   input.account_id = row.account_id;

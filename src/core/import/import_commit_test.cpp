@@ -74,8 +74,7 @@ TEST_F(ImportCommitTest, RefusesWithoutWritingAnything) {
   typed.typed_amount = "12abc";
   EXPECT_EQ(refusal({good, typed}), "The amount of \"Typed\" must be a number: \"12abc\"");
   ReviewedRow infinite = row("Huge", std::numeric_limits<double>::infinity());
-  EXPECT_EQ(refusal({good, infinite}),
-            "The amount of \"Huge\" must be a number: \"not a finite number\"");
+  EXPECT_EQ(refusal({good, infinite}), "The amount of \"Huge\" must be a finite number");
 
   const std::int64_t gone = card("Closed");
   execute(db, "DELETE FROM accounts WHERE id = ?", {gone});

@@ -23,6 +23,8 @@ inline constexpr std::string_view kBadType = "A row's type must be income or exp
 std::string rows_without_date(const std::vector<std::string>& descriptions);
 // "The amount of "A" must be a number: "1e999""
 std::string bad_amount(std::string_view description, std::string_view typed);
+// "The amount of "A" must be a finite number"
+std::string amount_not_finite(std::string_view description);
 // "The quantity of "A" must be a whole number of 1 or more: "2.5""
 std::string bad_quantity(std::string_view description, std::string_view typed);
 
