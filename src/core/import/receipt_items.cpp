@@ -123,7 +123,9 @@ std::vector<ReceiptItem> merged(const std::vector<ReceiptItem>& items) {
     }
     ReceiptItem& first = out[static_cast<std::size_t>(found - keys.begin())];
     first.quantity += item.quantity;
-    first.total = round_to_cents(first.unit_price * first.quantity);
+    // The totals add up: the rounded unit price times the quantity could lose cents ("3 x Milk
+    // 10.00" twice is 20.00, not 6 x 3.33), or all of them (40 x 0.06 has a unit price of 0.00).
+    first.total = round_to_cents(first.total + item.total);
   }
   return out;
 }

@@ -57,8 +57,9 @@ std::string detect_store_name(const std::vector<std::string>& lines);
 // on. Empty when no line holds one.
 std::string detect_receipt_date(const std::vector<std::string>& lines, const CivilDate& today);
 
-// The priced lines as items, each described by its own text and the unpriced lines above it,
-// equal items merged.
+// The priced lines as items, each described by its own text and the unpriced lines above it;
+// items of the same description (any case) and unit price merged into the first, quantities and
+// totals added.
 std::vector<ReceiptItem> extract_line_items(const std::vector<std::string>& lines);
 
 // The amount of the last line that names a total, due or payable amount; 0 when none does.

@@ -80,6 +80,11 @@ TEST(ReceiptParser, ItemsQuantitiesAndMerging) {
   EXPECT_EQ(items_of("2 x Coke 15.00\n2 x Coke 15.00"),
             (std::vector<ReceiptItem>{{"Coke", 4, 7.50, 30.00}}));
   EXPECT_EQ(items_of("3 each Milk 10.50"), (std::vector<ReceiptItem>{{"Milk", 3, 3.50, 10.50}}));
+  // Merged totals add up, never unit price x quantity, which rounding would shrink.
+  EXPECT_EQ(items_of("3 x Milk 10.00\n3 x MILK 10.00"),
+            (std::vector<ReceiptItem>{{"Milk", 6, 3.33, 20.00}}));
+  EXPECT_EQ(items_of("40x Pins 0.06\n39x pins 0.06"),
+            (std::vector<ReceiptItem>{{"Pins", 79, 0.00, 0.12}}));
   EXPECT_EQ(items_of("150 x Screws 9.99"),
             (std::vector<ReceiptItem>{{"Screws", 1, 9.99, 9.99}}));  // above 99: one
   // Above 100000 a line is no item; it joins the next item's description instead.
