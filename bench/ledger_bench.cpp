@@ -1,35 +1,30 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
-// balances of every card, and one page of the register. Goals at 100 000 transactions:
-// balances within 30 ms, a page within 5 ms.
+// balances of every card, one page of the register, and the dashboard's subscription and
+// cash-flow reads. Goals at 100 000 transactions: balances within 30 ms, a page within 5 ms,
+// each dashboard read within 20 ms (100 ms at 1 000 000).
 //
 // QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
 // next run (generating the million rows takes a while); by default they go to a temporary
 // folder that is removed at the end.
+#include "bench/generated_ledgers.h"
 #include "bench/ledger_generator.h"
+#include "bench/summary_reporter.h"
 
+#include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/subscription_commands.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
-#include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <memory>
-
-#include <unistd.h>
 
 namespace quor::bench {
 namespace {
-
-constexpr std::int64_t kSmall = 100000;
-constexpr std::int64_t kLarge = 1000000;
 
 // The register as a user searches it: one card, one year, a word of the description.
 TransactionFilter searched_filter() {
@@ -39,51 +34,6 @@ TransactionFilter searched_filter() {
   filter.to = "2023-12-31";
   filter.search = "uber";
   return filter;
-}
-
-class Ledgers {
- public:
-  Connection& get(std::int64_t transactions) {
-    auto found = open_.find(transactions);
-    if (found != open_.end()) return *found->second;
-    const std::filesystem::path file =
-        folder() / ("ledger-" + std::to_string(transactions) + ".db");
-    const bool ready = std::filesystem::exists(file);
-    auto db = std::make_unique<Connection>(file);
-    bootstrap_schema(*db);
-    if (!ready) generate(*db, transactions);
-    return *open_.emplace(transactions, std::move(db)).first->second;
-  }
-
- private:
-  std::filesystem::path folder() {
-    if (const char* kept = std::getenv("QUOR_BENCH_LEDGER_DIR"); kept && *kept) {
-      std::filesystem::create_directories(kept);
-      return kept;
-    }
-    if (!temporary_) temporary_ = std::make_unique<testing::TempDir>();
-    return temporary_->path();
-  }
-
-  static void generate(Connection& db, std::int64_t transactions) {
-    std::fprintf(stderr, "Generating a ledger of %lld transactions... ",
-                 static_cast<long long>(transactions));
-    const auto start = std::chrono::steady_clock::now();
-    LedgerShape shape;
-    shape.transactions = transactions;
-    generate_ledger(db, shape);
-    db.exec("ANALYZE");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::fprintf(stderr, "%.1f s\n", took.count());
-  }
-
-  std::unique_ptr<testing::TempDir> temporary_;
-  std::map<std::int64_t, std::unique_ptr<Connection>> open_;
-};
-
-Ledgers& ledgers() {
-  static Ledgers instance;
-  return instance;
 }
 
 // The faster query shapes must give what the plain definitions give: balances from a
@@ -150,69 +100,36 @@ void BM_DeleteTransferLeg(benchmark::State& state) {
   }
 }
 
+// A dashboard read as the page calls it, answer written out, on the ledger's last day.
+void run_dashboard_read(benchmark::State& state, const std::string& name) {
+  DataStore& store = ledgers().store(state.range(0));
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
+  const LedgerShape shape;
+  const CivilDate after{shape.first_day.year + shape.years, shape.first_day.month,
+                        shape.first_day.day};
+  const Json args = {{"today", format_civil_date(add_days(after, -1))}};
+  const Command& command = *set.find(name);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        std::get<Json>(command.run(Invocation{Args(name, args), {}, {}})).dump());
+}
+
+void BM_DetectSubscriptions(benchmark::State& state) {
+  run_dashboard_read(state, "detect_subscriptions");
+}
+
+void BM_BuildForecast(benchmark::State& state) {
+  run_dashboard_read(state, "build_forecast");
+}
+
 BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
-
-// Prints Google Benchmark's own table, then the figures as a Markdown table for the README.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  struct Figure {
-    double ms = 0;
-    bool from_median = false;
-  };
-
- public:
-  // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
-  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark, else its one run.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-      const std::int64_t size = std::stoll(run.run_name.args);
-      Figure& figure = figures_[run.run_name.function_name][size];
-      if (figure.from_median && !median) continue;
-      figure = {run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1 : 1e-3),
-                median};
-    }
-  }
-
-  void print_summary() const {
-    struct Row {
-      const char* benchmark;
-      const char* label;
-      const char* goal;
-    };
-    const Row rows[] = {
-        {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
-        {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
-        {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
-        {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
-    };
-    std::printf("\n| Operation | 100k transactions | 1M transactions | Goal at 100k |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    for (const Row& row : rows) {
-      auto found = figures_.find(row.benchmark);
-      if (found == figures_.end()) continue;
-      std::printf("| %s | %s | %s | %s |\n", row.label, cell(found->second, kSmall).c_str(),
-                  cell(found->second, kLarge).c_str(), row.goal);
-    }
-  }
-
- private:
-  static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size) {
-    auto found = sizes.find(size);
-    if (found == sizes.end()) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f ms", found->second.ms);
-    return text;
-  }
-
-  std::map<std::string, std::map<std::int64_t, Figure>> figures_;
-};
+BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
@@ -226,7 +143,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ledger_bench: %s\n", e.what());
     return 1;
   }
-  quor::bench::SummaryReporter reporter;
+  quor::bench::SummaryReporter reporter({
+      {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+      {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+      {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+      {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+      {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
+       "20 ms (1M: 100 ms)"},
+      {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();
   benchmark::Shutdown();

@@ -2,13 +2,16 @@
 
 #include "core/alerts/alerts_commands.h"
 #include "core/import/import_commands.h"
+#include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "core/store/database.h"
+#include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
 #include "host/app_commands.h"
 #include "host/application_sets.h"
 #include "host/attachments/attachments_commands.h"
+#include "host/backup/backup_commands.h"
 #include "host/context_thread.h"
 #include "host/dialog/dialog_commands.h"
 #include "host/dialog/dialog_queue.h"
@@ -94,6 +97,9 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(tfsa_commands());
+  registry.add(medical_commands());
+  registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();
   ExchangeRates rates(record, options.test_hooks);
@@ -109,6 +115,7 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(fs_commands(scope));
   registry.add(dialog_commands(*parts.dialogs, scope));
   registry.add(attachments_commands(data_store(), scope));
+  registry.add(backup_commands(data_store(), *parts.dialogs));
   registry.add(import_commands(
       data_store(), [&scope](const std::filesystem::path& path) { return scope.allows(path); }));
   registry.add(path_commands());

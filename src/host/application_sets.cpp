@@ -1,5 +1,6 @@
-// The pages reach the store as one set, "data", and the finance library as "finance"; each
-// domain area adds its own operations to them from its own command file.
+// The pages reach the store as one set, "data", the finance library as "finance" and the
+// dashboard's figures as "dashboard"; each domain area adds its own operations to them from
+// its own command file.
 #include "host/application_sets.h"
 
 #include "core/activity/activity_feed_commands.h"
@@ -8,6 +9,8 @@
 #include "core/budgets/budget_commands.h"
 #include "core/cards/accounts_page_commands.h"
 #include "core/cards/card_editing_commands.h"
+#include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/subscription_commands.h"
 #include "core/distribution/preset_commands.h"
 #include "core/entry/transaction_entry_commands.h"
 #include "core/finance/finance_commands.h"
@@ -54,6 +57,13 @@ CommandSet finance_commands(DataStore& store, finance::RatesClient& rates,
   CommandSet set = finance_commands();
   finance::add_rates_commands(set, rates, refresh);
   finance::add_transaction_entry_commands(set, store, rates);
+  return set;
+}
+
+CommandSet dashboard_commands(DataStore& store) {
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
   return set;
 }
 

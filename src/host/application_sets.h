@@ -17,4 +17,7 @@ CommandSet data_commands(DataStore& store);
 CommandSet finance_commands(DataStore& store, finance::RatesClient& rates,
                             finance::RatesAutoRefresh& refresh);
 
+// The set "dashboard": the dashboard's own reads over every transaction.
+CommandSet dashboard_commands(DataStore& store);
+
 }  // namespace quor

@@ -1,10 +1,12 @@
 #include "host/application_sets.h"
 
 #include "config/application_record.h"
+#include "core/medical/medical_page_commands.h"
 #include "core/rates/rates_auto_refresh.h"
 #include "core/rates/rates_client.h"
 #include "core/rates/rates_service.h"
 #include "core/testing/temp_dir.h"
+#include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,10 @@
 namespace quor {
 namespace {
 
-// Every command of the store, the finance library and the tools that the pages are granted is
-// registered by some area, so moving an operation between areas cannot lose it.
-TEST(ApplicationSets, EveryGrantedStoreFinanceAndToolsCommandExists) {
+// Every command of the store, the finance library, the tools and the pages' own sets that the
+// pages are granted is registered by some area, so moving an operation between areas cannot
+// lose it.
+TEST(ApplicationSets, EveryGrantedStoreFinanceAndPageCommandExists) {
   testing::TempDir dir;
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   finance::RatesClient rates(store, finance::RatesService("http://127.0.0.1:9"));
@@ -24,12 +27,15 @@ TEST(ApplicationSets, EveryGrantedStoreFinanceAndToolsCommandExists) {
   CommandRegistry registry;
   registry.add(data_commands(store));
   registry.add(finance_commands(store, rates, refresh));
+  registry.add(tfsa_commands(store));
+  registry.add(medical_commands(store));
   registry.add(tools_commands(store, rates));
   int checked = 0;
   for (const std::string& granted : config::granted_commands()) {
     const std::string name = granted.substr(granted.find(':') + 1);
     const std::string set = name.substr(0, name.find('|'));
-    if (set != "data" && set != "finance" && set != "tools") continue;
+    if (set != "data" && set != "finance" && set != "tools" && set != "tfsa" && set != "medical")
+      continue;
     EXPECT_NE(registry.find(set, name.substr(name.find('|') + 1)), nullptr) << granted;
     ++checked;
   }

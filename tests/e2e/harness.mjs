@@ -55,8 +55,15 @@ export async function startQuor({ args = [], env = {}, testHooks = true } = {}) 
       const body = type.startsWith('application/json') ? await response.json() : await response.text();
       return { status: response.status, body };
     },
+    // Ends the program at once, as a power cut or a crash would, with no chance to clean up.
+    async crash() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const exited = new Promise((done) => child.once('exit', done));
+      child.kill('SIGKILL');
+      await exited;
+    },
     async stop() {
-      if (child.exitCode === null) {
+      if (child.exitCode === null && child.signalCode === null) {
         const exited = new Promise((done) => child.once('exit', done));
         child.kill('SIGTERM');
         await exited;

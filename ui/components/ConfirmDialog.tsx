@@ -16,6 +16,8 @@ export interface ConfirmProps {
   text: string;
   confirmLabel: string;
   look: ConfirmLook;
+  // Whether Escape leaves it as Cancel does.
+  closeOnEscape?: boolean;
   onConfirm: () => Promise<void>;
   onClose: () => void;
 }
@@ -39,6 +41,7 @@ export function ConfirmDialog(props: ConfirmProps) {
       role="alertdialog"
       dimLabel="Cancel"
       labelledBy="confirm-title"
+      closeOnEscape={props.closeOnEscape}
       onClose={props.onClose}
     >
       <h2 id="confirm-title">{props.title}</h2>

@@ -11,6 +11,8 @@ const PAGES = new Map<string, PageLoader>([
     '/transactions',
     () => import('../routes/transactions/TransactionsPage').then((page) => page.TransactionsPage),
   ],
+  ['/tfsa', () => import('../routes/tfsa/TfsaPage').then((page) => page.TfsaPage)],
+  ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
   ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],

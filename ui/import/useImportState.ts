@@ -19,6 +19,8 @@ export interface OpenReview {
 
 export interface ImportState {
   cards: Account[];
+  // Reads the cards again, the first becoming the target (after a restore or a reset).
+  reloadCards: () => void;
   targetCardId: number | null;
   setTargetCardId: (id: number) => void;
   bank: string;
@@ -41,7 +43,7 @@ export function useImportState(): ImportState {
   const [statement, setStatement] = useState<ParsedStatement | null>(null);
   const [review, setReview] = useState<OpenReview | null>(null);
 
-  useEffect(() => {
+  function reloadCards() {
     listAccounts().then(
       (list) => {
         setCards(list);
@@ -49,7 +51,9 @@ export function useImportState(): ImportState {
       },
       (refusal) => showToast(refusalText(refusal), 'error'),
     );
-  }, []);
+  }
+
+  useEffect(reloadCards, []);
 
   async function beginStatementImport() {
     setStatement(null);
@@ -74,6 +78,7 @@ export function useImportState(): ImportState {
 
   return {
     cards,
+    reloadCards,
     targetCardId,
     setTargetCardId,
     bank,

@@ -7,6 +7,7 @@ import type {
   OpenDialogOptions,
   SaveDialogOptions,
 } from './dialog';
+import type { TransactionCsvFilter } from './backup';
 import type { FileStat } from './fs';
 import type { BaseDir } from './path';
 import type {
@@ -42,6 +43,7 @@ import type {
   PayoffScheduleResult,
   ProjectionPeriod,
 } from './types';
+import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
 import type {
   ContractVsCash,
@@ -579,6 +581,22 @@ export interface Commands {
   'plugin:pin|set_pin': { args: { pin: string }; result: null };
   'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
   'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
   'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
   'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
 }
@@ -641,6 +659,32 @@ export interface Commands {
   };
 }
 
+// The tax-free savings and medical aid pages: figures for today (the core's clock); the forms'
+// fields go as typed.
+export interface Commands {
+  'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
+  'plugin:tfsa|log_tfsa_contribution': {
+    args: { date: string; amount: string; description: string; accountId: number | null };
+    result: CheckedSave & { amount: number | null };
+  };
+  'plugin:tfsa|save_tfsa_limits': {
+    args: { annualLimit: string; lifetimeLimit: string };
+    result: CheckedSave;
+  };
+  'plugin:tfsa|tfsa_projection': {
+    args: { principal: number; rate: string; frequency: string; monthly: string };
+    result: TfsaProjection;
+  };
+  'plugin:medical|medical_overview': {
+    args: { taxYear?: string; members?: number; contribution?: string };
+    result: MedicalOverview;
+  };
+  'plugin:medical|save_medical_aid': {
+    args: { taxYear: string; members: number; contribution: string; notes: string };
+    result: ExecuteResult;
+  };
+}
+
 // The tools page: calculators (fields as typed), saved scenarios, the tax estimator.
 export interface Commands {
   'plugin:tools|installment': { args: ToolFields; result: ContractVsCash | null };
@@ -700,4 +744,15 @@ export interface Commands {
     result: ParsedReceipt;
   };
   'plugin:import|guess_import_category': { args: { text: string }; result: string };
+}
+
+// The dashboard's own reads over every transaction; `today` defaults to the core's clock.
+import type { CashFlowForecast, SubscriptionOverview } from './types';
+
+export interface Commands {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
 }

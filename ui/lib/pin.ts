@@ -33,3 +33,28 @@ export function changePin(oldPin: string, newPin: string): Promise<boolean> {
 export function removePin(pin: string): Promise<boolean> {
   return invoke('plugin:pin|remove_pin', { pin });
 }
+
+// The Security card's forms: the core checks the typed fields in a fixed order and answers the
+// first failing check's message, or null once the PIN was written.
+
+export async function setPinForm(newPin: string, confirmPin: string): Promise<string | null> {
+  return (await invoke('plugin:pin|set_pin_form', { newPin, confirmPin })).checkMessage;
+}
+
+export async function changePinForm(
+  currentPin: string,
+  newPin: string,
+  confirmPin: string,
+): Promise<string | null> {
+  return (await invoke('plugin:pin|change_pin_form', { currentPin, newPin, confirmPin }))
+    .checkMessage;
+}
+
+export async function removePinForm(currentPin: string): Promise<string | null> {
+  return (await invoke('plugin:pin|remove_pin_form', { currentPin })).checkMessage;
+}
+
+// Tells the frame that a PIN was set or removed, so that it starts or stops locking.
+export function announcePinChange(): void {
+  window.dispatchEvent(new Event('pin-changed'));
+}

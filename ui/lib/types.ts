@@ -534,3 +534,171 @@ export interface ParsedReceipt {
   confidence: number;
   rawText: string;
 }
+
+// The tax-free savings page's figures (plugin:tfsa|tfsa_overview), all worked out in the core.
+export interface TfsaCard {
+  id: number;
+  name: string;
+  color: string;
+  balance: number;
+}
+
+export interface TfsaYearRow {
+  key: string;
+  total: number;
+  limit: number | null;
+  use: number;
+  isOver: boolean;
+  level: MeterLevel;
+  isCurrent: boolean;
+}
+
+export interface TfsaContributionRow extends TfsaContribution {
+  cardName: string | null;
+  cardColor: string | null;
+}
+
+// One published annual limit: the first tax year it covered and the last (null: still today's).
+export interface TfsaLimitSpan {
+  firstKey: string;
+  lastKey: string | null;
+  limit: number;
+}
+
+export interface TfsaOverview {
+  currency: string;
+  taxYear: string;
+  tableAnnualLimit: number | null;
+  customAnnualLimit: number | null;
+  customLifetimeLimit: number | null;
+  tableLifetimeLimit: number;
+  annualLimit: number | null;
+  lifetimeLimit: number | null;
+  contributedThisYear: number;
+  lifetimeTotal: number;
+  annualRemaining: number | null;
+  lifetimeRemaining: number | null;
+  isOverAnnual: boolean;
+  isOverLifetime: boolean;
+  annualUse: number;
+  lifetimeUse: number;
+  annualLevel: MeterLevel;
+  lifetimeLevel: MeterLevel;
+  linkedCard: TfsaCard | null;
+  growth: number | null;
+  years: TfsaYearRow[];
+  contributions: TfsaContributionRow[];
+  cards: TfsaCard[];
+  limitHistory: TfsaLimitSpan[];
+}
+
+export interface ProjectionPoint extends ProjectionPeriod {
+  value: number;
+}
+
+// The growth chart's fields as the core read them, and its points.
+export interface TfsaProjection {
+  rate: number;
+  monthly: number;
+  points: ProjectionPoint[];
+}
+
+// The medical aid page's figures for one tax year (plugin:medical|medical_overview).
+export interface MedicalTransaction {
+  id: number;
+  date: string;
+  description: string;
+  store: string | null;
+  amount: number;
+  type: string;
+  isRefund: boolean;
+}
+
+export interface MedicalMonth {
+  month: string;
+  total: number;
+  transactions: MedicalTransaction[];
+}
+
+export interface MedicalOverview {
+  currency: string;
+  years: { key: string; isCurrent: boolean }[];
+  taxYear: string;
+  startDate: string;
+  endDate: string;
+  firstTwoMembers: number;
+  additionalDependant: number;
+  firstRateMembers: number;
+  furtherRateMembers: number;
+  saved: boolean;
+  members: number;
+  contribution: string;
+  contributionValue: number;
+  notes: string;
+  annualCredit: number;
+  monthlyCredit: number;
+  effectiveMonthlyCost: number;
+  monthsElapsed: number;
+  medicalSpend: number;
+  contributionsPaid: number;
+  creditReceived: number;
+  outOfPocket: number;
+  transactionCount: number;
+  months: MedicalMonth[];
+}
+
+// How often a detected subscription repeats.
+export type SubscriptionFrequency = 'weekly' | 'biweekly' | 'monthly' | 'quarterly' | 'yearly';
+
+// An expense that repeats with the same description and amount; money as absolute amounts.
+export interface SubscriptionPattern {
+  description: string;
+  normalizedDesc: string;
+  amount: number;
+  count: number;
+  frequency: SubscriptionFrequency;
+  monthlyCost: number;
+  annualCost: number;
+  firstSeen: string;
+  lastSeen: string;
+  daysBetween: number[];
+  // The median gap in whole days.
+  averageDays: number;
+  linkedRecurringId: number | null;
+  // Oldest first, as the detector read them.
+  transactions: { id: number; date: string; description: string; amount: number }[];
+}
+
+// The Subscriptions tab: the patterns (highest monthly cost first) with their totals, and the
+// active recurring items with the monthly total of the expense items.
+export interface SubscriptionOverview {
+  patterns: SubscriptionPattern[];
+  totalMonthly: number;
+  totalAnnual: number;
+  recurring: RecurringTransaction[];
+  recurringMonthlyTotal: number;
+}
+
+// One day of the cash-flow forecast; money rounded to cents.
+export interface ForecastPoint {
+  date: string;
+  balance: number;
+  income: number;
+  expenses: number;
+  recurringExpenses: number;
+}
+
+// A range's sums, its net and how far its last balance lies from the starting value.
+export interface ForecastTotal {
+  income: number;
+  expenses: number;
+  net: number;
+  balanceChange: number;
+}
+
+// Today (day 0) to day 90, with the totals over days 0-30, 0-60 and 0-90.
+export interface CashFlowForecast {
+  startingValue: number;
+  points: ForecastPoint[];
+  totals: { days30: ForecastTotal; days60: ForecastTotal; days90: ForecastTotal };
+}

@@ -1,6 +1,6 @@
 #include "core/alerts/alert_texts.h"
 
-#include "core/alerts/js_number.h"
+#include "core/platform/js_number.h"
 
 #include <cmath>
 

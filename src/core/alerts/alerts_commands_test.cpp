@@ -1,28 +1,15 @@
 #include "core/alerts/alerts_commands.h"
 
-#include "core/sqlite/query.h"
+#include "core/store/commands_test_fixture.h"
 #include "core/testing/scoped_env.h"
-#include "core/testing/temp_dir.h"
-
-#include <gtest/gtest.h>
 
 namespace quor {
 namespace {
 
-class AlertsCommands : public ::testing::Test {
+class AlertsCommands : public testing::SetCommandsTest<alerts_commands> {
  protected:
-  testing::TempDir dir;
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = alerts_commands(store);
   testing::ScopedEnv zone{"TZ", "Africa/Johannesburg"};
 
-  Json call(const std::string& name, Json args = Json::object()) {
-    return std::get<Json>(
-        set.find(name)->run(Invocation{Args("plugin:alerts|" + name, std::move(args)), {}, {}}));
-  }
-  void sql(const std::string& statement, const std::vector<SqlValue>& values = {}) {
-    store.database().write([&](Connection& db) { execute(db, statement, values); });
-  }
   void expense(const std::string& date, double amount, const std::string& category,
                bool fee = false) {
     sql("INSERT INTO transactions (date, description, amount, type, category, account_id, is_fee)"

@@ -60,11 +60,6 @@ std::vector<std::string> custom_purposes(const Args& args) {
   return args.value_or<std::vector<std::string>>("customPurposes", {});
 }
 
-// A form field as typed; left out or null, it is empty.
-std::string field(const Args& args, std::string_view key) {
-  return args.value_or<std::string>(key, "");
-}
-
 void add_read(CommandSet& set, DataStore& store, std::string name, StoreOperation operation) {
   set.add(store_command(store, std::move(name), Access::read, std::move(operation)));
 }
@@ -102,29 +97,29 @@ void add_reads(CommandSet& set, DataStore& store) {
 
 void add_saves(CommandSet& set, DataStore& store) {
   add_save(set, store, "save_overdraft_limit", [](const Args& args) {
-    return [limit = field(args, "limit")](Connection& db, Id id) {
+    return [limit = field_arg(args, "limit")](Connection& db, Id id) {
       return save_overdraft_limit(db, id, limit);
     };
   });
   add_save(set, store, "save_credit_settings", [](const Args& args) {
-    CreditSettingsForm form{field(args, "creditLimit"), field(args, "minPaymentAmount"),
-                            field(args, "minPaymentDueDate"), field(args, "spendingLimit")};
+    CreditSettingsForm form{field_arg(args, "creditLimit"), field_arg(args, "minPaymentAmount"),
+                            field_arg(args, "minPaymentDueDate"), field_arg(args, "spendingLimit")};
     return [form](Connection& db, Id id) { return save_credit_settings(db, id, form); };
   });
   add_save(set, store, "save_interest_rate", [](const Args& args) {
-    return [rate = field(args, "rate"), type = args.required<std::string>("interestType"),
+    return [rate = field_arg(args, "rate"), type = args.required<std::string>("interestType"),
             frequency = args.required<std::string>("compoundFrequency")](Connection& db, Id id) {
       return save_interest_rate(db, id, rate, type, frequency);
     };
   });
   add_save(set, store, "save_monthly_payment", [](const Args& args) {
-    return [amount = field(args, "amount")](Connection& db, Id id) {
+    return [amount = field_arg(args, "amount")](Connection& db, Id id) {
       return save_monthly_payment(db, id, amount);
     };
   });
   add_save(set, store, "save_loyalty_info", [](const Args& args) {
-    LoyaltyForm form{field(args, "program"), field(args, "points"), field(args, "expiry"),
-                     field(args, "conversionRate")};
+    LoyaltyForm form{field_arg(args, "program"), field_arg(args, "points"),
+                     field_arg(args, "expiry"), field_arg(args, "conversionRate")};
     return [form](Connection& db, Id id) { return save_loyalty_info(db, id, form); };
   });
 }

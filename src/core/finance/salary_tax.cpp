@@ -56,10 +56,15 @@ double tax_rebate(double age, const TaxYearRules& rules) {
   return rebate;
 }
 
+MedicalCreditSplit medical_credit_split(double members) {
+  if (members <= 0) return {};
+  return {std::min(members, 2.0), std::max(0.0, members - 2)};
+}
+
 double medical_tax_credit(double members, const TaxYearRules& rules) {
-  if (members <= 0) return 0;
-  double monthly = std::min(members, 2.0) * rules.medical_credit.first_two_members +
-                   std::max(0.0, members - 2) * rules.medical_credit.additional_dependant;
+  MedicalCreditSplit split = medical_credit_split(members);
+  double monthly = split.first_two * rules.medical_credit.first_two_members +
+                   split.further * rules.medical_credit.additional_dependant;
   return 12 * monthly;
 }
 

@@ -59,6 +59,14 @@ IncomeTaxResult compute_income_tax(double taxable_income, const TaxYearRules& ru
 
 double tax_rebate(double age, const TaxYearRules& rules);
 
+// How many members are credited at the first two members' rate and how many at the rate of each
+// further dependant; none for members of 0 or less.
+struct MedicalCreditSplit {
+  double first_two = 0;
+  double further = 0;
+};
+MedicalCreditSplit medical_credit_split(double members);
+
 // The ANNUAL medical scheme fees credit.
 double medical_tax_credit(double members, const TaxYearRules& rules);
 

@@ -27,13 +27,6 @@ const std::vector<TaxBracket> kBracketsB = {
     {1878600, std::nullopt, 0.45, 666339},
 };
 
-// Annual tax-free savings limits as published, by the first and last start year they cover.
-struct TfsaLimitSpan {
-  int first_start_year;
-  int last_start_year;
-  double limit;
-};
-
 constexpr TfsaLimitSpan kTfsaLimits[] = {
     {2015, 2016, 30000},
     {2017, 2019, 33000},
@@ -88,6 +81,10 @@ std::vector<std::string> list_tax_year_keys() {
   for (const auto& rules : TAX_YEARS) keys.push_back(rules.key);
   std::sort(keys.begin(), keys.end());
   return keys;
+}
+
+std::span<const TfsaLimitSpan> tfsa_limit_history() {
+  return kTfsaLimits;
 }
 
 std::optional<double> tfsa_annual_limit(std::string_view key) {

@@ -3,6 +3,7 @@
 #include "core/finance/tax_year_keys.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,17 @@ std::string current_tax_year_key(const CivilDate& date);
 const TaxYearRules& get_tax_year(std::string_view key);
 
 std::vector<std::string> list_tax_year_keys();
+
+// An annual tax-free savings limit as published, with the first and last start year it covers.
+struct TfsaLimitSpan {
+  int first_start_year;
+  int last_start_year;
+  double limit;
+};
+
+// Every published limit, oldest first: none before 2015/2016, when the accounts began, and the
+// last one also covers every later year until another is published.
+std::span<const TfsaLimitSpan> tfsa_limit_history();
 
 // The annual tax-free savings limit of the tax year `key`: none before the accounts existed
 // (2015/2016), the latest published limit for a year after the last one published.

@@ -12,6 +12,11 @@ namespace quor::finance {
 // year that started in the previous calendar year.
 int tax_year_start(const CivilDate& date);
 
+// 1 March of `start_year` and the last day of February after it: the tax year's first and last
+// day.
+CivilDate tax_year_first_day(int start_year);
+CivilDate tax_year_last_day(int start_year);
+
 // "YYYY/YYYY+1" for the tax year that starts in `start_year`.
 std::string tax_year_key(int start_year);
 

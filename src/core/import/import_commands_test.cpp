@@ -2,7 +2,6 @@
 
 #include "core/sqlite/json_values.h"
 #include "core/store/commands_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 #include "core/testing/scoped_env.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ImportCommandsTest : public ::testing::Test {
+class ImportCommandsTest : public testing::CommandSetTest {
  protected:
-  testing::TempDir dir;
+  ImportCommandsTest()
+      : CommandSetTest([this](DataStore& on) {
+          return import_commands(on, [this](const fs::path& path) {
+            return path.parent_path() == picked.path();
+          });
+        }) {}
+
   testing::TempDir picked;  // the folder the user picked files in
-  DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = import_commands(
-      store, [this](const fs::path& path) { return path.parent_path() == picked.path(); });
-
-  Json call(const std::string& name, Json args = Json::object()) {
-    return testing::call_command(set, name, std::move(args));
-  }
-
-  std::string refusal(const std::string& name, Json args) {
-    return testing::refusal_of([&] { call(name, std::move(args)); });
-  }
 
   fs::path file(const std::string& name, const std::string& bytes) {
     fs::path path = picked.path() / name;

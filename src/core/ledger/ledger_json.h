@@ -4,6 +4,7 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_documents.h"
 #include "core/ledger/ledger_transactions.h"
+#include "core/store/command_json.h"  // list_json
 
 namespace quor {
 
@@ -16,12 +17,5 @@ Json document_json(const Document& document);
 // {"lastInsertId", "rowsAffected", "deletedFilePaths"}.
 Json deletion_json(const Deletion& deletion);
 Json paths_json(const std::vector<std::string>& paths);
-
-template <class T, class F>
-Json list_json(const std::vector<T>& records, F one) {
-  Json list = Json::array();
-  for (const T& record : records) list.push_back(one(record));
-  return list;
-}
 
 }  // namespace quor

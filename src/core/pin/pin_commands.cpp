@@ -1,10 +1,41 @@
 // The JSON face of the PIN service.
 #include "core/pin/pin_commands.h"
 
+#include "core/pin/pin_forms.h"
 #include "core/pin/pin_service.h"
+#include "core/store/command_json.h"
 #include "core/store/store_command.h"
 
 namespace quor {
+namespace {
+
+Json check_message(const std::optional<std::string>& message) {
+  return Json{{"checkMessage", or_null(message)}};
+}
+
+// The Security card's forms, answering {checkMessage}: null when written.
+void add_pin_form_commands(CommandSet& set, DataStore& store) {
+  set.add(store_command(store, "set_pin_form", Access::write, [](const Args& args) -> StoreWork {
+    return [new_pin = args.required<std::string>("newPin"),
+            confirm_pin = args.required<std::string>("confirmPin")](Connection& db) {
+      return check_message(set_pin_form(db, new_pin, confirm_pin));
+    };
+  }));
+  set.add(store_command(store, "change_pin_form", Access::write, [](const Args& args) -> StoreWork {
+    return [current_pin = args.required<std::string>("currentPin"),
+            new_pin = args.required<std::string>("newPin"),
+            confirm_pin = args.required<std::string>("confirmPin")](Connection& db) {
+      return check_message(change_pin_form(db, current_pin, new_pin, confirm_pin));
+    };
+  }));
+  set.add(store_command(store, "remove_pin_form", Access::write, [](const Args& args) -> StoreWork {
+    return [current_pin = args.required<std::string>("currentPin")](Connection& db) {
+      return check_message(remove_pin_form(db, current_pin));
+    };
+  }));
+}
+
+}  // namespace
 
 CommandSet pin_commands(DataStore& store) {
   CommandSet set("pin");
@@ -33,6 +64,7 @@ CommandSet pin_commands(DataStore& store) {
       return Json(remove_pin(db, pin));
     };
   }));
+  add_pin_form_commands(set, store);
   return set;
 }
 

@@ -6,7 +6,9 @@
 namespace quor {
 
 // The set "pin": is_pin_set, verify_pin {pin}, set_pin {pin}, change_pin {oldPin, newPin},
-// remove_pin {pin}. The hash and the salt never leave the core.
+// remove_pin {pin}, and the Security card's forms set_pin_form {newPin, confirmPin},
+// change_pin_form {currentPin, newPin, confirmPin} and remove_pin_form {currentPin}, which answer
+// {checkMessage}. The hash and the salt never leave the core.
 CommandSet pin_commands(DataStore& store);
 
 // The same on the process's store.

@@ -78,4 +78,10 @@ CivilDate add_days(const CivilDate& date, long long days) {
   return date_from_day_number(day_number(date) + days);
 }
 
+int weekday(const CivilDate& date) {
+  // Day 0, 1970-01-01, was a Thursday.
+  const long long from_thursday = (day_number(date) % 7 + 7) % 7;
+  return static_cast<int>((from_thursday + 4) % 7);
+}
+
 }  // namespace quor

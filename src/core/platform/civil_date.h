@@ -41,4 +41,7 @@ CivilDate date_from_day_number(long long days);
 
 CivilDate add_days(const CivilDate& date, long long days);
 
+// Day of the week, Sunday 0 to Saturday 6, as JavaScript's Date.getDay numbers it.
+int weekday(const CivilDate& date);
+
 }  // namespace quor

@@ -36,5 +36,15 @@ TEST(CivilDate, AddsDaysAcrossMonthsYearsAndLeapDays) {
   }
 }
 
+TEST(CivilDate, WeekdayCountsFromSunday) {
+  struct Case {
+    const char* date;
+    int weekday;
+  };
+  const Case cases[] = {{"1970-01-01", 4}, {"1969-12-28", 0}, {"2024-02-29", 4},
+                        {"2025-06-02", 1}, {"2025-06-07", 6}, {"1900-01-01", 1}};
+  for (const Case& c : cases) EXPECT_EQ(weekday(*parse_civil_date(c.date)), c.weekday) << c.date;
+}
+
 }  // namespace
 }  // namespace quor

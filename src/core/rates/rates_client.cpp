@@ -21,7 +21,7 @@ const char* to_text(RateSource source) {
   return source == RateSource::live ? "live" : "cache";
 }
 
-RatesClient::RatesClient(DataStore& store, RatesService service, Clock now)
+RatesClient::RatesClient(DataStore& store, RatesService service, InstantClock now)
     : store_(store), service_(std::move(service)), now_(std::move(now)) {}
 
 RatesClient::~RatesClient() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 #include "core/rates/rates_service.h"
 #include "core/rates/rates_snapshot.h"
 #include "core/store/database.h"
@@ -55,7 +55,7 @@ struct ConversionResult {
 //  4. Every public function may be called from any thread.
 class RatesClient {
  public:
-  RatesClient(DataStore& store, RatesService service, Clock now = system_now_ms);
+  RatesClient(DataStore& store, RatesService service, InstantClock now = system_now_ms);
   // Cancels a background request still running and waits for it.
   ~RatesClient();
   RatesClient(const RatesClient&) = delete;
@@ -94,7 +94,7 @@ class RatesClient {
 
   DataStore& store_;
   RatesService service_;
-  Clock now_;
+  InstantClock now_;
   std::atomic<bool> online_{true};
   std::atomic<bool> closing_{false};
 

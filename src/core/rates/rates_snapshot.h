@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/command/args.h"
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 
 #include <array>
 #include <optional>

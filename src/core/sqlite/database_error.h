@@ -14,9 +14,14 @@ class DatabaseError : public std::runtime_error {
   DatabaseError(int code, const std::string& message);
 
   int code() const { return code_; }
+  // SQLite's own words, without the code ("NOT NULL constraint failed: transactions.amount").
+  const std::string& sqlite_message() const { return sqlite_message_; }
+  // A row that a NOT NULL, UNIQUE, CHECK or key constraint refused.
+  bool is_constraint_violation() const;
 
  private:
   int code_;
+  std::string sqlite_message_;
 };
 
 // The error the connection holds after a failed call.

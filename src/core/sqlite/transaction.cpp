@@ -2,8 +2,15 @@
 
 namespace quor {
 
-void begin(Connection& connection, bool savepoint) {
-  connection.exec(savepoint ? "SAVEPOINT quor_nested" : "BEGIN IMMEDIATE");
+void begin(Connection& connection, UnitKind kind) {
+  switch (kind) {
+    case UnitKind::write:
+      return connection.exec("BEGIN IMMEDIATE");
+    case UnitKind::read:
+      return connection.exec("BEGIN DEFERRED");
+    case UnitKind::savepoint:
+      return connection.exec("SAVEPOINT quor_nested");
+  }
 }
 
 void commit(Connection& connection, bool savepoint) {

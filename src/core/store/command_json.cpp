@@ -1,5 +1,7 @@
 #include "core/store/command_json.h"
 
+#include "core/platform/clock.h"
+
 #include <cmath>
 
 namespace quor {
@@ -10,6 +12,10 @@ Json sql_value_json(const SqlValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* blob = std::get_if<Blob>(&value)) return Json(*blob);
   return nullptr;
+}
+
+CivilDate today_arg(const Args& args) {
+  return require_civil_date(args.optional<std::string>("today").value_or(today_string()), "Today");
 }
 
 std::int64_t id_arg(const Args& args) {

@@ -3,6 +3,7 @@
 // Shared pieces of the areas' command files: reading arguments the way the pages pass
 // them, and writing optional values.
 #include "core/command/args.h"
+#include "core/platform/civil_date.h"
 #include "core/sqlite/json_values.h"
 #include "core/store/store_command.h"
 
@@ -28,6 +29,10 @@ Json list_json(const std::vector<Record>& records, Convert convert) {
   for (const Record& record : records) list.push_back(convert(record));
   return list;
 }
+
+// The argument "today" ("YYYY-MM-DD"), or the core clock's today when it is left out or null;
+// throws "Today must be a date written YYYY-MM-DD, not ..." for any other text.
+CivilDate today_arg(const Args& args);
 
 // The argument "id", which most commands take.
 std::int64_t id_arg(const Args& args);

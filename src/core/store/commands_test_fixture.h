@@ -1,36 +1,34 @@
 #pragma once
 
 #include "core/command/command_set.h"
+#include "core/sqlite/query.h"
 #include "core/store/database.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quor::testing {
 
-// Calls a command of `set` the way the dispatcher calls it.
-inline Json call_command(const CommandSet& set, const std::string& name, Json args) {
-  const Command* command = set.find(name);
-  if (command == nullptr) throw std::logic_error("no command " + name);
-  return std::get<Json>(
-      command->run(Invocation{Args("plugin:" + set.name() + "|" + name, std::move(args)), {}, {}}));
-}
-
-// The "data" command set on a fresh database file, made of the areas' commands that `adders`
-// add, called the way the dispatcher calls it.
-template <auto... adders>
-class DataCommandsTest : public ::testing::Test {
+// A command set on a fresh database file, called the way the dispatcher calls it.
+class CommandSetTest : public ::testing::Test {
  protected:
   TempDir dir;
   DataStore store{[this] { return dir.path() / "ploverbook.db"; }};
-  CommandSet set = make_set();
+  CommandSet set;
+
+  explicit CommandSetTest(const std::function<CommandSet(DataStore&)>& make) : set(make(store)) {}
 
   Json call(const std::string& name, Json args = Json::object()) {
-    return call_command(set, name, std::move(args));
+    const Command* command = set.find(name);
+    if (command == nullptr) throw std::logic_error("no command " + name);
+    return std::get<Json>(command->run(
+        Invocation{Args("plugin:" + set.name() + "|" + name, std::move(args)), {}, {}}));
   }
 
   // The refusal text of a call that must fail, or "no refusal".
@@ -43,19 +41,43 @@ class DataCommandsTest : public ::testing::Test {
     return "no refusal";
   }
 
+  // Puts fixture rows in as one write.
+  void sql(const std::string& statement, const std::vector<SqlValue>& values = {}) {
+    store.database().write([&](Connection& db) { execute(db, statement, values); });
+  }
+
+  // The one value a query reads.
+  SqlValue select(const std::string& query) {
+    return store.database().read([&](Connection& db) { return select_value(db, query); });
+  }
+};
+
+// The set that `make` builds, e.g. an area's own set ("tfsa").
+template <CommandSet (*make)(DataStore&)>
+class SetCommandsTest : public CommandSetTest {
+ protected:
+  SetCommandsTest() : CommandSetTest(make) {}
+};
+
+// The "data" set, made of the areas' commands that `adders` add.
+template <auto... adders>
+class DataCommandsTest : public CommandSetTest {
+ protected:
+  DataCommandsTest() : CommandSetTest(make_set) {}
+
  private:
-  CommandSet make_set() {
+  static CommandSet make_set(DataStore& on) {
     CommandSet made("data");
-    (add(made, adders), ...);
+    (add(made, on, adders), ...);
     return made;
   }
 
   template <class Adder>
-  void add(CommandSet& made, Adder adder) {
+  static void add(CommandSet& made, DataStore& on, Adder adder) {
     if constexpr (std::is_invocable_v<Adder, CommandSet&>)
       adder(made);
     else
-      adder(made, store);
+      adder(made, on);
   }
 };
 

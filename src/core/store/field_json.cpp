@@ -4,6 +4,10 @@
 
 namespace quor {
 
+std::string field_arg(const Args& args, std::string_view key) {
+  return args.value_or<std::string>(key, "");
+}
+
 Json text_json(const std::string& text) {
   if (!is_valid_utf8(text)) return nullptr;
   return text;

@@ -33,6 +33,9 @@ void read_field(const Args& args, std::string_view key, T& field) {
   }
 }
 
+// A form field as typed; left out or null, it is empty.
+std::string field_arg(const Args& args, std::string_view key);
+
 // Text as the pages receive it: null when it is not valid UTF-8, as the sql set answers it.
 Json text_json(const std::string& text);
 

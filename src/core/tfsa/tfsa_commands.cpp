@@ -3,18 +3,10 @@
 
 #include "core/store/command_json.h"
 #include "core/tfsa/tfsa_contributions.h"
+#include "core/tfsa/tfsa_json.h"
 
 namespace quor {
 namespace {
-
-Json contribution_json(const TfsaContribution& c) {
-  return {{"id", c.id},
-          {"date", c.date},
-          {"amount", c.amount},
-          {"description", or_null(c.description)},
-          {"account_id", or_null(c.account_id)},
-          {"created_at", or_null(c.created_at)}};
-}
 
 struct NewContribution {
   std::string date;

@@ -1,5 +1,7 @@
 #include "core/tfsa/tfsa_contributions.h"
 
+#include "core/entry/transaction_entry.h"
+#include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
 
 namespace quor {
@@ -26,6 +28,15 @@ void add_tfsa_contribution(Connection& connection, const std::string& date, doub
           "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
           " VALUES (?, ?, ?, ?)",
           {date, amount, nullable(description), nullable(account_id)});
+}
+
+LoggedContribution log_tfsa_contribution(Connection& connection, const ContributionForm& form) {
+  std::optional<double> amount = finance::parse_positive_amount(form.amount);
+  if (!amount) return {.check_message = "Enter a valid contribution amount", .amount = {}};
+  if (!parse_civil_date(form.date))
+    return {.check_message = "Enter a valid contribution date", .amount = {}};
+  add_tfsa_contribution(connection, form.date, *amount, form.description, form.account_id);
+  return {.check_message = std::nullopt, .amount = amount};
 }
 
 void delete_tfsa_contribution(Connection& connection, std::int64_t id) {

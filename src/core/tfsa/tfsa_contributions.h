@@ -25,6 +25,25 @@ std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection);
 void add_tfsa_contribution(Connection& connection, const std::string& date, double amount,
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id);
+// The page's "Log Contribution" form: the fields as typed.
+struct ContributionForm {
+  std::string date;
+  std::string amount;
+  std::string description;
+  std::optional<std::int64_t> account_id;
+};
+
+// The amount stored, or the first failing check's message with nothing stored.
+struct LoggedContribution {
+  std::optional<std::string> check_message;
+  std::optional<double> amount;
+};
+
+// Checks the amount ("Enter a valid contribution amount": a number above 0 is needed) and then
+// the date ("Enter a valid contribution date": a day that exists, written YYYY-MM-DD), and
+// stores the contribution with its description as typed.
+LoggedContribution log_tfsa_contribution(Connection& connection, const ContributionForm& form);
+
 void delete_tfsa_contribution(Connection& connection, std::int64_t id);
 void delete_all_tfsa_contributions(Connection& connection);
 

@@ -1,6 +1,6 @@
 #include "core/tools/scenario_commands.h"
 
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 #include "core/store/command_json.h"
 #include "core/tools/scenarios.h"
 
@@ -26,7 +26,7 @@ void add_scenario_commands(CommandSet& set, DataStore& store) {
       store, "save_scenario", Access::write,
       [](const Args& args) {
         return SaveRequest{args.required<std::string>("tool"), args.required<Json>("fields"),
-                           finance::system_now_ms()};
+                           system_now_ms()};
       },
       [](Connection& db, const SaveRequest& request) {
         ScenarioSaved saved = save_scenario(db, request.tool, request.fields, request.now_ms);

@@ -3,7 +3,7 @@
 #include "core/finance/tax_simulations.h"
 #include "core/platform/clock.h"
 #include "core/platform/unicode_text.h"
-#include "core/rates/instant.h"
+#include "core/platform/instant.h"
 
 #include <stdexcept>
 
@@ -15,7 +15,7 @@ std::string local_date_of(const std::optional<std::string>& created_at) {
   if (!created_at) return "";
   std::string iso = *created_at;
   if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-  auto instant = finance::parse_iso_instant(iso + "Z");
+  auto instant = parse_iso_instant(iso + "Z");
   if (!instant) return created_at->substr(0, 10);
   return local_date_string(static_cast<std::time_t>(*instant / 1000));
 }

@@ -63,6 +63,12 @@ class DialogBackend {
   virtual std::optional<size_t> message(const MessageRequest& request) = 0;
 };
 
+// The buttons of a Yes/No question, Yes first.
+std::vector<MessageButton> yes_no_buttons();
+
+// A Yes/No message box, as the pages' `ask` puts it: true only when Yes was pressed.
+bool ask(DialogBackend& backend, std::string message, std::string title, MessageKind kind);
+
 // The path a save dialog answers for the name the user typed: the first extension of the
 // first filter is added when the name has no extension of its own (so a backup saved as
 // "march" becomes "march.quor"). A wildcard extension adds nothing.

@@ -39,8 +39,7 @@ MessageKind read_kind(const Args& args) {
   throw args.invalid("kind", "expected \"info\", \"warning\" or \"error\", found \"" + kind + "\"");
 }
 
-const MessageButton kOk{"OK", "Ok"}, kCancel{"Cancel", "Cancel"}, kYes{"Yes", "Yes"},
-    kNo{"No", "No"};
+const MessageButton kOk{"OK", "Ok"}, kCancel{"Cancel", "Cancel"};
 
 // A custom button shows its label and answers it.
 std::vector<MessageButton> custom_buttons(const Args& args, const Json& labels, size_t count) {
@@ -59,8 +58,12 @@ std::vector<MessageButton> read_buttons(const Args& args) {
   Json buttons = args.optional<Json>("buttons").value_or(Json("Ok"));
   if (buttons == "Ok") return {kOk};
   if (buttons == "OkCancel") return {kOk, kCancel};
-  if (buttons == "YesNo") return {kYes, kNo};
-  if (buttons == "YesNoCancel") return {kYes, kNo, kCancel};
+  if (buttons == "YesNo") return yes_no_buttons();
+  if (buttons == "YesNoCancel") {
+    std::vector<MessageButton> three = yes_no_buttons();
+    three.push_back(kCancel);
+    return three;
+  }
   if (buttons.is_object() && buttons.size() == 1) {
     const auto& [name, labels] = *buttons.items().begin();
     if (name == "OkCustom") return custom_buttons(args, labels, 1);

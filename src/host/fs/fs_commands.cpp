@@ -1,7 +1,7 @@
 #include "host/fs/fs_commands.h"
 
+#include "core/platform/file_io.h"
 #include "host/command_options.h"
-#include "host/fs/file_io.h"
 #include "host/fs/path_text.h"
 
 #include <stdexcept>

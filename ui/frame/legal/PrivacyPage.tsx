@@ -31,7 +31,7 @@ const SECTIONS: readonly LegalSection[] = [
   {
     heading: '5. Exports, backups & OCR',
     paragraphs: [
-      'Backups (.quor files) and CSV exports of your transactions are written only where you choose in the save dialog. They hold your records in readable form, so keep them somewhere safe.',
+      'Backups (.quor files) and CSV exports of your transactions are written only where you choose in the save dialog. They hold your records in readable form, so keep them somewhere safe. A backup does not hold the files you attached to transactions.',
       'Receipt scanning reads the text of a receipt image with a text-recognition engine that runs on your computer. Neither the image nor the text it finds is sent anywhere.',
     ],
   },
@@ -45,7 +45,7 @@ const SECTIONS: readonly LegalSection[] = [
     heading: '7. Data retention & deletion',
     paragraphs: [
       'Your records stay in ploverbook.db until you remove them. Reset All Data on the Settings page permanently deletes your cards, transactions, budgets, goals and every other record, your PIN included.',
-      'Attached files stay in the documents folder after a reset. To remove every trace of QUOR, close it and delete its folder com.quor.desktop from your application-data folder; uninstalling the program alone leaves your data in place.',
+      'A reset also deletes the files you attached from the documents folder. To remove every trace of QUOR, close it and delete its folder com.quor.desktop from your application-data folder; uninstalling the program alone leaves your data in place.',
     ],
   },
   {

@@ -1,6 +1,6 @@
-// The dashboard (route "/"): the cards area with its strip, the rail of actions, the dialog
-// host with the new-card, income/expense and transfer forms, the list managers, the delete
-// confirmation and the guide.
+// The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
+// the dialog host with the new-card, income/expense and transfer forms, the list managers, the
+// delete confirmation and the guide.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { setAccountHidden } from '../../lib/ledger';
@@ -11,6 +11,7 @@ import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
+import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { ManageStores } from '../../entry/ManageStores';
@@ -118,6 +119,7 @@ export function DashboardPage() {
           openHost('new-account');
         }}
       />
+      <DashboardTabs />
       <DashboardRail onAction={railAction} />
       <DashboardDialogHost mode={hostMode} onClose={closeHost}>
         {(hostMode === 'income' || hostMode === 'expense') && (

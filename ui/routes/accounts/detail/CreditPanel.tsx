@@ -2,7 +2,7 @@
 // Pressing it opens the credit settings.
 import { formatMoney } from '../../../lib/money';
 import type { AccountWithBalance, CardFigures } from '../../../lib/types';
-import { Meter } from './Meter';
+import { Meter } from '../../../components/Meter';
 
 function Figure(props: { label: string; value: string }) {
   return (

@@ -8,7 +8,7 @@ import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { AccountWithBalance } from '../../../lib/types';
 import { DecimalField } from '../../../components/DecimalField';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 
 const text = (value: number | string | null) => (value === null ? '' : String(value));
 

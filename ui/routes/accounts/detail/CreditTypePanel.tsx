@@ -7,7 +7,7 @@ import { useSaving } from '../../../lib/saving';
 import { DecimalField } from '../../../components/DecimalField';
 import { PayoffProjection } from './PayoffProjection';
 import { RightNow } from './RightNow';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 const text = (value: number | null) => (value === null ? '' : String(value));

@@ -9,7 +9,7 @@ import { useLatest } from '../../../lib/useLatest';
 import { DecimalField } from '../../../components/DecimalField';
 import { ProjectionRows } from './ProjectionRows';
 import { RightNow } from './RightNow';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 const FREQUENCIES = [

@@ -6,8 +6,8 @@ import { formatMoney } from '../../../lib/money';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import { DecimalField } from '../../../components/DecimalField';
-import { Meter } from './Meter';
-import { SaveButton } from './SaveButton';
+import { Meter } from '../../../components/Meter';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 function OverdraftMeter(props: SectionProps) {

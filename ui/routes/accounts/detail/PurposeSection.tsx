@@ -3,7 +3,7 @@ import { useState } from 'preact/hooks';
 import { setAccountPurpose } from '../../../lib/ledger';
 import { useSaving } from '../../../lib/saving';
 import { PurposeSelect } from '../PurposeSelect';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 export function PurposeSection(props: SectionProps) {

@@ -2,7 +2,7 @@
 // opens the credit settings.
 import { formatMoney } from '../../../lib/money';
 import type { AccountWithBalance, CardFigures } from '../../../lib/types';
-import { Meter } from './Meter';
+import { Meter } from '../../../components/Meter';
 
 export function SpendingPanel(props: {
   card: AccountWithBalance;

@@ -8,7 +8,7 @@ import { showToast } from '../../../lib/toast';
 import { DecimalField } from '../../../components/DecimalField';
 import { PointsOverview } from './PointsOverview';
 import { ProjectionRows } from './ProjectionRows';
-import { SaveButton } from './SaveButton';
+import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
 // The points field's number: 0 when empty, NaN when it is not a number.

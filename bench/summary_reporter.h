@@ -1,0 +1,41 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quor::bench {
+
+// One line of the summary table: a benchmark (run on the two ledger sizes), how the table
+// names it and its goal at 100 000 transactions.
+struct SummaryRow {
+  const char* benchmark;
+  const char* label;
+  const char* goal;
+};
+
+// Prints Google Benchmark's own table, then the figures as a Markdown table for the README:
+// with repetitions the median stands for a benchmark, else its one run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit SummaryReporter(std::vector<SummaryRow> rows);
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void print_summary() const;
+
+ private:
+  struct Figure {
+    double ms = 0;
+    bool from_median = false;
+  };
+
+  static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size);
+
+  std::vector<SummaryRow> rows_;
+  std::map<std::string, std::map<std::int64_t, Figure>> figures_;
+};
+
+}  // namespace quor::bench

@@ -1,0 +1,30 @@
+#include "core/backup/reset.h"
+
+#include "core/backup/backup_tables.h"
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
+
+#include <system_error>
+
+namespace quor {
+
+void delete_all_data(Connection& db) {
+  for (std::string_view table : RESET_DELETE_ORDER)
+    execute(db, "DELETE FROM " + std::string(table));
+}
+
+void empty_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    std::filesystem::remove_all(entry->path(), ignored);
+  }
+}
+
+void reset_all_data(Connection& db, const std::filesystem::path& documents) {
+  with_transaction(db, [&] { delete_all_data(db); });
+  empty_folder(documents);
+}
+
+}  // namespace quor

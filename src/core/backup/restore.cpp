@@ -1,0 +1,233 @@
+#include "core/backup/restore.h"
+
+#include "core/backup/backup_messages.h"
+#include "core/platform/file_io.h"
+#include "core/sqlite/database_error.h"
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+// Values packed one after another, so the rows of a large file wait for their INSERT in about a
+// third of the file's size: a kind byte, then the 8 bytes of a number, or the length and bytes
+// of a text. The walk gives no other kinds.
+class PackedValues {
+ public:
+  void add(const SqlValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+      bytes_ += kInteger;
+      append_raw(*integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      bytes_ += kReal;
+      append_raw(*real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      bytes_ += kText;
+      append_raw(text->size());
+      bytes_ += *text;
+    } else {
+      bytes_ += kNull;
+    }
+  }
+
+  // The value at `at`, which moves on to the next one.
+  SqlValue take(std::size_t& at) const {
+    switch (bytes_[at++]) {
+      case kInteger:
+        return read_raw<std::int64_t>(at);
+      case kReal:
+        return read_raw<double>(at);
+      case kText: {
+        const auto size = read_raw<std::size_t>(at);
+        at += size;
+        return bytes_.substr(at - size, size);
+      }
+      default:
+        return nullptr;
+    }
+  }
+
+ private:
+  static constexpr char kNull = 0, kInteger = 1, kReal = 2, kText = 3;
+
+  template <class T>
+  void append_raw(T value) {
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  template <class T>
+  T read_raw(std::size_t& at) const {
+    T value;
+    std::memcpy(&value, bytes_.data() + at, sizeof value);
+    at += sizeof value;
+    return value;
+  }
+
+  std::string bytes_;
+};
+
+// The rows of one table as the file's last list for it gives them.
+struct TableRows {
+  std::vector<std::string> columns;
+  std::size_t count = 0;
+  PackedValues values;
+};
+
+class GatheredRows final : public BackupRows {
+ public:
+  void restart(std::size_t table) override { tables[table] = TableRows{}; }
+  void row(std::size_t table, const std::vector<std::string>& columns,
+           const std::vector<SqlValue>& values) override {
+    TableRows& rows = tables[table];
+    if (rows.count++ == 0) rows.columns = columns;
+    for (const SqlValue& value : values) rows.values.add(value);
+  }
+
+  std::array<TableRows, BACKUP_TABLES.size()> tables;
+};
+
+// "INSERT INTO <table> ("a", "b") VALUES (?, ?), (?, ?)" for `rows` rows.
+std::string insert_statement(std::string_view table, const std::vector<std::string>& columns,
+                             std::size_t rows) {
+  std::string sql = "INSERT INTO " + std::string(table) + " (";
+  std::string group = "(";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    sql += (i ? ", \"" : "\"") + columns[i] + "\"";
+    group += i ? ", ?" : "?";
+  }
+  group += ")";
+  sql += ") VALUES ";
+  for (std::size_t row = 0; row < rows; ++row) sql += (row ? ", " : "") + group;
+  return sql;
+}
+
+// A statement the tables refuse is the file's fault: the user reads SQLite's words after
+// "Invalid backup file: ".
+void execute_file_rows(Connection& db, const std::string& sql,
+                       const std::vector<SqlValue>& values = {}) {
+  try {
+    execute(db, sql, values);
+  } catch (const DatabaseError& e) {
+    if (!e.is_constraint_violation()) throw;
+    throw std::runtime_error(backup_refused_row(e.sqlite_message()));
+  }
+}
+
+// The rows of one table, RESTORE_BATCH_ROWS to an INSERT.
+void insert_rows(Connection& db, std::string_view table, const TableRows& rows) {
+  const std::string full_batch = insert_statement(table, rows.columns, RESTORE_BATCH_ROWS);
+  std::vector<SqlValue> batch;
+  std::size_t at = 0;
+  for (std::size_t done = 0; done < rows.count;) {
+    const std::size_t count = std::min(RESTORE_BATCH_ROWS, rows.count - done);
+    batch.clear();
+    for (std::size_t i = 0; i < count * rows.columns.size(); ++i)
+      batch.push_back(rows.values.take(at));
+    execute_file_rows(
+        db, count == RESTORE_BATCH_ROWS ? full_batch : insert_statement(table, rows.columns, count),
+        batch);
+    done += count;
+  }
+}
+
+// The secondary indexes of the restored tables, taken away while the rows go in and built again
+// after: building an index once from all its rows is several times faster than keeping it up to
+// date row by row. Both happen inside the restore's transaction.
+std::vector<std::string> drop_indexes(Connection& db) {
+  std::vector<std::string> names, definitions;
+  for_each_row(
+      db, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL",
+      {}, [&](const Statement& row) {
+        const std::string table = row.column_text(1);
+        if (std::find(BACKUP_TABLES.begin(), BACKUP_TABLES.end(), table) == BACKUP_TABLES.end())
+          return;
+        names.push_back(row.column_text(0));
+        definitions.push_back(row.column_text(2));
+      });
+  for (const std::string& name : names) execute(db, "DROP INDEX \"" + name + "\"");
+  return definitions;
+}
+
+// Foreign keys are checked once every table is in, so a file may list its tables in any order;
+// the first row that names a missing card or asset is reported in words.
+void check_references(Connection& db) {
+  std::optional<std::string> problem;
+  for_each_row(db, "PRAGMA foreign_key_check", {}, [&](const Statement& row) {
+    if (!problem)
+      problem =
+          backup_missing_parent(row.column_text(0), row.column_integer(1), row.column_text(2));
+  });
+  if (problem) throw std::runtime_error(*problem);
+}
+
+// Settings of the connection for the length of a restore, set back after it whatever happens:
+// the enforcement of foreign keys is off (it can only change outside a transaction; the deletes
+// then empty each table at once instead of row by row, and check_references stands in for it),
+// and the page cache is large enough to hold a large ledger's changes until the commit.
+class RestoreSettings {
+ public:
+  explicit RestoreSettings(Connection& db)
+      : db_(db),
+        cache_pages_(std::get<std::int64_t>(select_value(db, "PRAGMA cache_size"))),
+        keys_were_on_(std::get<std::int64_t>(select_value(db, "PRAGMA foreign_keys")) != 0) {
+    db.exec("PRAGMA cache_size = -262144");
+    db.exec("PRAGMA foreign_keys = OFF");
+  }
+  ~RestoreSettings() {
+    db_.try_exec(("PRAGMA cache_size = " + std::to_string(cache_pages_)).c_str());
+    if (keys_were_on_) db_.try_exec("PRAGMA foreign_keys = ON");
+  }
+  RestoreSettings(const RestoreSettings&) = delete;
+  RestoreSettings& operator=(const RestoreSettings&) = delete;
+
+ private:
+  Connection& db_;
+  std::int64_t cache_pages_;
+  bool keys_were_on_;
+};
+
+}  // namespace
+
+TableColumns table_columns(Connection& db) {
+  TableColumns columns;
+  for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
+    for_each_row(db, "SELECT name FROM pragma_table_info(?)", {std::string(BACKUP_TABLES[i])},
+                 [&](const Statement& row) { columns[i].push_back(row.column_text(0)); });
+  return columns;
+}
+
+void restore_backup_text(Connection& db, std::string_view text) {
+  GatheredRows gathered;
+  read_backup(text, table_columns(db), gathered);
+  RestoreSettings settings(db);
+  with_transaction(db, [&] {
+    // The attachment rows would go with their transactions; inside a caller's transaction the
+    // foreign keys are still enforced, and emptying this table first spares the cascade.
+    execute(db, "DELETE FROM documents");
+    for (std::string_view table : RESTORE_DELETE_ORDER)
+      execute(db, "DELETE FROM " + std::string(table));
+    execute(db, "PRAGMA defer_foreign_keys = ON");
+    const std::vector<std::string> indexes = drop_indexes(db);
+    for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
+      if (gathered.tables[i].count > 0) insert_rows(db, BACKUP_TABLES[i], gathered.tables[i]);
+    for (const std::string& index : indexes) execute_file_rows(db, index);
+    check_references(db);
+  });
+}
+
+void restore_backup(Connection& db, const std::filesystem::path& file) {
+  FileBytes bytes;
+  try {
+    bytes = read_whole_file(file);
+  } catch (const FileStepError& e) {
+    throw std::runtime_error(file_read_failure(file, e.code()));
+  }
+  restore_backup_text(db,
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace quor

@@ -1,0 +1,50 @@
+#include "core/dashboard/cash_flow_forecast.h"
+
+#include <gtest/gtest.h>
+
+namespace quor {
+namespace {
+
+RecurringTransaction due(const char* date, double amount, const char* type = "expense") {
+  RecurringTransaction item;
+  item.description = "Item";
+  item.amount = amount;
+  item.type = type;
+  item.next_due_date = date;
+  return item;
+}
+
+const CivilDate kToday{2025, 6, 2};
+
+// Items due on days 10, 30, 31, 60, 61 and 90 show which totals take which days.
+TEST(CashFlowForecast, TotalsCoverDays0To30_60And90) {
+  const Forecast forecast =
+      build_forecast({},
+                     {due("2025-06-12", 500), due("2025-07-02", 1), due("2025-07-03", 2),
+                      due("2025-08-01", 4), due("2025-08-02", 8), due("2025-08-31", 16, "income")},
+                     kToday);
+  ASSERT_EQ(forecast.points.size(), 91u);
+  EXPECT_EQ(forecast.points[9].balance, 0);
+  EXPECT_EQ(forecast.points[10].balance, -500);
+  EXPECT_EQ(forecast.points[10].expenses, 500);
+  struct Expected {
+    double income, expenses, balance_change;
+  };
+  const Expected expected[] = {{0, 501, -501}, {0, 507, -507}, {16, 515, -499}};
+  for (int range = 0; range < 3; ++range) {
+    EXPECT_EQ(forecast.totals[range].income, expected[range].income) << range;
+    EXPECT_EQ(forecast.totals[range].expenses, expected[range].expenses) << range;
+    EXPECT_EQ(forecast.totals[range].balance_change, expected[range].balance_change) << range;
+  }
+}
+
+// Cents are rounded halves up, also below zero: -12.5 cents gives -0.12, not -0.13.
+TEST(CashFlowForecast, HalfCentsRoundUpward) {
+  const Forecast forecast = build_forecast({}, {due("2025-06-02", 0.125)}, kToday);
+  EXPECT_EQ(forecast.points[0].expenses, 0.13);
+  EXPECT_EQ(forecast.points[0].recurring_expenses, -0.12);
+  EXPECT_EQ(forecast.points[0].balance, -0.12);
+}
+
+}  // namespace
+}  // namespace quor

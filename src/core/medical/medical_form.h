@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/platform/civil_date.h"
+#include "core/sqlite/connection.h"
+#include "core/sqlite/query.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quor {
+
+inline constexpr std::int64_t kMostMedicalMembers = 10;
+
+// Refuses members outside 1 to kMostMedicalMembers.
+void require_member_count(std::int64_t members);
+
+// The contribution field's number: 0 when empty or not a number.
+double contribution_value(const std::string& text);
+
+// The medical aid page's "Save Configuration", the contribution and notes as typed.
+struct MedicalAidForm {
+  std::string tax_year;
+  std::int64_t members = 2;
+  std::string contribution;
+  std::string notes;
+};
+
+// Refuses a year the page does not offer on `today` and members outside 1 to 10, then stores
+// the year's setting with the notes trimmed (blank ones as NULL), as one transaction.
+ExecuteResult save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today);
+
+}  // namespace quor

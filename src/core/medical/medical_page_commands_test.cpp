@@ -1,0 +1,150 @@
+#include "core/medical/medical_page_commands.h"
+
+#include "core/medical/medical_form.h"
+#include "core/store/commands_test_fixture.h"
+#include "core/testing/scoped_env.h"
+
+#include <thread>
+
+namespace quor {
+namespace {
+
+class MedicalPage : public testing::SetCommandsTest<medical_commands> {
+ protected:
+  testing::ScopedEnv today{"QUOR_TODAY", "2026-03-10"};
+
+  void transaction(const std::string& date, double amount, const std::string& type,
+                   const std::string& category = "Medical") {
+    sql("INSERT INTO transactions (date, description, amount, type, category, store)"
+        " VALUES (?, 'Dr Naidoo', ?, ?, ?, 'Clicks')",
+        {date, amount, type, category});
+  }
+  SqlValue config_rows() { return select("SELECT COUNT(*) FROM medical_aid_config"); }
+};
+
+TEST_F(MedicalPage, CreditFollowsTheYearsRatesAndTheMembers) {
+  Json family = call("medical_overview", {{"taxYear", "2025/2026"}, {"members", 4}});
+  EXPECT_EQ(family["annualCredit"], 14640);
+  EXPECT_EQ(family["monthlyCredit"], 1220);
+  EXPECT_EQ(family["firstTwoMembers"], 364);
+  EXPECT_EQ(family["additionalDependant"], 246);
+  EXPECT_EQ(family["firstRateMembers"], 2);
+  EXPECT_EQ(family["furtherRateMembers"], 2);
+  EXPECT_EQ(call("medical_overview", {{"taxYear", "2026/2027"}, {"members", 1}})["monthlyCredit"],
+            376);
+  Json couple = call("medical_overview",
+                     {{"taxYear", "2025/2026"}, {"members", 2}, {"contribution", "3200"}});
+  EXPECT_EQ(couple["contributionValue"], 3200);
+  EXPECT_EQ(couple["effectiveMonthlyCost"], 2472);
+  EXPECT_EQ(couple["contributionsPaid"], 3200 * 12);
+  EXPECT_EQ(couple["creditReceived"], 728 * 12);
+  EXPECT_EQ(couple["outOfPocket"], (3200 - 728) * 12);
+  EXPECT_EQ(call("medical_overview", {{"contribution", "abc"}})["effectiveMonthlyCost"], -752);
+}
+
+TEST_F(MedicalPage, MonthsElapsedRunFromMarchAndStopAtTwelve) {
+  struct Case {
+    const char* today;
+    const char* year;
+    int months;
+  };
+  const Case cases[] = {
+      {"2026-03-10", "2026/2027", 1}, {"2026-03-10", "2025/2026", 12},
+      {"2025-06-01", "2026/2027", 1}, {"2027-02-28", "2026/2027", 12},
+      {"2026-08-31", "2026/2027", 6},
+  };
+  for (const Case& c : cases) {
+    testing::ScopedEnv on("QUOR_TODAY", c.today);
+    EXPECT_EQ(call("medical_overview", {{"taxYear", c.year}})["monthsElapsed"], c.months)
+        << c.today << " " << c.year;
+  }
+}
+
+// Only the category "Medical" within the year counts, and a refund lowers the spend.
+TEST_F(MedicalPage, RefundsSubtractFromTheSpend) {
+  transaction("2026-03-02", -1000, "expense");
+  transaction("2026-04-15", 200, "income");
+  transaction("2026-04-20", -50, "expense", "medical");
+  transaction("2026-02-28", -70, "expense");
+  transaction("2027-03-01", -90, "expense");
+  Json overview = call("medical_overview");
+  EXPECT_EQ(overview["medicalSpend"], 800);
+  EXPECT_EQ(overview["transactionCount"], 2);
+  EXPECT_EQ(overview["months"], Json::parse(R"([
+    {"month": "2026-04", "total": -200, "transactions": [
+      {"id": 2, "date": "2026-04-15", "description": "Dr Naidoo", "store": "Clicks",
+       "amount": 200, "type": "income", "isRefund": true}]},
+    {"month": "2026-03", "total": 1000, "transactions": [
+      {"id": 1, "date": "2026-03-02", "description": "Dr Naidoo", "store": "Clicks",
+       "amount": -1000, "type": "expense", "isRefund": false}]}])"));
+}
+
+TEST_F(MedicalPage, TheFormStartsFromTheSavedYear) {
+  Json fresh = call("medical_overview", {{"taxYear", "2024/2025"}});
+  EXPECT_EQ(fresh["saved"], false);
+  EXPECT_EQ(fresh["members"], 2);
+  EXPECT_EQ(fresh["contribution"], "");
+  call("save_medical_aid", {{"taxYear", "2024/2025"},
+                            {"members", 3},
+                            {"contribution", "3200.5"},
+                            {"notes", "  Discovery  "}});
+  Json saved = call("medical_overview", {{"taxYear", "2024/2025"}});
+  EXPECT_EQ(saved["saved"], true);
+  EXPECT_EQ(saved["members"], 3);
+  EXPECT_EQ(saved["contribution"], "3200.5");
+  EXPECT_EQ(saved["notes"], "Discovery");
+  Json edited = call("medical_overview", {{"taxYear", "2024/2025"}, {"members", 5}});
+  EXPECT_EQ(edited["members"], 5);
+  EXPECT_EQ(edited["contribution"], "3200.5");
+  call("save_medical_aid",
+       {{"taxYear", "2024/2025"}, {"members", 1}, {"contribution", ""}, {"notes", " "}});
+  Json cleared = call("medical_overview", {{"taxYear", "2024/2025"}});
+  EXPECT_EQ(cleared["contribution"], "");
+  EXPECT_EQ(cleared["notes"], "");
+  EXPECT_EQ(select("SELECT notes FROM medical_aid_config"), SqlValue(nullptr));
+}
+
+TEST_F(MedicalPage, SavesRefuseAnUnlistedYearAndMembersOutsideOneToTen) {
+  const std::string unlisted =
+      "There are no medical aid figures for the tax year \"2019/2020\"; choose one of "
+      "2024/2025, 2025/2026, 2026/2027";
+  EXPECT_EQ(refusal("save_medical_aid", {{"taxYear", "2019/2020"}, {"members", 2}}), unlisted);
+  EXPECT_EQ(refusal("medical_overview", {{"taxYear", "2019/2020"}}), unlisted);
+  for (int members : {0, 11})
+    EXPECT_EQ(refusal("save_medical_aid", {{"taxYear", "2026/2027"}, {"members", members}}),
+              "Members on the medical aid must be from 1 to 10, not " + std::to_string(members));
+  EXPECT_EQ(config_rows(), SqlValue(std::int64_t{0}));
+}
+
+// A year the tax tables lack is still this year: listed as current, with its own dates and the
+// latest table's credit rates.
+TEST_F(MedicalPage, ALaterYearIsListedWithItsOwnDates) {
+  testing::ScopedEnv later("QUOR_TODAY", "2027-03-15");
+  Json overview = call("medical_overview", {{"members", 3}});
+  EXPECT_EQ(overview["taxYear"], "2027/2028");
+  EXPECT_EQ(overview["startDate"], "2027-03-01");
+  EXPECT_EQ(overview["endDate"], "2028-02-29");
+  EXPECT_EQ(overview["years"].back(), (Json{{"key", "2027/2028"}, {"isCurrent", true}}));
+  EXPECT_EQ(overview["years"].size(), 4u);
+  EXPECT_EQ(overview["monthlyCredit"], 376 * 2 + 254);
+  EXPECT_EQ(overview["monthsElapsed"], 1);
+  call("save_medical_aid", {{"taxYear", "2027/2028"}, {"members", 3}});
+  EXPECT_EQ(config_rows(), SqlValue(std::int64_t{1}));
+}
+
+TEST_F(MedicalPage, TwoSavesAtOnceLeaveOneRow) {
+  store.database();
+  std::vector<std::thread> saves;
+  for (int members = 1; members <= 2; ++members)
+    saves.emplace_back([&, members] {
+      Connection own(dir.path() / "ploverbook.db");
+      save_medical_aid(
+          own, {.tax_year = "2026/2027", .members = members, .contribution = "", .notes = ""},
+          *parse_civil_date("2026-03-10"));
+    });
+  for (std::thread& save : saves) save.join();
+  EXPECT_EQ(config_rows(), SqlValue(std::int64_t{1}));
+}
+
+}  // namespace
+}  // namespace quor

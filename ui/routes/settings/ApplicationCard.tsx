@@ -1,0 +1,58 @@
+// The Application card: the reset of all data, behind an inline confirmation here and the
+// host's own question after it.
+import { useState } from 'preact/hooks';
+import { resetAllData } from '../../lib/backup';
+import { refusalText } from '../../lib/refusal';
+import { showToast } from '../../lib/toast';
+import { type CardMemory, useKeptState } from './cardMemory';
+
+export function ApplicationCard(props: { memory: CardMemory; onReset: () => void }) {
+  const [confirming, setConfirming] = useKeptState(props.memory, 'application.confirming', false);
+  const [resetting, setResetting] = useState(false);
+
+  // Answered No, the confirmation stays; a failure changed nothing.
+  async function reset() {
+    setResetting(true);
+    try {
+      if (!(await resetAllData())) return;
+      setConfirming(false);
+      props.onReset();
+      showToast('All data cleared');
+    } catch (refusal) {
+      showToast(`Couldn't reset: ${refusalText(refusal)}`, 'error');
+    } finally {
+      setResetting(false);
+    }
+  }
+
+  return (
+    <>
+      <p class="settings-card-text">Manage the app itself.</p>
+      {confirming ? (
+        <div class="settings-confirm" role="group" aria-labelledby="reset-question">
+          <p id="reset-question">Delete all data? This cannot be undone.</p>
+          <div class="settings-buttons">
+            <button
+              type="button"
+              class="settings-button danger"
+              disabled={resetting}
+              onClick={reset}
+            >
+              Yes, reset everything
+            </button>
+            <button type="button" class="settings-button" onClick={() => setConfirming(false)}>
+              Cancel
+            </button>
+          </div>
+        </div>
+      ) : (
+        <button type="button" class="settings-action danger" onClick={() => setConfirming(true)}>
+          <span class="settings-action-label">Reset All Data</span>
+          <span class="settings-action-line">
+            Permanently delete everything — accounts, transactions, budgets, goals, all of it
+          </span>
+        </button>
+      )}
+    </>
+  );
+}

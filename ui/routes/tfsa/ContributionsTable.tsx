@@ -1,0 +1,122 @@
+// "All Contributions": every contribution as loaded (latest date first), each deleted at once by
+// its button, and "Clear All" behind a confirmation.
+import { useState } from 'preact/hooks';
+import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { Icon } from '../../components/icons';
+import { formatMoney } from '../../lib/money';
+import { deleteAllTfsaContributions, deleteTfsaContribution } from '../../lib/planning';
+import { couldNotSave } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import type { TfsaContributionRow, TfsaOverview } from '../../lib/types';
+
+const CONFIRM_LOOK: ConfirmLook = {
+  panel: 'plan-confirm',
+  actions: 'plan-dialog-actions',
+  cancel: 'action-button',
+  confirm: 'action-button danger',
+};
+
+const contributions = (count: number) => (count === 1 ? 'contribution' : 'contributions');
+
+function CardCell(props: { row: TfsaContributionRow }) {
+  const { cardName, cardColor } = props.row;
+  if (cardName === null) return <td>--</td>;
+  return (
+    <td>
+      <span class="color-dot" style={{ '--dot': cardColor ?? 'transparent' }} />
+      {cardName}
+    </td>
+  );
+}
+
+export function ContributionsTable(props: {
+  overview: TfsaOverview;
+  onChanged: () => Promise<void>;
+}) {
+  const { contributions: rows, lifetimeTotal, currency } = props.overview;
+  const [confirming, setConfirming] = useState(false);
+  const total = formatMoney(lifetimeTotal, currency);
+
+  // The write, then the reload and the toast; a failed write is told and changes nothing.
+  async function change(write: () => Promise<unknown>, toast: string): Promise<boolean> {
+    try {
+      await write();
+    } catch (refusal) {
+      couldNotSave(refusal);
+      return false;
+    }
+    await props.onChanged();
+    showToast(toast);
+    return true;
+  }
+
+  async function clearAll() {
+    if (await change(deleteAllTfsaContributions, 'All contributions cleared')) setConfirming(false);
+  }
+
+  return (
+    <section class="plan-panel surface" aria-labelledby="tfsa-all-title">
+      <div class="plan-panel-head">
+        <h2 id="tfsa-all-title">All Contributions</h2>
+        <div class="plan-panel-side">
+          <span>{`${rows.length} total · ${total} lifetime`}</span>
+          {rows.length > 0 && (
+            <button type="button" class="action-button" onClick={() => setConfirming(true)}>
+              Clear All
+            </button>
+          )}
+        </div>
+      </div>
+      {rows.length === 0 ? (
+        <p class="plan-empty">
+          No contributions logged yet. Use the form above to add your first TFSA contribution.
+        </p>
+      ) : (
+        <table class="plan-table">
+          <thead>
+            <tr>
+              <th>Date</th>
+              <th>Description</th>
+              <th>Card</th>
+              <th class="amount">Amount</th>
+              <th />
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((row) => (
+              <tr key={row.id}>
+                <td class="figures">{row.date}</td>
+                <td>{row.description || '--'}</td>
+                <CardCell row={row} />
+                <td class="amount positive">{formatMoney(row.amount, currency)}</td>
+                <td class="tfsa-row-action">
+                  <button
+                    type="button"
+                    class="icon-button small"
+                    aria-label="Delete contribution"
+                    onClick={() =>
+                      change(() => deleteTfsaContribution(row.id), 'Contribution removed')
+                    }
+                  >
+                    <Icon name="trash" size={16} />
+                  </button>
+                </td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      )}
+      {confirming && (
+        <ConfirmDialog
+          title="Clear all TFSA contributions?"
+          text={`This will permanently delete ${rows.length} ${contributions(rows.length)} (${total} total). This cannot be undone.`}
+          confirmLabel="Clear All"
+          look={CONFIRM_LOOK}
+          closeOnEscape
+          onConfirm={clearAll}
+          onClose={() => setConfirming(false)}
+        />
+      )}
+    </section>
+  );
+}
