@@ -17,9 +17,8 @@ class ImportCommandsTest : public testing::CommandSetTest {
  protected:
   ImportCommandsTest()
       : CommandSetTest([this](DataStore& on) {
-          return import_commands(on, [this](const fs::path& path) {
-            return path.parent_path() == picked.path();
-          });
+          return import_commands(
+              on, [this](const fs::path& path) { return path.parent_path() == picked.path(); });
         }) {}
 
   testing::TempDir picked;  // the folder the user picked files in

@@ -1,6 +1,6 @@
 #include "core/import/rand_amount.h"
 
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The store name and the date, read from the top of a receipt.
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 #include "core/import/receipt_text.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The priced lines of a receipt as items.
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
 #include "core/import/receipt_text.h"
 #include "core/platform/unicode_text.h"

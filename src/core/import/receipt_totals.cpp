@@ -1,5 +1,5 @@
 // The total and the VAT of a receipt.
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
 #include "core/import/receipt_text.h"
 

@@ -1,6 +1,6 @@
 #include "core/import/statement_amounts.h"
 
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
 #include "core/platform/unicode_text.h"
 

@@ -1,7 +1,7 @@
 #include "core/import/statement_csv.h"
 
-#include "core/import/import_text.h"
 #include "core/import/import_texts.h"
+#include "core/import/phrase_match.h"
 #include "core/platform/text_encoding.h"
 
 #include <algorithm>

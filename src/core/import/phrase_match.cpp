@@ -1,4 +1,4 @@
-#include "core/import/import_text.h"
+#include "core/import/phrase_match.h"
 
 namespace quor {
 
