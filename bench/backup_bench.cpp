@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace quor::bench {
@@ -43,14 +42,11 @@ BENCHMARK(BM_Restore)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quor::bench::SummaryReporter reporter({
-      {"BM_FullBackup", "exportFullBackup, every table to a .quor file", "1000 ms"},
-      {"BM_Restore", "restoreBackup of that file, checked then replacing everything", "2000 ms"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::run_with_summary(
+      argc, argv,
+      {
+          {"BM_FullBackup", "exportFullBackup, every table to a .quor file", "1000 ms"},
+          {"BM_Restore", "restoreBackup of that file, checked then replacing everything",
+           "2000 ms"},
+      });
 }

@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace quor::bench {
@@ -135,25 +134,16 @@ BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisec
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "ledger_bench: %s\n", e.what());
-    return 1;
-  }
-  quor::bench::SummaryReporter reporter({
-      {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
-      {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
-      {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
-      {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
-      {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
-       "20 ms (1M: 100 ms)"},
-      {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::run_with_summary(
+      argc, argv,
+      {
+          {"BM_ListAccountsWithBalances", "listAccountsWithBalances, every card", "30 ms"},
+          {"BM_RegisterPageSearched", "listTransactionsPage, 50 rows: card, year, search", "5 ms"},
+          {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
+          {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
+          {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
+           "20 ms (1M: 100 ms)"},
+          {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+      },
+      [] { quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall)); });
 }

@@ -3,10 +3,28 @@
 #include "bench/generated_ledgers.h"
 
 #include <cstdio>
+#include <exception>
 
 #include <unistd.h>
 
 namespace quor::bench {
+
+int run_with_summary(int argc, char** argv, std::vector<SummaryRow> rows,
+                     const std::function<void()>& check) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    if (check) check();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
+  SummaryReporter reporter(std::move(rows));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
+}
 
 // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
 SummaryReporter::SummaryReporter(std::vector<SummaryRow> rows)

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,5 +38,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   std::vector<SummaryRow> rows_;
   std::map<std::string, std::map<std::int64_t, Figure>> figures_;
 };
+
+// A benchmark program's main: `check` first (it throws what differs between the fast paths and
+// the plain definitions, which ends the program with status 1), then every registered benchmark,
+// then the summary of `rows`.
+int run_with_summary(int argc, char** argv, std::vector<SummaryRow> rows,
+                     const std::function<void()>& check = {});
 
 }  // namespace quor::bench

@@ -1,10 +1,15 @@
 #include "host/application.h"
 
 #include "core/alerts/alerts_commands.h"
+#include "core/assets/assets_page_commands.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
 #include "core/import/import_commands.h"
+#include "core/journal/journal_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
+#include "core/reports/reports_commands.h"
 #include "core/store/database.h"
 #include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
@@ -97,8 +102,13 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(data_commands(data_store()));
   registry.add(pin_commands());
   registry.add(alerts_commands());
+  registry.add(journal_page_commands());
+  registry.add(reports_commands());
   registry.add(tfsa_commands());
   registry.add(medical_commands());
+  registry.add(debts_commands());
+  registry.add(goals_commands());
+  registry.add(assets_commands());
   registry.add(dashboard_commands(data_store()));
   sql.preload(record.sql_preload);
   start_database_bootstrap();

@@ -1,6 +1,8 @@
 #include "host/application_sets.h"
 
 #include "config/application_record.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/rates/rates_auto_refresh.h"
 #include "core/rates/rates_client.h"
@@ -30,11 +32,14 @@ TEST(ApplicationSets, EveryGrantedStoreFinanceAndPageCommandExists) {
   registry.add(tfsa_commands(store));
   registry.add(medical_commands(store));
   registry.add(tools_commands(store, rates));
+  registry.add(debts_commands(store));
+  registry.add(goals_commands(store));
   int checked = 0;
   for (const std::string& granted : config::granted_commands()) {
     const std::string name = granted.substr(granted.find(':') + 1);
     const std::string set = name.substr(0, name.find('|'));
-    if (set != "data" && set != "finance" && set != "tools" && set != "tfsa" && set != "medical")
+    if (set != "data" && set != "finance" && set != "tools" && set != "tfsa" && set != "medical" &&
+        set != "debts" && set != "goals")
       continue;
     EXPECT_NE(registry.find(set, name.substr(name.find('|') + 1)), nullptr) << granted;
     ++checked;

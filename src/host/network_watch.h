@@ -5,8 +5,9 @@
 
 namespace quor::platform {
 
-// Watches whether the system has a network: `changed` is called once with the state at start
-// and again at every change, on a thread of the watch's own. Destroying it stops the watch.
+// Watches whether the system has a network: `changed` is called once with the state at start,
+// before the constructor returns, and again at every change, on a thread of the watch's own.
+// Destroying it stops the watch.
 class NetworkWatch {
  public:
   explicit NetworkWatch(std::function<void(bool available)> changed);

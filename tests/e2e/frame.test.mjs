@@ -1,5 +1,6 @@
 // The frame around every page: the dock, the top-right buttons with their popovers, toasts,
-// the error page, the legal pages and the page shells.
+// the shared dialogs, the error page, a page that cannot load its data, the legal pages and the
+// page shells.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
@@ -298,6 +299,51 @@ test('a page whose module fails to load shows the error page with the reason', a
   assert.match(await page.locator('.error-page p').textContent(), /DisclaimerPage/);
   assert.equal(await heading.count(), 1);
   await page.close();
+});
+
+// Dialogs are drawn outside the page that opens them, so no page's own styles reach them.
+test('every dialog dims the page alike and the guide button is round, on two pages', async () => {
+  for (const path of ['/', '/transactions']) {
+    const page = await open(path);
+    const guide = page.getByRole('button', { name: 'Guide', exact: true });
+    assert.equal(await guide.evaluate((button) => getComputedStyle(button).borderRadius), '50%');
+    await guide.click();
+    const dim = page.getByRole('button', { name: 'Close guide' });
+    assert.equal(
+      await dim.evaluate((layer) => getComputedStyle(layer).backgroundColor),
+      'rgba(0, 0, 0, 0.7)',
+      path,
+    );
+    // Under the dim layer the wordmark's breath rests.
+    assert.equal(
+      await page.locator('.wordmark-column span').first().evaluate(
+        (letter) => getComputedStyle(letter).animationPlayState,
+      ),
+      'paused',
+    );
+    await page.close();
+  }
+});
+
+// A new tab, a bookmark or a restart has no token: the pages say that they could not load
+// instead of claiming there is nothing there.
+test('a page opened without its token says it could not load its data', async () => {
+  const cases = [
+    ['transactions', 'Failed to load transactions: missing or wrong token'],
+    ['accounts', 'Failed to load cards: missing or wrong token'],
+    ['', 'Failed to load cards: missing or wrong token'],
+  ];
+  for (const [path, failure] of cases) {
+    const page = await browser.newPage();
+    await page.goto(`${quor.base}${path}`);
+    const alert = page.locator('.load-failure');
+    await alert.waitFor();
+    assert.match(await alert.textContent(), new RegExp(`^${failure}`), path);
+    assert.equal(await page.getByText('No transactions yet').count(), 0, path);
+    if (path === 'accounts')
+      assert.equal(await page.locator('.net-worth-figure').textContent(), '—');
+    await page.close();
+  }
 });
 
 test('the wordmark breathes, and stays still when reduced motion is asked for', async () => {

@@ -103,6 +103,10 @@ export async function money(page, amount) {
   return shown.replace(/\s+/g, ' ');
 }
 
+// A toast that is showing (not leaving) with this text.
+export const toast = (page, words) =>
+  page.locator('.toast:not(.leaving)', { hasText: words });
+
 export const text = async (locator) => (await locator.textContent()).replace(/\s+/g, ' ').trim();
 
 // A refusal of the rate service as the user reads it, without how long the refused connection

@@ -31,4 +31,4 @@ export async function openRegister(browser, quor) {
 }
 
 export const rows = (page) => page.locator('tr.tx-row');
-export const toast = (page, text) => page.locator('.toast:not(.leaving)', { hasText: text });
+export { toast } from './harness.mjs';

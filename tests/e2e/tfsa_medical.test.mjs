@@ -207,6 +207,8 @@ describe('the medical aid page', () => {
     await page.getByLabel('Monthly contribution (your premium)').fill('3200');
     const rates = `2 × ${await money(page, 376)} + 2 × ${await money(page, 254)} /mo`;
     await page.locator('.plan-subline', { hasText: rates }).waitFor();
+    // The members and the premium are two answers; the figures below need the premium's.
+    await page.locator('.plan-cell', { hasText: `${await money(page, 3200)}/mo` }).waitFor();
     assert.match(await cell(page, 'Annual Credit'), new RegExp(await money(page, 15120)));
     assert.match(await cell(page, 'Effective Monthly Cost'), new RegExp(await money(page, 1940)));
     // June is the fourth month of the year.

@@ -66,7 +66,7 @@ test('thirteen tabs in order, the first selected, each keeping its fields', asyn
     ]);
     assert.equal(await tabs.first().getAttribute('aria-selected'), 'true');
     await page.getByRole('tab', { name: 'Mortgage' }).click();
-    await fill(panel(page, 'Mortgage'), { 'Property Price': '1.2.00000' });
+    await fill(panel(page, 'Mortgage'), { 'Property Price': 'R1 200 000' });
     await page.getByRole('tab', { name: 'VAT Calculator' }).click();
     const vat = panel(page, 'VAT Calculator');
     await fill(vat, { 'Amount (excl. VAT)': '100' });
@@ -74,10 +74,10 @@ test('thirteen tabs in order, the first selected, each keeping its fields', asyn
     await vat.getByRole('button', { name: 'Remove VAT' }).click();
     await card(vat, 'Incl. VAT').getByText(await money(page, 100)).waitFor();
     await page.getByRole('tab', { name: 'Mortgage' }).click();
-    // The money filter kept one point as the user typed; the field survived the tab switch.
+    // The money filter dropped what is no part of an amount; the field survived the tab switch.
     assert.equal(
       await panel(page, 'Mortgage').getByLabel('Property Price').inputValue(),
-      '1.200000',
+      '1200000',
     );
     assert.equal(await panel(page, 'VAT Calculator').isVisible(), false);
   } finally {

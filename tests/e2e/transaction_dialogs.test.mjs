@@ -85,6 +85,42 @@ test('"atm" in a new expense turns ATM on and picks "Cash Withdrawal"', async ()
   await page.close();
 });
 
+// Money is shown the South African way, so it is typed that way too: the field keeps digits,
+// points and commas, and the core reads them.
+test('amounts typed with a decimal comma or thousands groups are stored as meant', async () => {
+  const cases = [
+    // [typed, the field's text, stored amount or the refusal]
+    ['R 25 000,00', '25000,00', -25000],
+    ['25,000.00', '25,000.00', -25000],
+    ['1,5', '1,5', -1.5],
+    ['1,500', '1,500', -1500],
+    ['1.234,56', '1.234,56', -1234.56],
+    ['1,2,3', '1,2,3', 'Enter an amount greater than 0.'],
+    ['1 000 000 000 001', '1000000000001', 'Amount is too large.'],
+  ];
+  const page = await openDashboard();
+  for (const [typed, kept, outcome] of cases) {
+    await page.getByRole('button', { name: 'New Expense' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New Expense' });
+    const description = `Typed ${typed}`;
+    await dialog.getByPlaceholder('Description').fill(description);
+    await dialog.getByPlaceholder('Amount').pressSequentially(typed);
+    assert.equal(await dialog.getByPlaceholder('Amount').inputValue(), kept, typed);
+    await dialog.getByRole('button', { name: 'Add Expense' }).click();
+    if (typeof outcome === 'string') {
+      assert.equal(await dialog.getByRole('alert').textContent(), outcome, typed);
+      await page.getByRole('button', { name: 'Close modal' }).click({ position: { x: 5, y: 5 } });
+      continue;
+    }
+    await dialog.waitFor({ state: 'detached' });
+    const stored = (await ok('data|list_transactions')).find((row) => row.description === description);
+    assert.equal(stored.amount, outcome, typed);
+    // The other tests count the card's balance from nothing.
+    await ok('data|delete_transaction', { id: stored.id });
+  }
+  await page.close();
+});
+
 test('a repeating expense is saved with its recurring item and its budget warning', async () => {
   await ok('data|create_budget', { category: 'Food', monthlyLimit: 1000 });
   const page = await openDashboard();
@@ -269,8 +305,9 @@ test("paying with points shows the card's points and spends them, never below 0"
   const points = dialog.getByPlaceholder('e.g. 500');
   await points.fill('2000');
   await dialog.getByText('More points than available (1,500)').waitFor();
+  // The core reads the points typed, so the lines follow the field once it has answered.
   await points.fill('500');
-  assert.equal(await text(dialog.getByText(/^Worth /)), `Worth ${await money(page, 5)}`);
+  await dialog.getByText(`Worth ${await money(page, 5)}`).waitFor();
   assert.equal(await dialog.getByText('More points than available').count(), 0);
   await dialog.getByPlaceholder('Description').fill('Paperback novel');
   await dialog.getByPlaceholder('Amount').fill('120');
@@ -300,7 +337,7 @@ test('an income on the wallet card earns the points typed', async () => {
   await dialog.getByText('Add points earned from this income (100 pts = 1 ZAR)').waitFor();
   await dialog.getByRole('switch', { name: 'Toggle earn points' }).click();
   await dialog.getByPlaceholder('e.g. 500').fill('300');
-  assert.equal(await text(dialog.getByText(/^Worth /)), `Worth ${await money(page, 3)}`);
+  await dialog.getByText(`Worth ${await money(page, 3)}`).waitFor();
   await dialog.getByPlaceholder('Description').fill('Cashback reward');
   await dialog.getByPlaceholder('Amount').fill('40');
   await dialog.getByRole('button', { name: 'Add Income' }).click();

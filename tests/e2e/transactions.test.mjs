@@ -1,6 +1,7 @@
 // The transactions register over the loopback mode: paging, selection and deletes, the search
 // and the rows of a deleted card, an editor kept open across a list change, the fill of a
-// transfer leg without a pair, and attachments picked through the test dialog queue.
+// transfer leg without a pair, long texts, and attachments picked through the test dialog
+// queue.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
@@ -157,6 +158,33 @@ test('the search finds a category, and a row of a deleted card shows a dash as p
     await page.getByLabel('Segment').selectOption('personal');
     const orphan = rows(page).filter({ hasText: 'Orphan coffee' });
     assert.equal(await orphan.locator('.tx-card').textContent(), '—');
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('a 5 000-character description and a long card name leave every Edit in reach', async () => {
+  const { quor, entry, card } = await program();
+  try {
+    const description = 'D'.repeat(5000);
+    const gold = await card(`Gold ${'x'.repeat(300)}`);
+    await entry(description, -120, { accountId: gold, category: 'C'.repeat(200) });
+    await entry('Bread', -20);
+    const page = await openRegister(browser, quor);
+    const width = page.viewportSize().width;
+    const table = await page.locator('.tx-table').boundingBox();
+    assert.ok(table.x + table.width <= width, `the table is ${table.width} px wide`);
+    for (const row of await rows(page).all()) {
+      const edit = await row.getByRole('button', { name: 'Edit', exact: true }).boundingBox();
+      assert.ok(edit.x + edit.width <= width, `Edit at ${edit.x}`);
+    }
+    // The full text shows on hover and in the editor.
+    const long = rows(page).filter({ hasText: 'DDDD' });
+    assert.equal(await long.locator('.tx-text').first().getAttribute('title'), description);
+    const filter = await page.getByRole('combobox', { name: 'Account' }).boundingBox();
+    assert.ok(filter.x + filter.width <= width, `the Account filter ends at ${filter.x + filter.width}`);
+    await long.getByRole('button', { name: 'Edit', exact: true }).click();
+    assert.equal(await page.locator('tr.tx-editor').getByPlaceholder('Description').inputValue(), description);
   } finally {
     await quor.stop();
   }

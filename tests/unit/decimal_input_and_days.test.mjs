@@ -17,21 +17,21 @@ const load = async (file) =>
 const { sanitizeDecimalInput, sanitizeDecimalText } = await load('lib/decimalInput.ts');
 const { daysUntil } = await load('lib/days.ts');
 
-test('the money filter keeps digits and one point', () => {
+// The filter reads nothing: the core reads what it keeps (src/core/money/money_text.h), so it
+// keeps every digit, point and comma as typed and drops the rest, spaces included.
+test('the money filter keeps digits, points and commas', () => {
   const cases = [
-    ['R 1,250.50', '1250.50'],
-    ['12.5.', '12.5'],
-    ['1.2.3', '1.23'],
+    ['R 1,250.50', '1,250.50'],
+    ['R 25 000,00', '25000,00'],
+    ['25\u00a0000,00', '25000,00'],
+    ['1.234,56', '1.234,56'],
+    ['12.5.', '12.5.'],
     ['1a2b.3c', '12.3'],
     ['.', '.'],
-    ['..5', '.5'],
     ['abc', ''],
     ['', ''],
     ['-80', '80'],
     ['１２', ''],
-    // Only the last extra point goes per input event; typing adds one character at a time,
-    // so this arises only from a paste, and the next input event removes the next one.
-    ['1..2..3', '1..2.3'],
   ];
   for (const [typed, kept] of cases) assert.equal(sanitizeDecimalText(typed), kept, typed);
 });
@@ -52,10 +52,9 @@ test('the money filter rewrites the field and keeps the caret after the same cha
   const cases = [
     // [text after the keystroke, caret, text after the filter, caret after the filter]
     ['12a3', 3, '123', 2],
-    ['1.2.', 4, '1.2', 3],
-    ['.1.23', 1, '.123', 1],
-    ['1.23.4', 6, '1.234', 5],
+    ['25 000,', 7, '25000,', 6],
     ['R50', 3, '50', 2],
+    ['1 2', 1, '12', 1],
   ];
   for (const [typed, caret, kept, caretAfter] of cases) {
     const target = field(typed, caret);
@@ -63,14 +62,14 @@ test('the money filter rewrites the field and keeps the caret after the same cha
     assert.deepEqual([target.value, target.caretSetTo], [kept, caretAfter], typed);
   }
 
-  const unchanged = field('12.5', 2);
+  const unchanged = field('1.234,5', 2);
   sanitizeDecimalInput({ target: unchanged });
-  assert.deepEqual([unchanged.value, unchanged.caretSetTo], ['12.5', null]);
+  assert.deepEqual([unchanged.value, unchanged.caretSetTo], ['1.234,5', null]);
 
   // A number field has no caret; its text is still filtered.
-  const numberField = field('1.2.3', null);
+  const numberField = field('1 2', null);
   sanitizeDecimalInput({ target: numberField });
-  assert.deepEqual([numberField.value, numberField.caretSetTo], ['1.23', null]);
+  assert.deepEqual([numberField.value, numberField.caretSetTo], ['12', null]);
 });
 
 test('days are counted between local calendar dates, whatever the time of day', () => {

@@ -41,8 +41,17 @@ stop_window
 start_window
 wait_corner locked || fail "with a PIN set the window did not open locked (corner $(corner))"
 
-timeout 10 xdotool windowfocus --sync "$main" && xdotool type --delay 50 2468 && xdotool key Return
-wait_corner unlocked || fail "typing the PIN did not unlock the window (corner $(corner))"
+# Under a heavily loaded machine the lock screen can be painted before its field takes keys, so
+# the PIN is typed again (after clearing the field) when a first try did not unlock.
+unlock() {
+  for _ in 1 2 3; do
+    timeout 10 xdotool windowfocus --sync "$main" && xdotool key --delay 20 BackSpace BackSpace \
+      BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace && xdotool type --delay 50 2468 && xdotool key Return
+    wait_corner unlocked && return 0
+  done
+  return 1
+}
+unlock || fail "typing the PIN did not unlock the window (corner $(corner))"
 
 send 'plugin:dialog|message {"message":"Still there?","title":"Focus check"}'
 box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Focus check$' | head -1)

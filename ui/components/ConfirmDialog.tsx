@@ -1,6 +1,6 @@
 // A question before something that cannot be undone: Cancel and the backdrop leave it; the
 // confirming button stays disabled while its action runs. Each page dresses it in the classes of
-// its own buttons, since a page's styles reach every button inside it.
+// its own buttons; the dialog is drawn outside the page, so only those classes reach it.
 import { useState } from 'preact/hooks';
 import { Modal } from './Modal';
 

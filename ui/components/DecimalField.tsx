@@ -1,20 +1,25 @@
-// A money, rate or points field: the text as typed, kept to digits and one point by the
-// money-input filter, so what reaches the core's check is what the user sees.
+// The money field every page uses: a text field with the decimal keyboard whose text the shared
+// filter keeps to what the core's reading of an amount needs. The text goes to the core as it
+// is; the page never reads it as a number (see lib/moneyText.ts).
 import { sanitizeDecimalInput } from '../lib/decimalInput';
 
 export function DecimalField(props: {
   label: string;
   value: string;
   placeholder?: string;
+  title?: string;
+  // The field's look: the page's own field class.
+  class?: string;
   onChange: (value: string) => void;
 }) {
   return (
     <input
       type="text"
       inputMode="decimal"
-      class="field-control"
+      class={props.class ?? 'field-control'}
       aria-label={props.label}
       placeholder={props.placeholder}
+      title={props.title}
       value={props.value}
       onInput={(event) => {
         sanitizeDecimalInput(event);

@@ -1,6 +1,11 @@
 // A dialog over the page: the dimmed backdrop, which closes it, and its panel, labelled by a
 // heading inside or by a name of its own. Escape closes only the dialogs that ask for it.
+//
+// Every dialog is drawn in the frame's dialog layer, outside the page that opens it, so no
+// page's styles can reach a shared dialog or its backdrop; the layer lies inside the frame, so
+// the lock screen still hides dialogs and makes them inert with the pages.
 import type { ComponentChildren } from 'preact';
+import { createPortal } from 'preact/compat';
 import { Backdrop } from './Backdrop';
 import { CloseButton } from './CloseButton';
 import { Icon, type IconName } from './icons';
@@ -19,7 +24,7 @@ export function Modal(props: {
   children: ComponentChildren;
 }) {
   useModal(props.onClose, { closeOnEscape: props.closeOnEscape });
-  return (
+  return createPortal(
     <div class="dialog-host">
       <Backdrop dim label={props.dimLabel} onClose={props.onClose} />
       <section
@@ -31,8 +36,15 @@ export function Modal(props: {
       >
         {props.children}
       </section>
-    </div>
+    </div>,
+    document.getElementById(DIALOG_LAYER_ID) ?? document.body,
   );
+}
+
+// The element of the frame that holds every open dialog.
+export const DIALOG_LAYER_ID = 'dialog-layer';
+export function DialogLayer() {
+  return <div class="dialog-layer" id={DIALOG_LAYER_ID} />;
 }
 
 // A dialog's title row: an optional icon, the heading that names the dialog, and the cross.

@@ -35,6 +35,7 @@ export const ICONS = {
   store: 'M4 9l1.5-5h13L20 9 M4 9h16v2a3 3 0 0 1-6 0 3 3 0 0 1-4 0 3 3 0 0 1-6 0z M5 13v7h14v-7 M10 20v-4h4v4',
   chevronLeft: 'M15 6l-6 6 6 6',
   chevronRight: 'M9 6l6 6-6 6',
+  chevronDown: 'M6 9l6 6 6-6',
   arrowRight: 'M5 12h14 M13 6l6 6-6 6',
   eye: `M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z ${circle(12, 12, 3)}`,
   eyeOff: `M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5S2.5 12 2.5 12z ${circle(12, 12, 3)} M4 4l16 16`,
@@ -46,6 +47,7 @@ export const ICONS = {
   warning: 'M12 4L2.5 20h19z M12 10v4.5 M12 17.5h.01',
   tag: `M3.5 3.5h8l9 9-8 8-9-9z ${circle(8, 8, 1.5)}`,
   list: 'M9 6h11 M9 12h11 M9 18h11 M4.5 6h.01 M4.5 12h.01 M4.5 18h.01',
+  clock: `${circle(12, 12, 9)} M12 7.5V12l3 2`,
   coins: `${circle(12, 12, 8.5)} M14.5 9.2c-.5-.8-1.4-1.2-2.5-1.2-1.4 0-2.5.7-2.5 1.9 0 2.6 5 1.3 5 4.1 0 1.2-1.1 2-2.5 2-1.1 0-2-.4-2.6-1.3 M12 6.5V8 M12 16v1.5`,
   download: 'M12 4v11 M7.5 10.5L12 15l4.5-4.5 M4.5 19.5h15',
   upload: 'M12 15V4 M7.5 8.5L12 4l4.5 4.5 M4.5 19.5h15',
@@ -53,6 +55,8 @@ export const ICONS = {
   monitor: 'M3 4.5h18v11.5H3z M8.5 20h7 M12 16v4',
   power: 'M12 3.5v8 M7 6.5a7.5 7.5 0 1 0 10 0',
   document: 'M6 3h8.5L18 6.5V21H6z M14 3v4h4 M9 12h6 M9 16h6',
+  car: 'M5 11l1.5-4.5h11L19 11 M3.5 11h17v5.5h-17z M6.5 16.5v2 M17.5 16.5v2 M7 13.8h.01 M17 13.8h.01',
+  sofa: 'M5 11V8a2 2 0 0 1 2-2h10a2 2 0 0 1 2 2v3 M3 12a2 2 0 0 1 4 0v2h10v-2a2 2 0 0 1 4 0v5H3z M5 17v2 M19 17v2',
 } as const;
 
 export type IconName = keyof typeof ICONS;

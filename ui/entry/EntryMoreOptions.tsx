@@ -1,8 +1,8 @@
 // "More options" of the income/expense form: currency, store, quantity, line note, the ATM and
 // Fee flags (expense), the tax/shipping breakdown, the bill (new expense) and the repetition
 // (new entries).
-import { sanitizeDecimalInput } from '../lib/decimalInput';
-import { EntryToggle } from './EntryToggle';
+import { DecimalField } from '../components/DecimalField';
+import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
 
@@ -38,7 +38,7 @@ function Repetition(props: { form: TransactionForm; patch: TransactionPatch; bil
         value={form.endDate}
         onInput={(e) => patch({ endDate: e.currentTarget.value })}
       />
-      <EntryToggle
+      <Toggle
         label="Auto-log on due date"
         title={`Log ${what} automatically on its due date instead of asking you to confirm each time`}
         on={form.autoConfirm}
@@ -111,13 +111,13 @@ export function EntryMoreOptions(props: {
     <div class="more-options">
       <CurrencyAndStore form={form} patch={patch} lists={props.lists} home={props.home} />
       <div class="field-pair">
-        <input
+        <DecimalField
           class="dash-field"
-          inputMode="decimal"
+          label="Qty"
           placeholder="Qty"
           title="How many of this item"
           value={form.quantity}
-          onInput={(e) => patch({ quantity: e.currentTarget.value })}
+          onChange={(quantity) => patch({ quantity })}
         />
         <input
           class="dash-field"
@@ -129,13 +129,13 @@ export function EntryMoreOptions(props: {
       </div>
       {expense && (
         <div class="toggle-row">
-          <EntryToggle
+          <Toggle
             label="ATM"
             title="Cash withdrawal - excluded from category budgets (can't combine with Fee)"
             on={form.isAtm}
             onToggle={props.onAtm}
           />
-          <EntryToggle
+          <Toggle
             label="Fee"
             title="Bank or service fee - tracked separately from everyday spending (can't combine with ATM)"
             on={form.isFee}
@@ -143,7 +143,7 @@ export function EntryMoreOptions(props: {
           />
         </div>
       )}
-      <EntryToggle
+      <Toggle
         label="Tax / shipping breakdown"
         title="Optional split of the total above - doesn't change the amount charged"
         on={form.breakdown}
@@ -151,32 +151,24 @@ export function EntryMoreOptions(props: {
       />
       {form.breakdown && (
         <div class="field-pair">
-          <input
+          <DecimalField
             class="dash-field"
-            inputMode="decimal"
+            label="Tax"
             placeholder="Tax"
-            aria-label="Tax"
             value={form.tax}
-            onInput={(e) => {
-              sanitizeDecimalInput(e);
-              patch({ tax: e.currentTarget.value });
-            }}
+            onChange={(tax) => patch({ tax })}
           />
-          <input
+          <DecimalField
             class="dash-field"
-            inputMode="decimal"
+            label="Shipping"
             placeholder="Shipping"
-            aria-label="Shipping"
             value={form.shipping}
-            onInput={(e) => {
-              sanitizeDecimalInput(e);
-              patch({ shipping: e.currentTarget.value });
-            }}
+            onChange={(shipping) => patch({ shipping })}
           />
         </div>
       )}
       {expense && isNew && (
-        <EntryToggle
+        <Toggle
           label="This is a bill"
           on={form.isBill}
           onToggle={() => patch(form.isBill ? { isBill: false } : { isBill: true, repeat: true })}
@@ -195,7 +187,7 @@ export function EntryMoreOptions(props: {
       )}
       {isNew && !(expense && form.isBill) && (
         <>
-          <EntryToggle
+          <Toggle
             label="Make this recurring"
             on={form.repeat}
             onToggle={() => patch({ repeat: !form.repeat })}

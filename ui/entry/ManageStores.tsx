@@ -1,12 +1,11 @@
-// "Manage Stores": the user's own stores. Removing one lets the open income/expense form go of
-// it; transactions keep their store text.
+// "Manage Stores": the user's own stores. Transactions keep their store text; the income/expense
+// form, which opens afresh each time, offers only the stores that remain.
 import { ManageListDialog } from '../components/ManageListDialog';
 import { showToast } from '../lib/toast';
 import type { EntryListsState } from './useEntryLists';
 
 export function ManageStores(props: {
   lists: EntryListsState;
-  onRemoved: (store: string) => void;
   onClose: () => void;
 }) {
   return (
@@ -18,9 +17,7 @@ export function ManageStores(props: {
       entries={props.lists.lists.customStores}
       onAdd={props.lists.addStore}
       onRemove={async (store) => {
-        if (!(await props.lists.removeStore(store))) return;
-        props.onRemoved(store);
-        showToast('Store removed');
+        if (await props.lists.removeStore(store)) showToast('Store removed');
       }}
       onClose={props.onClose}
     />

@@ -1,17 +1,47 @@
 // The wallet card's points on the income/expense form: paying with points on an expense,
 // earning points on an income. More points than the card holds are allowed; the core never
 // lets the card's points go below 0.
+import { DecimalField } from '../components/DecimalField';
+import { loyaltyPointsValue } from '../lib/accountsPage';
 import { formatMoney } from '../lib/money';
+import { useFieldNumber } from '../lib/moneyText';
 import { formatCount } from '../lib/numbers';
+import { useLatest } from '../lib/useLatest';
 import type { AccountWithBalance } from '../lib/types';
-import { EntryToggle } from './EntryToggle';
+import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 
-function Worth(props: { text: string; card: AccountWithBalance; home: string }) {
-  const points = Number(props.text);
-  const rate = props.card.points_conversion_rate;
-  if (!(points > 0) || !(rate > 0)) return null;
-  return <p class="field-hint">Worth {formatMoney(points / rate, props.home)}</p>;
+// The points typed, their worth and, when spending them, more than the card holds.
+function PointsField(props: {
+  label: string;
+  text: string;
+  card: AccountWithBalance;
+  home: string;
+  spending: boolean;
+  onChange: (text: string) => void;
+}) {
+  const { card } = props;
+  const points = useFieldNumber(props.text);
+  const rate = card.points_conversion_rate;
+  const worth = useLatest(
+    points !== null && points > 0 && rate > 0 ? () => loyaltyPointsValue(points, rate) : null,
+    [points, rate],
+  );
+  return (
+    <>
+      <DecimalField
+        class="dash-field"
+        label={props.label}
+        placeholder="e.g. 500"
+        value={props.text}
+        onChange={props.onChange}
+      />
+      {worth !== null && <p class="field-hint">Worth {formatMoney(worth, props.home)}</p>}
+      {props.spending && points !== null && points > card.loyalty_points && (
+        <p class="field-hint">More points than available ({formatCount(card.loyalty_points)})</p>
+      )}
+    </>
+  );
 }
 
 export function PointsPanels(props: {
@@ -33,7 +63,7 @@ export function PointsPanels(props: {
           {program}
           {formatCount(card.loyalty_points)} pts available ({rate} pts = 1 {home})
         </p>
-        <EntryToggle
+        <Toggle
           label="Pay with points"
           ariaLabel="Toggle pay with points"
           on={form.payWithPoints}
@@ -46,22 +76,14 @@ export function PointsPanels(props: {
           }
         />
         {form.payWithPoints && (
-          <>
-            <input
-              class="dash-field"
-              inputMode="decimal"
-              placeholder="e.g. 500"
-              aria-label="Points to use"
-              value={form.pointsToUse}
-              onInput={(e) => patch({ pointsToUse: e.currentTarget.value })}
-            />
-            <Worth text={form.pointsToUse} card={card} home={home} />
-            {Number(form.pointsToUse) > card.loyalty_points && (
-              <p class="field-hint">
-                More points than available ({formatCount(card.loyalty_points)})
-              </p>
-            )}
-          </>
+          <PointsField
+            label="Points to use"
+            text={form.pointsToUse}
+            card={card}
+            home={home}
+            spending
+            onChange={(pointsToUse) => patch({ pointsToUse })}
+          />
         )}
       </div>
     );
@@ -71,7 +93,7 @@ export function PointsPanels(props: {
       <p class="field-hint">
         Add points earned from this income ({rate} pts = 1 {home})
       </p>
-      <EntryToggle
+      <Toggle
         label="Earn loyalty points"
         ariaLabel="Toggle earn points"
         on={form.earnPoints}
@@ -80,17 +102,14 @@ export function PointsPanels(props: {
         }
       />
       {form.earnPoints && (
-        <>
-          <input
-            class="dash-field"
-            inputMode="decimal"
-            placeholder="e.g. 500"
-            aria-label="Points to add"
-            value={form.pointsToAdd}
-            onInput={(e) => patch({ pointsToAdd: e.currentTarget.value })}
-          />
-          <Worth text={form.pointsToAdd} card={card} home={home} />
-        </>
+        <PointsField
+          label="Points to add"
+          text={form.pointsToAdd}
+          card={card}
+          home={home}
+          spending={false}
+          onChange={(pointsToAdd) => patch({ pointsToAdd })}
+        />
       )}
     </div>
   );

@@ -2,9 +2,12 @@
 // description is typed, the core's reading of it sets the ATM and Fee flags (until either is
 // touched) and guesses the category (until one is chosen); only the newest answer applies. The
 // core checks and saves the entry; a refusal shows in the message area and keeps the form.
+//
+// The form lives here, not in the page: a keystroke re-renders this dialog only, and a change
+// that changes nothing renders nothing, so typing keeps up in the window (bench/typing.sh).
 import { useRef, useState } from 'preact/hooks';
-import { sanitizeDecimalInput } from '../lib/decimalInput';
-import { categoryForAtmFee, detectAtmOrFee, suggestCategory } from '../lib/referenceLists';
+import { DecimalField } from '../components/DecimalField';
+import { categoryForAtmFee, guessEntry, suggestCategory } from '../lib/referenceLists';
 import type { TransactionEntryArgs } from '../lib/commands';
 import { showToast } from '../lib/toast';
 import {
@@ -15,7 +18,7 @@ import {
 import type { AccountWithBalance } from '../lib/types';
 import { CategoryField } from './CategoryField';
 import { EntryMoreOptions } from './EntryMoreOptions';
-import { EntryToggle } from './EntryToggle';
+import { Toggle } from '../components/Toggle';
 import { PointsPanels } from './PointsPanels';
 import type { EntryType, TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
@@ -59,37 +62,47 @@ function PaymentPills(props: { value: string | null; onChoose: (m: string | null
   );
 }
 
+// A change applied to the form; the same form when it changes no field, so nothing renders.
+export function applyChange(
+  form: TransactionForm,
+  change: Partial<TransactionForm> | ((form: TransactionForm) => Partial<TransactionForm>),
+): TransactionForm {
+  const patch = typeof change === 'function' ? change(form) : change;
+  const keys = Object.keys(patch) as (keyof TransactionForm)[];
+  return keys.every((key) => form[key] === patch[key]) ? form : { ...form, ...patch };
+}
+
 export function TransactionDialog(props: {
   type: EntryType;
-  form: TransactionForm;
-  update: FormUpdate;
+  // The form as the dialog opens: the defaults of a new entry or an edit's fill.
+  initial: TransactionForm;
   cards: AccountWithBalance[];
   home: string;
   lists: EntryListsState;
-  message: string;
-  onMessage: (message: string) => void;
   onSaved: (saved: SavedEntry) => void;
 }) {
-  const { form, update, type, home } = props;
+  const { type, home } = props;
+  const [form, setForm] = useState(props.initial);
+  const [message, setMessage] = useState('');
+  const update: FormUpdate = (change) => setForm((now) => applyChange(now, change));
   const editing = form.editId !== null;
   const [busy, setBusy] = useState<'' | 'saving' | 'fetching'>('');
   const question = useRef(0);
   const card = props.cards.find((c) => c.id === form.accountId);
 
   // The untouched flags follow the description, then an unchosen category follows the flags
-  // or, when they name none, the description.
+  // or, when they name none, the description: one question to the core per keystroke, and a
+  // render only when its answer changes the form.
   async function guess(description: string) {
     if (editing || description === '') return;
     const asked = ++question.current;
-    const detected = form.atmFeeTouched ? null : await detectAtmOrFee(description);
+    const flags = { isAtm: form.isAtm, isFee: form.isFee };
+    const guessed = await guessEntry(description, flags, form.atmFeeTouched);
     if (asked !== question.current) return;
-    if (detected) update({ isAtm: detected.isAtm, isFee: detected.isFee });
-    const isAtm = detected?.isAtm ?? form.isAtm;
-    const isFee = detected?.isFee ?? form.isFee;
-    const category =
-      (await categoryForAtmFee(isAtm, isFee)) ?? (await suggestCategory(description));
-    if (asked !== question.current || !category) return;
-    update((now) => (now.categoryChosen ? {} : { category }));
+    update((now) => ({
+      ...(now.atmFeeTouched ? {} : { isAtm: guessed.isAtm, isFee: guessed.isFee }),
+      ...(now.categoryChosen || !guessed.category ? {} : { category: guessed.category }),
+    }));
   }
 
   // Turning one flag on turns the other off.
@@ -128,8 +141,8 @@ export function TransactionDialog(props: {
       breakdown: form.breakdown,
       tax: form.tax,
       shipping: form.shipping,
-      pointsUsed: form.payWithPoints ? Number(form.pointsToUse) || 0 : 0,
-      pointsEarned: form.earnPoints ? Number(form.pointsToAdd) || 0 : 0,
+      pointsUsed: form.payWithPoints ? form.pointsToUse : 0,
+      pointsEarned: form.earnPoints ? form.pointsToAdd : 0,
       repeat: form.repeat,
       frequency: form.frequency,
       endDate: form.endDate || null,
@@ -143,7 +156,7 @@ export function TransactionDialog(props: {
   // failed save.
   async function submit() {
     if (busy) return;
-    props.onMessage('');
+    setMessage('');
     const entry = entryArgs();
     setBusy('saving');
     const result = await submitTransactionEntry(entry, {
@@ -164,7 +177,7 @@ export function TransactionDialog(props: {
       });
       return;
     }
-    props.onMessage(result.message);
+    setMessage(result.message);
     if (result.outcome === 'failed') showToast('Failed to save transaction', 'error');
   }
 
@@ -212,16 +225,12 @@ export function TransactionDialog(props: {
           value={form.date}
           onInput={(e) => update({ date: e.currentTarget.value })}
         />
-        <input
+        <DecimalField
           class="dash-field"
-          inputMode="decimal"
+          label="Amount"
           placeholder="Amount"
-          aria-label="Amount"
           value={form.amount}
-          onInput={(e) => {
-            sanitizeDecimalInput(e);
-            update({ amount: e.currentTarget.value });
-          }}
+          onChange={(amount) => update({ amount })}
         />
       </div>
       <div class="field-pair">
@@ -242,7 +251,7 @@ export function TransactionDialog(props: {
       </div>
       <PaymentPills value={form.paymentMethod} onChoose={(m) => update({ paymentMethod: m })} />
       <PointsPanels type={type} form={form} patch={update} card={card} home={home} />
-      <EntryToggle
+      <Toggle
         label="More options"
         on={form.moreOptions}
         onToggle={() => update({ moreOptions: !form.moreOptions })}
@@ -258,9 +267,9 @@ export function TransactionDialog(props: {
           onFee={() => flip('fee')}
         />
       )}
-      {props.message && (
+      {message && (
         <p class="host-message" role="alert">
-          {props.message}
+          {message}
         </p>
       )}
       <button type="submit" class="dash-primary" disabled={busy !== ''}>

@@ -1,10 +1,13 @@
 // "Transfer Between Cards" and "Edit Transfer" inside the dialog host. The core writes both legs
 // as one unit; an edit replaces the pair, so the old pair is never lost half-way. No balance is
-// tested: a transfer may take a card below zero.
+// tested: a transfer may take a card below zero. The form lives here, so typing renders only
+// this dialog.
 import { useState } from 'preact/hooks';
+import { DecimalField } from '../components/DecimalField';
 import { todayString } from '../lib/data';
-import { sanitizeDecimalInput } from '../lib/decimalInput';
 import { createTransfer, updateTransfer } from '../lib/ledger';
+import { parsePositiveAmount } from '../lib/moneyText';
+import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { AccountWithBalance } from '../lib/types';
 import type { TransferForm } from './transactionForm';
@@ -12,19 +15,17 @@ import './entryDialogs.css';
 
 const SAME_CARD = 'Choose two different cards to transfer between.';
 
-// The amount fields' reading: a number above 0, else null.
-export function parsePositiveAmount(text: string | null | undefined): number | null {
-  if (text === null || text === undefined || text.trim() === '') return null;
-  const value = Number(text);
-  return Number.isFinite(value) && value > 0 ? value : null;
-}
-
-function check(form: TransferForm): string {
+// The amount once the checks pass, or the first failed check's message; the core reads the
+// amount (an amount beyond its bound is refused with its own text).
+async function checked(form: TransferForm): Promise<number | string> {
   if (form.fromId === null || form.toId === null)
     return 'Choose both a source and destination card.';
   if (form.fromId === form.toId) return SAME_CARD;
-  if (parsePositiveAmount(form.amount) === null) return 'Enter an amount greater than 0.';
-  return '';
+  try {
+    return (await parsePositiveAmount(form.amount)) ?? 'Enter an amount greater than 0.';
+  } catch (refusal) {
+    return refusalText(refusal);
+  }
 }
 
 function CardSelect(props: {
@@ -51,15 +52,15 @@ function CardSelect(props: {
 }
 
 export function TransferDialog(props: {
-  form: TransferForm;
-  patch: (change: Partial<TransferForm>) => void;
+  // The form as the dialog opens: a new transfer's defaults or an edit's fill.
+  initial: TransferForm;
   cards: AccountWithBalance[];
-  message: string;
-  onMessage: (message: string) => void;
   onSaved: (edited: boolean) => void;
 }) {
-  const { form, patch } = props;
+  const [form, setForm] = useState(props.initial);
+  const [message, setMessage] = useState('');
   const [saving, setSaving] = useState(false);
+  const patch = (change: Partial<TransferForm>) => setForm((now) => ({ ...now, ...change }));
   const editing = form.pairId !== null;
   const same = form.fromId === form.toId;
 
@@ -85,19 +86,19 @@ export function TransferDialog(props: {
 
   async function submit() {
     if (saving) return;
-    props.onMessage('');
-    const failed = check(form);
-    if (failed) {
-      props.onMessage(failed);
+    setMessage('');
+    setSaving(true);
+    const amount = await checked(form);
+    if (typeof amount === 'string') {
+      setMessage(amount);
+      setSaving(false);
       return;
     }
-    setSaving(true);
     try {
-      const amount = parsePositiveAmount(form.amount) as number;
       await save(form.fromId as number, form.toId as number, amount);
       props.onSaved(editing);
     } catch (refusal) {
-      props.onMessage(`Couldn't save: ${String(refusal)}`);
+      setMessage(`Couldn't save: ${String(refusal)}`);
       showToast('Failed to save transfer', 'error');
     } finally {
       setSaving(false);
@@ -128,16 +129,12 @@ export function TransferDialog(props: {
         />
       </div>
       {same && <p class="field-hint">{SAME_CARD}</p>}
-      <input
+      <DecimalField
         class="dash-field"
-        inputMode="decimal"
+        label="Amount"
         placeholder="Amount"
-        aria-label="Amount"
         value={form.amount}
-        onInput={(e) => {
-          sanitizeDecimalInput(e);
-          patch({ amount: e.currentTarget.value });
-        }}
+        onChange={(amount) => patch({ amount })}
       />
       <input
         class="dash-field"
@@ -146,9 +143,9 @@ export function TransferDialog(props: {
         value={form.note}
         onInput={(e) => patch({ note: e.currentTarget.value })}
       />
-      {!same && props.message && (
+      {!same && message && (
         <p class="host-message" role="alert">
-          {props.message}
+          {message}
         </p>
       )}
       <button type="submit" class="dash-primary" disabled={same || saving}>

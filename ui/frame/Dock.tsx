@@ -22,7 +22,7 @@ function DockLink(props: { item: NavItem; path: string }) {
 
 export function Dock(props: { path: string }) {
   return (
-    <nav class="dock">
+    <nav class="dock hides-scrollbar">
       {NAV_ITEMS.map((item) => (
         <DockLink key={item.href} item={item} path={props.path} />
       ))}

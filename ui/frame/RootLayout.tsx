@@ -1,7 +1,8 @@
 // The frame around every page, in document order: the lock screen, then the wordmark, the
-// top-right buttons, the main area, the dock, the footer and the toasts. It is created once and
+// top-right buttons, the main area, the dock, the footer, the dialog layer and the toasts. It is created once and
 // lives until the window closes; moving between pages only swaps the main area.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
 import type { AppAlert } from '../lib/types';
 import { copyrightLine } from './copyright';
@@ -58,13 +59,14 @@ export function RootLayout() {
           onOpen={setPopover}
           onDismiss={feed.dismiss}
         />
-        <main class="main-area" ref={main}>
+        <main class="main-area hides-scrollbar" ref={main}>
           <div class="page-column">
             <PageOutlet path={path} />
           </div>
         </main>
         <Dock path={path} />
         <footer class="frame-footer">{copyrightLine()}</footer>
+        <DialogLayer />
         <ToastHost />
       </div>
     </div>

@@ -2,14 +2,19 @@
 // scales and plug-ins registered before it is created; registering a part twice is harmless,
 // so each page registers what it uses when its module loads.
 import {
+  ArcElement,
+  BarController,
+  BarElement,
   CategoryScale,
   Chart,
+  DoughnutController,
   Filler,
   Legend,
   LinearScale,
   LineController,
   LineElement,
   PointElement,
+  Title,
   Tooltip,
   registerables,
 } from 'chart.js';
@@ -31,4 +36,10 @@ export function registerLineCharts(): void {
     Legend,
     Tooltip,
   );
+}
+
+// The line charts' parts with the title, and bar and doughnut charts: the reports page.
+export function registerReportCharts(): void {
+  registerLineCharts();
+  Chart.register(Title, BarController, BarElement, DoughnutController, ArcElement);
 }

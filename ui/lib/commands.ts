@@ -22,7 +22,11 @@ import type {
   Budget,
   InsurancePolicy,
   JournalEntry,
+  JournalForm,
+  JournalMonthGroup,
   MedicalAidConfig,
+  Report,
+  ReportRequest,
   SavingsGoal,
   TaxSimulation,
   TfsaContribution,
@@ -54,6 +58,7 @@ import type {
   SavedScenario,
   ScenarioLists,
   ScenarioSaved,
+  ScenarioFields,
   ScenarioTool,
   TaxEstimate,
   TaxForm,
@@ -64,6 +69,23 @@ import type {
   ToolFields,
   VatBreakdown,
 } from './tools';
+import type {
+  ComparisonItem,
+  GrowthAccount,
+  GrowthHorizon,
+  GrowthProjection,
+  GrowthSlot,
+  ItemComparison,
+} from './comparisonTools';
+import type {
+  CreditAutofill,
+  CreditProfile,
+  CreditScoreEstimate,
+  ImportDutyEstimate,
+  ImportDutyForm,
+  ImportDutyOptions,
+} from './dutyCreditTools';
+import type { TypedRates, Wallet } from './currencyTools';
 import type {
   BankProfileInfo,
   CsvColumnMapping,
@@ -125,9 +147,12 @@ export type TransactionEntryArgs = {
   breakdown?: boolean;
   tax?: string;
   shipping?: string;
-  pointsUsed?: number;
-  pointsEarned?: number;
+  // A number, or the points field's text as typed (read by the core; unreadable counts 0).
+  pointsUsed?: number | string;
+  pointsEarned?: number | string;
   repeat?: boolean;
+  // Whose wording the checks use: the dashboard's dialog or the register's in-row editor.
+  form?: 'dialog' | 'register';
   frequency?: string;
   endDate?: string | null;
   autoConfirm?: boolean;
@@ -178,6 +203,8 @@ export interface Commands {
   'plugin:data|set_setting': { args: { key: string; value: string }; result: ExecuteResult };
   'plugin:data|delete_setting': { args: { key: string }; result: ExecuteResult };
   'plugin:data|list_currencies': { args: NoArgs; result: CurrencyInfo[] };
+  'plugin:data|parse_money_text': { args: { text: string }; result: number | null };
+  'plugin:data|parse_positive_amount': { args: { text: string }; result: number | null };
   'plugin:data|today_string': { args: NoArgs; result: string };
   'plugin:data|current_month_string': { args: NoArgs; result: string };
   'plugin:fs|exists': { args: PathArgs; result: boolean };
@@ -380,6 +407,10 @@ export interface Commands {
     result: string | null;
   };
   'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|guess_entry': {
+    args: { description: string; isAtm: boolean; isFee: boolean; flagsTouched: boolean };
+    result: AtmOrFee & { category: string | null };
+  };
   'plugin:data|counts_as_spending': {
     args: { transaction: { type: string; is_atm?: boolean | number } };
     result: boolean;
@@ -695,7 +726,7 @@ export interface Commands {
   'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
   'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
   'plugin:tools|save_scenario': {
-    args: { tool: ScenarioTool; fields: ToolFields };
+    args: { tool: ScenarioTool; fields: ScenarioFields };
     result: ScenarioSaved;
   };
   'plugin:tools|delete_scenario': {
@@ -719,6 +750,34 @@ export interface Commands {
       result: TaxReturnEstimate;
     };
     result: TaxHistoryRow[];
+  };
+  'plugin:tools|compare_items': {
+    args: { a: ComparisonItem; b: ComparisonItem };
+    result: ItemComparison;
+  };
+  'plugin:tools|growth_accounts': { args: NoArgs; result: GrowthAccount[] };
+  'plugin:tools|growth_projection': {
+    args: { slots: GrowthSlot[]; horizonYears: GrowthHorizon };
+    result: GrowthProjection | null;
+  };
+  'plugin:tools|import_duty_options': { args: NoArgs; result: ImportDutyOptions };
+  'plugin:tools|import_duty': { args: ImportDutyForm; result: ImportDutyEstimate | null };
+  'plugin:tools|credit_score': { args: CreditProfile; result: CreditScoreEstimate | null };
+  'plugin:tools|credit_autofill': { args: NoArgs; result: CreditAutofill };
+  'plugin:tools|convert': {
+    args: { amount: string; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:tools|wallet_load': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_compute': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_add_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_set_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_remove_holding': { args: { currency: string }; result: Wallet };
+  'plugin:tools|wallet_clear_holdings': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_save_rates': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_update_rates': {
+    args: NoArgs;
+    result: Wallet & { source: RateSource };
   };
 }
 
@@ -755,4 +814,78 @@ export interface Commands {
     result: SubscriptionOverview;
   };
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+}
+
+// The debt planner and the goals page: figures for today (the core's clock); the forms' fields
+// go as typed.
+import type {
+  DebtPlan,
+  GoalFields,
+  GoalsOverview,
+  PayoffEvent,
+  PayoffEventForm,
+  PayoffScenario,
+  PayoffStrategy,
+  WorkingEvent,
+} from './types';
+
+export interface Commands {
+  'plugin:debts|debt_planner': {
+    args: {
+      strategy: PayoffStrategy;
+      extraPayment: string;
+      events: WorkingEvent[];
+      scenarios: PayoffScenario[];
+    };
+    result: DebtPlan;
+  };
+  'plugin:debts|new_payoff_event': { args: PayoffEventForm; result: PayoffEvent | null };
+  'plugin:debts|new_payoff_scenario': {
+    args: { name: string; events: WorkingEvent[]; saved: number };
+    result: PayoffScenario | null;
+  };
+  'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
+  'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
+  'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
+}
+
+// The asset register and insurance pages: figures for today (the core's clock); the dialogs'
+// fields go as typed.
+import type {
+  AssetFields,
+  AssetFilter,
+  AssetRegister,
+  InsuranceOverview,
+  PolicyFields,
+  PolicyFilter,
+  RepairFields,
+  SaveAnswer,
+} from './assets';
+
+export interface Commands {
+  'plugin:assets|asset_register': { args: { filter: AssetFilter }; result: AssetRegister };
+  'plugin:assets|save_asset': { args: AssetFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|update_asset_value': {
+    args: { id: number; value: string };
+    result: { saved: boolean; changed: boolean };
+  };
+  'plugin:assets|add_repair': {
+    args: RepairFields & { assetId: number };
+    result: { saved: boolean };
+  };
+  'plugin:assets|insurance_overview': {
+    args: { filter: PolicyFilter };
+    result: InsuranceOverview;
+  };
+  'plugin:assets|save_policy': { args: PolicyFields & { id?: number }; result: SaveAnswer };
+}
+
+// The journal and reports pages.
+export interface Commands {
+  'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
+  'plugin:journal|save_journal_entry': {
+    args: JournalForm;
+    result: { checkMessage: string | null; id: number | null };
+  };
+  'plugin:reports|compute_report': { args: ReportRequest; result: Report };
 }

@@ -1,13 +1,11 @@
-// The input filter of money fields.
+// The input filter of money fields. It reads nothing: it keeps the characters the core's reading
+// of a typed amount needs (digits, points and commas; see moneyText.ts) and drops the rest,
+// spaces included, so "R 25 000,00" becomes "25000,00".
 
-const digitsAndPoints = (text: string) => text.replace(/[^0-9.]/g, '');
+const kept = /[0-9.,]/;
 
-// Keeps digits and points; when two or more points remain, drops the last of them. Run on
-// every input event, this leaves at most one point in a field.
 export function sanitizeDecimalText(text: string): string {
-  const kept = digitsAndPoints(text);
-  const last = kept.lastIndexOf('.');
-  return kept.indexOf('.') === last ? kept : kept.slice(0, last) + kept.slice(last + 1);
+  return [...text].filter((character) => kept.test(character)).join('');
 }
 
 // The input-event handler of a money field: rewrites the field's text in place, keeping the
@@ -21,9 +19,6 @@ export function sanitizeDecimalInput(event: Event): void {
   field.value = clean;
   // Number fields have no caret to restore.
   if (caret === null) return;
-  const filtered = digitsAndPoints(text);
-  const droppedPoint = filtered.length > clean.length ? filtered.lastIndexOf('.') : -1;
-  const kept = digitsAndPoints(text.slice(0, caret)).length;
-  const position = droppedPoint >= 0 && droppedPoint < kept ? kept - 1 : kept;
+  const position = sanitizeDecimalText(text.slice(0, caret)).length;
   field.setSelectionRange(position, position);
 }

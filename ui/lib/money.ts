@@ -44,3 +44,9 @@ export function formatSignedMoney(amount: number, code: string): string {
   const text = formatMoney(amount, code);
   return amount < 0 ? `-${text}` : text;
 }
+
+// The currency's sign as it stands beside a money field: 0 formatted, with every digit, point,
+// comma and blank removed ("R" for ZAR).
+export function currencySymbol(code: string): string {
+  return formatMoney(0, code).replace(/[\d.,\s]/g, '');
+}

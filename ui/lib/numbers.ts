@@ -5,7 +5,7 @@ export function formatCount(value: number): string {
   return grouped.format(value);
 }
 
-// A number field's value: null when it is empty, NaN when its text is not a number.
-export function fieldNumber(text: string): number | null {
-  return text.trim() === '' ? null : Number(text);
+// A stored value as a form field's text: empty for none.
+export function fieldText(value: string | number | null): string {
+  return value === null ? '' : String(value);
 }

@@ -39,16 +39,22 @@ export function purposeLabel(
   return invoke('plugin:data|purpose_label', { value, customPurposes });
 }
 
-export function detectAtmOrFee(description: string): Promise<AtmOrFee> {
-  return invoke('plugin:data|detect_atm_or_fee', { description });
-}
-
 export function categoryForAtmFee(isAtm: boolean, isFee: boolean): Promise<string | null> {
   return invoke('plugin:data|category_for_atm_fee', { isAtm, isFee });
 }
 
 export function suggestCategory(description: string): Promise<string | null> {
   return invoke('plugin:data|suggest_category', { description });
+}
+
+// What typing a new entry's description guesses: the flags (kept when touched) and the category
+// they give, else the one the description suggests.
+export function guessEntry(
+  description: string,
+  flags: AtmOrFee,
+  flagsTouched: boolean,
+): Promise<AtmOrFee & { category: string | null }> {
+  return invoke('plugin:data|guess_entry', { description, ...flags, flagsTouched });
 }
 
 export function countsAsSpending(transaction: {

@@ -3,3 +3,9 @@
 export function refusalText(reason: unknown): string {
   return reason instanceof Error ? reason.message : String(reason);
 }
+
+// What a page says when it could not load `what`, in place of an empty state that would claim
+// there is nothing there.
+export function loadFailureText(what: string, reason: unknown): string {
+  return `Failed to load ${what}: ${refusalText(reason)}`;
+}

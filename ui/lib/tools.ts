@@ -5,6 +5,10 @@ import { invoke } from './bridge';
 // A form's fields as typed, under the keys of the tool's saved records.
 export type ToolFields = Record<string, string>;
 
+// What a save sends: the form's fields, with the switches and the records some tools keep
+// whole (an item comparison's items, account growth's slots).
+export type ScenarioFields = Record<string, string | number | boolean | object | null>;
+
 export interface ContractVsCash {
   monthlyPayment: number;
   totalPaid: number;
@@ -115,7 +119,7 @@ export function listScenarios(): Promise<ScenarioLists> {
   return invoke('plugin:tools|list_scenarios');
 }
 
-export function saveScenario(tool: ScenarioTool, fields: ToolFields): Promise<ScenarioSaved> {
+export function saveScenario(tool: ScenarioTool, fields: ScenarioFields): Promise<ScenarioSaved> {
   return invoke('plugin:tools|save_scenario', { tool, fields });
 }
 

@@ -702,3 +702,201 @@ export interface CashFlowForecast {
   points: ForecastPoint[];
   totals: { days30: ForecastTotal; days60: ForecastTotal; days90: ForecastTotal };
 }
+
+// The debt planner (plugin:debts): the events and scenarios are the page's view state, built by
+// the core; every figure is the core's.
+export type PayoffStrategy = 'snowball' | 'avalanche';
+export type PayoffEventKind = 'salary-increase' | 'lump-sum' | 'rate-change';
+
+export interface PayoffEvent {
+  type: PayoffEventKind;
+  month: number | null;
+  debtId?: number;
+  newRate?: number;
+  newExtraPayment?: number;
+  lumpDebtId?: number;
+  lumpAmount?: number;
+}
+
+export interface WorkingEvent extends PayoffEvent {
+  enabled: boolean;
+}
+
+export interface PayoffScenario {
+  name: string;
+  events: PayoffEvent[];
+  enabled: boolean;
+  color: string;
+}
+
+// The event form's fields as typed.
+export interface PayoffEventForm {
+  kind: PayoffEventKind;
+  month: string;
+  newExtra: string;
+  lumpAmount: string;
+  newRate: string;
+  debtId: number | null;
+}
+
+export interface PlannedDebt {
+  id: number;
+  name: string;
+  balance: number;
+  rate: number;
+  minPayment: number;
+}
+
+// Maps keyed by the debt's id; durations are the core's words ("1y 9m").
+export interface PayoffPlanFigures {
+  order: number[];
+  paidOffMonth: Record<string, number>;
+  paidOffDuration: Record<string, string>;
+  totalMonths: number;
+  totalInterest: number;
+  totalPaid: number;
+  duration: string;
+}
+
+// What the working events save against the chosen plan (negative when they cost).
+export interface WorkingPlanFigures extends PayoffPlanFigures {
+  monthsSaved: number;
+  interestSaved: number;
+}
+
+export interface TargetPayoff {
+  months: number;
+  label: string;
+  extraNeeded: number;
+}
+
+export interface PayoffChartLines {
+  labels: string[];
+  current: number[];
+  working: number[] | null;
+  scenarios: { name: string; color: string; values: number[] }[];
+}
+
+export interface DebtPlan {
+  currency: string;
+  debts: PlannedDebt[];
+  totalOwed: number;
+  totalMinimums: number;
+  averageRate: number;
+  extra: number;
+  monthlyOutflow: number;
+  // The strategy this answer was worked out for.
+  strategy: PayoffStrategy;
+  snowball: PayoffPlanFigures;
+  avalanche: PayoffPlanFigures;
+  // The chosen plan against the other one.
+  monthsSaved: number;
+  interestSaved: number;
+  working: WorkingPlanFigures | null;
+  targets: TargetPayoff[];
+  chart: PayoffChartLines | null;
+}
+
+// The goals page (plugin:goals): each stored goal with the goal rules' figures.
+export type GoalLink = 'card' | 'missing' | 'manual';
+
+export interface GoalRow extends SavingsGoal {
+  current: number;
+  progress: number;
+  reached: boolean;
+  daysLeft: number | null;
+  link: GoalLink;
+  cardName: string | null;
+  cardColor: string | null;
+}
+
+export interface GoalCardChoice {
+  id: number;
+  name: string;
+  color: string;
+}
+
+export interface GoalsOverview {
+  currency: string;
+  goals: GoalRow[];
+  cards: GoalCardChoice[];
+}
+
+// The goal dialog's fields as typed; `id` is left out for a new goal.
+export interface GoalFields {
+  id?: number;
+  name: string;
+  targetAmount: string;
+  targetDate: string;
+  accountId: number | null;
+  currentAmount: string;
+  priority: 1 | 2 | 3 | null;
+}
+
+// The journal page: the entries in month groups, latest first.
+export interface JournalMonthGroup {
+  month: string;
+  label: string;
+  count: number;
+  entries: JournalEntry[];
+}
+
+// The journal form as the user left it; the core checks it and builds the reminder.
+export interface JournalForm {
+  id: number | null;
+  title: string;
+  date: string;
+  content: string;
+  reminderOn: boolean;
+  reminderDate: string;
+  reminderTime: string;
+}
+
+// The reports page: one of the eight periods, the custom one with its own dates.
+export type ReportPeriod =
+  | 'today'
+  | 'week'
+  | '2weeks'
+  | 'this-month'
+  | '3mo'
+  | '6mo'
+  | 'this-year'
+  | 'custom';
+
+export interface ReportRequest {
+  period: ReportPeriod;
+  customStart: string;
+  customEnd: string;
+}
+
+// A day ("YYYY-MM-DD") or a month ("YYYY-MM") of the report's charts.
+export interface ReportBucket {
+  key: string;
+  endKey: string;
+}
+
+export interface MonthComparisonRow {
+  category: string;
+  last: number;
+  this: number;
+  // Whole per cent; null for a category not spent on last month ("new").
+  change: number | null;
+}
+
+// Every figure of the reports page for one period; the per-bucket lists run with `buckets`.
+export interface Report {
+  start: string;
+  end: string;
+  dayBuckets: boolean;
+  buckets: ReportBucket[];
+  // Where net worth and each card stood the day before the start, when there are fewer than
+  // two buckets.
+  startPoint: { date: string; netWorth: number; accounts: number[] } | null;
+  netWorth: number[];
+  income: number[];
+  expenses: number[];
+  categories: { category: string; amount: number }[];
+  monthVsMonth: { thisMonth: string; lastMonth: string; rows: MonthComparisonRow[] };
+  accounts: { id: number; name: string; color: string; balances: number[] }[];
+  hasTransactions: boolean;
+}

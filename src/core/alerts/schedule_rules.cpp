@@ -1,8 +1,7 @@
 // The rules about dates coming up: bills, card and loyalty-point expiries, goal deadlines.
 #include "core/alerts/alert_month.h"
 #include "core/alerts/alert_texts.h"
-
-#include <algorithm>
+#include "core/goals/goal_rules.h"
 
 namespace quor {
 namespace {
@@ -12,16 +11,6 @@ std::optional<long long> days_until_set(const AlertMonth& month,
                                         const std::optional<std::string>& date) {
   if (!date || date->empty()) return std::nullopt;
   return month.days_until(*date);
-}
-
-// What a goal has saved: its card's balance when it has a card (0 when that card is not
-// among the cards), else the amount entered by hand.
-double saved_towards(const SavingsGoal& goal, const std::vector<AccountWithBalance>& cards) {
-  if (!goal.account_id) return goal.manual_amount;
-  auto card = std::find_if(cards.begin(), cards.end(), [&goal](const AccountWithBalance& c) {
-    return c.id == *goal.account_id;
-  });
-  return card == cards.end() ? 0 : card->balance;
 }
 
 }  // namespace
@@ -51,11 +40,9 @@ void add_loyalty_expiry_alerts(const AlertInputs& in, const AlertMonth& month, A
 
 void add_goal_deadline_alerts(const AlertInputs& in, const AlertMonth& month, AlertList& out) {
   for (const SavingsGoal& goal : in.goals) {
-    const std::optional<long long> days = days_until_set(month, goal.target_date);
+    const std::optional<long long> days = goal_days_left(goal, month.today);
     if (!days || *days < 0 || *days > 30) continue;
-    double progress = 0;
-    if (goal.target_amount > 0)
-      progress = std::min(saved_towards(goal, in.cards) / goal.target_amount * 100, 100.0);
+    const double progress = goal_progress_percent(goal, goal_current_amount(goal, in.cards));
     if (progress < 100) out.push_back(goal_deadline_alert(goal, *days, progress));
   }
 }

@@ -1,8 +1,11 @@
 // The JSON face of assets (with their value history and repairs) and insurance policies.
 #include "core/assets/asset_commands.h"
 
+#include "core/assets/asset_json.h"
+
 #include "core/assets/assets.h"
 #include "core/assets/insurance_policies.h"
+#include "core/platform/clock.h"
 #include "core/store/command_json.h"
 
 namespace quor {
@@ -31,35 +34,6 @@ AssetFields asset_arg(const Args& args) {
           .insurance_expiry = args.optional<std::string>("insuranceExpiry"),
           .next_maintenance = args.optional<std::string>("nextMaintenance"),
           .maintenance_note = args.optional<std::string>("maintenanceNote")};
-}
-
-Json asset_json(const Asset& asset) {
-  const AssetFields& a = asset.fields;
-  return {{"id", asset.id},
-          {"name", a.name},
-          {"category", a.category},
-          {"asset_type", a.asset_type},
-          {"purchase_price", a.purchase_price},
-          {"purchase_date", a.purchase_date},
-          {"current_value", a.current_value},
-          {"account_id", or_null(a.account_id)},
-          {"notes", or_null(a.notes)},
-          {"year", or_null(a.year)},
-          {"model", or_null(a.model)},
-          {"mileage", or_null(a.mileage)},
-          {"area_sqm", or_null(a.area_sqm)},
-          {"value_known", a.value_known},
-          {"remaining_balance", or_null(a.remaining_balance)},
-          {"monthly_payment", or_null(a.monthly_payment)},
-          {"recurring_id", or_null(a.recurring_id)},
-          {"insurance_provider", or_null(a.insurance_provider)},
-          {"insurance_policy", or_null(a.insurance_policy)},
-          {"insurance_premium", or_null(a.insurance_premium)},
-          {"insurance_expiry", or_null(a.insurance_expiry)},
-          {"next_maintenance", or_null(a.next_maintenance)},
-          {"maintenance_note", or_null(a.maintenance_note)},
-          {"created_at", or_null(asset.created_at)},
-          {"updated_at", or_null(asset.updated_at)}};
 }
 
 Json value_point_json(const AssetValuePoint& p) {
@@ -91,25 +65,6 @@ InsurancePolicyFields policy_arg(const Args& args) {
           .asset_id = args.optional<std::int64_t>("assetId")};
 }
 
-Json policy_json(const InsurancePolicy& policy) {
-  const InsurancePolicyFields& p = policy.fields;
-  return {{"id", policy.id},
-          {"name", p.name},
-          {"provider", p.provider},
-          {"policy_number", or_null(p.policy_number)},
-          {"policy_type", p.policy_type},
-          {"monthly_premium", p.monthly_premium},
-          {"annual_premium", or_null(p.annual_premium)},
-          {"coverage_amount", or_null(p.coverage_amount)},
-          {"start_date", or_null(p.start_date)},
-          {"expiry_date", or_null(p.expiry_date)},
-          {"beneficiary", or_null(p.beneficiary)},
-          {"notes", or_null(p.notes)},
-          {"asset_id", or_null(p.asset_id)},
-          {"created_at", or_null(policy.created_at)},
-          {"updated_at", or_null(policy.updated_at)}};
-}
-
 std::int64_t asset_id_arg(const Args& args) {
   return args.required<std::int64_t>("assetId");
 }
@@ -131,10 +86,10 @@ struct NewRepair {
 void add_asset_commands(CommandSet& set, DataStore& store) {
   set.add(run_on_store(store, "list_assets", Access::read,
                        [](Connection& db) { return list_json(list_assets(db), asset_json); }));
-  set.add(read_then_run(store, "create_asset", Access::write, asset_arg,
-                        [](Connection& db, const AssetFields& asset) {
-                          return execute_result_json(create_asset(db, asset));
-                        }));
+  set.add(store_command(store, "create_asset", Access::write, [](const Args& args) -> StoreWork {
+    return [asset = asset_arg(args), today = require_civil_date(today_string(), "Today")](
+               Connection& db) { return execute_result_json(create_asset(db, asset, today)); };
+  }));
   set.add(read_then_run(
       store, "update_asset", Access::write,
       [](const Args& args) {

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 namespace {
@@ -14,6 +15,11 @@ constexpr const char* kAssetColumns =
     " next_maintenance, maintenance_note";
 
 std::vector<SqlValue> asset_values(const AssetFields& a) {
+  require_amount(a.purchase_price, "Purchase price");
+  require_amount(a.current_value, "Current value");
+  require_amount(a.remaining_balance, "Remaining balance");
+  require_amount(a.monthly_payment, "Monthly payment");
+  require_amount(a.insurance_premium, "Insurance premium");
   return {a.name,
           a.category,
           a.asset_type,
@@ -67,7 +73,7 @@ AssetFields read_asset_fields(RowReader& row) {
 
 std::vector<Asset> list_assets(Connection& connection) {
   std::string sql = std::string("SELECT id, ") + kAssetColumns +
-                    ", created_at, updated_at FROM assets ORDER BY created_at DESC";
+                    ", created_at, updated_at FROM assets ORDER BY created_at DESC, id DESC";
   return read_records<Asset>(connection, sql, {}, [](RowReader& row) {
     Asset asset;
     asset.id = row.integer();
@@ -78,14 +84,17 @@ std::vector<Asset> list_assets(Connection& connection) {
   });
 }
 
-ExecuteResult create_asset(Connection& connection, const AssetFields& asset) {
+ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
+                           const CivilDate& today) {
   std::string sql = std::string("INSERT INTO assets (") + kAssetColumns +
                     ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
   return with_transaction(connection, [&] {
     ExecuteResult created = execute(connection, sql, asset_values(asset));
-    if (asset.value_known)
+    if (asset.value_known) {
+      bool dated = parse_civil_date(asset.purchase_date).has_value();
       add_asset_value_history(connection, created.last_insert_id, asset.current_value,
-                              asset.purchase_date);
+                              dated ? asset.purchase_date : format_civil_date(today));
+    }
     return created;
   });
 }
@@ -105,6 +114,7 @@ ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetF
 }
 
 ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
+  require_amount(value, "Current value");
   return execute(connection,
                  "UPDATE assets SET current_value = ?, value_known = 1,"
                  " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
@@ -120,7 +130,7 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
   return read_records<AssetValuePoint>(
       connection,
       "SELECT id, value, recorded_date FROM asset_value_history WHERE asset_id = ?"
-      " ORDER BY recorded_date ASC",
+      " ORDER BY recorded_date ASC, id ASC",
       {asset_id}, [](RowReader& row) {
         return AssetValuePoint{
             .id = row.integer(), .value = row.real(), .recorded_date = row.text()};
@@ -129,6 +139,7 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
 
 ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset_id, double value,
                                       const std::string& recorded_date) {
+  require_amount(value, "Value");
   return execute(
       connection,
       "INSERT INTO asset_value_history (asset_id, value, recorded_date) VALUES (?, ?, ?)",
@@ -139,7 +150,7 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
   return read_records<AssetRepair>(
       connection,
       "SELECT id, asset_id, date, description, cost, shop, created_at FROM asset_repairs"
-      " WHERE asset_id = ? ORDER BY date DESC",
+      " WHERE asset_id = ? ORDER BY date DESC, id DESC",
       {asset_id}, [](RowReader& row) {
         return AssetRepair{.id = row.integer(),
                            .asset_id = row.integer(),
@@ -154,6 +165,7 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
 ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop) {
+  require_amount(cost, "Cost");
   return execute(connection,
                  "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"
                  " VALUES (?, ?, ?, ?, ?)",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
 
@@ -64,9 +65,10 @@ struct AssetRepair {
 std::vector<Asset> list_assets(Connection& connection);
 
 // Adds the asset and, when its value is known, its first value point: the current value on the
-// purchase date. Both or neither are written. The result is the asset's insert (last_insert_id
-// is the new asset's id).
-ExecuteResult create_asset(Connection& connection, const AssetFields& asset);
+// purchase date, or on `today` when the asset has no purchase date. Both or neither are
+// written. The result is the asset's insert (last_insert_id is the new asset's id).
+ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
+                           const CivilDate& today);
 
 ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset);
 

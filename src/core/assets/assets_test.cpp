@@ -8,6 +8,8 @@ namespace {
 
 using testing::refusal_of;
 
+constexpr CivilDate kToday{2026, 3, 10};
+
 class Assets : public testing::DatabaseTest {
  protected:
   static AssetFields car(bool value_known) {
@@ -24,8 +26,8 @@ class Assets : public testing::DatabaseTest {
 };
 
 TEST_F(Assets, AKnownValueStartsTheHistoryOnThePurchaseDate) {
-  std::int64_t known = create_asset(db, car(true)).last_insert_id;
-  std::int64_t unknown = create_asset(db, car(false)).last_insert_id;
+  std::int64_t known = create_asset(db, car(true), kToday).last_insert_id;
+  std::int64_t unknown = create_asset(db, car(false), kToday).last_insert_id;
   std::vector<AssetValuePoint> history = list_asset_value_history(db, known);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].value, 180000);
@@ -36,13 +38,13 @@ TEST_F(Assets, AKnownValueStartsTheHistoryOnThePurchaseDate) {
 
 TEST_F(Assets, NoAssetWithoutItsFirstValuePoint) {
   fail_writes("asset_value_history", "INSERT", "1");
-  EXPECT_EQ(refusal_of([&] { create_asset(db, car(true)); }),
+  EXPECT_EQ(refusal_of([&] { create_asset(db, car(true), kToday); }),
             "error returned from database: (code: 1811) refused");
   EXPECT_TRUE(list_assets(db).empty());
 }
 
 TEST_F(Assets, SettingTheValueMakesItKnown) {
-  std::int64_t id = create_asset(db, car(false)).last_insert_id;
+  std::int64_t id = create_asset(db, car(false), kToday).last_insert_id;
   set_asset_current_value(db, id, 99000);
   Asset asset = list_assets(db).at(0);
   EXPECT_TRUE(asset.fields.value_known);
@@ -51,7 +53,7 @@ TEST_F(Assets, SettingTheValueMakesItKnown) {
 }
 
 TEST_F(Assets, HistoryOldestFirstRepairsLatestFirst) {
-  std::int64_t id = create_asset(db, car(true)).last_insert_id;
+  std::int64_t id = create_asset(db, car(true), kToday).last_insert_id;
   add_asset_value_history(db, id, 150000, "2025-01-01");
   add_asset_value_history(db, id, 170000, "2024-01-01");
   std::vector<std::string> dates;
@@ -69,7 +71,7 @@ TEST_F(Assets, HistoryOldestFirstRepairsLatestFirst) {
 }
 
 TEST_F(Assets, DeletingTakesHistoryAndRepairsAndUnlinksPolicies) {
-  std::int64_t id = create_asset(db, car(true)).last_insert_id;
+  std::int64_t id = create_asset(db, car(true), kToday).last_insert_id;
   add_asset_repair(db, id, "2024-05-01", "Tyres", 4000, std::nullopt);
   InsurancePolicyFields policy;
   policy.name = "Car cover";

@@ -1,11 +1,15 @@
 #include "core/assets/insurance_policies.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 namespace {
 
 std::vector<SqlValue> policy_values(const InsurancePolicyFields& p) {
+  require_amount(p.monthly_premium, "Monthly premium");
+  require_amount(p.annual_premium, "Annual premium");
+  require_amount(p.coverage_amount, "Coverage amount");
   return {p.name,
           p.provider,
           nullable(p.policy_number),

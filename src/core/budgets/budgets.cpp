@@ -3,6 +3,7 @@
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/manual_order.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 namespace {
@@ -32,6 +33,7 @@ std::vector<Budget> list_budgets(Connection& connection) {
 
 ExecuteResult create_budget(Connection& connection, const std::string& category,
                             double monthly_limit, std::optional<std::int64_t> account_id) {
+  require_amount(monthly_limit, "Monthly limit");
   return with_transaction(connection, [&] {
     SqlValue same = select_value(
         connection, "SELECT COUNT(*) FROM budgets WHERE category = ? AND account_id IS ?",
@@ -45,6 +47,7 @@ ExecuteResult create_budget(Connection& connection, const std::string& category,
 }
 
 ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit) {
+  require_amount(monthly_limit, "Monthly limit");
   return execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?",
                  {monthly_limit, id});
 }

@@ -30,8 +30,10 @@ TEST_F(CardSaves, AFailedCheckAnswersItsMessageAndWritesNothing) {
        "Enter a valid, non-negative overdraft limit"},
       {"-0.5", [&](auto& t) { return save_interest_rate(db, 1, t, "simple", "daily"); },
        "Enter a valid, non-negative rate."},
-      {"12,5", [&](auto& t) { return save_interest_rate(db, 1, t, "simple", "daily"); },
+      {"12,5.5", [&](auto& t) { return save_interest_rate(db, 1, t, "simple", "daily"); },
        "Enter a valid, non-negative rate."},
+      {"1 000 000 000 001", [&](auto& t) { return save_monthly_payment(db, 1, t); },
+       "Amount is too large."},
       {"-20", [&](auto& t) { return save_monthly_payment(db, 1, t); },
        "Enter a valid, non-negative amount."},
       {"abc", [&](auto& t) { return save_monthly_payment(db, 1, t); },
@@ -57,7 +59,7 @@ TEST_F(CardSaves, AFailedCheckAnswersItsMessageAndWritesNothing) {
 }
 
 TEST_F(CardSaves, EmptyFieldsClearAndARateOfZeroIsNoRate) {
-  EXPECT_EQ(save_overdraft_limit(db, 1, "2500.50"), std::nullopt);
+  EXPECT_EQ(save_overdraft_limit(db, 1, "2 500,50"), std::nullopt);
   EXPECT_EQ(stored("overdraft_limit")["overdraft_limit"], 2500.5);
   EXPECT_EQ(save_overdraft_limit(db, 1, ""), std::nullopt);
   EXPECT_EQ(stored("overdraft_limit")["overdraft_limit"], nullptr);

@@ -9,8 +9,8 @@
 namespace quor {
 
 // A new card from the "New Card / Account" form, its fields as typed. The member initialisers
-// are the form's defaults. The decimal fields hold what the money filter lets through (digits
-// and one point), so a sign is no number there; the overdraft field is a number field.
+// are the form's defaults. The number fields are read as typed amounts
+// (core/money/money_text.h).
 struct NewCardForm {
   std::string name;
   std::string type = "checking";
@@ -33,7 +33,8 @@ struct NewCardForm {
 // must be a non-negative number.", "Credit limit must be a positive number." and "Minimum
 // payment must be a non-negative number." (credit only), "Spending limit must be a positive
 // number.", then "Points balance must be a non-negative number." (wallet only; a lone "."
-// would otherwise be stored as a number of points).
+// would otherwise be stored as a number of points). A number field beyond the largest amount
+// fails in its place with "Amount is too large.".
 std::optional<std::string> check_new_card(const NewCardForm& form);
 
 struct CardCreation {

@@ -70,7 +70,12 @@ TEST_F(CardCreationTest, ChecksRunInOrderAndStopAtTheFirstFailure) {
        "Overdraft limit must be a non-negative number."},
       {"checking", [](auto& f) { f.overdraft_limit = "1e999"; },
        "Overdraft limit must be a non-negative number."},
-      {"checking", [](auto& f) { f.overdraft_limit = "1e3"; }, std::nullopt},
+      // The overdraft is a money field like the others: an exponent is no number, a decimal
+      // comma is one.
+      {"checking", [](auto& f) { f.overdraft_limit = "1e3"; },
+       "Overdraft limit must be a non-negative number."},
+      {"checking", [](auto& f) { f.overdraft_limit = "1 000,50"; }, std::nullopt},
+      {"credit", [](auto& f) { f.credit_limit = "2 000 000 000 000"; }, "Amount is too large."},
       // Checked whatever the type, though stored for checking and credit only.
       {"savings", [](auto& f) { f.overdraft_limit = "-1"; },
        "Overdraft limit must be a non-negative number."},

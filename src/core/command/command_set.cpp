@@ -1,10 +1,35 @@
 #include "core/command/command_set.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace quor {
+namespace {
+
+bool has_non_finite_number(const Json& value) {
+  if (value.is_number_float()) return !std::isfinite(value.get<double>());
+  if (value.is_structured())
+    for (const Json& item : value)
+      if (has_non_finite_number(item)) return true;
+  return false;
+}
+
+// A figure that overflowed (a sum of amounts stored before amounts were bounded) would reach
+// the page as null, which reads as 0; the command refuses instead, so the page says so.
+std::function<Answer(const Invocation&)> refusing_non_finite(
+    std::function<Answer(const Invocation&)> run) {
+  return [run = std::move(run)](const Invocation& call) -> Answer {
+    Answer answer = run(call);
+    if (const Json* json = std::get_if<Json>(&answer); json && has_non_finite_number(*json))
+      throw CommandError(kFigureTooLarge);
+    return answer;
+  };
+}
+
+}  // namespace
 
 CommandSet& CommandSet::add(Command command) {
+  command.run = refusing_non_finite(std::move(command.run));
   std::string key = command.name;
   if (!commands_.emplace(key, std::move(command)).second)
     throw std::logic_error("command " + name_ + "|" + key + " registered twice");

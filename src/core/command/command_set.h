@@ -31,6 +31,12 @@ struct Command {
   std::function<Answer(const Invocation&)> run;
 };
 
+// The refusal of a command whose answer holds a number that is not finite (a balance or total
+// that overflowed): every command of a set answers it rather than a null the page reads as 0.
+inline constexpr const char* kFigureTooLarge =
+    "A balance or total is too large to show: an amount beyond 1 000 000 000 000 is stored."
+    " Correct or delete it.";
+
 // A named set of commands, called from the pages as "plugin:<set>|<command>".
 class CommandSet {
  public:
@@ -38,7 +44,8 @@ class CommandSet {
 
   const std::string& name() const { return name_; }
 
-  // Adds a command; throws std::logic_error when the name is taken.
+  // Adds a command, which refuses with kFigureTooLarge an answer holding a number that is not
+  // finite; throws std::logic_error when the name is taken.
   CommandSet& add(Command command);
   CommandSet& add(std::string name, Access access, std::function<Answer(const Invocation&)> run);
 

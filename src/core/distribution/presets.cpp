@@ -3,6 +3,7 @@
 #include "core/command/args.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
+#include "core/store/value_checks.h"
 
 #include <charconv>
 #include <cmath>
@@ -64,6 +65,7 @@ std::string allocations_text(const std::vector<WindfallAllocation>& allocations)
 std::string splits_text(const std::vector<AllocationSplit>& splits) {
   Json list = Json::array();
   for (const AllocationSplit& s : splits) {
+    require_amount(s.amount, "Amount");
     Json item = {{"accountId", number_json(s.account_id)}};
     if (s.percent) item["percent"] = number_json(*s.percent);
     if (s.amount) item["amount"] = number_json(*s.amount);

@@ -1,14 +1,13 @@
 #include "core/entry/transaction_entry.h"
 
 #include "core/ledger/ledger_transactions.h"
+#include "core/money/money_text.h"
 #include "core/recurring/recurring.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/query.h"
 #include "core/store/settings.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace quor::finance {
@@ -131,29 +130,15 @@ EntrySaved write_entry(Connection& db, const TransactionEntry& entry, const Tran
 
 }  // namespace
 
-std::optional<double> parse_number(const std::string& text) {
-  std::string body = trimmed(text);
-  if (body.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(body.c_str(), &end);
-  if (end != body.c_str() + body.size() || errno == ERANGE || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
-std::optional<double> parse_positive_amount(const std::string& text) {
-  std::optional<double> value = parse_number(text);
-  if (!value || *value <= 0) return std::nullopt;
-  return value;
-}
-
 CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
   if (entry.type != "income" && entry.type != "expense")
     throw std::invalid_argument("The type must be income or expense.");
+  const bool in_register = entry.form == EntryForm::register_row;
   if (trimmed(entry.description).empty())
-    throw std::invalid_argument("Please enter a description.");
-  if (entry.date.empty()) throw std::invalid_argument("Please choose a date.");
+    throw std::invalid_argument(in_register ? "Description required."
+                                            : "Please enter a description.");
+  if (entry.date.empty())
+    throw std::invalid_argument(in_register ? "Date is required." : "Please choose a date.");
   CheckedEntry checked;
   std::optional<double> amount = parse_positive_amount(entry.amount);
   if (!amount) throw std::invalid_argument("Enter an amount greater than 0.");
@@ -161,15 +146,16 @@ CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
   if (repeats(entry) && entry.end_date && !entry.end_date->empty() && *entry.end_date < entry.date)
     throw std::invalid_argument("End date must be after the first date.");
   if (entry.breakdown) {
-    checked.tax = parse_number(entry.tax).value_or(0);
-    checked.shipping = parse_number(entry.shipping).value_or(0);
+    checked.tax = parse_money_text(entry.tax).value_or(0);
+    checked.shipping = parse_money_text(entry.shipping).value_or(0);
   }
   if (checked.tax + checked.shipping > checked.amount)
     throw std::invalid_argument("Tax + shipping can't be more than the total amount.");
-  if (!trimmed(entry.quantity).empty()) {
-    checked.quantity = parse_number(entry.quantity);
-    if (!checked.quantity) throw std::invalid_argument("Quantity must be a number.");
-  }
+  MoneyText quantity = read_money_text(entry.quantity);
+  if (quantity.kind == MoneyText::Kind::number)
+    checked.quantity = quantity.value;
+  else if (quantity.kind != MoneyText::Kind::empty)
+    throw std::invalid_argument("Quantity must be a number.");
   return checked;
 }
 

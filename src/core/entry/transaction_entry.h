@@ -8,7 +8,8 @@
 //   type           text     "income" or "expense" (required)
 //   description    text     stored as typed; blank is refused
 //   date           text     "YYYY-MM-DD"
-//   amount         text     as typed, in `currency`; a number above 0
+//   amount         text     as typed, in `currency`; a number above 0 (read by
+//                           core/money/money_text.h, as are tax, shipping and quantity)
 //   category       text     "Other"
 //   accountId      number   none
 //   paymentMethod  text     none ("" is none)
@@ -19,8 +20,10 @@
 //   isAtm, isFee   bool     false; kept for an expense only
 //   breakdown      bool     false; with it on, `tax` and `shipping` (text, in `currency`) are
 //                           parts of the amount
-//   pointsUsed     number   0; expense only
-//   pointsEarned   number   0; new income only
+//   pointsUsed     number   0; expense only; a text is read as a typed amount (unreadable: 0)
+//   pointsEarned   number   0; new income only; read likewise
+//   form           text     "dialog": whose wording the checks use, the dashboard's dialog or
+//                           the register's in-row editor ("register")
 //   repeat         bool     false; new entries only, with `frequency` ("monthly"), `endDate`
 //                           (none), `autoConfirm` (false), `isBill` (false; expense only) and
 //                           `provider` (none; trimmed)
@@ -39,7 +42,12 @@
 
 namespace quor::finance {
 
+// Whose checks an entry meets: the dashboard's dialog and the register's in-row editor word the
+// first two differently.
+enum class EntryForm { dialog, register_row };
+
 struct TransactionEntry {
+  EntryForm form = EntryForm::dialog;
   std::optional<std::int64_t> id;
   std::string type;
   std::string description;
@@ -82,14 +90,6 @@ struct EntrySaved {
 
 // Units of `to` per one `from`; throws the exchange-rate client's refusal.
 using RateLookup = std::function<double(const std::string& from, const std::string& to)>;
-
-// A number typed into a number field: the whole text (blanks around it allowed) as a finite
-// number; nullopt for empty text and for anything else ("1.5x", ".").
-std::optional<double> parse_number(const std::string& text);
-
-// A number typed into an amount field: the whole text (blanks around it allowed) must be a
-// finite number above 0.
-std::optional<double> parse_positive_amount(const std::string& text);
 
 // The checks, in the order the user meets them; throws the first failure's text.
 CheckedEntry check_transaction_entry(const TransactionEntry& entry);

@@ -2,6 +2,7 @@
 
 #include "core/budgets/budget_warning.h"
 #include "core/entry/transaction_entry.h"
+#include "core/money/money_text.h"
 #include "core/platform/clock.h"
 #include "core/rates/rates_client.h"
 #include "core/store/settings.h"
@@ -11,8 +12,18 @@
 namespace quor::finance {
 namespace {
 
+// Points as the page passes them: a number, or the field's text read as a typed amount, which
+// counts 0 when it is no number.
+double points_arg(const Args& args, const char* key) {
+  std::optional<Json> value = args.optional<Json>(key);
+  if (value && value->is_string()) return parse_money_text(value->get<std::string>()).value_or(0);
+  return args.value_or(key, 0.0);
+}
+
 TransactionEntry read_entry(const Args& args) {
   TransactionEntry entry;
+  entry.form = args.value_or<std::string>("form", "dialog") == "register" ? EntryForm::register_row
+                                                                          : EntryForm::dialog;
   entry.id = args.optional<std::int64_t>("id");
   entry.type = args.required<std::string>("type");
   entry.description = args.value_or<std::string>("description", "");
@@ -30,8 +41,8 @@ TransactionEntry read_entry(const Args& args) {
   entry.breakdown = args.value_or("breakdown", false);
   entry.tax = args.value_or<std::string>("tax", "");
   entry.shipping = args.value_or<std::string>("shipping", "");
-  entry.points_used = args.value_or("pointsUsed", 0.0);
-  entry.points_earned = args.value_or("pointsEarned", 0.0);
+  entry.points_used = points_arg(args, "pointsUsed");
+  entry.points_earned = points_arg(args, "pointsEarned");
   entry.repeat = args.value_or("repeat", false);
   entry.frequency = args.value_or<std::string>("frequency", "monthly");
   entry.end_date = args.optional<std::string>("endDate");

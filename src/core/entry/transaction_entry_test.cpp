@@ -79,6 +79,14 @@ TEST_F(TransactionEntryTest, ChecksRunInOrderAndTheFirstFailureIsTold) {
        "Enter an amount greater than 0."},
       {"amount with trailing text", [](TransactionEntry& e) { e.amount = "12x"; },
        "Enter an amount greater than 0."},
+      {"amount beyond a trillion", [](TransactionEntry& e) { e.amount = "1 000 000 000 000,01"; },
+       "Amount is too large."},
+      {"the register's wording",
+       [](TransactionEntry& e) {
+         e.form = EntryForm::register_row;
+         e.description = "";
+       },
+       "Description required."},
       {"end date a day early",
        [](TransactionEntry& e) {
          e.repeat = true;
@@ -104,6 +112,14 @@ TEST_F(TransactionEntryTest, ChecksRunInOrderAndTheFirstFailureIsTold) {
 }
 
 TEST_F(TransactionEntryTest, BoundaryEntriesAreAccepted) {
+  // Typed the South African way, as the money is shown.
+  TransactionEntry comma = expense("25 000,00");
+  comma.breakdown = true;
+  comma.tax = "3 260,87";
+  Json read = row(save(comma).id);
+  EXPECT_DOUBLE_EQ(read["amount"].get<double>(), -25000);
+  EXPECT_DOUBLE_EQ(read["tax_amount"].get<double>(), 3260.87);
+
   TransactionEntry parts = expense();
   parts.breakdown = true;
   parts.tax = "30";

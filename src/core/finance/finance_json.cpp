@@ -1,6 +1,7 @@
 #include "core/finance/finance_json.h"
 
-#include <charconv>
+#include "core/money/money_text.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -66,18 +67,13 @@ std::optional<std::string> id_text(const Json& id) {
   return std::nullopt;
 }
 
-// The debt planner keeps the text of its number fields as typed, so "3" counts as 3; an empty
-// or unreadable text is no number at all.
+// The debt planner keeps the text of its number fields as typed, read as typed amounts
+// (core/money/money_text.h), so "3" counts as 3 and "1 500,50" as 1500.5; an empty or
+// unreadable text is no number at all.
 std::optional<double> loose_number(const Json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
-  const std::string& text = value.get_ref<const std::string&>();
-  double number = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(number))
-    return std::nullopt;
-  return number;
+  return parse_money_text(value.get_ref<const std::string&>());
 }
 
 template <class T, class Read>
@@ -221,22 +217,24 @@ DebtList read_debts(const Args& args, std::string_view key) {
   return out;
 }
 
+PayoffEvent read_event(const Json& item) {
+  PayoffEvent event;
+  auto type = item.find("type");
+  event.type = type != item.end() && type->is_string() ? type->get<std::string>() : "";
+  event.month = field<double>(item, "month", loose_number);
+  event.debt_id = field<std::string>(item, "debtId", id_text);
+  event.new_rate = field<double>(item, "newRate", loose_number);
+  event.new_extra_payment = field<double>(item, "newExtraPayment", loose_number);
+  event.lump_debt_id = field<std::string>(item, "lumpDebtId", id_text);
+  event.lump_amount = field<double>(item, "lumpAmount", loose_number);
+  return event;
+}
+
 std::vector<PayoffEvent> read_events(const Args& args, std::string_view key) {
   std::vector<PayoffEvent> out;
   Json items = array_arg(args, key);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Json& item = object_item(args, key, items[i], i);
-    PayoffEvent event;
-    auto type = item.find("type");
-    event.type = type != item.end() && type->is_string() ? type->get<std::string>() : "";
-    event.month = field<double>(item, "month", loose_number);
-    event.debt_id = field<std::string>(item, "debtId", id_text);
-    event.new_rate = field<double>(item, "newRate", loose_number);
-    event.new_extra_payment = field<double>(item, "newExtraPayment", loose_number);
-    event.lump_debt_id = field<std::string>(item, "lumpDebtId", id_text);
-    event.lump_amount = field<double>(item, "lumpAmount", loose_number);
-    out.push_back(std::move(event));
-  }
+  for (size_t i = 0; i < items.size(); ++i)
+    out.push_back(read_event(object_item(args, key, items[i], i)));
   return out;
 }
 

@@ -27,6 +27,9 @@ Json number_or_null(double value);
 
 TaxReturnInput read_tax_return_input(const Args& args);
 std::vector<TfsaContribution> read_contributions(const Args& args, std::string_view key);
+// One event as the pages write it ("type", "month", "debtId", ...); a field that is missing or
+// unreadable stays unset, and fields of no event (such as the planner's "enabled") are ignored.
+PayoffEvent read_event(const Json& item);
 std::vector<PayoffEvent> read_events(const Args& args, std::string_view key);
 
 // Debt ids arrive as numbers or texts; the simulation keys its maps by their text, as the

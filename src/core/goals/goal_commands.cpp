@@ -1,25 +1,11 @@
 // The JSON face of savings goals.
 #include "core/goals/goal_commands.h"
 
-#include "core/goals/savings_goals.h"
+#include "core/goals/goal_json.h"
 #include "core/store/command_json.h"
 
 namespace quor {
 namespace {
-
-Json goal_json(const SavingsGoal& g) {
-  return {{"id", g.id},
-          {"name", g.name},
-          {"target_amount", g.target_amount},
-          {"target_date", or_null(g.target_date)},
-          {"account_id", or_null(g.account_id)},
-          {"manual_amount", g.manual_amount},
-          {"pinned", g.pinned},
-          {"sort_order", g.sort_order},
-          {"created_at", or_null(g.created_at)},
-          {"goal_type", or_null(g.goal_type)},
-          {"priority", or_null(g.priority)}};
-}
 
 SavingsGoalFields goal_arg(const Args& args) {
   return {.name = args.required<std::string>("name"),

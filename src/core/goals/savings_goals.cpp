@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/store/manual_order.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 
@@ -28,6 +29,8 @@ std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
 
 ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalFields& goal,
                                   double manual_amount) {
+  require_amount(goal.target_amount, "Target amount");
+  require_amount(manual_amount, "Manual amount");
   return execute(
       connection,
       "INSERT INTO savings_goals (name, target_amount, target_date, account_id,"
@@ -39,6 +42,7 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
 
 ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
                                   const SavingsGoalFields& goal) {
+  require_amount(goal.target_amount, "Target amount");
   return execute(
       connection,
       "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
@@ -48,6 +52,7 @@ ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
 }
 
 ExecuteResult set_goal_manual_amount(Connection& connection, std::int64_t id, double amount) {
+  require_amount(amount, "Amount");
   return execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?",
                  {amount, id});
 }

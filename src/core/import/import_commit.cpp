@@ -1,6 +1,5 @@
 #include "core/import/import_commit.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/import/import_texts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/platform/civil_date.h"
@@ -21,17 +20,23 @@ bool writes(const ReviewedRow& reviewed) {
   return reviewed.row.selected && !trim_blanks(reviewed.row.description).empty();
 }
 
+double typed_amount(const std::string& description, const std::string& typed) {
+  const MoneyText read = read_typed_amount(typed);
+  if (read.kind == MoneyText::Kind::too_large)
+    throw std::invalid_argument(import_texts::amount_too_large(description));
+  if (read.kind != MoneyText::Kind::number)
+    throw std::invalid_argument(import_texts::bad_amount(description, typed));
+  return read.value;
+}
+
 double row_amount(const ReviewedRow& reviewed) {
   const std::string& description = reviewed.row.description;
-  if (!reviewed.typed_amount) {
-    if (!std::isfinite(reviewed.row.amount))
-      throw std::invalid_argument(import_texts::amount_not_finite(description));
-    return std::abs(reviewed.row.amount);
-  }
-  std::optional<double> amount = read_typed_amount(*reviewed.typed_amount);
-  if (!amount)
-    throw std::invalid_argument(import_texts::bad_amount(description, *reviewed.typed_amount));
-  return *amount;
+  if (reviewed.typed_amount) return typed_amount(description, *reviewed.typed_amount);
+  if (!std::isfinite(reviewed.row.amount))
+    throw std::invalid_argument(import_texts::amount_not_finite(description));
+  if (std::abs(reviewed.row.amount) > kLargestAmount)
+    throw std::invalid_argument(import_texts::amount_too_large(description));
+  return std::abs(reviewed.row.amount);
 }
 
 std::optional<int> row_quantity(const ReviewedRow& reviewed) {
@@ -88,18 +93,19 @@ bool card_exists(Connection& db, std::int64_t id) {
 
 }  // namespace
 
-std::optional<double> read_typed_amount(const std::string& typed) {
-  if (std::optional<double> amount = finance::parse_positive_amount(typed)) return amount;
-  if (finance::parse_number(typed) == 0.0) return 0.0;
-  // An empty field, or one without a digit ("."), holds no number.
-  if (std::none_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0.0;
-  return std::nullopt;
+MoneyText read_typed_amount(const std::string& typed) {
+  MoneyText read = read_money_text(typed);
+  const bool digitless =
+      std::none_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (read.kind == MoneyText::Kind::empty ||
+      (read.kind == MoneyText::Kind::not_a_number && digitless))
+    return {MoneyText::Kind::number, 0};
+  return read;
 }
 
 std::optional<TypedQuantity> read_typed_quantity(const std::string& typed) {
   if (trim_blanks(typed).empty()) return TypedQuantity{};
-  std::optional<double> number = finance::parse_number(typed);
+  std::optional<double> number = parse_number(typed);
   if (!number || *number < 0 || *number > 1e9 || std::floor(*number) != *number)
     return std::nullopt;
   if (*number == 0) return TypedQuantity{};

@@ -75,6 +75,8 @@ TEST_F(ImportCommitTest, RefusesWithoutWritingAnything) {
   EXPECT_EQ(refusal({good, typed}), "The amount of \"Typed\" must be a number: \"12abc\"");
   ReviewedRow infinite = row("Huge", std::numeric_limits<double>::infinity());
   EXPECT_EQ(refusal({good, infinite}), "The amount of \"Huge\" must be a finite number");
+  ReviewedRow large = row("Large", 2e12);
+  EXPECT_EQ(refusal({good, large}), "The amount of \"Large\" is too large.");
 
   const std::int64_t gone = card("Closed");
   execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
@@ -92,12 +94,27 @@ TEST_F(ImportCommitTest, RefusesWithoutWritingAnything) {
 }
 
 TEST(ImportCommitTyped, ReadsEditedFields) {
-  EXPECT_EQ(read_typed_amount(""), 0);
-  EXPECT_EQ(read_typed_amount("0.00"), 0);
-  EXPECT_EQ(read_typed_amount(" 12.5 "), 12.5);
-  EXPECT_EQ(read_typed_amount("."), 0);
-  EXPECT_EQ(read_typed_amount("1.2.3"), std::nullopt);
-  EXPECT_EQ(read_typed_amount("1e999"), std::nullopt);
+  using Kind = MoneyText::Kind;
+  struct Case {
+    const char* typed;
+    Kind kind;
+    double value;
+  };
+  const Case cases[] = {
+      {"", Kind::number, 0},
+      {".", Kind::number, 0},  // no number reads as 0
+      {"0.00", Kind::number, 0},
+      {" 1 250,50 ", Kind::number, 1250.5},
+      {"1,2,3", Kind::not_a_number, 0},
+      {"2000000000000", Kind::too_large, 0},
+  };
+  for (const Case& c : cases) {
+    MoneyText read = read_typed_amount(c.typed);
+    EXPECT_EQ(read.kind, c.kind) << c.typed;
+    if (c.kind == Kind::number) {
+      EXPECT_EQ(read.value, c.value) << c.typed;
+    }
+  }
   EXPECT_EQ(read_typed_quantity("")->quantity, std::nullopt);
   EXPECT_EQ(read_typed_quantity("0")->quantity, std::nullopt);
   EXPECT_EQ(read_typed_quantity("4")->quantity, 4);

@@ -37,6 +37,10 @@ std::string amount_not_finite(std::string_view description) {
   return "The amount of " + quoted(description) + " must be a finite number";
 }
 
+std::string amount_too_large(std::string_view description) {
+  return "The amount of " + quoted(description) + " is too large.";
+}
+
 std::string bad_quantity(std::string_view description, std::string_view typed) {
   return "The quantity of " + quoted(description) +
          " must be a whole number of 1 or more: " + quoted(typed);

@@ -25,6 +25,8 @@ std::string rows_without_date(const std::vector<std::string>& descriptions);
 std::string bad_amount(std::string_view description, std::string_view typed);
 // "The amount of "A" must be a finite number"
 std::string amount_not_finite(std::string_view description);
+// "The amount of "A" is too large."
+std::string amount_too_large(std::string_view description);
 // "The quantity of "A" must be a whole number of 1 or more: "2.5""
 std::string bad_quantity(std::string_view description, std::string_view typed);
 

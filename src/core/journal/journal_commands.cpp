@@ -2,6 +2,7 @@
 #include "core/journal/journal_commands.h"
 
 #include "core/journal/journal_entries.h"
+#include "core/journal/journal_json.h"
 #include "core/store/command_json.h"
 
 namespace quor {
@@ -16,22 +17,11 @@ JournalEntryFields journal_arg(const Args& args) {
           .reminder_enabled = args.value_or<std::int64_t>("reminderEnabled", 0)};
 }
 
-Json journal_json(const JournalEntry& e) {
-  return {{"id", e.id},
-          {"date", e.date},
-          {"title", e.title},
-          {"content", e.content},
-          {"mood", or_null(e.mood)},
-          {"created_at", or_null(e.created_at)},
-          {"reminder_at", or_null(e.reminder_at)},
-          {"reminder_enabled", e.reminder_enabled}};
-}
-
 }  // namespace
 
 void add_journal_commands(CommandSet& set, DataStore& store) {
   set.add(run_on_store(store, "list_journal_entries", Access::read, [](Connection& db) {
-    return list_json(list_journal_entries(db), journal_json);
+    return list_json(list_journal_entries(db), journal_entry_json);
   }));
   set.add(read_then_run(store, "create_journal_entry", Access::write, journal_arg,
                         [](Connection& db, const JournalEntryFields& entry) {

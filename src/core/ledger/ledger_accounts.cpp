@@ -101,7 +101,7 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
 }
 
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
-  require_finite(account.starting_balance, "Starting balance");
+  require_amount(account.starting_balance, "Starting balance");
   require_card_color(account.color);
   return execute(db,
                  "INSERT INTO accounts (name, type, color, starting_balance, purpose, segment)"
@@ -136,7 +136,7 @@ ExecuteResult set_account_interest(Connection& db, std::int64_t id, std::optiona
 
 ExecuteResult set_account_credit_monthly_payment(Connection& db, std::int64_t id,
                                                  std::optional<double> amount) {
-  require_finite(amount, "Monthly payment");
+  require_amount(amount, "Monthly payment");
   return update_columns(db, id, "credit_monthly_payment = ?", nullable(amount));
 }
 
@@ -147,22 +147,22 @@ ExecuteResult set_account_card_expiry(Connection& db, std::int64_t id,
 
 ExecuteResult set_account_overdraft_limit(Connection& db, std::int64_t id,
                                           std::optional<double> limit) {
-  require_finite(limit, "Overdraft limit");
+  require_amount(limit, "Overdraft limit");
   return update_columns(db, id, "overdraft_limit = ?", nullable(limit));
 }
 
 void set_account_credit_terms(Connection& db, std::int64_t id, std::optional<double> credit_limit,
                               std::optional<double> min_payment_amount,
                               const std::optional<std::string>& min_payment_due_date) {
-  require_finite(credit_limit, "Credit limit");
-  require_finite(min_payment_amount, "Minimum payment");
+  require_amount(credit_limit, "Credit limit");
+  require_amount(min_payment_amount, "Minimum payment");
   update_columns(db, id, "credit_limit = ?, min_payment_amount = ?, min_payment_due_date = ?",
                  nullable(credit_limit), nullable(min_payment_amount),
                  nullable(min_payment_due_date));
 }
 
 void set_account_spending_limit(Connection& db, std::int64_t id, std::optional<double> limit) {
-  require_finite(limit, "Spending limit");
+  require_amount(limit, "Spending limit");
   update_columns(db, id, "spending_limit = ?", nullable(limit));
 }
 

@@ -1,4 +1,5 @@
 #include "core/ledger/ledger_commands.h"
+#include "core/sqlite/query.h"
 #include "core/store/commands_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,28 @@ TEST_F(LedgerCommands, FilterFieldsThatAreEmptyZeroOrFalseAreIgnored) {
   ASSERT_EQ(page.size(), 1u);
   EXPECT_EQ(page[0]["date"], "2025-03-02");
   EXPECT_EQ(call("delete_transactions", {{"ids", Json::array()}}), nullptr);
+}
+
+TEST_F(LedgerCommands, AmountsBeyondOneTrillionAreRefusedAndAnOverflowedSumIsNeverAnswered) {
+  EXPECT_EQ(refusal("add_transaction", expense({{"amount", -1e13}})), "Amount is too large.");
+  EXPECT_EQ(
+      refusal("create_transfer",
+              {{"date", "2025-03-02"}, {"fromAccountId", 1}, {"toAccountId", 1}, {"amount", 2e12}}),
+      "Amount is too large.");
+  call("add_transaction", expense({{"amount", -1e12}}));
+
+  // Rows written before amounts were bounded: their sum is infinite, which JSON would carry
+  // as null and the page would show as R 0,00.
+  store.database().write([](Connection& db) {
+    for (int i = 0; i < 2; ++i)
+      execute(db,
+              "INSERT INTO transactions (date, description, amount, type, category, account_id)"
+              " VALUES ('2025-03-03', 'Windfall', 1e308, 'income', 'Other', 1)");
+  });
+  EXPECT_EQ(refusal("list_accounts_with_balances", Json::object()),
+            "A balance or total is too large to show: an amount beyond 1 000 000 000 000 is "
+            "stored. Correct or delete it.");
+  EXPECT_EQ(call("list_transactions").size(), 3u);
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ std::vector<Transaction> read_transactions(Connection& db, const std::string& sq
 
 void check(const TransactionEdit& edit) {
   require_date(edit.date, "Date");
-  require_finite(edit.amount, "Amount");
-  require_finite(edit.tax_amount, "Tax amount");
-  require_finite(edit.shipping_amount, "Shipping amount");
-  require_finite(edit.original_amount, "Original amount");
+  require_amount(edit.amount, "Amount");
+  require_amount(edit.tax_amount, "Tax amount");
+  require_amount(edit.shipping_amount, "Shipping amount");
+  require_amount(edit.original_amount, "Original amount");
   require_finite(edit.exchange_rate, "Exchange rate");
   require_finite(edit.quantity, "Quantity");
   require_finite(edit.points_used, "Points used");

@@ -43,7 +43,7 @@ std::string new_pair_key() {
 void insert_transfer_legs(Connection& db, const TransferInput& transfer,
                           const std::string& pair_key) {
   require_date(transfer.date, "Date");
-  const double amount = std::fabs(require_finite(transfer.amount, "Amount"));
+  const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
   with_transaction(db, [&] {
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
     insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
@@ -60,7 +60,7 @@ TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
                                     TransferInput transfer) {
   if (transfer.description.empty()) transfer.description = "Transfer";
   require_date(transfer.date, "Date");
-  require_finite(transfer.amount, "Amount");
+  require_amount(transfer.amount, "Amount");
   const std::vector<SqlValue> key = {std::string(pair_id)};
   return with_transaction(db, [&] {
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 
@@ -27,6 +28,7 @@ std::optional<MedicalAidConfig> get_medical_aid_config(Connection& connection,
 ExecuteResult save_medical_aid_config(Connection& connection, const std::string& tax_year,
                                       std::int64_t member_count, double monthly_contribution,
                                       const std::optional<std::string>& notes) {
+  require_amount(monthly_contribution, "Monthly contribution");
   return with_transaction(connection, [&] {
     SqlValue rows = select_value(
         connection, "SELECT COUNT(*) FROM medical_aid_config WHERE tax_year = ?", {tax_year});

@@ -1,4 +1,5 @@
 #include "core/medical/medical_form.h"
+#include "core/money/money_text.h"
 
 #include "core/entry/transaction_entry.h"
 #include "core/medical/medical_aid.h"
@@ -17,7 +18,7 @@ void require_member_count(std::int64_t members) {
 }
 
 double contribution_value(const std::string& text) {
-  return finance::parse_positive_amount(text).value_or(0);
+  return parse_positive_amount(text).value_or(0);
 }
 
 ExecuteResult save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today) {

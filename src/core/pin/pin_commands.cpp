@@ -9,28 +9,24 @@
 namespace quor {
 namespace {
 
-Json check_message(const std::optional<std::string>& message) {
-  return Json{{"checkMessage", or_null(message)}};
-}
-
 // The Security card's forms, answering {checkMessage}: null when written.
 void add_pin_form_commands(CommandSet& set, DataStore& store) {
   set.add(store_command(store, "set_pin_form", Access::write, [](const Args& args) -> StoreWork {
     return [new_pin = args.required<std::string>("newPin"),
             confirm_pin = args.required<std::string>("confirmPin")](Connection& db) {
-      return check_message(set_pin_form(db, new_pin, confirm_pin));
+      return check_message_json(set_pin_form(db, new_pin, confirm_pin));
     };
   }));
   set.add(store_command(store, "change_pin_form", Access::write, [](const Args& args) -> StoreWork {
     return [current_pin = args.required<std::string>("currentPin"),
             new_pin = args.required<std::string>("newPin"),
             confirm_pin = args.required<std::string>("confirmPin")](Connection& db) {
-      return check_message(change_pin_form(db, current_pin, new_pin, confirm_pin));
+      return check_message_json(change_pin_form(db, current_pin, new_pin, confirm_pin));
     };
   }));
   set.add(store_command(store, "remove_pin_form", Access::write, [](const Args& args) -> StoreWork {
     return [current_pin = args.required<std::string>("currentPin")](Connection& db) {
-      return check_message(remove_pin_form(db, current_pin));
+      return check_message_json(remove_pin_form(db, current_pin));
     };
   }));
 }

@@ -1,5 +1,7 @@
 #include "core/platform/clock.h"
 
+#include "core/platform/instant.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,14 @@ std::string local_date_string(std::time_t instant) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday);
   return text;
+}
+
+std::optional<std::string> local_date_of_stamp(std::string_view stamp) {
+  std::string iso(stamp);
+  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
+  auto instant = parse_iso_instant(iso + "Z");
+  if (!instant) return std::nullopt;
+  return local_date_string(static_cast<std::time_t>(*instant / 1000));
 }
 
 std::string current_month_string() {

@@ -9,16 +9,6 @@
 namespace quor {
 namespace {
 
-// glibc reads TZ once unless told again.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) : env_("TZ", zone) { tzset(); }
-  ~ScopedTimeZone() { tzset(); }
-
- private:
-  testing::ScopedEnv env_;
-};
-
 TEST(Clock, LocalDateAroundMidnight) {
   struct Case {
     const char* zone;
@@ -37,7 +27,7 @@ TEST(Clock, LocalDateAroundMidnight) {
       {"UTC0", early_utc, "2024-04-01"},
   };
   for (const Case& c : cases) {
-    ScopedTimeZone zone(c.zone);
+    testing::ScopedTimeZone zone(c.zone);
     EXPECT_EQ(local_date_string(c.instant), c.date) << c.zone << " " << c.instant;
   }
 }

@@ -7,6 +7,8 @@ std::string offline_rates_message() {
          "download rates, then conversions keep working offline.";
 }
 
+NoNetwork::NoNetwork() : std::runtime_error(offline_rates_message()) {}
+
 NoRateFound::NoRateFound(std::string_view code)
     : std::runtime_error("No rate found for " + std::string(code)) {}
 

@@ -18,6 +18,13 @@ inline constexpr const char* kUnreadableRates =
 // No saved rates and no network.
 std::string offline_rates_message();
 
+// The request could not leave the machine: no name could be resolved, or no network reaches
+// the service. Its text is the offline message, never the network library's own words.
+class NoNetwork : public std::runtime_error {
+ public:
+  NoNetwork();
+};
+
 // The snapshot has no usable rate for the target code: "No rate found for <CODE>".
 class NoRateFound : public std::runtime_error {
  public:

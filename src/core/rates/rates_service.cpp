@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -48,6 +49,16 @@ template <class T>
 void set_option(CURL* handle, CURLoption option, T value) {
   if (curl_easy_setopt(handle, option, value) != CURLE_OK)
     throw std::runtime_error("The network library refused a request setting");
+}
+
+// A failure that says the machine has no way to the service (the user is offline), as opposed
+// to a service that is down or slow: no name resolves, or the network itself is unreachable.
+bool no_network(CURL* curl, CURLcode result) {
+  if (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY) return true;
+  long os_error = 0;
+  curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &os_error);
+  return result == CURLE_COULDNT_CONNECT &&
+         (os_error == ENETUNREACH || os_error == EHOSTUNREACH || os_error == ENETDOWN);
 }
 
 LatestRates read_answer(const std::string& body) {
@@ -106,6 +117,7 @@ LatestRates RatesService::fetch_latest_rates(const std::string& base,
   set_option(curl, CURLOPT_XFERINFODATA, &transfer);
   set_option(curl, CURLOPT_NOPROGRESS, 0L);
   CURLcode result = curl_easy_perform(curl);
+  if (result != CURLE_OK && no_network(curl, result)) throw NoNetwork();
   if (result != CURLE_OK) throw std::runtime_error(*error ? error : curl_easy_strerror(result));
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -34,8 +34,9 @@ class RatesService {
 
   // The latest rates for `base`. Throws NotACurrencyCode before any request when `base` is not
   // three capital letters; kCouldNotFetchRate for a status outside 2xx or an answer without a
-  // `rates` object; kUnreadableRates for an answer that is not JSON; the transfer's own error
-  // text for a network failure, a timeout, or `cancel` turning true while it runs.
+  // `rates` object; kUnreadableRates for an answer that is not JSON; NoNetwork when no name
+  // resolves or no network reaches the service; the transfer's own error text for any other
+  // failure (a refused connection, a timeout, `cancel` turning true while it runs).
   LatestRates fetch_latest_rates(const std::string& base, const std::atomic<bool>& cancel) const;
 
  private:

@@ -48,6 +48,13 @@ TEST(RatesService, TellsEachFailure) {
       << failure(service, "USD");
 }
 
+// Without a network the user reads the offline text, not the network library's words; the
+// reserved name never resolves.
+TEST(RatesService, NoResolvableNameIsOffline) {
+  RatesService service("https://quor-rates.invalid", std::chrono::milliseconds(5000));
+  EXPECT_EQ(failure(service, "USD"), offline_rates_message());
+}
+
 // A restored backup can hold any text as the home currency, and the base becomes part of the
 // request address.
 TEST(RatesService, SendsNothingButThreeCapitalLetters) {

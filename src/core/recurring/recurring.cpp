@@ -32,7 +32,7 @@ RecurringTransaction read_item(const Statement& row) {
 }
 
 void check(const RecurringEdit& edit) {
-  require_finite(edit.amount, "Amount");
+  require_amount(edit.amount, "Amount");
   require_optional_date(edit.end_date, "End date");
 }
 

@@ -62,6 +62,16 @@ void add_classification_commands(CommandSet& set) {
   set.add(rule("suggest_category", [](const Args& args) {
     return or_null(suggest_category(args.value_or<std::string>("description", "")));
   }));
+  // The dialog asks this once per keystroke in a new entry's description.
+  set.add(rule("guess_entry", [](const Args& args) {
+    EntryGuess guess = guess_entry(
+        args.value_or<std::string>("description", ""),
+        {.is_atm = flag_arg(args, "isAtm", false), .is_fee = flag_arg(args, "isFee", false)},
+        flag_arg(args, "flagsTouched", false));
+    return Json{{"isAtm", guess.flags.is_atm},
+                {"isFee", guess.flags.is_fee},
+                {"category", or_null(guess.category)}};
+  }));
   set.add(rule("counts_as_spending", [](const Args& args) {
     Json transaction = args.required<Json>("transaction");
     if (!transaction.is_object()) throw args.invalid("transaction", "expected a transaction");

@@ -254,6 +254,13 @@ std::optional<std::string> suggest_category(std::string_view description) {
   return std::nullopt;
 }
 
+EntryGuess guess_entry(std::string_view description, AtmOrFee flags, bool flags_touched) {
+  EntryGuess guess{flags_touched ? flags : detect_atm_or_fee(description), std::nullopt};
+  guess.category = category_for_atm_fee(guess.flags.is_atm, guess.flags.is_fee);
+  if (!guess.category) guess.category = suggest_category(description);
+  return guess;
+}
+
 bool counts_as_spending(std::string_view type, bool is_atm) {
   return type == "expense" && !is_atm;
 }

@@ -87,6 +87,15 @@ std::optional<std::string> category_for_atm_fee(bool is_atm, bool is_fee);
 // The category a description suggests, or nullopt when it suggests none.
 std::optional<std::string> suggest_category(std::string_view description);
 
+// What typing a new entry's description guesses, in one step: the flags the description
+// detects, or `flags` as they are once the user has touched them; then the category those flags
+// give, else the one the description suggests (nullopt when neither gives one).
+struct EntryGuess {
+  AtmOrFee flags;
+  std::optional<std::string> category;
+};
+EntryGuess guess_entry(std::string_view description, AtmOrFee flags, bool flags_touched);
+
 // True for an expense that is not a cash withdrawal: bank fees are spending, moving cash from a
 // card into the wallet is not, and income and transfers never are.
 bool counts_as_spending(std::string_view type, bool is_atm);

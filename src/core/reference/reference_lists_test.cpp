@@ -73,6 +73,34 @@ TEST(ReferenceLists, CategoryForAtmFeeAndSpending) {
   EXPECT_FALSE(counts_as_spending("transfer", false));
 }
 
+TEST(ReferenceLists, GuessEntryKeepsTouchedFlags) {
+  struct Case {
+    const char* description;
+    AtmOrFee flags;
+    bool touched;
+    AtmOrFee expected_flags;
+    std::optional<std::string> category;
+  };
+  const Case cases[] = {
+      {"ATM withdrawal", {}, false, {.is_atm = true, .is_fee = false}, "Cash Withdrawal"},
+      {"atm fee", {}, false, {.is_atm = false, .is_fee = true}, "Bank Fees"},
+      // Touched flags stay; with both off the description's own suggestion is taken.
+      {"ATM withdrawal", {}, true, {}, "Cash Withdrawal"},
+      {"Groceries",
+       {.is_atm = true, .is_fee = false},
+       true,
+       {.is_atm = true, .is_fee = false},
+       "Cash Withdrawal"},
+      {"Something else", {}, false, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EntryGuess guess = guess_entry(c.description, c.flags, c.touched);
+    EXPECT_EQ(guess.flags.is_atm, c.expected_flags.is_atm) << c.description;
+    EXPECT_EQ(guess.flags.is_fee, c.expected_flags.is_fee) << c.description;
+    EXPECT_EQ(guess.category, c.category) << c.description;
+  }
+}
+
 TEST(ReferenceLists, MergeCategories) {
   EXPECT_EQ(merge_categories({"zeta", "Alpha", "Food", ""}, {"Beta", "Alpha"}),
             with_built_ins(CATEGORIES, {"Alpha", "Beta", "zeta"}));

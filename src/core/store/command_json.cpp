@@ -6,6 +6,10 @@
 
 namespace quor {
 
+Json check_message_json(const std::optional<std::string>& message) {
+  return {{"checkMessage", or_null(message)}};
+}
+
 Json sql_value_json(const SqlValue& value) {
   if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
   if (const auto* real = std::get_if<double>(&value)) return *real;

@@ -22,6 +22,9 @@ Json or_null(const std::optional<T>& value) {
 
 Json sql_value_json(const SqlValue& value);
 
+// The answer of a form's save: {checkMessage}, null once written, else the failing check's text.
+Json check_message_json(const std::optional<std::string>& message);
+
 // Records as a JSON list, each written by `convert`.
 template <class Record, class Convert>
 Json list_json(const std::vector<Record>& records, Convert convert) {

@@ -325,6 +325,11 @@ std::vector<IndexStep> make_indexes() {
       // Deleting a transfer or a card finds the legs by pair key; without it each deletion
       // read the whole table (84 ms at 1 000 000 transactions). Only legs carry a key.
       index("idx_tx_pair", "transactions(transfer_pair_id) WHERE transfer_pair_id IS NOT NULL"),
+      // A report sums every transaction up to a day and walks the period's rows in date
+      // order. Measured on the generated ledger of 100 000 transactions: a report over its ten
+      // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
+      // over six months 18 ms instead of 25.
+      index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
   };
 }
 

@@ -20,6 +20,7 @@ const std::vector<SettingKey>& setting_keys() {
       {"tfsa_limits", pages, "settings"},
       {"exchange_rates", pages, "settings"},
       {"exchange_rates_updated", pages, "settings"},
+      {"exchange_rates_home", pages, "settings"},
       {"wallet_holdings", pages, "settings"},
       {"installment_scenarios", pages, "settings"},
       {"mortgage_scenarios", pages, "settings"},

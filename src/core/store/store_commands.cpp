@@ -2,6 +2,7 @@
 #include "core/store/store_commands.h"
 
 #include "core/money/currencies.h"
+#include "core/money/money_text.h"
 #include "core/platform/clock.h"
 #include "core/sqlite/json_values.h"
 #include "core/store/setting_keys.h"
@@ -20,6 +21,14 @@ std::string page_key(const Args& args) {
 Command plain(std::string name, std::function<Json()> answer) {
   return Command{std::move(name), Access::read,
                  [answer = std::move(answer)](const Invocation&) -> Answer { return answer(); }};
+}
+
+// A reading of the argument "text" as a typed amount: its number, or null.
+Command money_reading(std::string name, std::optional<double> (*read)(std::string_view)) {
+  return Command{std::move(name), Access::read, [read](const Invocation& call) -> Answer {
+                   std::optional<double> value = read(call.args.required<std::string>("text"));
+                   return value ? Json(*value) : Json(nullptr);
+                 }};
 }
 
 }  // namespace
@@ -47,6 +56,9 @@ void add_store_commands(CommandSet& set, DataStore& store) {
       list.push_back({{"code", c.code}, {"label", c.label}, {"locale", c.locale}});
     return list;
   }));
+  // The pages read what a money field holds only through these.
+  set.add(money_reading("parse_money_text", parse_money_text));
+  set.add(money_reading("parse_positive_amount", parse_positive_amount));
   set.add(plain("today_string", [] { return Json(today_string()); }));
   set.add(plain("current_month_string", [] { return Json(current_month_string()); }));
 }

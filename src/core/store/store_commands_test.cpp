@@ -1,4 +1,5 @@
 #include "core/store/store_commands.h"
+#include "core/money/money_text.h"
 
 #include "core/testing/scoped_env.h"
 #include "core/testing/temp_dir.h"
@@ -86,6 +87,15 @@ TEST_F(DataCommands, CurrenciesAndTheClock) {
   testing::ScopedEnv today("QUOR_TODAY", "2025-03-01");
   EXPECT_EQ(call(set, "today_string"), "2025-03-01");
   EXPECT_EQ(call(set, "current_month_string"), "2025-03");
+}
+
+TEST_F(DataCommands, MoneyFieldsAreReadByTheCore) {
+  EXPECT_EQ(call(set, "parse_money_text", {{"text", "25 000,00"}}), 25000.0);
+  EXPECT_EQ(call(set, "parse_money_text", {{"text", ""}}), nullptr);
+  EXPECT_EQ(call(set, "parse_positive_amount", {{"text", "0,00"}}), nullptr);
+  EXPECT_EQ(call(set, "parse_positive_amount", {{"text", "1.234,56"}}), 1234.56);
+  EXPECT_EQ(refusal(set, "parse_positive_amount", {{"text", "2 000 000 000 000"}}),
+            "Amount is too large.");
 }
 
 TEST(DataCommandsOnABadFile, EveryDataCommandGivesTheSameErrorAndTheRestWorks) {

@@ -1,5 +1,6 @@
 #include "core/store/value_checks.h"
 
+#include "core/money/money_text.h"
 #include "core/platform/civil_date.h"
 
 #include <cmath>
@@ -16,6 +17,17 @@ double require_finite(double value, std::string_view what) {
 
 std::optional<double> require_finite(std::optional<double> value, std::string_view what) {
   if (value) require_finite(*value, what);
+  return value;
+}
+
+double require_amount(double value, std::string_view what) {
+  if (std::fabs(require_finite(value, what)) > kLargestAmount)
+    throw std::invalid_argument(std::string(kAmountTooLarge));
+  return value;
+}
+
+std::optional<double> require_amount(std::optional<double> value, std::string_view what) {
+  if (value) require_amount(*value, what);
   return value;
 }
 

@@ -12,6 +12,11 @@ namespace quor {
 double require_finite(double value, std::string_view what);
 std::optional<double> require_finite(std::optional<double> value, std::string_view what);
 
+// An amount of money: finite as above, then at most the largest amount either way
+// (core/money/money_text.h): "Amount is too large.".
+double require_amount(double value, std::string_view what);
+std::optional<double> require_amount(std::optional<double> value, std::string_view what);
+
 // A business date must be a day that exists, written "YYYY-MM-DD":
 // "<what> must be a date written YYYY-MM-DD, not "<text>"".
 void require_date(std::string_view text, std::string_view what);

@@ -1,6 +1,7 @@
 #include "core/testing/scoped_env.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace quor::testing {
 
@@ -18,6 +19,16 @@ ScopedEnv::~ScopedEnv() {
     setenv(name_.c_str(), previous_->c_str(), 1);
   else
     unsetenv(name_.c_str());
+}
+
+ScopedTimeZone::ScopedTimeZone(const std::string& zone) {
+  env_.emplace("TZ", zone);
+  tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+  env_.reset();
+  tzset();
 }
 
 }  // namespace quor::testing

@@ -18,4 +18,16 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
+// Sets the time zone (TZ) for the life of the object; glibc reads TZ once unless told again.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const std::string& zone);
+  ~ScopedTimeZone();
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<ScopedEnv> env_;
+};
+
 }  // namespace quor::testing

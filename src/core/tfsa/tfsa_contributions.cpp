@@ -1,8 +1,10 @@
 #include "core/tfsa/tfsa_contributions.h"
+#include "core/money/money_text.h"
 
 #include "core/entry/transaction_entry.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 
@@ -24,6 +26,7 @@ std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection) {
 void add_tfsa_contribution(Connection& connection, const std::string& date, double amount,
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id) {
+  require_amount(amount, "Amount");
   execute(connection,
           "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
           " VALUES (?, ?, ?, ?)",
@@ -31,7 +34,7 @@ void add_tfsa_contribution(Connection& connection, const std::string& date, doub
 }
 
 LoggedContribution log_tfsa_contribution(Connection& connection, const ContributionForm& form) {
-  std::optional<double> amount = finance::parse_positive_amount(form.amount);
+  std::optional<double> amount = parse_positive_amount(form.amount);
   if (!amount) return {.check_message = "Enter a valid contribution amount", .amount = {}};
   if (!parse_civil_date(form.date))
     return {.check_message = "Enter a valid contribution date", .amount = {}};

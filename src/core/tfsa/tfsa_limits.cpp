@@ -1,4 +1,5 @@
 #include "core/tfsa/tfsa_limits.h"
+#include "core/money/money_text.h"
 
 #include "core/entry/transaction_entry.h"
 #include "core/platform/js_number.h"
@@ -32,7 +33,7 @@ bool read_limit_field(const std::string& text, std::optional<double>& limit) {
     limit = std::nullopt;
     return true;
   }
-  limit = finance::parse_positive_amount(text);
+  limit = parse_positive_amount(text);
   return limit.has_value();
 }
 

@@ -8,13 +8,6 @@
 #include "core/tfsa/tfsa_limits.h"
 
 namespace quor {
-namespace {
-
-Json check_json(const std::optional<std::string>& message) {
-  return {{"checkMessage", or_null(message)}};
-}
-
-}  // namespace
 
 CommandSet tfsa_commands(DataStore& store) {
   CommandSet set("tfsa");
@@ -32,7 +25,7 @@ CommandSet tfsa_commands(DataStore& store) {
       },
       [](Connection& db, const ContributionForm& form) {
         LoggedContribution logged = log_tfsa_contribution(db, form);
-        Json answer = check_json(logged.check_message);
+        Json answer = check_message_json(logged.check_message);
         answer["amount"] = or_null(logged.amount);
         return answer;
       }));
@@ -42,7 +35,7 @@ CommandSet tfsa_commands(DataStore& store) {
         return std::pair{field_arg(args, "annualLimit"), field_arg(args, "lifetimeLimit")};
       },
       [](Connection& db, const std::pair<std::string, std::string>& limits) {
-        return check_json(save_tfsa_limits(db, limits.first, limits.second));
+        return check_message_json(save_tfsa_limits(db, limits.first, limits.second));
       }));
   set.add("tfsa_projection", Access::read, [](const Invocation& call) -> Answer {
     const Args& args = call.args;

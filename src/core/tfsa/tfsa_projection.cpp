@@ -1,4 +1,5 @@
 #include "core/tfsa/tfsa_projection.h"
+#include "core/money/money_text.h"
 
 #include "core/entry/transaction_entry.h"
 #include "core/finance/interest.h"
@@ -9,7 +10,7 @@ namespace {
 constexpr double kMonthsAYear = 12;
 
 double number_or_zero(const std::string& text) {
-  return finance::parse_positive_amount(text).value_or(0);
+  return parse_positive_amount(text).value_or(0);
 }
 
 }  // namespace

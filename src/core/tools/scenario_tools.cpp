@@ -1,7 +1,8 @@
 #include "core/tools/scenario_tools.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/platform/unicode_text.h"
+#include "core/tools/comparison_scenarios.h"
 
 #include <stdexcept>
 
@@ -30,7 +31,7 @@ constexpr std::string_view kNameRequired = "Give this scenario a name (e.g. \"iP
 
 std::optional<double> field_number(const std::string& text, FieldKind kind) {
   if (kind == FieldKind::optional_amount && trim_blanks(text).empty()) return 0.0;
-  return finance::parse_number(text);
+  return parse_number(text);
 }
 
 std::string term_type(const std::string& text) {
@@ -77,8 +78,8 @@ std::vector<ScenarioTool> make_tools() {
                      {"termMonths", kRequired}},
                     "",
                     "Fill in price, rate, and term first."})},
-      {"compare", "item_comparisons", {}},
-      {"account-growth", "account_growth_comparisons", {}},
+      {"compare", "item_comparisons", check_item_comparison},
+      {"account-growth", "account_growth_comparisons", check_growth_comparison},
       {"mortgage", "mortgage_scenarios",
        number_form({{{"price", kRequired},
                      {"deposit", kOptional},
@@ -114,7 +115,7 @@ std::vector<ScenarioTool> make_tools() {
                      {"termType", FieldKind::term_type}},
                     "Loan",
                     "Fill in amount, rate, and term first."})},
-      {"import-duty", "import_duty_scenarios", {}},
+      {"import-duty", "import_duty_scenarios", check_import_scenario},
   };
 }
 

@@ -12,7 +12,8 @@
 namespace quor::tools {
 
 // What a tool's save check makes of the form's fields: the record to append, its fields in the
-// record's order after `id`, or the message that refuses the save.
+// record's order after `id`, or the message that refuses the save. A check that refuses
+// without a word leaves both empty.
 struct CheckedScenario {
   std::optional<std::string> message;
   Json record;
@@ -26,7 +27,7 @@ using ScenarioCheck = std::function<CheckedScenario(const Json& fields, std::siz
 struct ScenarioTool {
   std::string_view id;
   std::string_view setting;
-  ScenarioCheck check;  // empty for a tool whose scenarios cannot be saved yet
+  ScenarioCheck check;
 };
 
 // Every such tool, in the page's tab order.

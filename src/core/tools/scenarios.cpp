@@ -54,12 +54,12 @@ Json list_scenarios(Connection& db) {
 ScenarioSaved save_scenario(Connection& db, std::string_view tool_id, const Json& fields,
                             std::int64_t now_ms) {
   const ScenarioTool& tool = scenario_tool(tool_id);
-  if (!tool.check) throw std::invalid_argument("This tool's scenarios cannot be saved");
   if (!fields.is_object()) throw std::invalid_argument("The form's fields must be an object");
   return with_transaction(db, [&] {
     Json list = read_list(db, tool);
     CheckedScenario checked = tool.check(fields, list.size());
-    if (checked.message) return ScenarioSaved{false, checked.message, std::move(list)};
+    if (checked.message || checked.record.is_null())
+      return ScenarioSaved{false, checked.message, std::move(list)};
     Json record = {{"id", next_id(list, now_ms)}};
     record.update(checked.record);
     list.push_back(std::move(record));

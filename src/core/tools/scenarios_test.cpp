@@ -89,6 +89,63 @@ TEST_F(ScenariosTest, EachToolsCheckAndDefaultName) {
             "There is no tool \"item_comparisons\" with saved scenarios");
 }
 
+TEST_F(ScenariosTest, ComparisonsAndImportsKeepTheirRecords) {
+  Json items = {{"itemA", {{"name", " Bag "}, {"price", "5"}, {"store", "Spar"}}},
+                {"itemB", {{"price", "2"}}}};
+  ScenarioSaved compare = save("compare", items);
+  ASSERT_TRUE(compare.saved);
+  EXPECT_EQ(compare.list[0]["label"], "Bag vs Item B");
+  // Each item whole, every field as text, a blank payment method as cash.
+  EXPECT_EQ(compare.list[0]["itemB"].dump(),
+            R"({"name":"","price":"2","quantity":"","unitLabel":"","taxPercent":"",)"
+            R"("shippingCost":"","paymentMethod":"cash","deposit":"","annualRate":"",)"
+            R"("termMonths":"","store":""})");
+
+  Json slot = {{"tempId", 1.5},
+               {"dbId", nullptr},
+               {"name", " "},
+               {"color", "#3ddcff"},
+               {"balance", "100"},
+               {"rate", "5"},
+               {"interestType", "simple"},
+               {"freq", "daily"},
+               {"contribution", ""}};
+  Json named = slot;
+  named["name"] = "Notice";
+  named["dbId"] = 4;
+  // One slot is not saved, and nothing is said.
+  ScenarioSaved lone = save("account-growth", {{"slots", {slot}}, {"horizonYears", 5}});
+  EXPECT_FALSE(lone.saved);
+  EXPECT_FALSE(lone.check_message);
+  ScenarioSaved growth = save("account-growth", {{"slots", {named, slot}}, {"horizonYears", 5}});
+  ASSERT_TRUE(growth.saved);
+  EXPECT_EQ(growth.list[0]["label"], "Notice vs Untitled");
+  EXPECT_EQ(growth.list[0]["slots"][0], named);
+  EXPECT_EQ(growth.list[0]["horizonYears"], 5);
+  Json painted = slot;
+  painted["color"] = "red;background:url(x)";
+  EXPECT_EQ(testing::refusal_of([&] {
+              save("account-growth", {{"slots", {slot, painted}}, {"horizonYears", 1}});
+            }),
+            "Color must be # followed by six hexadecimal digits, not \"red;background:url(x)\"");
+
+  EXPECT_EQ(*save("import-duty", {{"value", "100"}}).check_message,
+            "Enter a value and choose a country first.");
+  EXPECT_EQ(*save("import-duty", {{"country", "Kenya"}}).check_message,
+            "Enter a value and choose a country first.");
+  save("import-duty", {{"value", "15000"},
+                       {"country", "Botswana"},
+                       {"itemType", "luxury"},
+                       {"vatApplicable", false}});
+  EXPECT_EQ(stored("import_duty_scenarios"),
+            R"([{"id":1767225600000,"name":"Import 1","value":15000.0,"country":"Botswana",)"
+            R"("itemType":"luxury","vatApplicable":false}])");
+  EXPECT_EQ(testing::refusal_of([&] {
+              save("import-duty", {{"value", "1"}, {"country", "Mars"}});
+            }),
+            "\"Mars\" is not a country of the list");
+}
+
 TEST_F(ScenariosTest, SavesInOneMillisecondGetTheirOwnIdsAndDeleteTakesOne) {
   Json fields = {{"amount", "1000"}, {"rate", "10"}, {"term", "2"}};
   save("loan", fields);

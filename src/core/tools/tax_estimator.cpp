@@ -1,4 +1,5 @@
 #include "core/tools/tax_estimator.h"
+#include "core/money/money_text.h"
 
 #include "core/finance/finance_json.h"
 #include "core/finance/salary_tax.h"
@@ -14,7 +15,7 @@ constexpr double kDefaultAge = 30;
 
 // The typed number, or `fallback` when the field is blank, unreadable or 0.
 double number_or(const std::string& text, double fallback) {
-  std::optional<double> number = finance::parse_number(text);
+  std::optional<double> number = parse_number(text);
   return number && *number != 0 ? *number : fallback;
 }
 
@@ -52,7 +53,7 @@ TaxEstimate estimate_tax(const TaxForm& form, const finance::RateLookup& fetch_r
                          const CivilDate& today) {
   if (form.frequency != "monthly" && form.frequency != "annual")
     throw std::invalid_argument("The frequency must be monthly or annual");
-  std::optional<double> income = finance::parse_positive_amount(form.income);
+  std::optional<double> income = parse_positive_amount(form.income);
   if (!income) throw std::invalid_argument(std::string(kIncomeRequired));
   finance::TaxReturnInput input;
   input.income_amount = *income;
@@ -67,7 +68,7 @@ TaxEstimate estimate_tax(const TaxForm& form, const finance::RateLookup& fetch_r
 }
 
 std::string income_for_frequency(const std::string& income, std::string_view frequency) {
-  std::optional<double> number = finance::parse_number(income);
+  std::optional<double> number = parse_number(income);
   if (!number) return income;
   double restated = frequency == "monthly" ? *number / 12 : *number * 12;
   double rounded = std::round(restated * 100) / 100;

@@ -3,21 +3,16 @@
 #include "core/finance/tax_simulations.h"
 #include "core/platform/clock.h"
 #include "core/platform/unicode_text.h"
-#include "core/platform/instant.h"
 
 #include <stdexcept>
 
 namespace quor::tools {
 namespace {
 
-// The database stamps rows in UTC ("YYYY-MM-DD HH:MM:SS"); the user's day is the local one.
+// The database stamps rows in UTC; the user's day is the local one.
 std::string local_date_of(const std::optional<std::string>& created_at) {
   if (!created_at) return "";
-  std::string iso = *created_at;
-  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-  auto instant = parse_iso_instant(iso + "Z");
-  if (!instant) return created_at->substr(0, 10);
-  return local_date_string(static_cast<std::time_t>(*instant / 1000));
+  return local_date_of_stamp(*created_at).value_or(created_at->substr(0, 10));
 }
 
 Json object_or_null(const std::string& text) {

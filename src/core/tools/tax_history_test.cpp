@@ -44,8 +44,7 @@ TEST_F(TaxHistoryTest, SavesUnderTheLabelOrOneMadeFromTheForm) {
 // A row written by hand or by an older program, with text that is not JSON, is still listed
 // with its label, year and local date, so it can be removed.
 TEST_F(TaxHistoryTest, AnUnreadableRowIsListedWithoutFigures) {
-  testing::ScopedEnv zone("TZ", "Pacific/Kiritimati");  // UTC+14 all year
-  tzset();
+  testing::ScopedTimeZone zone("Pacific/Kiritimati");  // UTC+14 all year
   execute(db,
           "INSERT INTO tax_simulations (label, tax_year, input_json, result_json, created_at)"
           " VALUES ('Old', '2024/2025', '{\"incomeAmount\": 1}', '{oops', '2025-02-28 22:30:00')");
@@ -53,8 +52,6 @@ TEST_F(TaxHistoryTest, AnUnreadableRowIsListedWithoutFigures) {
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].dump(), R"({"id":1,"label":"Old","taxYear":"2024/2025","date":"2025-03-01",)"
                                R"("input":null,"result":null})");
-  unsetenv("TZ");
-  tzset();
 }
 
 }  // namespace

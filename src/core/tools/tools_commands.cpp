@@ -1,6 +1,9 @@
 #include "core/tools/tools_commands.h"
 
 #include "core/tools/calculator_commands.h"
+#include "core/tools/comparison_commands.h"
+#include "core/tools/currency_commands.h"
+#include "core/tools/duty_credit_commands.h"
 #include "core/tools/scenario_commands.h"
 #include "core/tools/tax_estimator_commands.h"
 
@@ -11,6 +14,9 @@ CommandSet tools_commands(DataStore& store, finance::RatesClient& rates) {
   tools::add_calculator_commands(set);
   tools::add_scenario_commands(set, store);
   tools::add_tax_estimator_commands(set, store, rates);
+  tools::add_comparison_commands(set, store);
+  tools::add_duty_credit_commands(set, store);
+  tools::add_currency_commands(set, store, rates);
   return set;
 }
 

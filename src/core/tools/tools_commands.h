@@ -18,7 +18,16 @@ class RatesClient;
 // - tax_estimate {income, frequency, currency, age, medical, members, retirement, taxYear}
 //   ({input, result}; a foreign income converted through `rates`), tax_year_choices {},
 //   income_for_frequency {income, frequency}, tax_history {} and save_tax_simulation {label,
-//   frequency, currency, income, input, result} (the history).
+//   frequency, currency, income, input, result} (the history);
+// - compare_items {a, b} (each side's fields as typed), growth_accounts {} (the cards that earn
+//   interest) and growth_projection {slots, horizonYears};
+// - import_duty_options {}, import_duty {value, country, itemType, vatApplicable},
+//   credit_score {paymentHistory, utilization, historyLength, creditMix, inquiries} and
+//   credit_autofill {};
+// - convert {amount, from, to}; the wallet: wallet_load {}, wallet_compute {rates} (nothing
+//   written), wallet_add_holding and wallet_set_holding {currency, amount},
+//   wallet_remove_holding {currency}, wallet_clear_holdings {}, wallet_save_rates {rates} and
+//   wallet_update_rates {}, each answering the wallet as it then stands.
 CommandSet tools_commands(DataStore& store, finance::RatesClient& rates);
 
 }  // namespace quor

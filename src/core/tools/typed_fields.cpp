@@ -1,6 +1,6 @@
 #include "core/tools/typed_fields.h"
+#include "core/money/money_text.h"
 
-#include "core/entry/transaction_entry.h"
 #include "core/platform/unicode_text.h"
 
 namespace quor::tools {
@@ -11,7 +11,7 @@ bool is_blank(const std::string& text) {
 
 std::optional<double> number_or_zero(const std::string& text) {
   if (is_blank(text)) return 0.0;
-  return finance::parse_number(text);
+  return parse_number(text);
 }
 
 }  // namespace quor::tools

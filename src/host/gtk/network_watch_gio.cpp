@@ -6,6 +6,7 @@
 
 #include <gio/gio.h>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -39,7 +40,9 @@ struct NetworkWatch::Loop {
       : changed(std::move(changed_callback)),
         context(g_main_context_new()),
         loop(g_main_loop_new(context.get(), FALSE)),
-        thread([this] { run(); }) {}
+        thread([this] { run(); }) {
+    reported.get_future().wait();
+  }
 
   // The quit goes through the loop's own context: a quit called before the thread reaches
   // g_main_loop_run would be forgotten when the run starts.
@@ -56,6 +59,7 @@ struct NetworkWatch::Loop {
     GNetworkMonitor* monitor = g_network_monitor_get_default();  // owned by GIO
     gtk::guarded("network watch",
                  [&] { changed(g_network_monitor_get_network_available(monitor) != FALSE); });
+    reported.set_value();
     gulong handler =
         g_signal_connect(monitor, "network-changed", G_CALLBACK(on_network_changed), &changed);
     g_main_loop_run(loop.get());
@@ -64,6 +68,9 @@ struct NetworkWatch::Loop {
   }
 
   std::function<void(bool)> changed;
+  // The state at start is known before the watch is made, so no later call (a page's, or a
+  // test's) can be overtaken by that first report.
+  std::promise<void> reported;
   std::unique_ptr<GMainContext, ContextUnref> context;
   std::unique_ptr<GMainLoop, LoopUnref> loop;
   std::thread thread;

@@ -121,8 +121,12 @@ void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatche
     if (!caller_origin.empty() && caller_origin != origin &&
         caller_origin != "http://localhost" + suffix)
       return answer(response, 403, "text/plain", "foreign origin refused");
+    // The token belongs to the tab opened with the printed address; a new tab, a bookmark or a
+    // restarted program has none, and its pages show this as their load failure.
     if (!same_token(request.get_header_value("X-Quor-Token"), token))
-      return answer(response, 403, "text/plain", "missing or wrong token");
+      return answer(response, 403, "text/plain",
+                    "missing or wrong token: open the address quor --serve printed, with its "
+                    "?token=");
     CallOutcome outcome = dispatcher.dispatch(request.matches[1], Caller{"main", true},
                                               request.body, lower_case_headers(request.headers));
     answer(response, outcome.status, outcome.content_type, outcome.body);

@@ -20,7 +20,7 @@ export function LegalPageLayout(props: {
 }) {
   const scrollArea = useRef<HTMLDivElement>(null);
   return (
-    <div class="legal-scroll" ref={scrollArea}>
+    <div class="legal-scroll hides-scrollbar" ref={scrollArea}>
       <article class="legal-column">
         <Link href="/settings" class="legal-back">
           <Icon name="chevronLeft" size={16} />

@@ -2,10 +2,12 @@
 // credit terms with a payoff projection, the loyalty points, or the interest with projected
 // growth. Moving to another card loads it as opening the page does.
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { LoadFailure } from '../../components/LoadFailure';
 import { cardDetail, loadCustomPurposes } from '../../lib/accountsPage';
 import { currencyCode, todayString } from '../../lib/data';
 import { localMidnight } from '../../lib/days';
 import { mergePurposes } from '../../lib/referenceLists';
+import { loadFailureText } from '../../lib/refusal';
 import { usePath } from '../../lib/router';
 import { showToast } from '../../lib/toast';
 import type { AccountPurpose, CardDetail } from '../../lib/types';
@@ -54,6 +56,8 @@ async function load(id: number) {
 export function AccountDetailPage() {
   const id = routeId(usePath());
   const [loaded, setLoaded] = useState<Loaded | null>(null);
+  // Set when the card could not be read before it was shown.
+  const [failure, setFailure] = useState<string | null>(null);
   const latestLoad = useRef(0);
 
   // Loads the card; only the newest load is shown.
@@ -62,9 +66,13 @@ export function AccountDetailPage() {
     try {
       const data = await load(id);
       if (call !== latestLoad.current) return;
+      setFailure(null);
       setLoaded((before) => ({ ...data, id, generation: (before?.generation ?? 0) + 1 }));
     } catch (refusal) {
-      showToast(String(refusal), 'error');
+      if (call !== latestLoad.current) return;
+      const text = loadFailureText('card', refusal);
+      if (loaded) showToast(text, 'error');
+      else setFailure(text);
     }
   }
 
@@ -85,7 +93,8 @@ export function AccountDetailPage() {
         nextId={detail?.nextId ?? null}
         cardCount={detail?.cardCount ?? 0}
       />
-      {!loaded && <p class="detail-status">Loading...</p>}
+      {!loaded && !failure && <p class="detail-status">Loading...</p>}
+      {!loaded && failure && <LoadFailure text={failure} />}
       {loaded && !loaded.detail.card && <h1 class="detail-status">Card not found.</h1>}
       {loaded?.detail.card && loaded.detail.figures && (
         <div class="detail-sections" key={`${loaded.id}:${loaded.generation}`}>

@@ -22,6 +22,8 @@ export function AccountsHeader(props: {
   const { split, currency } = props;
   const hiddenCount = split?.hiddenCount ?? 0;
   const netWorth = split?.netWorth ?? 0;
+  // Until the cards are read (or when they could not be) there is no figure to claim.
+  const figure = split ? formatSignedMoney(netWorth, currency) : '—';
   return (
     <header class="accounts-header">
       <div>
@@ -42,7 +44,7 @@ export function AccountsHeader(props: {
             onClick={props.onToggleBreakdown}
           >
             <span class="net-worth-label">Net Worth</span>
-            <span class="net-worth-figure figures">{formatSignedMoney(netWorth, currency)}</span>
+            <span class="net-worth-figure figures">{figure}</span>
           </button>
           {props.breakdownOpen && split && (
             <NetWorthBreakdown

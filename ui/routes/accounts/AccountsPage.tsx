@@ -6,9 +6,11 @@ import { currencyCode, todayString } from '../../lib/data';
 import { localMidnight } from '../../lib/days';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
+import { LoadFailure } from '../../components/LoadFailure';
 import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../../lib/ledger';
 import { mergePurposes } from '../../lib/referenceLists';
 import { Link } from '../../components/Link';
+import { loadFailureText } from '../../lib/refusal';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AccountPurpose, AccountsOverview, CardTile } from '../../lib/types';
@@ -29,6 +31,9 @@ export function AccountsPage() {
   const [breakdownOpen, setBreakdownOpen] = useState(false);
   const [purposeEditor, setPurposeEditor] = useState<Editor>(null);
   const [expiryEditor, setExpiryEditor] = useState<Editor>(null);
+  // Set when the cards could not be read before any were shown.
+  const [failure, setFailure] = useState<string | null>(null);
+  const shown = useRef(false);
   const customPurposes = useRef<string[]>([]);
   const latestLoad = useRef(0);
 
@@ -43,9 +48,18 @@ export function AccountsPage() {
       if (load !== latestLoad.current) return;
       setCurrency(code);
       setOverview(cards);
+      shown.current = true;
+      setFailure(null);
     } catch (refusal) {
-      showToast(String(refusal), 'error');
+      couldNotLoad(refusal);
     }
+  }
+
+  // A read that fails before the cards are shown says so in their place; later, a toast.
+  function couldNotLoad(refusal: unknown) {
+    const text = loadFailureText('cards', refusal);
+    if (shown.current) showToast(text, 'error');
+    else setFailure(text);
   }
 
   useEffect(() => {
@@ -139,6 +153,7 @@ export function AccountsPage() {
         onToggleHidden={() => setShowHidden(!showHidden)}
         onToggleBreakdown={() => setBreakdownOpen(!breakdownOpen)}
       />
+      {failure && <LoadFailure text={failure} />}
       <div class="card-grid">
         {today &&
           tiles.map((tile) => (
@@ -169,8 +184,4 @@ export function AccountsPage() {
       <PageGuide title="Page Guide" sections={ACCOUNTS_GUIDE_SECTIONS} tip={ACCOUNTS_GUIDE_TIP} />
     </section>
   );
-}
-
-function couldNotLoad(refusal: unknown) {
-  showToast(String(refusal), 'error');
 }

@@ -68,7 +68,9 @@ export function CardTileView(props: {
       <Link href={`/accounts/${card.id}`} class="tile-link">
         <span class="tile-accent" aria-hidden="true" />
         <span class="tile-head">
-          <span class="tile-name">{card.name}</span>
+          <span class="tile-name" title={card.name}>
+            {card.name}
+          </span>
           <span class="type-badge">{tile.typeLabel}</span>
         </span>
         <span class="tile-chips">

@@ -45,7 +45,7 @@ export function CardStrip(props: CardStripProps) {
   }
 
   return (
-    <div class="card-strip">
+    <div class="card-strip hides-scrollbar">
       {props.cards.map((card) => (
         <StripCard
           key={card.id}

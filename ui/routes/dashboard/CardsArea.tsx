@@ -1,6 +1,7 @@
 // The dashboard's cards area: the heading with the segment switch, "Scroll for more", the hidden
 // cards toggle and "Clear card filter", then the card strip.
 import { Icon } from '../../components/icons';
+import { LoadFailure } from '../../components/LoadFailure';
 import type { AccountWithBalance } from '../../lib/types';
 import { CardStrip, type CardStripProps } from './CardStrip';
 
@@ -32,6 +33,8 @@ function hiddenToggleText(showHidden: boolean, hiddenCount: number): string {
 export function CardsArea(
   props: Omit<CardStripProps, 'cards' | 'allCards'> & {
     cards: readonly AccountWithBalance[];
+    // Set when the cards could not be read: said in place of the strip.
+    failure: string | null;
     segment: Segment;
     showHidden: boolean;
     onSegment: (segment: Segment) => void;
@@ -80,7 +83,11 @@ export function CardsArea(
           )}
         </div>
       </header>
-      <CardStrip {...props} cards={shown} allCards={props.cards} />
+      {props.failure ? (
+        <LoadFailure text={props.failure} />
+      ) : (
+        <CardStrip {...props} cards={shown} allCards={props.cards} />
+      )}
     </section>
   );
 }

@@ -1,16 +1,14 @@
-// The one modal that hosts the dashboard's creation dialogs; what it shows follows the host
-// mode. Its backdrop closes it without saving; each dialog closes it after a successful save.
+// The one modal that hosts the dashboard's creation dialogs; the page chooses what it shows. Its
+// backdrop closes it without saving; each dialog closes it after a successful save.
 import type { ComponentChildren } from 'preact';
 import { Modal } from '../../components/Modal';
 
-export type HostMode = 'new-account' | 'income' | 'expense' | 'transfer';
-
 export function DashboardDialogHost(props: {
-  mode: HostMode | null;
+  open: boolean;
   onClose: () => void;
   children: ComponentChildren;
 }) {
-  if (!props.mode) return null;
+  if (!props.open) return null;
   return (
     <Modal
       class="host-panel"

@@ -1,29 +1,41 @@
 // The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
 // the dialog host with the new-card, income/expense and transfer forms, the list managers, the
-// delete confirmation and the guide.
+// delete confirmation and the guide. The page keeps which dialog is open and what it opened with;
+// each form's fields live in its dialog, so typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
+import { todayString } from '../../lib/data';
+import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AccountWithBalance } from '../../lib/types';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
-import { DashboardDialogHost, type HostMode } from './DashboardDialogHost';
+import { DashboardDialogHost } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
+import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
-import { NEW_CARD_DEFAULTS } from './newCardForm';
+import { NewPolicyDialog } from './NewPolicyDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
 import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
 import { TransactionDialog } from '../../entry/TransactionDialog';
 import { TransferDialog } from '../../entry/TransferDialog';
+import type { TransactionForm, TransferForm } from '../../entry/transactionForm';
 import './dashboard.css';
+
+// The open dialog of the host and the form it opened with.
+type HostOpening =
+  | { mode: 'income' | 'expense'; entry: TransactionForm }
+  | { mode: 'transfer'; transfer: TransferForm }
+  | { mode: 'new-account' };
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
@@ -35,12 +47,14 @@ export function DashboardPage() {
   const [segment, setSegment] = useState<Segment>('all');
   const [showHidden, setShowHidden] = useState(false);
   const [selectedId, setSelectedId] = useState<number | null>(null);
-  const [hostMode, setHostMode] = useState<HostMode | null>(null);
-  const [hostMessage, setHostMessage] = useState('');
-  const [form, setForm] = useState(NEW_CARD_DEFAULTS);
+  const [host, setHost] = useState<HostOpening | null>(null);
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [newGoalOpen, setNewGoalOpen] = useState(false);
+  // The quick add opens on the core's today, its default purchase date.
+  const [assetDay, setAssetDay] = useState<string | null>(null);
+  const [policyOpen, setPolicyOpen] = useState(false);
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -50,25 +64,25 @@ export function DashboardPage() {
     scope: { segment, selectedAccountId: selectedId },
   });
   const lists = useCardLists({
-    onTypeRemoved: (type) => setForm((f) => (f.type === type ? { ...f, type: 'checking' } : f)),
-    onPurposeRemoved: (purpose, cleared) => {
-      setForm((f) => (f.purpose === purpose ? { ...f, purpose: '' } : f));
-      loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card));
-    },
+    onPurposeRemoved: (cleared) =>
+      loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card)),
   });
-
-  function openHost(mode: HostMode) {
-    setHostMode(mode);
-    setHostMessage('');
-  }
 
   function railAction(id: RailActionId) {
     if (id === 'income' || id === 'expense') {
       // The form opens once it knows today's date, so a quick save never meets an empty date.
-      entries.resetEntry().finally(() => openHost(id));
+      entries.newEntry().then(
+        (entry) => setHost({ mode: id, entry }),
+        (refusal) => couldNotSave(refusal),
+      );
     } else if (id === 'transfer') {
-      entries.resetTransfer();
-      openHost('transfer');
+      setHost({ mode: 'transfer', transfer: entries.newTransfer() });
+    } else if (id === 'new-goal') {
+      setNewGoalOpen(true);
+    } else if (id === 'new-asset') {
+      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+    } else if (id === 'new-policy') {
+      setPolicyOpen(true);
     } else if (id === 'manage-stores') {
       setStoresOpen(true);
     } else {
@@ -76,11 +90,7 @@ export function DashboardPage() {
     }
   }
 
-  function closeHost() {
-    setHostMode(null);
-    setHostMessage('');
-    entries.forgetEdits();
-  }
+  const closeHost = () => setHost(null);
 
   async function toggleHidden(card: AccountWithBalance) {
     try {
@@ -97,6 +107,7 @@ export function DashboardPage() {
     <section class="dashboard">
       <CardsArea
         cards={loaded.cards}
+        failure={loaded.failure}
         badges={loaded.badges}
         currency={loaded.currency}
         segment={segment}
@@ -114,66 +125,74 @@ export function DashboardPage() {
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
         onChanged={loaded.reload}
-        onAddCard={() => {
-          setForm(NEW_CARD_DEFAULTS);
-          openHost('new-account');
-        }}
+        onAddCard={() => setHost({ mode: 'new-account' })}
       />
       <DashboardTabs />
       <DashboardRail onAction={railAction} />
-      <DashboardDialogHost mode={hostMode} onClose={closeHost}>
-        {(hostMode === 'income' || hostMode === 'expense') && (
+      <DashboardDialogHost open={host !== null} onClose={closeHost}>
+        {(host?.mode === 'income' || host?.mode === 'expense') && (
           <TransactionDialog
-            type={hostMode}
-            form={entries.entry}
-            update={entries.updateEntry}
+            type={host.mode}
+            initial={host.entry}
             cards={loaded.cards}
             home={loaded.currency}
             lists={entryLists}
-            message={hostMessage}
-            onMessage={setHostMessage}
             onSaved={(saved) => {
               closeHost();
               entries.entrySaved(saved);
             }}
           />
         )}
-        {hostMode === 'transfer' && (
+        {host?.mode === 'transfer' && (
           <TransferDialog
-            form={entries.transfer}
-            patch={entries.patchTransfer}
+            initial={host.transfer}
             cards={loaded.cards}
-            message={hostMessage}
-            onMessage={setHostMessage}
             onSaved={(edited) => {
               closeHost();
               entries.transferSaved(edited);
             }}
           />
         )}
-        {hostMode === 'new-account' && <NewAccountDialog
-          form={form}
-          patch={(change) => setForm((f) => ({ ...f, ...change }))}
-          lists={lists.lists}
-          message={hostMessage}
-          onMessage={setHostMessage}
-          onSaveColor={lists.saveColor}
-          onRemoveColor={lists.removeColor}
-          onCreated={() => {
-            setForm(NEW_CARD_DEFAULTS);
-            closeHost();
-            loaded.reload();
-            showToast('Card added');
-          }}
-        />}
+        {host?.mode === 'new-account' && (
+          <NewAccountDialog
+            lists={lists.lists}
+            onSaveColor={lists.saveColor}
+            onRemoveColor={lists.removeColor}
+            onCreated={() => {
+              closeHost();
+              loaded.reload();
+              showToast('Card added');
+            }}
+          />
+        )}
       </DashboardDialogHost>
-      {storesOpen && (
-        <ManageStores
-          lists={entryLists}
-          onRemoved={entries.clearStore}
-          onClose={() => setStoresOpen(false)}
+      {newGoalOpen && (
+        <GoalDialog
+          layout="dashboard"
+          goal={null}
+          cards={loaded.cards}
+          // The dashboard lists no goals of its own to read again.
+          onSaved={() => undefined}
+          onClose={() => setNewGoalOpen(false)}
         />
       )}
+      {assetDay !== null && (
+        <AssetQuickAddDialog
+          today={assetDay}
+          cards={loaded.cards}
+          onSaved={() => setAssetDay(null)}
+          onClose={() => setAssetDay(null)}
+        />
+      )}
+      {policyOpen && (
+        <NewPolicyDialog
+          onClose={() => {
+            setPolicyOpen(false);
+            loaded.reload();
+          }}
+        />
+      )}
+      {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
       {deleteTarget && (
         <DeleteConfirmDialog

@@ -6,9 +6,12 @@ export type RailActionId =
   | 'income'
   | 'expense'
   | 'transfer'
+  | 'new-goal'
+  | 'new-asset'
   | 'manage-stores'
   | 'manage-types'
-  | 'manage-purposes';
+  | 'manage-purposes'
+  | 'new-policy';
 
 interface RailAction {
   id: RailActionId;
@@ -21,12 +24,15 @@ const RAIL_GROUPS: readonly (readonly RailAction[])[] = [
     { id: 'income', label: 'New Income', icon: 'arrowUp' },
     { id: 'expense', label: 'New Expense', icon: 'arrowDown' },
     { id: 'transfer', label: 'Transfer', icon: 'arrowRight' },
+    { id: 'new-goal', label: 'New Goal', icon: 'goals' },
+    { id: 'new-asset', label: 'New Asset', icon: 'assets' },
   ],
   [
     { id: 'manage-stores', label: 'Manage Stores', icon: 'store' },
     { id: 'manage-types', label: 'Manage Card Types', icon: 'tag' },
     { id: 'manage-purposes', label: 'Manage Purposes', icon: 'list' },
   ],
+  [{ id: 'new-policy', label: 'New Policy', icon: 'insurance' }],
 ];
 
 export function DashboardRail(props: { onAction: (id: RailActionId) => void }) {

@@ -1,20 +1,17 @@
 // "New Card / Account": the form of a new card inside the dashboard's dialog host. The core
 // checks the fields as typed and writes the card with all its details at once; a failed check
 // shows its message, a failed save "Couldn't save: <message>", and the form stays as it is.
+// The form lives here and opens with its defaults, so typing renders only this dialog.
 import { useState } from 'preact/hooks';
 import { createCard } from '../../lib/cardEditing';
 import { showToast } from '../../lib/toast';
 import type { CustomCardLists, NewCardFields } from '../../lib/types';
 import { ColorRow } from './ColorRow';
 import { NewCardDetails } from './NewCardDetails';
-import type { NewCardPatch } from './newCardForm';
+import { NEW_CARD_DEFAULTS, type NewCardPatch } from './newCardForm';
 
 export interface NewAccountProps {
-  form: NewCardFields;
-  patch: NewCardPatch;
   lists: CustomCardLists;
-  message: string;
-  onMessage: (message: string) => void;
   onSaveColor: (color: string) => void;
   onRemoveColor: (color: string) => void;
   onCreated: () => void;
@@ -43,19 +40,22 @@ function SegmentButtons(props: { segment: string; patch: NewCardPatch }) {
 }
 
 export function NewAccountDialog(props: NewAccountProps) {
-  const { form, patch, lists } = props;
+  const { lists } = props;
+  const [form, setForm] = useState<NewCardFields>(NEW_CARD_DEFAULTS);
+  const [message, setMessage] = useState('');
   const [saving, setSaving] = useState(false);
+  const patch: NewCardPatch = (change) => setForm((now) => ({ ...now, ...change }));
 
   async function submit() {
     if (saving) return;
-    props.onMessage('');
+    setMessage('');
     setSaving(true);
     try {
       const checkMessage = await createCard(form);
-      if (checkMessage) props.onMessage(checkMessage);
+      if (checkMessage) setMessage(checkMessage);
       else props.onCreated();
     } catch (refusal) {
-      props.onMessage(`Couldn't save: ${String(refusal)}`);
+      setMessage(`Couldn't save: ${String(refusal)}`);
       showToast('Failed to add card', 'error');
     } finally {
       setSaving(false);
@@ -117,9 +117,9 @@ export function NewAccountDialog(props: NewAccountProps) {
         onSave={props.onSaveColor}
         onRemoveSaved={props.onRemoveColor}
       />
-      {props.message && (
+      {message && (
         <p class="host-message" role="alert">
-          {props.message}
+          {message}
         </p>
       )}
       <button type="submit" class="dash-primary" disabled={saving}>

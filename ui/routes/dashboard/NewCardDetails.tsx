@@ -1,13 +1,19 @@
 // The new-card form's fields after the segment: the wallet's loyalty, the starting balance, the
 // overdraft (checking and credit), the credit terms (credit) and the spending limit.
-import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { DecimalField } from '../../components/DecimalField';
 import type { NewCardFields } from '../../lib/types';
 import type { NewCardPatch } from './newCardForm';
 
 type DecimalKey =
-  'pointsBalance' | 'startingBalance' | 'creditLimit' | 'minPayment' | 'spendingLimit';
+  | 'pointsBalance'
+  | 'startingBalance'
+  | 'overdraftLimit'
+  | 'creditLimit'
+  | 'minPayment'
+  | 'spendingLimit';
 
-function DecimalField(props: {
+// One of the form's number fields, as the shared money field.
+function CardNumber(props: {
   form: NewCardFields;
   patch: NewCardPatch;
   field: DecimalKey;
@@ -16,18 +22,13 @@ function DecimalField(props: {
   title?: string;
 }) {
   return (
-    <input
-      type="text"
-      inputMode="decimal"
+    <DecimalField
       class="dash-field"
+      label={props.label ?? props.placeholder}
       placeholder={props.placeholder}
-      aria-label={props.label ?? props.placeholder}
       title={props.title}
       value={props.form[props.field]}
-      onInput={(event) => {
-        sanitizeDecimalInput(event);
-        props.patch({ [props.field]: event.currentTarget.value });
-      }}
+      onChange={(value) => props.patch({ [props.field]: value })}
     />
   );
 }
@@ -58,7 +59,7 @@ function WalletFields(props: { form: NewCardFields; patch: NewCardPatch }) {
         onInput={(event) => patch({ loyaltyProgram: event.currentTarget.value })}
       />
       <div class="field-pair">
-        <DecimalField {...props} field="pointsBalance" placeholder="Points balance (optional)" />
+        <CardNumber {...props} field="pointsBalance" placeholder="Points balance (optional)" />
         <DateField
           value={form.pointsExpiry}
           label="Points expiry date (optional)"
@@ -74,7 +75,7 @@ function CreditFields(props: { form: NewCardFields; patch: NewCardPatch }) {
     <div class="field-triple">
       <label>
         <span>Credit Limit</span>
-        <DecimalField
+        <CardNumber
           {...props}
           field="creditLimit"
           placeholder="e.g. 50000"
@@ -83,7 +84,7 @@ function CreditFields(props: { form: NewCardFields; patch: NewCardPatch }) {
       </label>
       <label>
         <span>Min Payment</span>
-        <DecimalField {...props} field="minPayment" placeholder="e.g. 500" label="Min Payment" />
+        <CardNumber {...props} field="minPayment" placeholder="e.g. 500" label="Min Payment" />
       </label>
       <label>
         <span>Due Date</span>
@@ -102,7 +103,7 @@ export function NewCardDetails(props: { form: NewCardFields; patch: NewCardPatch
   return (
     <>
       {form.type === 'wallet' && <WalletFields form={form} patch={patch} />}
-      <DecimalField
+      <CardNumber
         {...props}
         field="startingBalance"
         placeholder="Starting balance (optional)"
@@ -110,16 +111,7 @@ export function NewCardDetails(props: { form: NewCardFields; patch: NewCardPatch
       />
       {(form.type === 'checking' || form.type === 'credit') && (
         <div class="field-group">
-          <input
-            type="number"
-            min="0"
-            step="0.01"
-            class="dash-field"
-            placeholder="Overdraft Limit (optional)"
-            aria-label="Overdraft Limit (optional)"
-            value={form.overdraftLimit}
-            onInput={(event) => patch({ overdraftLimit: event.currentTarget.value })}
-          />
+          <CardNumber {...props} field="overdraftLimit" placeholder="Overdraft Limit (optional)" />
           <p class="field-hint">
             How much can this account go negative? Leave blank for no overdraft.
           </p>
@@ -129,7 +121,7 @@ export function NewCardDetails(props: { form: NewCardFields; patch: NewCardPatch
       <div class="field-group">
         <label>
           <span>Spending Limit (optional)</span>
-          <DecimalField
+          <CardNumber
             {...props}
             field="spendingLimit"
             placeholder="Monthly spending cap"

@@ -1,5 +1,4 @@
-// The "New Card / Account" form as the dashboard's host keeps it; the form reset brings back
-// these defaults.
+// The "New Card / Account" form's defaults, which it opens with.
 import { DEFAULT_CARD_COLOR } from '../../lib/cardColors';
 import type { NewCardFields } from '../../lib/types';
 

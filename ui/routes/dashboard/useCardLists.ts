@@ -23,10 +23,8 @@ const NONE: CustomCardLists = {
 };
 
 export interface CardListEvents {
-  // After a type left the list: the new-card form lets go of it.
-  onTypeRemoved: (type: string) => void;
   // After a purpose left the list and the cards that had it lost it.
-  onPurposeRemoved: (purpose: string, clearedCardIds: number[]) => void;
+  onPurposeRemoved: (clearedCardIds: number[]) => void;
 }
 
 // The answer of a change, or undefined once its refusal has been reported.
@@ -70,9 +68,7 @@ export function useCardLists(events: CardListEvents) {
       const removed = await apply(() =>
         removeCustomAccountType(name).then((accountTypes) => ({ accountTypes })),
       );
-      if (!removed) return;
-      events.onTypeRemoved(name);
-      showToast('Account type removed');
+      if (removed) showToast('Account type removed');
     },
     addPurpose: (name: string) =>
       apply(() => addCustomAccountPurpose(name).then((purposes) => ({ purposes }))),
@@ -82,7 +78,7 @@ export function useCardLists(events: CardListEvents) {
       const { clearedCardIds, ...purposes } = removal;
       answered.current = true;
       setLists((before) => ({ ...before, purposes }));
-      events.onPurposeRemoved(name, clearedCardIds);
+      events.onPurposeRemoved(clearedCardIds);
       showToast('Purpose removed');
     },
     saveColor: (color: string) =>

@@ -1,10 +1,12 @@
 // The dashboard's cards with their badges and the home currency. The reload reads them again;
-// when reloads overlap only the latest one applies what it read, and a failed read keeps what
-// the page shows.
+// when reloads overlap only the latest one applies what it read. A failed read keeps what the
+// page shows; before anything was shown, the failure is shown instead.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { listCardBadges } from '../../lib/cardEditing';
 import { currencyCode } from '../../lib/data';
 import { listAccountsWithBalances } from '../../lib/ledger';
+import { loadFailureText } from '../../lib/refusal';
+import { showToast } from '../../lib/toast';
 import type { AccountWithBalance, CardBadges } from '../../lib/types';
 
 export interface DashboardCards {
@@ -17,6 +19,8 @@ const EMPTY: DashboardCards = { currency: 'ZAR', cards: [], badges: new Map() };
 
 export function useDashboardCards() {
   const [loaded, setLoaded] = useState(EMPTY);
+  const [failure, setFailure] = useState<string | null>(null);
+  const shown = useRef(false);
   const generation = useRef(0);
 
   const reload = useCallback(async () => {
@@ -28,9 +32,14 @@ export function useDashboardCards() {
         listCardBadges(),
       ]);
       if (run !== generation.current) return;
+      shown.current = true;
+      setFailure(null);
       setLoaded({ currency, cards, badges: new Map(badges.map((b) => [b.id, b])) });
     } catch (refusal) {
-      console.error(String(refusal));
+      if (run !== generation.current) return;
+      const text = loadFailureText('cards', refusal);
+      if (shown.current) showToast(text, 'error');
+      else setFailure(text);
     }
   }, []);
 
@@ -45,5 +54,5 @@ export function useDashboardCards() {
     [],
   );
 
-  return { ...loaded, reload, updateCards };
+  return { ...loaded, failure, reload, updateCards };
 }

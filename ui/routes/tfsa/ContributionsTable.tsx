@@ -1,20 +1,14 @@
 // "All Contributions": every contribution as loaded (latest date first), each deleted at once by
 // its button, and "Clear All" behind a confirmation.
 import { useState } from 'preact/hooks';
-import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { ConfirmDialog } from '../../components/ConfirmDialog';
+import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
 import { deleteAllTfsaContributions, deleteTfsaContribution } from '../../lib/planning';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { TfsaContributionRow, TfsaOverview } from '../../lib/types';
-
-const CONFIRM_LOOK: ConfirmLook = {
-  panel: 'plan-confirm',
-  actions: 'plan-dialog-actions',
-  cancel: 'action-button',
-  confirm: 'action-button danger',
-};
 
 const contributions = (count: number) => (count === 1 ? 'contribution' : 'contributions');
 
@@ -111,7 +105,7 @@ export function ContributionsTable(props: {
           title="Clear all TFSA contributions?"
           text={`This will permanently delete ${rows.length} ${contributions(rows.length)} (${total} total). This cannot be undone.`}
           confirmLabel="Clear All"
-          look={CONFIRM_LOOK}
+          look={PLAN_CONFIRM_LOOK}
           closeOnEscape
           onConfirm={clearAll}
           onClose={() => setConfirming(false)}

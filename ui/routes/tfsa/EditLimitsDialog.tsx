@@ -5,12 +5,11 @@ import { DecimalField } from '../../components/DecimalField';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { SaveButton } from '../../components/SaveButton';
 import { formatMoney } from '../../lib/money';
+import { fieldText } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
 import { saveTfsaLimits } from '../../lib/tfsa';
 import { showToast } from '../../lib/toast';
 import type { TfsaOverview } from '../../lib/types';
-
-const fieldText = (limit: number | null) => (limit === null ? '' : String(limit));
 
 export function EditLimitsDialog(props: {
   overview: TfsaOverview;

@@ -1,20 +1,28 @@
-// A tool's saved scenarios under its form: each name loads it, "Remove" deletes it at once.
+// A tool's saved list under its form: each entry's name (click to load), an optional line of
+// what it holds, and "Remove", which deletes it at once.
+import type { ComponentChildren } from 'preact';
 import type { SavedScenario } from '../../lib/tools';
 
 export function SavedScenarios(props: {
   list: readonly SavedScenario[];
+  heading?: string;
+  // The stored name, or the label a comparison is saved under.
+  title?: (record: SavedScenario) => string;
+  detail?: (record: SavedScenario) => ComponentChildren;
   onLoad: (record: SavedScenario) => void;
   onRemove: (record: SavedScenario) => void;
 }) {
   if (props.list.length === 0) return null;
+  const title = props.title ?? ((record: SavedScenario) => String(record.name ?? ''));
   return (
     <div class="tool-saved">
-      <h3 class="section-label">Saved</h3>
+      <h3 class="section-label">{props.heading ?? 'Saved'}</h3>
       <ul>
         {props.list.map((record) => (
           <li key={record.id}>
             <button type="button" class="tool-saved-name" onClick={() => props.onLoad(record)}>
-              {String(record.name ?? '')}
+              {title(record)}
+              {props.detail && <small class="tool-saved-detail">{props.detail(record)}</small>}
             </button>
             <button type="button" class="tool-remove" onClick={() => props.onRemove(record)}>
               Remove

@@ -3,6 +3,7 @@ import type { TaxForm, TaxYearChoices } from '../../lib/tools';
 import { HelpBox } from './HelpBox';
 import { PAYSLIP_STEPS } from './taxTexts';
 import { deductionCap, deductionPercent } from './taxYearFigures';
+import { ToolSwitch } from './ToolChoices';
 import { ToolField } from './ToolField';
 import type { TaxEstimator } from './useTaxEstimator';
 
@@ -87,15 +88,11 @@ export function TaxDetails(props: {
           ))}
         </select>
       </label>
-      <label class="tool-switch">
-        <input
-          type="checkbox"
-          role="switch"
-          checked={form.medical}
-          onChange={(event) => tax.set('medical', event.currentTarget.checked)}
-        />
-        On a medical aid scheme
-      </label>
+      <ToolSwitch
+        label="On a medical aid scheme"
+        on={form.medical}
+        onChange={(on) => tax.set('medical', on)}
+      />
       {form.medical && (
         <label class="tool-field">
           <span>Members covered (you + dependants)</span>

@@ -8,6 +8,11 @@ import { currencyCode } from '../../lib/data';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { type TaxYearChoices, taxYearChoices } from '../../lib/tools';
+import { CompareTool } from './CompareTool';
+import { ConverterTool } from './ConverterTool';
+import { CreditScoreTool } from './CreditScoreTool';
+import { GrowthTool } from './GrowthTool';
+import { ImportDutyTool } from './ImportDutyTool';
 import { InstallmentTool } from './InstallmentTool';
 import { LoanTool } from './LoanTool';
 import { MortgageTool } from './MortgageTool';
@@ -18,7 +23,10 @@ import { TOOL_TABS, type ToolTab } from './toolTabs';
 import { toolsGuideSections, toolsGuideTip } from './toolsGuide';
 import { useScenarios } from './useScenarios';
 import { VatTool } from './VatTool';
+import { WalletTool } from './WalletTool';
 import './tools.css';
+import './tools-comparisons.css';
+import './tools-credit-wallet.css';
 
 export function ToolsPage() {
   const [tab, setTab] = useState<ToolTab>(TOOL_TABS[0].id);
@@ -31,14 +39,20 @@ export function ToolsPage() {
     taxYearChoices().then(setChoices, (refusal) => showToast(refusalText(refusal), 'error'));
   }, []);
 
-  const views: Partial<Record<ToolTab, ComponentChildren>> = {
+  const views: Record<ToolTab, ComponentChildren> = {
     installment: <InstallmentTool store={store} currency={currency} />,
+    currency: <ConverterTool />,
     tax: <TaxEstimatorTool choices={choices} />,
+    compare: <CompareTool store={store} currency={currency} />,
+    'account-growth': <GrowthTool store={store} currency={currency} />,
     vat: <VatTool currency={currency} />,
     mortgage: <MortgageTool store={store} currency={currency} />,
     'rent-vs-buy': <RentVsBuyTool store={store} currency={currency} />,
     retirement: <RetirementTool store={store} currency={currency} />,
     loan: <LoanTool store={store} currency={currency} />,
+    'import-duty': <ImportDutyTool store={store} currency={currency} />,
+    'credit-score': <CreditScoreTool />,
+    wallet: <WalletTool active={tab === 'wallet'} />,
   };
   const guideYear = choices?.years.find((year) => year.key === choices.selected);
 
@@ -71,7 +85,7 @@ export function ToolsPage() {
           aria-labelledby={`tool-tab-${id}`}
           hidden={tab !== id}
         >
-          {views[id] ?? <p class="tool-placeholder">This tool is not available yet.</p>}
+          {views[id]}
         </div>
       ))}
       {guideYear && (

@@ -1,11 +1,13 @@
-// The form of a tool that keeps saved scenarios: its fields as typed, the form's message, and
-// save, load, remove and clear as every such tool has them.
+// The form of a tool that keeps saved scenarios: its fields as typed (and its switches), the
+// form's message, and save, load, remove and clear as every such tool has them.
 import { useState } from 'preact/hooks';
 import { showToast } from '../../lib/toast';
-import type { SavedScenario, ScenarioTool, ToolFields } from '../../lib/tools';
+import type { SavedScenario, ScenarioTool } from '../../lib/tools';
 import type { ScenarioStore } from './useScenarios';
 
-export interface ScenarioFormConfig<F extends ToolFields> {
+type FormFields = Record<string, string | boolean>;
+
+export interface ScenarioFormConfig<F extends FormFields> {
   blank: F; // every field, `name` included, as Clear leaves it
   // Fields that load a stored 0 as an empty field (the optional amounts).
   optional: readonly (keyof F)[];
@@ -15,7 +17,7 @@ export interface ScenarioFormConfig<F extends ToolFields> {
   deletedToast: string;
 }
 
-export function useScenarioForm<F extends ToolFields>(
+export function useScenarioForm<F extends FormFields>(
   store: ScenarioStore,
   tool: ScenarioTool,
   config: ScenarioFormConfig<F>,
@@ -24,8 +26,10 @@ export function useScenarioForm<F extends ToolFields>(
   const [message, setMessage] = useState('');
   const [saving, setSaving] = useState(false);
 
-  const set = (key: keyof F) => (value: string) =>
-    setFields((current) => ({ ...current, [key]: value }));
+  const set =
+    <K extends keyof F>(key: K) =>
+    (value: F[K]) =>
+      setFields((current) => ({ ...current, [key]: value }));
 
   async function save() {
     setMessage('');
@@ -47,6 +51,8 @@ export function useScenarioForm<F extends ToolFields>(
       if (key === 'name' && !config.keepsName) continue;
       const value = record[key];
       if (value === undefined || value === null) next[key] = config.blank[key];
+      else if (typeof config.blank[key] === 'boolean')
+        next[key] = (value === true) as F[typeof key];
       else if (value === 0 && config.optional.includes(key)) next[key] = '' as F[typeof key];
       else next[key] = String(value) as F[typeof key];
     }

@@ -10,7 +10,7 @@ import {
   type ScenarioLists,
   type ScenarioSaved,
   type ScenarioTool,
-  type ToolFields,
+  type ScenarioFields,
   deleteScenario,
   listScenarios,
   saveScenario,
@@ -30,7 +30,7 @@ const NO_LISTS: ScenarioLists = {
 export interface ScenarioStore {
   lists: ScenarioLists;
   // The core's answer, or null when the write failed (already reported).
-  save: (tool: ScenarioTool, fields: ToolFields) => Promise<ScenarioSaved | null>;
+  save: (tool: ScenarioTool, fields: ScenarioFields) => Promise<ScenarioSaved | null>;
   // True once the record is gone.
   remove: (tool: ScenarioTool, id: number) => Promise<boolean>;
 }
@@ -59,7 +59,7 @@ export function useScenarios(): ScenarioStore {
     await reload();
   }
 
-  async function save(tool: ScenarioTool, fields: ToolFields) {
+  async function save(tool: ScenarioTool, fields: ScenarioFields) {
     try {
       const answer = await saveScenario(tool, fields);
       replace(tool, answer.list);

@@ -1,10 +1,10 @@
 // The seven filters and the search.
-import type { AccountWithBalance } from '../../lib/types';
+import type { Account } from '../../lib/types';
 import { type Filters, filtersActive, ALL_FILTERS } from './transactionsView';
 
 export interface FilterBarProps {
   filters: Filters;
-  cards: AccountWithBalance[];
+  cards: Account[];
   categories: string[];
   stores: string[];
   title: (text: string) => string;

@@ -14,7 +14,12 @@ import {
   mergeStores,
 } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
-import { PAYMENT_METHODS, submitTransactionEntry } from '../../lib/transactionEntry';
+import type { TransactionEntryArgs } from '../../lib/commands';
+import {
+  checkTransactionEntry,
+  PAYMENT_METHODS,
+  submitTransactionEntry,
+} from '../../lib/transactionEntry';
 import type { Transaction } from '../../lib/types';
 import { DocumentsBlock } from './DocumentsBlock';
 import type { Register } from './useRegister';
@@ -62,23 +67,6 @@ function fill(row: Transaction, home: string): Fields {
     payment: row.payment_method ?? '',
     store: row.store ?? '',
   };
-}
-
-function figure(text: string): number {
-  const value = Number(text);
-  return text.trim() === '' || !Number.isFinite(value) ? 0 : value;
-}
-
-// The first failed check's text, in the order the user meets them.
-function check(fields: Fields): string | null {
-  if (fields.description.trim() === '') return 'Description required.';
-  if (fields.date === '') return 'Date is required.';
-  const amount = Number(fields.amount);
-  if (fields.amount.trim() === '' || !Number.isFinite(amount) || amount <= 0)
-    return 'Enter an amount greater than 0.';
-  if (fields.breakdown && figure(fields.tax) + figure(fields.shipping) > amount)
-    return "Tax + shipping can't be more than the total amount.";
-  return null;
 }
 
 export function InlineTransactionEditor(props: EditorProps) {
@@ -144,34 +132,33 @@ export function InlineTransactionEditor(props: EditorProps) {
   async function save() {
     setError('');
     setSaving(true);
-    const result = await submitTransactionEntry(
-      {
-        id: row.id,
-        type: fields.type,
-        description: fields.description,
-        date: fields.date,
-        amount: fields.amount,
-        category: fields.category === '' ? 'Other' : fields.category,
-        accountId: fields.card === '' ? null : Number(fields.card),
-        paymentMethod: fields.payment === '' ? null : fields.payment,
-        currency: fields.currency,
-        store: fields.store === '' ? null : fields.store,
-        quantity: fields.quantity,
-        lineNote: fields.lineNote,
-        isAtm: row.is_atm,
-        isFee: row.is_fee,
-        breakdown: fields.breakdown,
-        tax: fields.tax,
-        shipping: fields.shipping,
-        pointsUsed: row.points_used,
-      },
-      {
-        home,
-        storedCurrency: row.original_currency,
-        check: () => check(fields),
-        onConverting: setConverting,
-      },
-    );
+    const entry: TransactionEntryArgs = {
+      form: 'register',
+      id: row.id,
+      type: fields.type,
+      description: fields.description,
+      date: fields.date,
+      amount: fields.amount,
+      category: fields.category === '' ? 'Other' : fields.category,
+      accountId: fields.card === '' ? null : Number(fields.card),
+      paymentMethod: fields.payment === '' ? null : fields.payment,
+      currency: fields.currency,
+      store: fields.store === '' ? null : fields.store,
+      quantity: fields.quantity,
+      lineNote: fields.lineNote,
+      isAtm: row.is_atm,
+      isFee: row.is_fee,
+      breakdown: fields.breakdown,
+      tax: fields.tax,
+      shipping: fields.shipping,
+      pointsUsed: row.points_used,
+    };
+    const result = await submitTransactionEntry(entry, {
+      home,
+      storedCurrency: row.original_currency,
+      check: () => checkTransactionEntry(entry),
+      onConverting: setConverting,
+    });
     setSaving(false);
     if (result.outcome !== 'saved') {
       setError(result.message);

@@ -1,6 +1,6 @@
 // One register row with its breakdown and currency panels.
 import { formatMoney } from '../../lib/money';
-import type { AccountWithBalance, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 import { shortDate } from './transactionsView';
 
 export type Panel = 'breakdown' | 'currency';
@@ -8,7 +8,7 @@ export type Panel = 'breakdown' | 'currency';
 export interface RowProps {
   row: Transaction;
   currency: string;
-  card: AccountWithBalance | undefined;
+  card: Account | undefined;
   title: (text: string) => string;
   hasDocuments: boolean;
   selected: boolean;
@@ -36,6 +36,9 @@ export function TransactionRow(props: RowProps) {
   const magnitude = Math.abs(row.amount);
   const hasBreakdown = row.tax_amount > 0 || row.shipping_amount > 0;
   const foreign = row.original_currency !== null && row.original_currency !== currency;
+  const category = row.category === null ? '' : props.title(row.category);
+  const cardName = card ? props.title(card.name) : '—';
+  const amount = signed(row.amount, currency);
   return (
     <>
       <tr class={props.selected ? 'tx-row tx-selected' : 'tx-row'} data-id={row.id}>
@@ -50,7 +53,9 @@ export function TransactionRow(props: RowProps) {
         <td class="tx-date">{shortDate(row.date)}</td>
         <td>
           <span class="tx-description">
-          {row.description}
+          <span class="tx-text" title={row.description}>
+            {row.description}
+          </span>
           {props.hasDocuments && (
             <span class="tx-clip" title="Has attached documents">
               <svg viewBox="0 0 24 24" aria-hidden="true">
@@ -81,14 +86,16 @@ export function TransactionRow(props: RowProps) {
           )}
           </span>
         </td>
-        <td>{row.category === null ? '' : props.title(row.category)}</td>
-        <td class="tx-card">
+        <td class="tx-text" title={category}>
+          {category}
+        </td>
+        <td class="tx-card tx-text" title={cardName}>
           <span class="tx-dot" style={{ background: card?.color ?? '#888' }} />
-          {card ? props.title(card.name) : '—'}
+          {cardName}
         </td>
         <td>{row.payment_method ?? '—'}</td>
-        <td class={`tx-amount ${amountClass(row, props.recurring)}`}>
-          {signed(row.amount, currency)}
+        <td class={`tx-amount ${amountClass(row, props.recurring)}`} title={amount}>
+          {amount}
         </td>
         <td class="tx-actions">
           <button type="button" onClick={props.onEdit}>

@@ -4,6 +4,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
+import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../lib/activity';
 import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
@@ -36,8 +37,22 @@ const CONFIRM_LOOK: ConfirmLook = {
   confirm: 'tx-danger',
 };
 
+// The sum of the filter result; a dash while it means nothing (transfers, nothing loaded). Rows
+// stored before amounts were bounded can sum beyond any number, which is said rather than shown
+// as infinity.
+function FilteredTotal(props: { total: number | null; currency: string }) {
+  const { total } = props;
+  if (total === null) return <strong>—</strong>;
+  if (!Number.isFinite(total)) return <strong class="tx-negative">Too large to show</strong>;
+  return (
+    <strong class={total >= 0 ? 'tx-positive' : 'tx-negative'}>
+      {(total >= 0 ? '+' : '-') + formatMoney(Math.abs(total), props.currency)}
+    </strong>
+  );
+}
+
 export function TransactionsPage() {
-  const { register, loading, load, reloadLists } = useRegister();
+  const { register, loading, failure, load, reloadLists } = useRegister();
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
   const [visible, setVisible] = useState(TRANSACTIONS_PAGE_SIZE);
   const [selection, setSelection] = useState<Set<number>>(new Set());
@@ -140,6 +155,7 @@ export function TransactionsPage() {
 
   function body() {
     if (loading) return <p class="tx-empty">Loading...</p>;
+    if (failure) return <LoadFailure text={failure} />;
     if (register.rows.length === 0)
       return <p class="tx-empty">No transactions yet. Add one from the Dashboard.</p>;
     if (filtered.length === 0) return <p class="tx-empty">No transactions match these filters.</p>;
@@ -206,13 +222,10 @@ export function TransactionsPage() {
         </div>
         <div class="tx-total">
           <span>Filtered Total</span>
-          {filters.type === 'transfer' ? (
-            <strong>—</strong>
-          ) : (
-            <strong class={total >= 0 ? 'tx-positive' : 'tx-negative'}>
-              {(total >= 0 ? '+' : '-') + formatMoney(Math.abs(total), register.currency)}
-            </strong>
-          )}
+          <FilteredTotal
+            total={filters.type === 'transfer' || failure ? null : total}
+            currency={register.currency}
+          />
         </div>
         <button
           type="button"

@@ -3,14 +3,15 @@ import { useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { updateTransfer } from '../../lib/ledger';
+import { parsePositiveAmount } from '../../lib/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 
 export interface TransferEditProps {
   row: Transaction;
   rows: Transaction[];
-  cards: AccountWithBalance[];
+  cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
 }
@@ -25,6 +26,20 @@ function legCard(props: TransferEditProps, negative: boolean): string {
   return leg === undefined || leg.account_id === null ? '' : String(leg.account_id);
 }
 
+// The amount once the checks pass, or the first failed check's message; the core reads the
+// amount (an amount beyond its bound is refused with its own text).
+async function checked(amount: string, from: string, to: string): Promise<number | string> {
+  let value: number | null;
+  try {
+    value = await parsePositiveAmount(amount);
+  } catch (refusal) {
+    return refusalText(refusal);
+  }
+  if (value === null) return 'Enter an amount greater than 0.';
+  if (from === '' || to === '' || from === to) return 'Choose two different accounts.';
+  return value;
+}
+
 export function TransferEditDialog(props: TransferEditProps) {
   const [from, setFrom] = useState(() => legCard(props, true));
   const [to, setTo] = useState(() => legCard(props, false));
@@ -35,10 +50,13 @@ export function TransferEditDialog(props: TransferEditProps) {
 
   async function save() {
     setError('');
-    const value = amount.trim() === '' ? 0 : Number(amount);
-    if (!Number.isFinite(value) || value <= 0) return setError('Enter an amount greater than 0.');
-    if (from === '' || to === '' || from === to) return setError('Choose two different accounts.');
     setSaving(true);
+    const value = await checked(amount, from, to);
+    if (typeof value === 'string') {
+      setError(value);
+      setSaving(false);
+      return;
+    }
     try {
       await updateTransfer(props.row.transfer_pair_id ?? '', {
         date: props.row.date,

@@ -1,6 +1,6 @@
 // The register's view over the loaded rows: filters, the search, the total and paging all run
 // in memory on the whole list, in the order of the load.
-import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
+import type { Account, RecurringTransaction, Transaction } from '../../lib/types';
 
 export const TRANSACTIONS_PAGE_SIZE = 50;
 
@@ -33,14 +33,14 @@ export function filtersActive(filters: Filters): boolean {
 }
 
 // A row without a card, or whose card is not loaded, counts as personal.
-function segmentOf(row: Transaction, cards: Map<number, AccountWithBalance>): string {
+function segmentOf(row: Transaction, cards: Map<number, Account>): string {
   const card = row.account_id === null ? undefined : cards.get(row.account_id);
   return card?.segment ?? 'personal';
 }
 
 export function filterRows(
   rows: Transaction[],
-  cards: Map<number, AccountWithBalance>,
+  cards: Map<number, Account>,
   filters: Filters,
 ): Transaction[] {
   const search = filters.search.trim() === '' ? null : filters.search.toLowerCase();

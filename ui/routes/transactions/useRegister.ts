@@ -1,9 +1,12 @@
 // The register's loaded lists: every load replaces them as a whole, and when loads overlap
-// only the newest applies its result.
+// only the newest applies its result. The cards are read without their balances, which the
+// register never shows: a balance that cannot be summed must not keep the user from the rows
+// that need correcting. A first load that fails leaves the failure to show in
+// place of the lists; a later one keeps the lists shown.
 import { useRef, useState } from 'preact/hooks';
 import { attachmentMarks } from '../../lib/attachments';
 import { currencyCode, getSetting } from '../../lib/data';
-import { listAccountsWithBalances, listTransactions } from '../../lib/ledger';
+import { listAccounts, listTransactions } from '../../lib/ledger';
 import { listRecurring } from '../../lib/recurring';
 import {
   CUSTOM_CATEGORIES_KEY,
@@ -11,14 +14,14 @@ import {
   parseStringList,
   titleCase,
 } from '../../lib/referenceLists';
-import { refusalText } from '../../lib/refusal';
+import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, RecurringTransaction, Transaction } from '../../lib/types';
+import type { Account, RecurringTransaction, Transaction } from '../../lib/types';
 
 export interface Register {
   currency: string;
   rows: Transaction[];
-  cards: AccountWithBalance[];
+  cards: Account[];
   customCategories: string[];
   customStores: string[];
   recurring: RecurringTransaction[];
@@ -38,7 +41,7 @@ const EMPTY: Register = {
   titles: new Map(),
 };
 
-async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
+async function titlesOf(rows: Transaction[], cards: Account[]) {
   const names = new Set<string>();
   for (const row of rows) {
     if (row.category !== null) names.add(row.category);
@@ -54,6 +57,8 @@ async function titlesOf(rows: Transaction[], cards: AccountWithBalance[]) {
 export function useRegister() {
   const [register, setRegister] = useState<Register>(EMPTY);
   const [loading, setLoading] = useState(true);
+  const [failure, setFailure] = useState<string | null>(null);
+  const loaded = useRef(false);
   const latest = useRef(0);
 
   async function load() {
@@ -62,7 +67,7 @@ export function useRegister() {
       const [currency, rows, cards, categoriesText, storesText, recurring] = await Promise.all([
         currencyCode(),
         listTransactions(),
-        listAccountsWithBalances(),
+        listAccounts(),
         getSetting(CUSTOM_CATEGORIES_KEY),
         getSetting(CUSTOM_STORES_KEY),
         listRecurring(),
@@ -75,6 +80,8 @@ export function useRegister() {
       if (mine !== latest.current) return;
       const marks = await attachmentMarks().catch(() => [] as number[]);
       if (mine !== latest.current) return;
+      loaded.current = true;
+      setFailure(null);
       setRegister({
         currency,
         rows,
@@ -88,8 +95,10 @@ export function useRegister() {
       setLoading(false);
     } catch (error) {
       if (mine !== latest.current) return;
+      const text = loadFailureText('transactions', error);
       setLoading(false);
-      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
+      if (!loaded.current) setFailure(text);
+      showToast(text, 'error');
     }
   }
 
@@ -103,9 +112,9 @@ export function useRegister() {
       ]);
       setRegister((held) => ({ ...held, customCategories, customStores }));
     } catch (error) {
-      showToast(`Failed to load transactions: ${refusalText(error)}`, 'error');
+      showToast(loadFailureText('transactions', error), 'error');
     }
   }
 
-  return { register, loading, load, reloadLists };
+  return { register, loading, failure, load, reloadLists };
 }

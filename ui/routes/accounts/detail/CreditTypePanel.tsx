@@ -2,7 +2,7 @@
 // now, and the payoff projection, all following the fields as they are typed.
 import { useState } from 'preact/hooks';
 import { saveInterestRate, saveMonthlyPayment } from '../../../lib/accountsPage';
-import { fieldNumber } from '../../../lib/numbers';
+import { useFieldNumber } from '../../../lib/moneyText';
 import { useSaving } from '../../../lib/saving';
 import { DecimalField } from '../../../components/DecimalField';
 import { PayoffProjection } from './PayoffProjection';
@@ -20,8 +20,8 @@ export function CreditTypePanel(props: SectionProps) {
   const [paymentMessage, setPaymentMessage] = useState('');
   const rateSaving = useSaving();
   const paymentSaving = useSaving();
-  const rate = fieldNumber(rateText);
-  const payment = fieldNumber(paymentText);
+  const rate = useFieldNumber(rateText);
+  const payment = useFieldNumber(paymentText);
 
   const saveRate = () =>
     rateSaving.run(async () => {

@@ -3,7 +3,7 @@
 import { useState } from 'preact/hooks';
 import { saveInterestRate } from '../../../lib/accountsPage';
 import { effectiveAnnualRate } from '../../../lib/calculators';
-import { fieldNumber } from '../../../lib/numbers';
+import { useFieldNumber } from '../../../lib/moneyText';
 import { useSaving } from '../../../lib/saving';
 import { useLatest } from '../../../lib/useLatest';
 import { DecimalField } from '../../../components/DecimalField';
@@ -79,7 +79,7 @@ export function InterestPanel(props: SectionProps) {
   const [frequency, setFrequency] = useState(card.compound_frequency);
   const [rateMessage, setRateMessage] = useState('');
   const { saving, run } = useSaving();
-  const rate = fieldNumber(rateText);
+  const rate = useFieldNumber(rateText);
   const rateSet = rate !== null && rate > 0;
 
   const save = () =>

@@ -2,7 +2,7 @@
 // the points overview, and the projected growth when the card has a stored rate.
 import { useState } from 'preact/hooks';
 import { saveLoyaltyInfo } from '../../../lib/accountsPage';
-import { fieldNumber } from '../../../lib/numbers';
+import { useFieldNumber } from '../../../lib/moneyText';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import { DecimalField } from '../../../components/DecimalField';
@@ -11,12 +11,8 @@ import { ProjectionRows } from './ProjectionRows';
 import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
 
-// The points field's number: 0 when empty, NaN when it is not a number.
-const pointsOf = (text: string) => fieldNumber(text) ?? 0;
-
-// The buttons step from a number; a field that holds none steps from 0.
-function stepped(text: string, step: number): string {
-  const points = pointsOf(text);
+// The buttons step from the field's number; a field that holds none steps from 0.
+function stepped(points: number, step: number): string {
   return String(Math.max(0, (Number.isFinite(points) ? points : 0) + step));
 }
 
@@ -28,6 +24,9 @@ export function WalletPanel(props: SectionProps) {
   const [conversionRate, setConversionRate] = useState(String(card.points_conversion_rate));
   const { saving, run } = useSaving();
   const storedRate = card.interest_rate;
+  // The points field's number: 0 when empty, NaN when it is not a number.
+  const pointsNumber = useFieldNumber(points) ?? 0;
+  const rateNumber = useFieldNumber(conversionRate);
 
   const save = () =>
     run(async () => {
@@ -57,7 +56,7 @@ export function WalletPanel(props: SectionProps) {
             <button
               type="button"
               class="small-button"
-              onClick={() => setPoints(stepped(points, -100))}
+              onClick={() => setPoints(stepped(pointsNumber, -100))}
             >
               -100
             </button>
@@ -70,7 +69,7 @@ export function WalletPanel(props: SectionProps) {
             <button
               type="button"
               class="small-button"
-              onClick={() => setPoints(stepped(points, 100))}
+              onClick={() => setPoints(stepped(pointsNumber, 100))}
             >
               +100
             </button>
@@ -102,9 +101,9 @@ export function WalletPanel(props: SectionProps) {
         <PointsOverview
           fields={{
             program,
-            points: pointsOf(points),
+            points: pointsNumber,
             expiry,
-            conversionRate: fieldNumber(conversionRate),
+            conversionRate: rateNumber,
           }}
           color={card.color}
           currency={currency}

@@ -1,5 +1,5 @@
-// A labelled on/off switch of the entry dialogs.
-export function EntryToggle(props: {
+// A labelled on/off switch.
+export function Toggle(props: {
   label: string;
   on: boolean;
   title?: string;
@@ -10,13 +10,13 @@ export function EntryToggle(props: {
     <button
       type="button"
       role="switch"
-      class={props.on ? 'entry-toggle is-on' : 'entry-toggle'}
+      class={props.on ? 'toggle is-on' : 'toggle'}
       aria-checked={props.on}
       aria-label={props.ariaLabel}
       title={props.title}
       onClick={props.onToggle}
     >
-      <span class="entry-toggle-knob" aria-hidden="true" />
+      <span class="toggle-knob" aria-hidden="true" />
       {props.label}
     </button>
   );

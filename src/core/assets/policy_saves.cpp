@@ -1,0 +1,62 @@
+#include "core/assets/policy_saves.h"
+
+#include "core/assets/form_fields.h"
+#include "core/assets/insurance_overview.h"
+#include "core/assets/insurance_policies.h"
+#include "core/platform/unicode_text.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/value_checks.h"
+
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+// An optional amount: fine when blank, else an amount of 0 or more.
+bool optional_amount_is_valid(const std::string& text) {
+  return is_blank_field(text) || amount_at_least_zero(text).has_value();
+}
+
+InsurancePolicyFields fields_of(Connection& db, const PolicyForm& form, double monthly) {
+  if (!is_policy_type(form.policy_type))
+    throw std::invalid_argument("Unknown policy type: " + form.policy_type);
+  require_optional_date(text_or_none(form.start_date), "Start date");
+  require_optional_date(text_or_none(form.expiry_date), "Expiry date");
+  return {.name = trim_blanks(form.name),
+          .provider = trim_blanks(form.provider),
+          .policy_number = text_or_none(form.policy_number),
+          .policy_type = form.policy_type,
+          .monthly_premium = monthly,
+          .annual_premium = number_or_none(form.annual_premium),
+          .coverage_amount = number_or_none(form.coverage_amount),
+          .start_date = text_or_none(form.start_date),
+          .expiry_date = text_or_none(form.expiry_date),
+          .beneficiary = text_or_none(form.beneficiary),
+          .notes = text_or_none(form.notes),
+          .asset_id = existing_link(db, "assets", form.asset_id)};
+}
+
+}  // namespace
+
+CheckedSave save_policy(Connection& db, const PolicyForm& form) {
+  if (trim_blanks(form.name).empty()) return {.check_message = "Name is required", .id = {}};
+  if (trim_blanks(form.provider).empty())
+    return {.check_message = "Provider is required", .id = {}};
+  std::optional<double> monthly = amount_at_least_zero(form.monthly_premium);
+  if (!monthly) return {.check_message = "Enter a valid monthly premium", .id = {}};
+  if (!optional_amount_is_valid(form.annual_premium))
+    return {.check_message = "Enter a valid annual premium", .id = {}};
+  if (!optional_amount_is_valid(form.coverage_amount))
+    return {.check_message = "Enter a valid coverage amount", .id = {}};
+  return with_transaction(db, [&] {
+    InsurancePolicyFields fields = fields_of(db, form, *monthly);
+    if (!form.id)
+      return CheckedSave{.check_message = std::nullopt,
+                         .id = create_insurance_policy(db, fields).last_insert_id};
+    if (update_insurance_policy(db, *form.id, fields).rows_affected == 0)
+      throw std::invalid_argument("This policy no longer exists.");
+    return CheckedSave{.check_message = std::nullopt, .id = form.id};
+  });
+}
+
+}  // namespace quor

@@ -1,0 +1,70 @@
+#include "core/goals/goal_saves.h"
+
+#include "core/goals/savings_goals.h"
+#include "core/money/money_text.h"
+#include "core/platform/civil_date.h"
+#include "core/platform/unicode_text.h"
+#include "core/sqlite/transaction.h"
+
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+constexpr const char* kGoalGone = "This goal no longer exists.";
+
+std::optional<std::string> checked_date(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  require_civil_date(text, "Target date");
+  return text;
+}
+
+std::optional<std::int64_t> checked_priority(std::optional<std::int64_t> priority) {
+  if (priority && (*priority < 1 || *priority > 3))
+    throw std::invalid_argument("Priority must be 1, 2 or 3.");
+  return priority;
+}
+
+void require_written(const ExecuteResult& result) {
+  if (result.rows_affected == 0) throw std::runtime_error(kGoalGone);
+}
+
+}  // namespace
+
+GoalSaved save_goal(Connection& db, const GoalForm& form) {
+  std::string name = trim_blanks(form.name);
+  if (name.empty()) return {"Give this goal a name.", std::nullopt};
+  std::optional<double> target = parse_positive_amount(form.target_amount);
+  if (!target) return {"Enter a target amount greater than 0.", std::nullopt};
+  const bool hand_kept = !form.account_id;
+  double current = 0;
+  if (hand_kept) {
+    std::optional<double> typed = form.current_amount.empty()
+                                      ? std::optional<double>(0)
+                                      : parse_money_text(form.current_amount);
+    if (!typed) return {"Current amount can't be negative.", std::nullopt};
+    current = *typed;
+  }
+  const SavingsGoalFields fields{.name = name,
+                                 .target_amount = *target,
+                                 .target_date = checked_date(form.target_date),
+                                 .account_id = form.account_id,
+                                 .goal_type = std::nullopt,
+                                 .priority = checked_priority(form.priority)};
+  return with_transaction(db, [&]() -> GoalSaved {
+    if (!form.id) return {std::nullopt, create_savings_goal(db, fields, current).last_insert_id};
+    require_written(update_savings_goal(db, *form.id, fields));
+    if (hand_kept) require_written(set_goal_manual_amount(db, *form.id, current));
+    return {std::nullopt, form.id};
+  });
+}
+
+std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
+                                              const std::string& amount) {
+  std::optional<double> value = parse_money_text(amount);
+  if (!value) return "Enter an amount of 0 or more.";
+  require_written(set_goal_manual_amount(db, id, *value));
+  return std::nullopt;
+}
+
+}  // namespace quor

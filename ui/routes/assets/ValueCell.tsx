@@ -1,0 +1,79 @@
+// The current value, updated in place: a click turns it into a field holding the value; Enter
+// asks the core to record it (a text that is no amount of 0 or more keeps the field open),
+// Escape leaves without saving. A failed write is told and keeps the field as it was.
+import { useState } from 'preact/hooks';
+import { useFocusOnOpen } from '../../components/useFocusOnOpen';
+import { updateAssetValue, type AssetRow } from '../../lib/assets';
+import { sanitizeDecimalInput } from '../../lib/decimalInput';
+import { formatMoney } from '../../lib/money';
+import { couldNotSave } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+
+function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () => Promise<void> }) {
+  const { row } = props;
+  const [text, setText] = useState(row.value_known ? String(row.current_value) : '');
+  const [saving, setSaving] = useState(false);
+  const field = useFocusOnOpen<HTMLInputElement>();
+
+  async function commit() {
+    if (saving) return;
+    setSaving(true);
+    try {
+      const update = await updateAssetValue(row.id, text);
+      if (!update.saved) return;
+      props.onDone();
+      if (update.changed) showToast('Value updated');
+      await props.onChanged();
+    } catch (refusal) {
+      couldNotSave(refusal);
+    } finally {
+      setSaving(false);
+    }
+  }
+
+  return (
+    <input
+      ref={field}
+      type="text"
+      inputMode="decimal"
+      class="field-control value-field"
+      aria-label={`Current value of ${row.name}`}
+      value={text}
+      onInput={(event) => {
+        sanitizeDecimalInput(event);
+        setText(event.currentTarget.value);
+      }}
+      onKeyDown={(event) => {
+        if (event.key === 'Enter') commit();
+        if (event.key === 'Escape') props.onDone();
+      }}
+    />
+  );
+}
+
+// `editing`: this row's value is the one field open in place (the table keeps at most one).
+export function ValueCell(props: {
+  row: AssetRow;
+  currency: string;
+  editing: boolean;
+  onEditing: (open: boolean) => void;
+  onChanged: () => Promise<void>;
+}) {
+  const { row } = props;
+  return (
+    <td class="amount">
+      {props.editing ? (
+        <ValueField row={row} onDone={() => props.onEditing(false)} onChanged={props.onChanged} />
+      ) : (
+        <button
+          type="button"
+          class="value-button"
+          title="Click to update value"
+          onClick={() => props.onEditing(true)}
+        >
+          {row.value_known ? formatMoney(row.current_value, props.currency) : '—'}
+        </button>
+      )}
+    </td>
+  );
+}

@@ -1,0 +1,64 @@
+// The inline editor of a hand-kept amount, in place of the amount: the core checks the text and
+// stores it. A failed check keeps the editor open with its message; a failed write keeps it
+// open too and is reported as "Couldn't save: <refusal>".
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { DecimalField } from '../../components/DecimalField';
+import { saveGoalProgress } from '../../lib/goals';
+import { useSaving } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import type { GoalRow } from '../../lib/types';
+
+export function AmountEditor(props: {
+  goal: GoalRow;
+  onClose: () => void;
+  onSaved: () => Promise<void>;
+}) {
+  const [text, setText] = useState(String(props.goal.manual_amount));
+  const [message, setMessage] = useState('');
+  const { saving, run } = useSaving();
+  const field = useRef<HTMLSpanElement>(null);
+
+  useEffect(() => {
+    field.current?.querySelector('input')?.focus();
+  }, []);
+
+  const save = () =>
+    run(async () => {
+      setMessage('');
+      const checkMessage = await saveGoalProgress(props.goal.id, text);
+      if (checkMessage !== null) {
+        setMessage(checkMessage);
+        return;
+      }
+      props.onClose();
+      await props.onSaved();
+      showToast('Progress updated');
+    });
+
+  return (
+    <div class="goal-editor">
+      <form
+        class="goal-editor-row"
+        onSubmit={(event) => {
+          event.preventDefault();
+          save();
+        }}
+      >
+        <span class="goal-editor-field" ref={field}>
+          <DecimalField label="Current amount" value={text} onChange={setText} />
+        </span>
+        <button type="submit" class="small-button primary" disabled={saving}>
+          Save
+        </button>
+        <button type="button" class="small-button" onClick={props.onClose}>
+          Cancel
+        </button>
+      </form>
+      {message && (
+        <p class="goal-editor-message" role="alert">
+          {message}
+        </p>
+      )}
+    </div>
+  );
+}
