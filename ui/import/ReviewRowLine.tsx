@@ -1,9 +1,9 @@
 // One line of the import review: the row's fields, edited in place. Lines whose row did not
 // change skip rendering, so typing in one line of a long statement stays quick.
 import { memo } from 'preact/compat';
+import { DecimalField } from '../components/DecimalField';
 import { Icon } from '../components/icons';
 import { NameOptions } from '../components/NameOptions';
-import { sanitizeDecimalInput } from '../lib/decimalInput';
 import type { ImportReviewRow } from '../lib/types';
 
 export type RowPatch = Partial<ImportReviewRow>;
@@ -54,16 +54,11 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
           </span>
         )}
       </span>
-      <input
-        type="text"
+      <DecimalField
+        label="Amount"
         class="imp-amount"
-        inputMode="decimal"
-        aria-label="Amount"
         value={String(row.amount)}
-        onInput={(event) => {
-          sanitizeDecimalInput(event);
-          change({ amount: valueOf(event) });
-        }}
+        onChange={(amount) => change({ amount })}
       />
       <input
         type="number"
