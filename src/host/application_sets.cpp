@@ -11,6 +11,8 @@
 #include "core/cards/card_editing_commands.h"
 #include "core/dashboard/cash_flow_commands.h"
 #include "core/dashboard/subscription_commands.h"
+#include "core/distribution/fund_distribution_commands.h"
+#include "core/distribution/income_allocation_commands.h"
 #include "core/distribution/preset_commands.h"
 #include "core/entry/transaction_entry_commands.h"
 #include "core/finance/finance_commands.h"
@@ -43,6 +45,8 @@ CommandSet data_commands(DataStore& store) {
   add_goal_commands(set, store);
   add_asset_and_policy_commands(set, store);
   add_preset_commands(set, store);
+  add_fund_distribution_commands(set, store);
+  add_income_allocation_commands(set, store);
   add_tfsa_contribution_commands(set, store);
   add_medical_aid_commands(set, store);
   add_journal_commands(set, store);

@@ -20,14 +20,19 @@ import type {
   AssetValuePoint,
   AtmOrFee,
   Budget,
+  DistributionFigures,
+  DistributionQuestion,
+  DistributionRow,
   InsurancePolicy,
   JournalEntry,
   JournalForm,
   JournalMonthGroup,
   MedicalAidConfig,
+  PresetPreview,
   Report,
   ReportRequest,
   SavingsGoal,
+  SharesSaved,
   TaxSimulation,
   TfsaContribution,
   WindfallAllocation,
@@ -49,6 +54,14 @@ import type {
 } from './types';
 import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
 import type { DebitOrder, RecurringTransaction } from './types';
+import type {
+  BudgetForm,
+  BudgetsOverview,
+  DebitOrderForm,
+  DebitOrdersOverview,
+  RecurringEditForm,
+  RecurringOverview,
+} from './planningTypes';
 import type {
   ContractVsCash,
   LoanBreakdown,
@@ -286,6 +299,19 @@ export type JournalArgs = {
   reminderEnabled?: 0 | 1;
 };
 
+// The budgets page, the recurring manager and the debit-orders page. A read takes "today" from
+// the core's clock unless it is given one.
+export interface Commands {
+  'plugin:data|budgets_overview': { args: { today?: string }; result: BudgetsOverview };
+  'plugin:data|save_budget': { args: BudgetForm; result: CheckedSave };
+  'plugin:data|move_budget': { args: Id & { toId: number }; result: boolean };
+  'plugin:data|add_custom_category': { args: { name: string }; result: string };
+  'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
+  'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };
+  'plugin:data|debit_orders_overview': { args: { today?: string }; result: DebitOrdersOverview };
+  'plugin:data|save_debit_order': { args: DebitOrderForm; result: CheckedSave };
+}
+
 export interface Commands {
   'plugin:data|list_budgets': { args: NoArgs; result: Budget[] };
   'plugin:data|create_budget': {
@@ -380,6 +406,32 @@ export interface Commands {
     result: Done;
   };
   'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+  'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
+  'plugin:data|distribute_funds': {
+    args: { sourceAccountId: number; rows: DistributionRow[]; note: string };
+    result: SharesSaved;
+  };
+  'plugin:data|allocate_windfall': {
+    args: { landedAccountId: number | null; amount: string; rows: DistributionRow[] };
+    result: SharesSaved;
+  };
+  'plugin:data|save_windfall_preset': {
+    args: { name: string; amount: string; rows: DistributionRow[] };
+    result: { checkMessage: string | null };
+  };
+  'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
+  'plugin:data|apply_allocation': {
+    args: { presetId: number; sourceAccountId: number; amount: number; date: string };
+    result: { moved: number; accounts: number };
+  };
+  'plugin:data|allocation_percent_total': {
+    args: { splits: DistributionRow[] };
+    result: { total: number };
+  };
+  'plugin:data|save_allocation_preset': {
+    args: { id: number | null; name: string; splits: DistributionRow[] };
+    result: { checkMessage: string | null; created: boolean };
+  };
 
   'plugin:data|list_dismissed_alert_keys': { args: NoArgs; result: string[] };
   'plugin:data|dismiss_alert': { args: { key: string }; result: ExecuteResult };

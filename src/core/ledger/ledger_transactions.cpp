@@ -175,6 +175,14 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
   return read_transactions(db, sql, values);
 }
 
+std::vector<std::string> list_transaction_categories(Connection& db) {
+  std::vector<std::string> categories;
+  // Answered from idx_tx_category alone, which is far smaller than the rows.
+  for_each_row(db, "SELECT DISTINCT category FROM transactions WHERE category IS NOT NULL", {},
+               [&](const Statement& row) { categories.push_back(row.column_text(0)); });
+  return categories;
+}
+
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
   return with_transaction(db, [&] { return insert_checked(db, input); });

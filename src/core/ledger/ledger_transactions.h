@@ -63,6 +63,8 @@ std::vector<Transaction> list_transactions(Connection& db);
 std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
                                                 std::int64_t offset,
                                                 const TransactionFilter& filter);
+// The categories in use, each once, in no particular order; rows without one add none.
+std::vector<std::string> list_transaction_categories(Connection& db);
 
 // Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
 // new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.

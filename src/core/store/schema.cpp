@@ -330,6 +330,9 @@ std::vector<IndexStep> make_indexes() {
       // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
       // over six months 18 ms instead of 25.
       index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
+      // The budgets page finds each category's newest spending row in one step down this
+      // index; without it a category spent in only years ago read the whole table.
+      index("idx_tx_category_date", "transactions(category, date)"),
   };
 }
 

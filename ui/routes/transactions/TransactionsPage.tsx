@@ -3,6 +3,7 @@
 // and the activity feed.
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../lib/activity';
@@ -64,6 +65,7 @@ export function TransactionsPage() {
   const [editing, setEditing] = useState<Transaction | null>(null);
   const [transfer, setTransfer] = useState<Transaction | null>(null);
   const [pendingDelete, setPendingDelete] = useState<Transaction | null>(null);
+  const [allocating, setAllocating] = useState<Transaction | null>(null);
   const [bulkConfirm, setBulkConfirm] = useState(false);
   const [activityOn, setActivityOn] = useState(false);
   const [feed, setFeed] = useState<ActivityItem[]>([]);
@@ -204,6 +206,7 @@ export function TransactionsPage() {
                   setPanels({ ...panels, [kind]: panels[kind] === row.id ? null : row.id })
                 }
                 onEdit={() => editRow(row)}
+                onAllocate={() => setAllocating(row)}
                 onDelete={() => setPendingDelete(row)}
               />
             ),
@@ -320,6 +323,19 @@ export function TransactionsPage() {
           onClose={() => setTransfer(null)}
           onSaved={async () => {
             setTransfer(null);
+            await load();
+          }}
+        />
+      )}
+      {allocating && (
+        <AllocateIncomeDialog
+          incomeDate={allocating.date}
+          incomeDescription={allocating.description}
+          incomeAmount={Math.abs(allocating.amount)}
+          sourceAccountId={allocating.account_id ?? 0}
+          currencyCode={register.currency}
+          onDone={async () => {
+            setAllocating(null);
             await load();
           }}
         />
