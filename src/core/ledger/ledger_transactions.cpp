@@ -62,6 +62,22 @@ std::vector<SqlValue> edit_values(const TransactionEdit& e, SqlValue last) {
           std::move(last)};
 }
 
+void check_input(const TransactionInput& input) {
+  check(input);
+  require_finite(input.points_earned, "Points earned");
+}
+
+// The row and its loyalty move, inside the caller's transaction.
+ExecuteResult insert_checked(Connection& db, const TransactionInput& input) {
+  ExecuteResult result = execute(db,
+                                 std::string("INSERT INTO transactions (") + kEditColumns +
+                                     ", points_earned) VALUES"
+                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                 edit_values(input, input.points_earned));
+  move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
+  return result;
+}
+
 // What a stored row holds that its change or deletion must account for.
 struct StoredRow {
   std::optional<std::int64_t> account_id;
@@ -188,17 +204,14 @@ std::vector<std::string> list_transaction_categories(Connection& db) {
 }
 
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
-  check(input);
-  require_finite(input.points_earned, "Points earned");
-  const std::vector<SqlValue> values = edit_values(input, input.points_earned);
-  return with_transaction(db, [&] {
-    ExecuteResult result = execute(db,
-                                   std::string("INSERT INTO transactions (") + kEditColumns +
-                                       ", points_earned) VALUES"
-                                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                   values);
-    move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
-    return result;
+  check_input(input);
+  return with_transaction(db, [&] { return insert_checked(db, input); });
+}
+
+void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs) {
+  for (const TransactionInput& input : inputs) check_input(input);
+  with_transaction(db, [&] {
+    for (const TransactionInput& input : inputs) insert_checked(db, input);
   });
 }
 
