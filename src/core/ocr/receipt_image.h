@@ -20,8 +20,8 @@ inline constexpr int kReceiptImageLongSide = 1600;
 
 // Decodes a receipt image (jpg, png, webp or bmp, told by its bytes, not its name) and prepares
 // it for recognition, in this order:
-// - scaled by min(1, 1600 / the longer side), each side rounded to whole pixels; never enlarged;
 // - grey = round(0.299 R + 0.587 G + 0.114 B), a transparent part read as white paper;
+// - scaled by min(1, 1600 / the longer side), each side rounded to whole pixels; never enlarged;
 // - the grey range stretched linearly to 0..255: round((grey - lowest) / (highest - lowest) *
 //   255); a flat image (one grey level) stays as it is rather than turning black.
 // Returns an 8-bit grey image. Throws std::runtime_error with the user's text when the bytes are

@@ -46,6 +46,12 @@ ReceiptRecognizer::ReceiptRecognizer() = default;
 ReceiptRecognizer::~ReceiptRecognizer() = default;
 
 void ReceiptRecognizer::load() {
+  // The engine asks OpenMP for up to 10 threads in its network layers, and they spin while
+  // they wait for each other: a phone photograph took 1.0-1.4 s of processor time for 0.3 s on
+  // the clock, and 1.2-3.4 s on the clock while other programs kept the machine busy. One
+  // thread reads it in the same 0.3 s with a third of the processor time. Only the engine uses
+  // OpenMP in this process, so making every parallel region inactive touches nothing else.
+  omp_set_max_active_levels(0);
   auto engine = std::make_unique<tesseract::TessBaseAPI>();
   // The engine's own notes ("Estimating resolution as ...") would go to the terminal.
   engine->SetVariable("debug_file", "/dev/null");
@@ -57,10 +63,6 @@ void ReceiptRecognizer::load() {
 
 RecognisedText ReceiptRecognizer::recognize(Pix* image, const Report& report) {
   std::lock_guard lock(mutex_);
-  // The engine's OpenMP threads spin while they wait for each other: on a machine busy with
-  // other work one receipt took 1.2-3.4 s with them and a steady 150-420 ms on this thread
-  // alone. This caps the parallel regions this thread starts, nothing else.
-  omp_set_num_threads(1);
   if (!engine_) load();
   report({OcrStage::loading, 50});
   engine_->SetImage(image);

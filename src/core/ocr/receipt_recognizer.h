@@ -34,7 +34,8 @@ struct RecognisedText {
 // page as one uniform block of text (page segmentation mode 6): automatic layout analysis was
 // measured to split a receipt's items from their prices, which a uniform block keeps on one
 // line. The engine is loaded on the first recognition and kept (loading the model takes about
-// 80 ms and 15 MB); recognitions run one at a time, a second caller waiting for the first.
+// 60-120 ms and 17 MB, so start-up pays neither); recognitions run one at a time, a second
+// caller waiting for the first.
 class ReceiptRecognizer {
  public:
   using Report = std::function<void(OcrProgress)>;
