@@ -10,6 +10,8 @@
 namespace quor::bench {
 namespace {
 
+// Without ANALYZE: the program never runs it, so its queries must be planned well without the
+// statistics.
 void generate(Connection& db, std::int64_t transactions) {
   std::fprintf(stderr, "Generating a ledger of %lld transactions... ",
                static_cast<long long>(transactions));
@@ -17,7 +19,6 @@ void generate(Connection& db, std::int64_t transactions) {
   LedgerShape shape;
   shape.transactions = transactions;
   generate_ledger(db, shape);
-  db.exec("ANALYZE");
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::fprintf(stderr, "%.1f s\n", took.count());
 }
@@ -42,6 +43,12 @@ DataStore& GeneratedLedgers::store(std::int64_t transactions) {
   const std::filesystem::path file = path(transactions);
   auto store = std::make_unique<DataStore>([file] { return file; });
   return *stores_.emplace(transactions, std::move(store)).first->second;
+}
+
+std::filesystem::path GeneratedLedgers::file(std::int64_t transactions) {
+  const std::filesystem::path file = path(transactions);
+  if (!std::filesystem::exists(file)) get(transactions);
+  return file;
 }
 
 std::filesystem::path GeneratedLedgers::path(std::int64_t transactions) {

@@ -25,6 +25,9 @@ class GeneratedLedgers {
   DataStore& store(std::int64_t transactions);
   // The folder the ledgers are kept in, for files a benchmark writes beside them.
   std::filesystem::path folder();
+  // The ledger's file, generated first when missing, for a benchmark that opens a copy: a file
+  // already there is left as it is (opening it would bring its schema up to date).
+  std::filesystem::path file(std::int64_t transactions);
 
  private:
   std::filesystem::path path(std::int64_t transactions);

@@ -1,15 +1,17 @@
 // The ledger's read paths on generated ledgers of 100 000 and 1 000 000 transactions: the
-// balances of every card, one page of the register, and the dashboard's subscription and
-// cash-flow reads. Goals at 100 000 transactions: balances within 30 ms, a page within 5 ms,
-// each dashboard read within 20 ms (100 ms at 1 000 000).
+// balances of every card, one page of the register, the dashboard's subscription and cash-flow
+// reads, and the budgets page's read. Goals at 100 000 transactions: balances within 30 ms, a
+// page within 5 ms, each dashboard read within 20 ms (100 ms at 1 000 000), the budgets page's
+// read within 50 ms.
 //
 // QUOR_BENCH_LEDGER_DIR=<folder> keeps the generated databases there and reuses them on the
-// next run (generating the million rows takes a while); by default they go to a temporary
-// folder that is removed at the end.
+// next run (see generated_ledgers.h).
 #include "bench/generated_ledgers.h"
 #include "bench/ledger_generator.h"
 #include "bench/summary_reporter.h"
 
+#include "core/budgets/budget_commands.h"
+#include "core/budgets/budgets.h"
 #include "core/dashboard/cash_flow_commands.h"
 #include "core/dashboard/subscription_commands.h"
 #include "core/ledger/ledger_accounts.h"
@@ -99,12 +101,8 @@ void BM_DeleteTransferLeg(benchmark::State& state) {
   }
 }
 
-// A dashboard read as the page calls it, answer written out, on the ledger's last day.
-void run_dashboard_read(benchmark::State& state, const std::string& name) {
-  DataStore& store = ledgers().store(state.range(0));
-  CommandSet set("dashboard");
-  add_subscription_commands(set, store);
-  add_cash_flow_commands(set, store);
+// A page's read as the page calls it, answer written out, on the ledger's last day.
+void run_page_read(benchmark::State& state, const CommandSet& set, const std::string& name) {
   const LedgerShape shape;
   const CivilDate after{shape.first_day.year + shape.years, shape.first_day.month,
                         shape.first_day.day};
@@ -115,6 +113,14 @@ void run_dashboard_read(benchmark::State& state, const std::string& name) {
         std::get<Json>(command.run(Invocation{Args(name, args), {}, {}})).dump());
 }
 
+void run_dashboard_read(benchmark::State& state, const std::string& name) {
+  DataStore& store = ledgers().store(state.range(0));
+  CommandSet set("dashboard");
+  add_subscription_commands(set, store);
+  add_cash_flow_commands(set, store);
+  run_page_read(state, set, name);
+}
+
 void BM_DetectSubscriptions(benchmark::State& state) {
   run_dashboard_read(state, "detect_subscriptions");
 }
@@ -123,12 +129,27 @@ void BM_BuildForecast(benchmark::State& state) {
   run_dashboard_read(state, "build_forecast");
 }
 
+// The budgets page's one read, with budgets for all cards, for one card and for a category
+// never spent in; every other category the ledger spends in is listed as unbudgeted.
+void BM_BudgetsOverview(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  if (list_budgets(db).empty()) {
+    create_budget(db, "Groceries", 6000, std::nullopt);
+    create_budget(db, "Transport", 2500, LedgerCards::credit);
+    create_budget(db, "Pets", 500, std::nullopt);
+  }
+  CommandSet set("data");
+  add_budget_commands(set, ledgers().store(state.range(0)));
+  run_page_read(state, set, "budgets_overview");
+}
+
 BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetsOverview)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
@@ -144,6 +165,7 @@ int main(int argc, char** argv) {
           {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
            "20 ms (1M: 100 ms)"},
           {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
+          {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
       },
       [] { quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall)); });
 }

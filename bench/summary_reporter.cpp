@@ -27,8 +27,10 @@ int run_with_summary(int argc, char** argv, std::vector<SummaryRow> rows,
 }
 
 // Colours only on a terminal, so the figures can be piped into a file and quoted as they are.
-SummaryReporter::SummaryReporter(std::vector<SummaryRow> rows)
-    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), rows_(std::move(rows)) {}
+SummaryReporter::SummaryReporter(std::vector<SummaryRow> rows, std::string goal_heading)
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular),
+      rows_(std::move(rows)),
+      goal_heading_(std::move(goal_heading)) {}
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
@@ -44,7 +46,8 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void SummaryReporter::print_summary() const {
-  std::printf("\n| Operation | 100k transactions | 1M transactions | Goal at 100k |\n");
+  std::printf("\n| Operation | 100k transactions | 1M transactions | %s |\n",
+              goal_heading_.c_str());
   std::printf("|---|---:|---:|---:|\n");
   for (const SummaryRow& row : rows_) {
     auto found = figures_.find(row.benchmark);

@@ -11,7 +11,7 @@
 namespace quor::bench {
 
 // One line of the summary table: a benchmark (run on the two ledger sizes), how the table
-// names it and its goal at 100 000 transactions.
+// names it and its goal (at 100 000 transactions unless the table says otherwise).
 struct SummaryRow {
   const char* benchmark;
   const char* label;
@@ -19,10 +19,12 @@ struct SummaryRow {
 };
 
 // Prints Google Benchmark's own table, then the figures as a Markdown table for the README:
-// with repetitions the median stands for a benchmark, else its one run.
+// with repetitions the median stands for a benchmark, else its one run. `goal_heading` heads
+// the goals' column.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
-  explicit SummaryReporter(std::vector<SummaryRow> rows);
+  explicit SummaryReporter(std::vector<SummaryRow> rows,
+                           std::string goal_heading = "Goal at 100k");
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void print_summary() const;
@@ -36,6 +38,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   static std::string cell(const std::map<std::int64_t, Figure>& sizes, std::int64_t size);
 
   std::vector<SummaryRow> rows_;
+  std::string goal_heading_;
   std::map<std::string, std::map<std::int64_t, Figure>> figures_;
 };
 

@@ -11,7 +11,10 @@
 #include "core/cards/card_editing_commands.h"
 #include "core/dashboard/cash_flow_commands.h"
 #include "core/dashboard/subscription_commands.h"
+#include "core/distribution/fund_distribution_commands.h"
+#include "core/distribution/income_allocation_commands.h"
 #include "core/distribution/preset_commands.h"
+#include "core/entry/entry_lists_commands.h"
 #include "core/entry/transaction_entry_commands.h"
 #include "core/finance/finance_commands.h"
 #include "core/finance/tax_simulation_commands.h"
@@ -24,6 +27,7 @@
 #include "core/recurring/debit_orders_commands.h"
 #include "core/recurring/recurring_commands.h"
 #include "core/reference/reference_list_commands.h"
+#include "core/register/register_commands.h"
 #include "core/store/store_commands.h"
 #include "core/tfsa/tfsa_commands.h"
 
@@ -34,6 +38,8 @@ CommandSet data_commands(DataStore& store) {
   add_store_commands(set, store);
   add_reference_list_commands(set);
   add_ledger_commands(set, store);
+  add_register_commands(set, store);
+  add_entry_lists_commands(set, store);
   add_attachments_commands(set, store);
   add_card_editing_commands(set, store);
   add_accounts_page_commands(set, store);
@@ -43,6 +49,8 @@ CommandSet data_commands(DataStore& store) {
   add_goal_commands(set, store);
   add_asset_and_policy_commands(set, store);
   add_preset_commands(set, store);
+  add_fund_distribution_commands(set, store);
+  add_income_allocation_commands(set, store);
   add_tfsa_contribution_commands(set, store);
   add_medical_aid_commands(set, store);
   add_journal_commands(set, store);

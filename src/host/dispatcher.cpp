@@ -1,5 +1,7 @@
 #include "host/dispatcher.h"
 
+#include "host/heap.h"
+
 #include <thread>
 
 namespace quor {
@@ -63,7 +65,10 @@ CallOutcome Dispatcher::checked_run(const std::string& command, const Caller& ca
                                     std::string body, std::map<std::string, std::string> headers) {
   if (!permissions_.allows(caller.window_label, caller.from_app_origin, command))
     return refusal("Command " + command + " not allowed by ACL");
-  return run(command, std::move(body), std::move(headers));
+  CallOutcome outcome = run(command, std::move(body), std::move(headers));
+  // The answer's JSON tree is gone by now; only its text is still held.
+  release_heap_after_answer(outcome.body.size());
+  return outcome;
 }
 
 CallOutcome Dispatcher::run(const std::string& command, std::string body,

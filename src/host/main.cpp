@@ -1,10 +1,12 @@
 #include "host/application.h"
+#include "host/heap.h"
 
 #include <clocale>
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+  quor::limit_heap_arenas();
   // Numbers written as text (CSV, backups) always use "." whatever the user's locale.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");

@@ -13,8 +13,10 @@ const quorBinary = process.env.QUOR_BIN ?? resolve(import.meta.dirname, '../../b
 // Tests never reach the real exchange-rate service: with --test-hooks (the default here)
 // QUOR_RATES_SERVICE points the client at a closed port on this machine unless a test brings
 // its own stub; without the hooks, a proxy on that closed port stops the request.
-export async function startQuor({ args = [], env = {}, testHooks = true } = {}) {
+// `prepare(dataHome)` may put files there first (a benchmark's generated ledger).
+export async function startQuor({ args = [], env = {}, testHooks = true, prepare } = {}) {
   const dataHome = mkdtempSync(join(tmpdir(), 'quor-e2e-'));
+  prepare?.(dataHome);
   const hooks = testHooks && !args.includes('--test-hooks') ? ['--test-hooks'] : [];
   const closedPort = 'http://127.0.0.1:9';
   const child = spawn(quorBinary, ['--serve', '--port', '0', ...hooks, ...args], {

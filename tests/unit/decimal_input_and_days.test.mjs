@@ -15,7 +15,7 @@ const load = async (file) =>
   (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' }))
     .module;
 const { sanitizeDecimalInput, sanitizeDecimalText } = await load('lib/decimalInput.ts');
-const { daysUntil } = await load('lib/days.ts');
+const { daysUntil, formatShortDate } = await load('lib/days.ts');
 
 // The filter reads nothing: the core reads what it keeps (src/core/money/money_text.h), so it
 // keeps every digit, point and comma as typed and drops the rest, spaces included.
@@ -110,4 +110,15 @@ test('without a given instant the count starts from now', () => {
   const today = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
   // The day can turn between the two readings of the clock; the count is then -1.
   assert.ok([0, -1].includes(daysUntil(today)));
+});
+
+test('a short date names the calendar day, and what is no date comes back as it was', () => {
+  const short = { day: 'numeric', month: 'short' };
+  // Midnight at the start of a daylight-saving day still names that day, never the one before.
+  for (const date of ['2026-03-08', '2026-11-01', '2025-12-31']) {
+    const noon = new Date(`${date}T12:00:00`);
+    assert.equal(formatShortDate(date), noon.toLocaleDateString(undefined, short), date);
+  }
+  for (const text of ['', 'soon', '2026-02-30', '2026-5-1'])
+    assert.equal(formatShortDate(text), text, text);
 });

@@ -1,6 +1,7 @@
 // The money field every page uses: a text field with the decimal keyboard whose text the shared
 // filter keeps to what the core's reading of an amount needs. The text goes to the core as it
 // is; the page never reads it as a number (see lib/moneyText.ts).
+import type { Ref } from 'preact';
 import { sanitizeDecimalInput } from '../lib/decimalInput';
 
 export function DecimalField(props: {
@@ -10,6 +11,7 @@ export function DecimalField(props: {
   title?: string;
   // The field's look: the page's own field class.
   class?: string;
+  inputRef?: Ref<HTMLInputElement>;
   onChange: (value: string) => void;
 }) {
   return (
@@ -20,6 +22,7 @@ export function DecimalField(props: {
       aria-label={props.label}
       placeholder={props.placeholder}
       title={props.title}
+      ref={props.inputRef}
       value={props.value}
       onInput={(event) => {
         sanitizeDecimalInput(event);

@@ -2,10 +2,12 @@
 // Choosing, adding or editing makes the category the user's own: the guess no longer moves it.
 import { useState } from 'preact/hooks';
 import { Icon } from '../components/icons';
-import { useFocusOnOpen } from '../components/useFocusOnOpen';
+import { NewCategoryInput } from './NewCategoryInput';
 import type { FormUpdate } from './TransactionDialog';
 import type { TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
+
+const NEW_CATEGORY_LOOK = { row: 'inline-add', field: 'dash-field', button: 'dash-secondary' };
 
 export function CategoryField(props: {
   form: TransactionForm;
@@ -14,40 +16,15 @@ export function CategoryField(props: {
 }) {
   const { form, update } = props;
   const [adding, setAdding] = useState(false);
-  const [text, setText] = useState('');
-  const field = useFocusOnOpen<HTMLInputElement>(adding);
 
-  async function add() {
-    if (text.trim() === '') return;
+  async function add(text: string) {
     const category = await props.lists.addCategory(text);
     update({ category, categoryChosen: true });
-    setText('');
     setAdding(false);
   }
 
   if (adding)
-    return (
-      <div class="inline-add">
-        <input
-          ref={field}
-          class="dash-field"
-          placeholder="New category name"
-          value={text}
-          onInput={(e) => setText(e.currentTarget.value)}
-          onKeyDown={(e) => {
-            if (e.key !== 'Enter') return;
-            e.preventDefault();
-            add();
-          }}
-        />
-        <button type="button" class="dash-secondary" onClick={add}>
-          Add
-        </button>
-        <button type="button" class="dash-secondary" onClick={() => setAdding(false)}>
-          Cancel
-        </button>
-      </div>
-    );
+    return <NewCategoryInput look={NEW_CATEGORY_LOOK} onAdd={add} onCancel={() => setAdding(false)} />;
   const guessed = !form.categoryChosen && form.category !== 'Other';
   const choices = props.lists.lists.categories.includes(form.category)
     ? props.lists.lists.categories

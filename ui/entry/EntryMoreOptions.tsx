@@ -6,7 +6,8 @@ import { Toggle } from '../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
 
-const FREQUENCIES = [
+// The repetition choices: the stored value and its label.
+export const FREQUENCIES = [
   ['weekly', 'Weekly'],
   ['monthly', 'Monthly'],
   ['yearly', 'Yearly'],

@@ -1,32 +1,17 @@
-// What the income/expense and transfer dialogs choose from: the loaded transactions, the merged
-// category and store lists (the user's own names with those in use), the currencies and today.
-// Adding a category or a store stores it at once unless the merged list holds that exact name.
+// What the income/expense and transfer dialogs, and the register's editor, choose from: the
+// merged category and store lists (the user's own names with those in use, from the core), the
+// currencies and today. Adding a category or a store stores it at once unless the merged list
+// holds that exact name.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { getSetting, todayString } from '../lib/data';
-import { listTransactions } from '../lib/ledger';
-import { listBudgets } from '../lib/planning';
+import { todayString } from '../lib/data';
 import { converterCurrencies } from '../lib/rates';
-import {
-  CUSTOM_CATEGORIES_KEY,
-  CUSTOM_STORES_KEY,
-  mergeCategories,
-  parseStringList,
-} from '../lib/referenceLists';
-import type { Transaction } from '../lib/types';
-import {
-  type StoreChoice,
-  addStore,
-  addingName,
-  removeStore,
-  storeChoices,
-  useListChanges,
-} from './storeList';
+import { CUSTOM_CATEGORIES_KEY, entryLists } from '../lib/referenceLists';
+import { type StoreChoice, addStore, addingName, removeStore, useListChanges } from './storeList';
 
 export type { StoreChoice } from './storeList';
 
 export interface EntryLists {
   today: string;
-  transactions: Transaction[];
   categories: string[];
   customStores: string[];
   stores: StoreChoice[];
@@ -35,50 +20,40 @@ export interface EntryLists {
 
 const EMPTY: EntryLists = {
   today: '',
-  transactions: [],
   categories: [],
   customStores: [],
   stores: [],
   currencies: [],
 };
 
-async function readLists(): Promise<EntryLists> {
-  const [today, transactions, budgets, categoryText, storeText, currencies] = await Promise.all([
+async function readLists(withBudgetCategories: boolean): Promise<EntryLists> {
+  const [today, lists, currencies] = await Promise.all([
     todayString(),
-    listTransactions(),
-    listBudgets(),
-    getSetting(CUSTOM_CATEGORIES_KEY),
-    getSetting(CUSTOM_STORES_KEY),
+    entryLists(withBudgetCategories),
     converterCurrencies(),
   ]);
-  const [customCategories, customStores] = await Promise.all([
-    parseStringList(categoryText),
-    parseStringList(storeText),
-  ]);
-  const used = [...transactions.map((t) => t.category), ...budgets.map((b) => b.category)];
-  const [categories, stores] = await Promise.all([
-    mergeCategories(customCategories, used),
-    storeChoices(
-      customStores,
-      transactions.map((t) => t.store).filter((s): s is string => !!s),
-    ),
-  ]);
-  return { today, transactions, categories, customStores, stores, currencies };
+  const stores = lists.stores.map(({ name, known }) => ({
+    value: name,
+    label: known ? name : `${name} (removed)`,
+  }));
+  const { categories, customStores } = lists;
+  return { today, categories, customStores, stores, currencies };
 }
 
-export function useEntryLists() {
+// The dashboard's dialogs offer the categories of budgets too; the register's editor does not.
+export function useEntryLists(withBudgetCategories = true) {
   const [lists, setLists] = useState(EMPTY);
   const generation = useRef(0);
 
   const reload = useCallback(async () => {
     const run = ++generation.current;
     try {
-      const read = await readLists();
+      const read = await readLists(withBudgetCategories);
       if (run === generation.current) setLists(read);
     } catch (refusal) {
       console.error(String(refusal));
     }
-  }, []);
+  }, [withBudgetCategories]);
 
   useEffect(() => {
     reload();

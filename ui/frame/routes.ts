@@ -24,6 +24,11 @@ const PAGES = new Map<string, PageLoader>([
   ['/medical', () => import('../routes/medical/MedicalPage').then((page) => page.MedicalPage)],
   ['/settings', () => import('../routes/settings/SettingsPage').then((page) => page.SettingsPage)],
   ['/tools', () => import('../routes/tools/ToolsPage').then((page) => page.ToolsPage)],
+  ['/budgets', () => import('../routes/budgets/BudgetsPage').then((page) => page.BudgetsPage)],
+  [
+    '/debit-orders',
+    () => import('../routes/debit-orders/DebitOrdersPage').then((page) => page.DebitOrdersPage),
+  ],
   ['/legal/disclaimer', () => import('./legal/DisclaimerPage').then((page) => page.DisclaimerPage)],
   ['/legal/privacy', () => import('./legal/PrivacyPage').then((page) => page.PrivacyPage)],
   ['/legal/terms', () => import('./legal/TermsPage').then((page) => page.TermsPage)],

@@ -14,10 +14,6 @@ export function formatFileSize(bytes: number): string {
   return `${(bytes / (1024 * 1024)).toFixed(1)} MB`;
 }
 
-export function attachmentMarks(): Promise<number[]> {
-  return invoke('plugin:data|list_attachment_marks');
-}
-
 export { listDocuments };
 
 export async function removeDocument(id: number): Promise<void> {

@@ -20,14 +20,19 @@ import type {
   AssetValuePoint,
   AtmOrFee,
   Budget,
+  DistributionFigures,
+  DistributionQuestion,
+  DistributionRow,
   InsurancePolicy,
   JournalEntry,
   JournalForm,
   JournalMonthGroup,
   MedicalAidConfig,
+  PresetPreview,
   Report,
   ReportRequest,
   SavingsGoal,
+  SharesSaved,
   TaxSimulation,
   TfsaContribution,
   WindfallAllocation,
@@ -48,7 +53,16 @@ import type {
   ProjectionPeriod,
 } from './types';
 import type { MedicalOverview, TfsaOverview, TfsaProjection } from './types';
-import type { DebitOrder, RecurringTransaction } from './types';
+import type { DebitOrder, EntryLists, RecurringTransaction } from './types';
+import type { RegisterChoices, RegisterFilter, RegisterRow, RegisterTotals } from './register';
+import type {
+  BudgetForm,
+  BudgetsOverview,
+  DebitOrderForm,
+  DebitOrdersOverview,
+  RecurringEditForm,
+  RecurringOverview,
+} from './planningTypes';
 import type {
   ContractVsCash,
   LoanBreakdown,
@@ -287,6 +301,19 @@ export type JournalArgs = {
   reminderEnabled?: 0 | 1;
 };
 
+// The budgets page, the recurring manager and the debit-orders page. A read takes "today" from
+// the core's clock unless it is given one.
+export interface Commands {
+  'plugin:data|budgets_overview': { args: { today?: string }; result: BudgetsOverview };
+  'plugin:data|save_budget': { args: BudgetForm; result: CheckedSave };
+  'plugin:data|move_budget': { args: Id & { toId: number }; result: boolean };
+  'plugin:data|add_custom_category': { args: { name: string }; result: string };
+  'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
+  'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };
+  'plugin:data|debit_orders_overview': { args: { today?: string }; result: DebitOrdersOverview };
+  'plugin:data|save_debit_order': { args: DebitOrderForm; result: CheckedSave };
+}
+
 export interface Commands {
   'plugin:data|list_budgets': { args: NoArgs; result: Budget[] };
   'plugin:data|create_budget': {
@@ -381,6 +408,32 @@ export interface Commands {
     result: Done;
   };
   'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+  'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
+  'plugin:data|distribute_funds': {
+    args: { sourceAccountId: number; rows: DistributionRow[]; note: string };
+    result: SharesSaved;
+  };
+  'plugin:data|allocate_windfall': {
+    args: { landedAccountId: number | null; amount: string; rows: DistributionRow[] };
+    result: SharesSaved;
+  };
+  'plugin:data|save_windfall_preset': {
+    args: { name: string; amount: string; rows: DistributionRow[] };
+    result: { checkMessage: string | null };
+  };
+  'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
+  'plugin:data|apply_allocation': {
+    args: { presetId: number; sourceAccountId: number; amount: number; date: string };
+    result: { moved: number; accounts: number };
+  };
+  'plugin:data|allocation_percent_total': {
+    args: { splits: DistributionRow[] };
+    result: { total: number };
+  };
+  'plugin:data|save_allocation_preset': {
+    args: { id: number | null; name: string; splits: DistributionRow[] };
+    result: { checkMessage: string | null; created: boolean };
+  };
 
   'plugin:data|list_dismissed_alert_keys': { args: NoArgs; result: string[] };
   'plugin:data|dismiss_alert': { args: { key: string }; result: ExecuteResult };
@@ -396,6 +449,7 @@ export interface Commands {
     args: { listA: (string | null)[]; listB: (string | null)[] };
     result: string[];
   };
+  'plugin:data|entry_lists': { args: { withBudgetCategories: boolean }; result: EntryLists };
   'plugin:data|is_known_store': { args: { name: string; customStores: string[] }; result: boolean };
   'plugin:data|merge_purposes': { args: { customPurposes: string[] }; result: AccountPurpose[] };
   'plugin:data|purpose_label': {
@@ -481,7 +535,8 @@ export interface Commands {
     result: ExecuteResult;
   };
   'plugin:data|delete_account_cascade': { args: Id; result: { deletedFilePaths: string[] } };
-  'plugin:data|list_transactions': { args: NoArgs; result: Transaction[] };
+  // Every row at once (plugin:data|list_transactions) is for export and backup, and is left out
+  // of this map so that no page can call it: pages read bounded lists.
   'plugin:data|list_transactions_page': {
     args: { limit?: number | null; offset?: number; filter?: TransactionFilter };
     result: Transaction[];
@@ -497,6 +552,7 @@ export interface Commands {
     result: TransactionDeletion | null;
   };
   'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
+  'plugin:data|list_transfer_legs': { args: { pairId: string | number }; result: Transaction[] };
   'plugin:data|update_transfer': {
     args: TransferArgs & { pairId: string | number };
     result: { transferPairId: string; deletedFilePaths: string[] };
@@ -682,7 +738,20 @@ export interface Commands {
 
 // Attachments: reached by document id; the stored paths stay in the core.
 export interface Commands {
-  'plugin:data|list_attachment_marks': { args: NoArgs; result: number[] };
+  'plugin:data|register_page': {
+    args: { filter: RegisterFilter; offset: number; limit: number };
+    result: RegisterRow[];
+  };
+  'plugin:data|register_totals': { args: { filter: RegisterFilter }; result: RegisterTotals };
+  'plugin:data|register_choices': { args: NoArgs; result: RegisterChoices };
+  'plugin:data|count_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: number;
+  };
+  'plugin:data|delete_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: { deleted: number; deletedFilePaths: string[] };
+  };
   'plugin:data|remove_document': { args: Id; result: null };
   'plugin:data|read_document': { args: Id; result: Uint8Array };
   'plugin:attachments|attach_document': {

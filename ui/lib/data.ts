@@ -33,3 +33,14 @@ export function currentMonthString(): Promise<string> {
 export async function currencyCode(): Promise<string> {
   return (await getSetting('currency')) ?? 'ZAR';
 }
+
+export interface InCurrency<T> {
+  currency: string;
+  figures: T;
+}
+
+// A page's figures with the display currency they are shown in, both asked at once.
+export async function withCurrency<T>(read: () => Promise<T>): Promise<InCurrency<T>> {
+  const [currency, figures] = await Promise.all([currencyCode(), read()]);
+  return { currency, figures };
+}

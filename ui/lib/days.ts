@@ -28,3 +28,12 @@ export function daysUntil(date: string, now: Date = new Date()): number {
 export function localMidnight(date: string): Date {
   return new Date(`${date}T00:00:00`);
 }
+
+// A business date as "15 Mar" (day and short month in the user's locale), for figures that
+// name a day; a text that is not a date that exists comes back unchanged.
+export function formatShortDate(date: string): string {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date);
+  if (!match || Number.isNaN(calendarDay(Number(match[1]), Number(match[2]), Number(match[3]))))
+    return date;
+  return localMidnight(date).toLocaleDateString(undefined, { day: 'numeric', month: 'short' });
+}

@@ -2,6 +2,7 @@
 // expense are the core's; "today" is the core's clock.
 import { invoke } from './bridge';
 import type { DebitOrderArgs } from './commands';
+import type { DebitOrderForm, DebitOrdersOverview } from './planningTypes';
 import type { DebitOrder } from './types';
 
 // Active orders first, then by day of the month and name.
@@ -34,4 +35,16 @@ export function nextDebitDate(dayOfMonth: number, from?: string): Promise<string
 // Stamps today and posts the expense; marking twice posts twice.
 export async function markDebitOrderDebited(id: number): Promise<void> {
   await invoke('plugin:data|mark_debit_order_debited', { id });
+}
+
+// The debit-orders page's one read: the orders in table order with their status, the figures,
+// and the dialog's cards and categories.
+export function debitOrdersOverview(): Promise<DebitOrdersOverview> {
+  return invoke('plugin:data|debit_orders_overview', {});
+}
+
+// The dialog's save: the message of the check that stopped it, or null once saved; rejects with
+// the refusal when the write fails (an order that is gone).
+export async function saveDebitOrder(form: DebitOrderForm): Promise<string | null> {
+  return (await invoke('plugin:data|save_debit_order', form)).checkMessage;
 }

@@ -112,11 +112,6 @@ export async function deleteAccountCascade(id: number): Promise<string[]> {
   return (await invoke('plugin:data|delete_account_cascade', { id })).deletedFilePaths;
 }
 
-// Newest date first, then newest id.
-export function listTransactions(): Promise<Transaction[]> {
-  return invoke('plugin:data|list_transactions');
-}
-
 // One page in the same order; a null limit gives every row from `offset`.
 export function listTransactionsPage(
   limit: number | null,
@@ -161,6 +156,11 @@ export function updateTransfer(
   transfer: TransferArgs,
 ): Promise<{ transferPairId: string; deletedFilePaths: string[] }> {
   return invoke('plugin:data|update_transfer', { pairId, ...transfer });
+}
+
+// The rows sharing the pair key, oldest first.
+export function listTransferLegs(pairId: string | number): Promise<Transaction[]> {
+  return invoke('plugin:data|list_transfer_legs', { pairId });
 }
 
 export function deleteTransferPair(pairId: string | number): Promise<TransactionDeletion> {

@@ -5,6 +5,7 @@
 // rejects with its text.
 import { invoke } from './bridge';
 import type { AssetArgs, GoalArgs, JournalArgs, PolicyArgs } from './commands';
+import type { BudgetForm, BudgetsOverview } from './planningTypes';
 import type {
   AllocationPreset,
   AllocationSplit,
@@ -22,6 +23,30 @@ import type {
   WindfallAllocation,
   WindfallPreset,
 } from './types';
+
+// The budgets page's one read: each budget's month, meter and last six months, the unbudgeted
+// categories and the dialog's lists, measured by the core as of its today.
+export function budgetsOverview(): Promise<BudgetsOverview> {
+  return invoke('plugin:data|budgets_overview', {});
+}
+
+// The message of the check that stopped the save, or null once saved; rejects with the refusal
+// (a duplicate budget, a budget that is gone) when the write fails.
+export async function saveBudget(form: BudgetForm): Promise<string | null> {
+  return (await invoke('plugin:data|save_budget', form)).checkMessage;
+}
+
+// Moves the budget to the place of `toId` when both are in the same pinned group; answers
+// whether it moved.
+export function moveBudget(id: number, toId: number): Promise<boolean> {
+  return invoke('plugin:data|move_budget', { id, toId });
+}
+
+// Adds the trimmed name to the user's categories unless the categories in use already hold it;
+// answers the name to choose ("" for a blank one).
+export function addCustomCategory(name: string): Promise<string> {
+  return invoke('plugin:data|add_custom_category', { name });
+}
 
 // Pinned first, then the manual order, then by category.
 export function listBudgets(): Promise<Budget[]> {

@@ -3,6 +3,7 @@
 // "today" is the core's clock.
 import { invoke } from './bridge';
 import type { RecurringArgs } from './commands';
+import type { RecurringEditForm, RecurringOverview } from './planningTypes';
 import type { ExecuteResult, RecurringTransaction } from './types';
 
 // Next due first.
@@ -49,4 +50,16 @@ export async function confirmRecurringNow(id: number): Promise<void> {
 
 export async function skipRecurring(id: number): Promise<void> {
   await invoke('plugin:data|skip_recurring', { id });
+}
+
+// The recurring manager's list: every item in due order, with whether it waits for the user and
+// how far away its date is, and how many wait.
+export function recurringOverview(): Promise<RecurringOverview> {
+  return invoke('plugin:data|recurring_overview', {});
+}
+
+// The edit view's save: the message of the check that stopped it, or null once saved; rejects
+// with the refusal when the write fails (an item that is gone).
+export async function saveRecurringEdit(form: RecurringEditForm): Promise<string | null> {
+  return (await invoke('plugin:data|save_recurring_edit', form)).checkMessage;
 }

@@ -2,7 +2,7 @@
 // and the reading of a description (suggested category, cash withdrawal, bank fee). The tables
 // and rules live in the core; the pages ask for them.
 import { invoke } from './bridge';
-import type { AccountPurpose, AtmOrFee } from './types';
+import type { AccountPurpose, AtmOrFee, EntryLists } from './types';
 
 // The settings that hold the user's own names, each a JSON list of text.
 export const CUSTOM_CATEGORIES_KEY = 'custom_categories';
@@ -14,12 +14,14 @@ export function parseStringList(text: string | null): Promise<string[]> {
   return invoke('plugin:data|parse_string_list', { text });
 }
 
-// The built-in categories, then the other names of both lists sorted (listB: the categories in
-// use, so a removed name still shows where it is used).
-export function mergeCategories(listA: string[], listB: (string | null)[] = []): Promise<string[]> {
-  return invoke('plugin:data|merge_categories', { listA, listB });
+// The built-in categories and stores with the user's own names and those in use merged in
+// (the categories of budgets too, when asked), from the core's totals, never from every row.
+export function entryLists(withBudgetCategories: boolean): Promise<EntryLists> {
+  return invoke('plugin:data|entry_lists', { withBudgetCategories });
 }
 
+// The built-in stores, then the other names of both lists (the item comparison's pickers: the
+// user's own stores and the two chosen).
 export function mergeStores(listA: (string | null)[], listB: (string | null)[]): Promise<string[]> {
   return invoke('plugin:data|merge_stores', { listA, listB });
 }

@@ -1,8 +1,10 @@
 // A page's read of its figures, made on mount and again on every reload, each with an argument
 // (a filter) that later reloads keep. Only the newest read is shown; a failure says so in a
-// toast, and while nothing is shown yet the page shows `failure` in its place.
+// toast, and while nothing is shown yet the page shows `failure` in its place. `reload` settles
+// once its answer is shown (or has failed), so an action can stay disabled until the list it
+// changed is the new one.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { refusalText } from './refusal';
+import { loadFailureText } from './refusal';
 import { showToast } from './toast';
 
 export interface PageRead<T, A> {
@@ -11,7 +13,7 @@ export interface PageRead<T, A> {
   reload: (argument?: A) => Promise<void>;
 }
 
-// `what` names the figures in the failure's words: "Couldn't load <what>: <refusal>".
+// `what` names the figures in the failure's words: "Failed to load <what>: <refusal>".
 export function usePageRead<T, A>(
   read: (argument: A) => Promise<T>,
   initial: A,
@@ -30,7 +32,7 @@ export function usePageRead<T, A>(
       if (question === latest.current) setLoaded(answer);
     } catch (refusal) {
       if (question !== latest.current) return;
-      const message = `Couldn't load ${what}: ${refusalText(refusal)}`;
+      const message = loadFailureText(what, refusal);
       setFailure(message);
       showToast(message, 'error');
     }

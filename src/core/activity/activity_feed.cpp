@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <unordered_map>
+#include <set>
 
 namespace quor {
 namespace {
@@ -102,21 +102,66 @@ void add_leg(TransferGroup& group, const Statement& row, bool first) {
   }
 }
 
-std::vector<TransferGroup> transfer_groups(Connection& connection) {
-  std::vector<TransferGroup> groups;
-  std::unordered_map<std::string, std::size_t> index;
+// A group with its legs, read by its key in id order: its first leg is the lowest id.
+TransferGroup read_group(Connection& connection, const SqlValue& key, std::int64_t& first_id) {
+  TransferGroup group;
+  group.key = key;
+  bool first = true;
   for_each_row(connection,
-               "SELECT date, description, amount, account_id, transfer_pair_id FROM transactions"
-               " WHERE type = 'transfer' AND transfer_pair_id IS NOT NULL ORDER BY id ASC",
-               {}, [&](const Statement& row) {
-                 SqlValue key = row.column_value(4);
-                 auto [at, added] = index.try_emplace(group_key(key), groups.size());
-                 if (added) {
-                   groups.emplace_back();
-                   groups.back().key = key;
-                 }
-                 add_leg(groups[at->second], row, added);
+               "SELECT date, description, amount, account_id, id FROM transactions"
+               " WHERE type = 'transfer' AND transfer_pair_id = ? ORDER BY id",
+               {key}, [&](const Statement& row) {
+                 if (first) first_id = row.column_integer(4);
+                 add_leg(group, row, first);
+                 first = false;
                });
+  return group;
+}
+
+std::vector<std::pair<std::string, SqlValue>> legs_newest_first(Connection& connection,
+                                                                std::int64_t offset,
+                                                                std::int64_t count) {
+  std::vector<std::pair<std::string, SqlValue>> legs;
+  for_each_row(connection,
+               "SELECT date, transfer_pair_id FROM transactions WHERE transfer_pair_id IS NOT NULL"
+               " AND type = 'transfer' ORDER BY date DESC, id DESC LIMIT ? OFFSET ?",
+               {count, offset}, [&](const Statement& row) {
+                 legs.emplace_back(row.column_text(0), row.column_value(1));
+               });
+  return legs;
+}
+
+// The groups that can be among the `wanted` latest, in the order they were first met (by their
+// first leg's id), without reading every leg. A group sorts by the date of its first leg, which
+// is one of its legs' dates (or empty), so while legs are read newest date first, every group
+// not met yet sorts at or below the date reached: once `wanted` groups sort strictly above it,
+// the rest can neither enter the feed nor tie with what is in it.
+std::vector<TransferGroup> latest_transfer_groups(Connection& connection, std::size_t wanted) {
+  constexpr std::int64_t kChunk = 256;
+  std::map<std::int64_t, TransferGroup> by_first_id;
+  std::set<std::string> met;
+  auto enough_above = [&](const std::string& date) {
+    std::size_t above = 0;
+    for (const auto& entry : by_first_id) above += entry.second.date > date ? 1 : 0;
+    return above >= wanted;
+  };
+  bool more = true;
+  for (std::int64_t offset = 0; more; offset += kChunk) {
+    const auto legs = legs_newest_first(connection, offset, kChunk);
+    more = legs.size() == static_cast<std::size_t>(kChunk);
+    for (const auto& [date, key] : legs) {
+      if (enough_above(date)) {
+        more = false;
+        break;
+      }
+      if (!met.insert(group_key(key)).second) continue;
+      std::int64_t first_id = 0;
+      TransferGroup group = read_group(connection, key, first_id);
+      by_first_id.emplace(first_id, std::move(group));
+    }
+  }
+  std::vector<TransferGroup> groups;
+  for (auto& entry : by_first_id) groups.push_back(std::move(entry.second));
   return groups;
 }
 
@@ -139,10 +184,13 @@ Candidate transfer_item(const TransferGroup& group, const FeedContext& feed) {
   return {std::move(item), group.date};
 }
 
-// One table's creation items. The query gives id, name, amount, created_at and, for tables whose
-// rows may lack a creation time, the date that stands in for it.
+// One table's creation items: the row's name and amount, and its sort key, its creation time
+// or, for tables whose rows may lack one, the date that stands in for it.
 struct CreationRule {
-  const char* sql;
+  const char* table;
+  const char* name;
+  const char* amount;
+  const char* stand_in;  // or nullptr
   ActivityType type;
   std::int64_t id_offset;
   const char* description_prefix;
@@ -150,26 +198,38 @@ struct CreationRule {
 };
 
 const CreationRule kCreationRules[] = {
-    {"SELECT id, category, monthly_limit, created_at FROM budgets ORDER BY id",
-     ActivityType::budget, 100000, "Budget created: ", "/mo limit"},
-    {"SELECT id, name, target_amount, created_at FROM savings_goals ORDER BY id",
-     ActivityType::goal, 200000, "Goal started: ", " target"},
-    {"SELECT id, name, purchase_price, created_at, purchase_date FROM assets ORDER BY id",
-     ActivityType::asset, 300000, "Asset added: ", " purchase"},
-    {"SELECT id, name, starting_balance, created_at FROM accounts ORDER BY id", ActivityType::card,
-     400000, "Card opened: ", " starting balance"},
-    {"SELECT id, name, monthly_premium, created_at, start_date FROM insurance_policies"
-     " ORDER BY id",
-     ActivityType::insurance, 500000, "Insurance added: ", "/mo premium"},
-    {"SELECT id, name, amount, created_at FROM debit_orders ORDER BY id", ActivityType::debit_order,
-     600000, "Debit order added: ", "/mo"},
+    {"budgets", "category", "monthly_limit", nullptr, ActivityType::budget, 100000,
+     "Budget created: ", "/mo limit"},
+    {"savings_goals", "name", "target_amount", nullptr, ActivityType::goal, 200000,
+     "Goal started: ", " target"},
+    {"assets", "name", "purchase_price", "purchase_date", ActivityType::asset, 300000,
+     "Asset added: ", " purchase"},
+    {"accounts", "name", "starting_balance", nullptr, ActivityType::card, 400000,
+     "Card opened: ", " starting balance"},
+    {"insurance_policies", "name", "monthly_premium", "start_date", ActivityType::insurance, 500000,
+     "Insurance added: ", "/mo premium"},
+    {"debit_orders", "name", "amount", nullptr, ActivityType::debit_order, 600000,
+     "Debit order added: ", "/mo"},
 };
+
+// Only the rows whose key reaches the feed's length-th greatest key of their table can be in
+// the feed; ties with it stay, as the final order among equal keys is not the table's.
+std::string creation_sql(const CreationRule& rule) {
+  const std::string key = rule.stand_in == nullptr
+                              ? std::string("IFNULL(CAST(created_at AS TEXT), '')")
+                              : "COALESCE(NULLIF(CAST(created_at AS TEXT), ''), CAST(" +
+                                    std::string(rule.stand_in) + " AS TEXT), '')";
+  const std::string table(rule.table);
+  return "SELECT id, " + std::string(rule.name) + ", " + rule.amount + ", " + key + " FROM " +
+         table + " WHERE " + key + " >= IFNULL((SELECT " + key + " FROM " + table +
+         " ORDER BY 1 DESC LIMIT 1 OFFSET ?), '') ORDER BY id";
+}
 
 void add_creation_items(Connection& connection, const CreationRule& rule, const FeedContext& feed,
                         std::vector<Candidate>& out) {
-  for_each_row(connection, rule.sql, {}, [&](const Statement& row) {
+  const std::int64_t last = static_cast<std::int64_t>(kFeedLength) - 1;
+  for_each_row(connection, creation_sql(rule), {last}, [&](const Statement& row) {
     std::string key = row.column_text(3);
-    if (key.empty() && row.column_count() > 4) key = row.column_text(4);
     ActivityItem item{.id = -(rule.id_offset + row.column_integer(0)),
                       .type = rule.type,
                       .date = leading(key, 10),
@@ -263,7 +323,7 @@ std::string_view activity_icon(ActivityType type) {
 std::vector<ActivityItem> build_activity_feed(Connection& connection) {
   FeedContext feed = feed_context(connection);
   std::vector<Candidate> candidates;
-  for (const TransferGroup& group : transfer_groups(connection))
+  for (const TransferGroup& group : latest_transfer_groups(connection, kFeedLength))
     candidates.push_back(transfer_item(group, feed));
   for (const CreationRule& rule : kCreationRules)
     add_creation_items(connection, rule, feed, candidates);

@@ -129,5 +129,30 @@ TEST_F(ActivityFeed, KeepsTheFiftyLatest) {
   EXPECT_EQ(items.back().description, "Budget created: Budget 11");
 }
 
+// The feed reads only the latest legs; what it shows is still decided by every group's first
+// leg and the order the groups were first met.
+TEST_F(ActivityFeed, ReadsTheLatestLegsOnlyButKeepsFirstLegDatesAndTies) {
+  std::int64_t a = card("A");
+  execute(db, "UPDATE accounts SET created_at = '2000-01-01 00:00:00'");
+  // Met first, its first leg old: it sorts by 2024-01-01 though its other leg is the newest.
+  leg("mixed", "2024-01-01", -5, a);
+  for (const char* tie : {"tie-a", "tie-b", "tie-c"}) transfer(tie, "2025-01-15", 1, a, 1);
+  for (int day = 1; day <= 49; ++day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "2025-%02d-%02d", 2 + day / 28, 1 + day % 28);
+    transfer("pair-" + std::to_string(day), date, 1, a, 1);
+  }
+  leg("mixed", "2025-12-31", 5, 1);
+  for (int day = 1; day <= 9; ++day)
+    transfer("old-" + std::to_string(day), "2024-06-0" + std::to_string(day), 1, a, 1);
+
+  std::vector<ActivityItem> items = build_activity_feed(db);
+  ASSERT_EQ(items.size(), 50u);
+  EXPECT_EQ(items[48].id, SqlValue(std::string("pair-1")));
+  // Of the three on the 50th place's date, the one met first.
+  EXPECT_EQ(items[49].id, SqlValue(std::string("tie-a")));
+  for (const ActivityItem& item : items) EXPECT_NE(item.id, SqlValue(std::string("mixed")));
+}
+
 }  // namespace
 }  // namespace quor

@@ -3,6 +3,7 @@
 #include "core/backup/backup_tables.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/derived_tables.h"
 
 #include <system_error>
 
@@ -23,7 +24,7 @@ void empty_folder(const std::filesystem::path& folder) {
 }
 
 void reset_all_data(Connection& db, const std::filesystem::path& documents) {
-  with_transaction(db, [&] { delete_all_data(db); });
+  with_transaction(db, [&] { rewrite_transactions_in_bulk(db, [&] { delete_all_data(db); }); });
   empty_folder(documents);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/backup/backup_tables.h"
 #include "core/backup/backup_test_fixture.h"
+#include "core/store/derived_tables_expect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
   for (std::string_view table : RESET_DELETE_ORDER)
     EXPECT_EQ(count(std::string(table)), 0) << table;
   EXPECT_EQ(count("documents"), 0);
+  EXPECT_EQ(count("transaction_totals"), 0);
+  execute(db,
+          "INSERT INTO transactions (date, description, amount, type) VALUES"
+          " ('2025-04-01', 'Coffee', -5, 'expense')");
+  testing::expect_derived_in_step(db, "ffe");
   EXPECT_EQ(select_records(db, "SELECT * FROM app_meta"), meta);
   EXPECT_TRUE(std::filesystem::is_directory(documents));
   EXPECT_TRUE(std::filesystem::is_empty(documents));

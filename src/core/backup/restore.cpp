@@ -5,6 +5,7 @@
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/derived_tables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -204,17 +205,20 @@ void restore_backup_text(Connection& db, std::string_view text) {
   GatheredRows gathered;
   read_backup(text, table_columns(db), gathered);
   RestoreSettings settings(db);
+  // The tables kept from the transactions are filled once from the restored rows.
   with_transaction(db, [&] {
-    // The attachment rows would go with their transactions; inside a caller's transaction the
-    // foreign keys are still enforced, and emptying this table first spares the cascade.
-    execute(db, "DELETE FROM documents");
-    for (std::string_view table : RESTORE_DELETE_ORDER)
-      execute(db, "DELETE FROM " + std::string(table));
-    execute(db, "PRAGMA defer_foreign_keys = ON");
-    const std::vector<std::string> indexes = drop_indexes(db);
-    for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
-      if (gathered.tables[i].count > 0) insert_rows(db, BACKUP_TABLES[i], gathered.tables[i]);
-    for (const std::string& index : indexes) execute_file_rows(db, index);
+    rewrite_transactions_in_bulk(db, [&] {
+      // The attachment rows would go with their transactions; inside a caller's transaction the
+      // foreign keys are still enforced, and emptying this table first spares the cascade.
+      execute(db, "DELETE FROM documents");
+      for (std::string_view table : RESTORE_DELETE_ORDER)
+        execute(db, "DELETE FROM " + std::string(table));
+      execute(db, "PRAGMA defer_foreign_keys = ON");
+      const std::vector<std::string> indexes = drop_indexes(db);
+      for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
+        if (gathered.tables[i].count > 0) insert_rows(db, BACKUP_TABLES[i], gathered.tables[i]);
+      for (const std::string& index : indexes) execute_file_rows(db, index);
+    });
     check_references(db);
   });
 }

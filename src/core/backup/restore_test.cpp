@@ -2,6 +2,7 @@
 
 #include "core/backup/backup_messages.h"
 #include "core/backup/backup_test_fixture.h"
+#include "core/store/derived_tables_expect.h"
 
 #include <sqlite3.h>
 
@@ -45,6 +46,9 @@ TEST_F(RestoreTest, ARoundTripGivesBackEveryRowAndId) {
 
   restore_backup_text(db, saved);
   EXPECT_EQ(snapshot(), everything);
+  testing::expect_derived_in_step(db, "ffe");
+  execute(db, "UPDATE transactions SET description = 'Toffee' WHERE id = 2");
+  testing::expect_derived_in_step(db, "ffe");
 }
 
 // Each refusal comes before the old rows are touched, or undoes everything it did.

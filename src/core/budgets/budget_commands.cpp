@@ -1,8 +1,14 @@
 // The JSON face of budgets.
 #include "core/budgets/budget_commands.h"
 
+#include "core/budgets/budget_saves.h"
 #include "core/budgets/budgets.h"
+#include "core/budgets/budgets_overview.h"
+#include "core/ledger/ledger_json.h"
+#include "core/ledger/ledger_transactions.h"
+#include "core/reference/stored_lists.h"
 #include "core/store/command_json.h"
+#include "core/store/field_json.h"
 
 namespace quor {
 namespace {
@@ -17,9 +23,89 @@ Json budget_json(const Budget& b) {
           {"created_at", or_null(b.created_at)}};
 }
 
+Json month_json(const MonthColumn& month) {
+  return {{"key", month.key}, {"label", month.label}};
+}
+
+// The spending fields of a budget or an unbudgeted category, added to `row`.
+void add_spending(Json& row, const MonthlySpending& spending) {
+  row["spent"] = spending.spent;
+  row["values"] = spending.values;
+  row["sparkline"] = spending.sparkline;
+}
+
+Json budget_row_json(const BudgetRow& row) {
+  Json json = budget_json(row.budget);
+  json["category"] = text_json(row.budget.category);
+  json["card"] = row.card ? card_label_json(*row.card) : Json(nullptr);
+  add_spending(json, row.spending);
+  json["pct"] = row.meter.pct;
+  json["state"] = or_null(meter_state_name(row.meter.state));
+  json["canMoveUp"] = row.can_move_up;
+  json["canMoveDown"] = row.can_move_down;
+  return json;
+}
+
+Json unbudgeted_json(const UnbudgetedCategory& category) {
+  Json json = {{"category", text_json(category.category)}};
+  add_spending(json, category.spending);
+  return json;
+}
+
+Json overview_json(const BudgetsOverview& overview) {
+  return {{"months", list_json(overview.months, month_json)},
+          {"budgets", list_json(overview.budgets, budget_row_json)},
+          {"unbudgeted", list_json(overview.unbudgeted, unbudgeted_json)},
+          {"categories", text_list_json(overview.categories)},
+          {"cards", list_json(overview.cards, card_label_json)}};
+}
+
+BudgetDialogCopy dialog_arg(const Args& args) {
+  const std::string dialog = args.value_or<std::string>("dialog", "page");
+  if (dialog == "page") return BudgetDialogCopy::page;
+  if (dialog == "dashboard") return BudgetDialogCopy::dashboard;
+  throw args.invalid("dialog", "expected \"page\" or \"dashboard\", found \"" + dialog + "\"");
+}
+
+// The budgets page's reads and the budget dialog's save.
+void add_budgets_page_commands(CommandSet& set, DataStore& store) {
+  set.add(read_then_run(
+      store, "budgets_overview", Access::read, [](const Args& args) { return today_arg(args); },
+      [](Connection& db, const CivilDate& today) {
+        return overview_json(budgets_overview(db, today));
+      }));
+  set.add(read_then_run(
+      store, "save_budget", Access::write,
+      [](const Args& args) {
+        return BudgetForm{args.optional<std::int64_t>("id"), field_arg(args, "category"),
+                          field_arg(args, "monthlyLimit"), args.optional<std::int64_t>("accountId"),
+                          dialog_arg(args)};
+      },
+      [](Connection& db, const BudgetForm& form) {
+        return Json{{"checkMessage", or_null(save_budget(db, form))}};
+      }));
+  set.add(read_then_run(
+      store, "add_custom_category", Access::write,
+      [](const Args& args) { return field_arg(args, "name"); },
+      [](Connection& db, const std::string& name) {
+        return text_json(add_custom_category(db, name, list_transaction_categories(db)));
+      }));
+  struct Move {
+    std::int64_t id;
+    std::int64_t to_id;
+  };
+  set.add(read_then_run(
+      store, "move_budget", Access::write,
+      [](const Args& args) {
+        return Move{id_arg(args), args.required<std::int64_t>("toId")};
+      },
+      [](Connection& db, const Move& move) { return Json(move_budget(db, move.id, move.to_id)); }));
+}
+
 }  // namespace
 
 void add_budget_commands(CommandSet& set, DataStore& store) {
+  add_budgets_page_commands(set, store);
   set.add(run_on_store(store, "list_budgets", Access::read,
                        [](Connection& db) { return list_json(list_budgets(db), budget_json); }));
   struct NewBudget {

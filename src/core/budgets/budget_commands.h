@@ -6,7 +6,8 @@
 namespace quor {
 
 // list_budgets, create_budget, update_budget_limit, set_budget_pinned, reorder_budgets,
-// delete_budget, added to the data set.
+// delete_budget, and the budgets page's budgets_overview, save_budget, move_budget and
+// add_custom_category, added to the data set.
 void add_budget_commands(CommandSet& set, DataStore& store);
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "core/money/money_format.h"
 #include "core/sqlite/query.h"
+#include "core/sqlite/text_range.h"
 
 #include <cmath>
 #include <variant>
@@ -30,10 +31,11 @@ double spent_this_month(Connection& db, const Budget& budget, const std::string&
       "SELECT COALESCE(SUM(ABS(t.amount)), 0) FROM transactions t "
       "LEFT JOIN accounts a ON a.id = t.account_id "
       "WHERE t.type = 'expense' AND t.is_atm = 0 AND t.category = ?1 "
-      "AND substr(t.date, 1, 7) = ?2 "
+      "AND t.date >= ?2 AND t.date < ?5 "
       "AND (t.account_id IS NULL OR (a.hidden = 0 AND (?3 = 'all' OR a.segment = ?3))) "
       "AND (?4 IS NULL OR t.account_id = ?4)",
-      {budget.category, month, scope.segment, card ? SqlValue(*card) : SqlValue()});
+      {budget.category, month, scope.segment, card ? SqlValue(*card) : SqlValue(),
+       prefix_end(month)});
   if (const double* real = std::get_if<double>(&total)) return *real;
   if (const std::int64_t* whole = std::get_if<std::int64_t>(&total))
     return static_cast<double>(*whole);

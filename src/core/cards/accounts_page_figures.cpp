@@ -1,6 +1,7 @@
 #include "core/cards/accounts_page_figures.h"
 
 #include "core/sqlite/query.h"
+#include "core/sqlite/text_range.h"
 
 #include <algorithm>
 
@@ -74,11 +75,10 @@ CardFigures card_figures(const AccountWithBalance& card, double spent) {
 
 double spent_this_month(Connection& db, std::int64_t card_id, std::string_view month) {
   // TOTAL, unlike SUM, is always a real number: 0.0 when the card spent nothing.
-  SqlValue sum =
-      select_value(db,
-                   "SELECT TOTAL(ABS(amount)) FROM transactions"
-                   " WHERE account_id = ? AND type = 'expense' AND substr(date, 1, 7) = ?",
-                   {card_id, std::string(month)});
+  SqlValue sum = select_value(db,
+                              "SELECT TOTAL(ABS(amount)) FROM transactions WHERE account_id = ?"
+                              " AND type = 'expense' AND date >= ? AND date < ?",
+                              {card_id, std::string(month), prefix_end(month)});
   return std::get<double>(sum);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
+#include "core/store/check_message.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +14,6 @@ namespace quor {
 // its fields first, in the order given; the first check that fails is answered with its
 // message and nothing is written. A write that fails throws, and what the save wrote before
 // it is undone. A number field counts as empty when its text is empty.
-
-// The message of the check that failed; nullopt when the save was written.
-using CheckMessage = std::optional<std::string>;
 
 // An empty limit clears it; otherwise a finite number of at least 0.
 CheckMessage save_overdraft_limit(Connection& db, std::int64_t id, std::string_view limit);

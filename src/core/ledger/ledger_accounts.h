@@ -71,8 +71,24 @@ struct LoyaltySettings {
 
 // Every card, oldest first (cards created in the same second in id order).
 std::vector<Account> list_accounts(Connection& db);
-// The same with balances, all in one grouped read.
+
+// A card as a badge or a card choice shows it.
+struct CardLabel {
+  std::int64_t id = 0;
+  std::string name;
+  std::string color;
+};
+
+// list_accounts as labels.
+std::vector<CardLabel> list_card_labels(Connection& db);
+// The label of card `id` in `cards`; nullopt for none or a card that is not there.
+std::optional<CardLabel> find_card_label(const std::vector<CardLabel>& cards,
+                                         std::optional<std::int64_t> id);
+// The same with balances, from the totals kept per card (see schema.h).
 std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
+// One card with its balance, read from that card's rows alone; nullopt when there is no such
+// card.
+std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id);
 
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
 // the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.

@@ -249,6 +249,11 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
       return deletion_json(delete_transfer_pair(db, key));
     };
   });
+  add_read(set, store, "list_transfer_legs", [](const Args& args) -> StoreWork {
+    return [key = pair_key(args)](Connection& db) {
+      return list_json(list_transfer_legs(db, key), transaction_json);
+    };
+  });
 }
 
 void add_document_commands(CommandSet& set, DataStore& store) {

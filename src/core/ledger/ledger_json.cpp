@@ -74,9 +74,11 @@ Json document_json(const Document& d) {
 }
 
 Json paths_json(const std::vector<std::string>& paths) {
-  Json list = Json::array();
-  for (const std::string& path : paths) list.push_back(text_json(path));
-  return list;
+  return text_list_json(paths);
+}
+
+Json card_label_json(const CardLabel& card) {
+  return {{"id", card.id}, {"name", text_json(card.name)}, {"color", text_json(card.color)}};
 }
 
 Json deletion_json(const Deletion& deletion) {

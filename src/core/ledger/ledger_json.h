@@ -18,4 +18,7 @@ Json document_json(const Document& document);
 Json deletion_json(const Deletion& deletion);
 Json paths_json(const std::vector<std::string>& paths);
 
+// {"id", "name", "color"}.
+Json card_label_json(const CardLabel& card);
+
 }  // namespace quor

@@ -8,38 +8,10 @@
 namespace quor {
 namespace {
 
-const char* const kSelect =
-    "SELECT id, date, description, amount, type, category, account_id, transfer_pair_id,"
-    " tax_amount, shipping_amount, original_currency, original_amount, exchange_rate, store,"
-    " is_atm, is_fee, quantity, line_note, payment_method, points_used, points_earned,"
-    " created_at FROM transactions";
 const char* const kNewestFirst = " ORDER BY date DESC, id DESC";
 
-Transaction read_transaction(const Statement& row) {
-  Transaction t;
-  t.id = row.column_integer(0);
-  t.date = row.column_text(1);
-  t.description = row.column_text(2);
-  t.amount = row.column_real(3);
-  t.type = row.column_text(4);
-  t.category = text_or_null(row, 5);
-  t.account_id = integer_or_null(row, 6);
-  t.transfer_pair_id = text_or_null(row, 7);
-  t.tax_amount = real_or(row, 8, 0);
-  t.shipping_amount = real_or(row, 9, 0);
-  t.original_currency = text_or_null(row, 10);
-  t.original_amount = real_or_null(row, 11);
-  t.exchange_rate = real_or_null(row, 12);
-  t.store = text_or_null(row, 13);
-  t.is_atm = flag(row, 14);
-  t.is_fee = flag(row, 15);
-  t.quantity = real_or_null(row, 16);
-  t.line_note = text_or_null(row, 17);
-  t.payment_method = text_or_null(row, 18);
-  t.points_used = real_or(row, 19, 0);
-  t.points_earned = real_or(row, 20, 0);
-  t.created_at = text_or_null(row, 21);
-  return t;
+std::string select_all() {
+  return "SELECT " + transaction_columns() + " FROM transactions";
 }
 
 std::vector<Transaction> read_transactions(Connection& db, const std::string& sql,
@@ -128,13 +100,6 @@ std::optional<StoredRow> read_stored(Connection& db, std::int64_t id) {
   return stored;
 }
 
-// The listed ids as one JSON array, so that any number of them binds as one value.
-std::string id_array(const std::vector<std::int64_t>& ids) {
-  std::string text = "[";
-  for (std::int64_t id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
-  return text + "]";
-}
-
 // The listed rows and every row that shares a pair key with one of them.
 const char* const kListedWithPartners =
     "id IN (SELECT value FROM json_each(?1)) OR transfer_pair_id IN"
@@ -143,14 +108,69 @@ const char* const kListedWithPartners =
 
 }  // namespace
 
+std::string transaction_columns(std::string_view table) {
+  std::string columns;
+  for (const char* column : {"id",
+                             "date",
+                             "description",
+                             "amount",
+                             "type",
+                             "category",
+                             "account_id",
+                             "transfer_pair_id",
+                             "tax_amount",
+                             "shipping_amount",
+                             "original_currency",
+                             "original_amount",
+                             "exchange_rate",
+                             "store",
+                             "is_atm",
+                             "is_fee",
+                             "quantity",
+                             "line_note",
+                             "payment_method",
+                             "points_used",
+                             "points_earned",
+                             "created_at"})
+    columns += (columns.empty() ? "" : ", ") + std::string(table) + column;
+  return columns;
+}
+
+Transaction read_transaction(const Statement& row) {
+  Transaction t;
+  t.id = row.column_integer(0);
+  t.date = row.column_text(1);
+  t.description = row.column_text(2);
+  t.amount = row.column_real(3);
+  t.type = row.column_text(4);
+  t.category = text_or_null(row, 5);
+  t.account_id = integer_or_null(row, 6);
+  t.transfer_pair_id = text_or_null(row, 7);
+  t.tax_amount = real_or(row, 8, 0);
+  t.shipping_amount = real_or(row, 9, 0);
+  t.original_currency = text_or_null(row, 10);
+  t.original_amount = real_or_null(row, 11);
+  t.exchange_rate = real_or_null(row, 12);
+  t.store = text_or_null(row, 13);
+  t.is_atm = flag(row, 14);
+  t.is_fee = flag(row, 15);
+  t.quantity = real_or_null(row, 16);
+  t.line_note = text_or_null(row, 17);
+  t.payment_method = text_or_null(row, 18);
+  t.points_used = real_or(row, 19, 0);
+  t.points_earned = real_or(row, 20, 0);
+  t.created_at = text_or_null(row, 21);
+  return t;
+}
+
 std::vector<Transaction> list_transactions(Connection& db) {
-  return read_transactions(db, std::string(kSelect) + kNewestFirst, {});
+  return read_transactions(db, select_all() + kNewestFirst, {});
 }
 
 std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
                                                 std::int64_t offset,
                                                 const TransactionFilter& filter) {
-  std::string sql = std::string(kSelect) + " WHERE 1=1";
+  std::string sql = select_all() + " WHERE 1=1";
   std::vector<SqlValue> values;
   auto text_condition = [&](const std::optional<std::string>& field, const char* condition) {
     if (!field || field->empty()) return;
@@ -173,6 +193,14 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
   values.push_back(limit.value_or(-1));  // SQLite reads a negative limit as none
   values.push_back(offset);
   return read_transactions(db, sql, values);
+}
+
+std::vector<std::string> list_transaction_categories(Connection& db) {
+  std::vector<std::string> categories;
+  // Answered from idx_tx_category alone, which is far smaller than the rows.
+  for_each_row(db, "SELECT DISTINCT category FROM transactions WHERE category IS NOT NULL", {},
+               [&](const Statement& row) { categories.push_back(row.column_text(0)); });
+  return categories;
 }
 
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
@@ -224,7 +252,7 @@ Deletion delete_transaction(Connection& db, std::int64_t id) {
 
 std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids) {
   if (ids.empty()) return std::nullopt;
-  const std::vector<SqlValue> listed = {id_array(ids)};
+  const std::vector<SqlValue> listed = {id_list_text(ids)};
   return with_transaction(db, [&] {
     // One move per card, of the summed net, so the floor at 0 applies once to the sum.
     std::vector<std::pair<std::int64_t, double>> nets;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quor {
@@ -57,12 +58,20 @@ struct TransactionFilter {
   std::optional<std::string> search;
 };
 
+// The columns of a transaction in the order read_transaction reads them, each prefixed with
+// `table` ("t." for a query that names the table t).
+std::string transaction_columns(std::string_view table = "");
+// The transaction in the first columns of a row of transaction_columns().
+Transaction read_transaction(const Statement& row);
+
 // Every transaction, newest date first, then newest id.
 std::vector<Transaction> list_transactions(Connection& db);
 // One page of the filtered list in the same order; no limit means every row from `offset`.
 std::vector<Transaction> list_transactions_page(Connection& db, std::optional<std::int64_t> limit,
                                                 std::int64_t offset,
                                                 const TransactionFilter& filter);
+// The categories in use, each once, in no particular order; rows without one add none.
+std::vector<std::string> list_transaction_categories(Connection& db);
 
 // Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
 // new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.

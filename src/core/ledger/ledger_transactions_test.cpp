@@ -84,6 +84,10 @@ TEST_F(Register, BalancesCountEveryRowOfTheCard) {
   EXPECT_EQ(balance[wallet], 100);
   EXPECT_EQ(balance[empty], 42.5);
   EXPECT_EQ(balance[cheque], 1000 - 50 - 5 + 20);
+  // One card read alone has the balance the list gives it.
+  for (auto [card_id, expected] : balance)
+    EXPECT_EQ(find_account_with_balance(db, card_id)->balance, expected);
+  EXPECT_EQ(find_account_with_balance(db, 999), std::nullopt);
 }
 
 TEST_F(Register, DefaultsApplyOnlyToWhatIsLeftOut) {

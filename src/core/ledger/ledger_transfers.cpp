@@ -80,4 +80,14 @@ Deletion delete_transfer_pair(Connection& db, std::string_view pair_id) {
   });
 }
 
+std::vector<Transaction> list_transfer_legs(Connection& db, std::string_view pair_id) {
+  std::vector<Transaction> legs;
+  for_each_row(db,
+               "SELECT " + transaction_columns() +
+                   " FROM transactions WHERE transfer_pair_id = ? ORDER BY id",
+               {std::string(pair_id)},
+               [&](const Statement& row) { legs.push_back(read_transaction(row)); });
+  return legs;
+}
+
 }  // namespace quor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ledger/ledger_documents.h"
+#include "core/ledger/ledger_transactions.h"
 #include "core/sqlite/connection.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
                                     TransferInput transfer);
 // Deletes both legs.
 Deletion delete_transfer_pair(Connection& db, std::string_view pair_id);
+// Every row with the pair key, oldest first.
+std::vector<Transaction> list_transfer_legs(Connection& db, std::string_view pair_id);
 
 // The two inserts under a given key. For callers that must reproduce a ledger exactly (the
 // benchmark's generator); everything else takes a fresh key through create_transfer.

@@ -1,11 +1,13 @@
 #include "core/platform/unicode_text.h"
 
+#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace quor {
 namespace {
@@ -110,6 +112,24 @@ bool contains_whole_word(std::string_view text, std::string_view word) {
     if (open_before && open_after) return true;
   }
   return false;
+}
+
+std::vector<std::string> collation_keys(const std::vector<std::string>& texts) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> collator(
+      icu::Collator::createInstance(icu::Locale::getRoot(), status));
+  // Without ICU's collation data the texts keep their character-code order.
+  if (U_FAILURE(status) || !collator) return texts;
+  std::vector<std::string> keys;
+  keys.reserve(texts.size());
+  for (const std::string& text : texts) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    std::string key(static_cast<std::size_t>(collator->getSortKey(unicode, nullptr, 0)), '\0');
+    collator->getSortKey(unicode, reinterpret_cast<std::uint8_t*>(key.data()),
+                         static_cast<std::int32_t>(key.size()));
+    keys.push_back(std::move(key));
+  }
+  return keys;
 }
 
 }  // namespace quor

@@ -27,4 +27,9 @@ std::string title_case_word(std::string_view word);
 // it.
 bool contains_whole_word(std::string_view text, std::string_view word);
 
+// Keys that sort the texts in the order of the alphabet rather than of character codes ("apple
+// TV" before "Bank charges"), as the web view's localeCompare does: ICU's root collation, one
+// key per text, compared as plain strings.
+std::vector<std::string> collation_keys(const std::vector<std::string>& texts);
+
 }  // namespace quor

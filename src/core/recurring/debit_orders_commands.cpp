@@ -4,9 +4,12 @@
 
 #include "core/ledger/ledger_json.h"
 #include "core/platform/clock.h"
+#include "core/recurring/debit_order_saves.h"
 #include "core/recurring/debit_orders.h"
+#include "core/recurring/debit_orders_overview.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/command_json.h"
 #include "core/store/field_json.h"
 #include "core/store/store_command.h"
 
@@ -46,9 +49,60 @@ void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperati
   set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
 }
 
+Json order_row_json(const DebitOrderRow& row) {
+  Json json = debit_order_json(row.order);
+  json["card"] = row.card ? card_label_json(*row.card) : Json(nullptr);
+  json["nextDebitDate"] = row.next_debit;
+  json["dayLabel"] = row.day_label;
+  json["status"] = {{"kind", row.status.kind}, {"text", row.status.text}};
+  return json;
+}
+
+Json overview_json(const DebitOrdersOverview& o) {
+  return {{"orders", list_json(o.orders, order_row_json)},
+          {"totalMonthly", o.total_monthly},
+          {"activeCount", o.active_count},
+          {"pausedCount", o.paused_count},
+          {"dueThisMonth", o.due_this_month},
+          {"lastProcessed", optional_json(o.last_processed)},
+          {"cards", list_json(o.cards, card_label_json)},
+          {"categories", text_list_json(o.categories)}};
+}
+
+// The dialog's fields as it holds them: texts as typed, left out or null as empty.
+DebitOrderForm read_form(const Args& args) {
+  DebitOrderForm form;
+  form.id = args.optional<Id>("id");
+  form.name = field_arg(args, "name");
+  form.account_id = args.optional<Id>("accountId");
+  form.amount = field_arg(args, "amount");
+  form.payee = field_arg(args, "payee");
+  form.day_of_month = field_arg(args, "dayOfMonth");
+  form.category = field_arg(args, "category");
+  form.notes = field_arg(args, "notes");
+  form.is_active = args.value_or<bool>("isActive", true);
+  return form;
+}
+
+// The debit-orders page's read and the dialog's save.
+void add_page_commands(CommandSet& set, DataStore& store) {
+  set.add(read_then_run(
+      store, "debit_orders_overview", Access::read,
+      [](const Args& args) { return today_arg(args); },
+      [](Connection& db, const CivilDate& today) {
+        return overview_json(debit_orders_overview(db, today));
+      }));
+  add_write(set, store, "save_debit_order", [](const Args& args) -> StoreWork {
+    return [form = read_form(args), today = today_string()](Connection& db) {
+      return Json{{"checkMessage", or_null(save_debit_order(db, form, today))}};
+    };
+  });
+}
+
 }  // namespace
 
 void add_debit_orders_commands(CommandSet& set, DataStore& store) {
+  add_page_commands(set, store);
   set.add(store_command(store, "list_debit_orders", Access::read, [](const Args&) -> StoreWork {
     return [](Connection& db) { return list_json(list_debit_orders(db), debit_order_json); };
   }));

@@ -5,7 +5,8 @@
 
 namespace quor {
 
-// The debit orders' commands in the set "data": list_debit_orders ... mark_debit_order_debited.
+// The debit orders' commands in the set "data": list_debit_orders ... mark_debit_order_debited,
+// and the debit-orders page's debit_orders_overview and save_debit_order.
 void add_debit_orders_commands(CommandSet& set, DataStore& store);
 
 }  // namespace quor

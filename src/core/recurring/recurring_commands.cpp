@@ -7,8 +7,11 @@
 #include "core/recurring/recurring.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/recurring/recurring_json.h"
+#include "core/recurring/recurring_overview.h"
 #include "core/recurring/recurring_posting.h"
+#include "core/recurring/recurring_saves.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/command_json.h"
 #include "core/store/field_json.h"
 #include "core/store/store_command.h"
 
@@ -36,9 +39,51 @@ void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperati
   set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
 }
 
+Json recurring_row_json(const RecurringRow& row) {
+  Json json = recurring_json(row.item);
+  json["title"] = text_json(row.title);
+  json["due"] = row.due;
+  json["dueLabel"] = or_null(row.due_label);
+  return json;
+}
+
+// The edit view's fields as it holds them: texts as typed, left out or null as empty.
+RecurringEditForm read_edit_form(const Args& args) {
+  RecurringEditForm form;
+  form.id = args.required<Id>("id");
+  form.description = field_arg(args, "description");
+  form.amount = field_arg(args, "amount");
+  form.type = args.required<std::string>("type");
+  form.category = field_arg(args, "category");
+  form.account_id = args.optional<Id>("accountId");
+  form.frequency = args.required<std::string>("frequency");
+  form.auto_confirm = args.value_or<bool>("autoConfirm", false);
+  form.end_date = field_arg(args, "endDate");
+  form.is_bill = args.value_or<bool>("isBill", false);
+  form.provider = field_arg(args, "provider");
+  return form;
+}
+
+// The recurring manager's list and its edit view's save.
+void add_manager_commands(CommandSet& set, DataStore& store) {
+  set.add(read_then_run(
+      store, "recurring_overview", Access::read, [](const Args& args) { return today_arg(args); },
+      [](Connection& db, const CivilDate& today) {
+        RecurringOverview overview = recurring_overview(db, today);
+        return Json{{"items", list_json(overview.items, recurring_row_json)},
+                    {"dueCount", overview.due_count}};
+      }));
+  add_write(set, store, "save_recurring_edit", [](const Args& args) -> StoreWork {
+    return [form = read_edit_form(args)](Connection& db) {
+      return Json{{"checkMessage", or_null(save_recurring_edit(db, form))}};
+    };
+  });
+}
+
 }  // namespace
 
 void add_recurring_commands(CommandSet& set, DataStore& store) {
+  add_manager_commands(set, store);
   set.add(store_command(store, "list_recurring", Access::read, [](const Args&) -> StoreWork {
     return [](Connection& db) { return list_json(list_recurring(db), recurring_json); };
   }));

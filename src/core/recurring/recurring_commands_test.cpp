@@ -59,5 +59,46 @@ TEST_F(RecurringCommands, DebitOrdersTakeTodayFromTheClock) {
   EXPECT_EQ(call("next_debit_date", {{"dayOfMonth", 31}, {"from", "2025-02-01"}}), "2025-02-28");
 }
 
+// The manager's and the debit-orders page's answers as the pages read them, "today" from the
+// clock unless the read is given one.
+TEST_F(RecurringCommands, ManagerAndDebitPageAnswers) {
+  call("create_recurring", {{"description", "water bill"},
+                            {"amount", 100},
+                            {"type", "expense"},
+                            {"frequency", "monthly"},
+                            {"nextDueDate", "2025-04-14"}});
+  Json overview = call("recurring_overview");
+  EXPECT_EQ(overview["dueCount"], 1);
+  const Json& item = overview["items"][0];
+  EXPECT_EQ(item["description"], "water bill");
+  EXPECT_EQ(item["title"], "Water Bill");
+  EXPECT_EQ(item["due"], true);
+  EXPECT_EQ(item["dueLabel"], "Overdue by 1d");
+  EXPECT_EQ(call("recurring_overview", {{"today", "2025-04-13"}})["dueCount"], 0);
+  Json edit = {{"id", item["id"]},  {"description", "Water"}, {"amount", "120"},
+               {"type", "expense"}, {"frequency", "monthly"}, {"endDate", ""}};
+  EXPECT_EQ(call("save_recurring_edit", edit), (Json{{"checkMessage", nullptr}}));
+  edit["amount"] = "-1";
+  EXPECT_EQ(call("save_recurring_edit", edit)["checkMessage"], "Enter an amount greater than 0.");
+
+  Json order = {{"name", "Gym"}, {"accountId", 1}, {"amount", "350"}, {"dayOfMonth", "16"}};
+  EXPECT_EQ(call("save_debit_order", order), (Json{{"checkMessage", nullptr}}));
+  order["dayOfMonth"] = "1.5";
+  EXPECT_EQ(call("save_debit_order", order)["checkMessage"],
+            "Day of month must be between 1 and 31");
+  const Json debits = call("debit_orders_overview");
+  EXPECT_EQ(debits["totalMonthly"], 350);
+  EXPECT_EQ(debits["activeCount"], 1);
+  EXPECT_EQ(debits["pausedCount"], 0);
+  EXPECT_EQ(debits["dueThisMonth"], 1);
+  EXPECT_EQ(debits["lastProcessed"], nullptr);
+  EXPECT_EQ(debits["cards"][0]["name"], "Main Account");
+  const Json& gym = debits["orders"][0];
+  EXPECT_EQ(gym["card"]["name"], "Main Account");
+  EXPECT_EQ(gym["nextDebitDate"], "2025-04-16");
+  EXPECT_EQ(gym["dayLabel"], "16th");
+  EXPECT_EQ(gym["status"], (Json{{"kind", "due-soon"}, {"text", "Due in 1 day"}}));
+}
+
 }  // namespace
 }  // namespace quor

@@ -100,6 +100,9 @@ EntryGuess guess_entry(std::string_view description, AtmOrFee flags, bool flags_
 // card into the wallet is not, and income and transfers never are.
 bool counts_as_spending(std::string_view type, bool is_atm);
 
+// The same rule as a condition on a `transactions` row, for queries that sum spending in SQL.
+inline constexpr std::string_view SPENDING_ROWS_SQL = "type = 'expense' AND is_atm = 0";
+
 // The words of the text, each with its first character in upper case and the rest in lower
 // case, joined by single blanks.
 std::string title_case(std::string_view text);

@@ -1,6 +1,7 @@
 #include "core/sqlite/connection.h"
 
 #include "core/sqlite/database_error.h"
+#include "core/sqlite/text_functions.h"
 
 #include <sqlite3.h>
 
@@ -29,6 +30,7 @@ Connection::Connection(const std::filesystem::path& file) {
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  define_text_functions(raw);
   exec("PRAGMA foreign_keys = ON");
 }
 

@@ -42,8 +42,9 @@ class PreparedStatement {
 };
 
 // One SQLite connection: foreign keys enforced, a 5 s busy timeout for locks held by another
-// connection, extended result codes, SQLite's default journal and synchronous settings, and a
-// cache of up to 100 prepared statements. Not for two threads at once; the owner serialises.
+// connection, extended result codes, the program's own functions (text_functions.h), SQLite's
+// default journal and synchronous settings, and a cache of up to 100 prepared statements. Not for
+// two threads at once; the owner serialises.
 class Connection {
  public:
   static constexpr std::size_t kStatementCacheSize = 100;

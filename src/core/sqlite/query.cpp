@@ -69,4 +69,10 @@ SqlValue select_value(Connection& connection, std::string_view sql,
   return first;
 }
 
+std::string id_list_text(const std::vector<std::int64_t>& ids) {
+  std::string text = "[";
+  for (std::int64_t id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
+  return text + "]";
+}
+
 }  // namespace quor

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,10 @@ ExecuteResult execute(Connection& connection, std::string_view sql,
                       const std::vector<SqlValue>& values = {});
 void for_each_row(Connection& connection, std::string_view sql, const std::vector<SqlValue>& values,
                   const RowVisitor& on_row);
+// The ids as one JSON array text, bound as one value and read in SQL with
+// "IN (SELECT value FROM json_each(?))", so that any number of them takes one placeholder.
+std::string id_list_text(const std::vector<std::int64_t>& ids);
+
 // The first column of the first row, or NULL when there is no row.
 SqlValue select_value(Connection& connection, std::string_view sql,
                       const std::vector<SqlValue>& values = {});

@@ -9,6 +9,15 @@
 //  3. Seeds run only when their marker is missing: the currency when there is no 'currency'
 //     row, the first card when there are no cards and no 'seeded' marker. So running the whole
 //     sequence again changes nothing, and a user who deleted every card gets none back.
+//  4. Indexes hold nothing of their own: one stored with an older definition is dropped and
+//     made again, and one this version no longer has is dropped. The same holds for the
+//     derived tables of rule 5.
+//  5. The derived tables (`transaction_totals`, `transaction_search`) hold nothing of their own
+//     either: triggers keep them in step with every write to `transactions`, whichever
+//     connection makes it (the pages' own SQL included). Writes made while a trigger was
+//     missing (dropped with a replaced `transactions` table) would be missing from them, so
+//     when a derived table or any of its triggers is missing at an opening, the table is
+//     emptied and filled again from `transactions` before its triggers are made.
 #include "core/store/bootstrap.h"
 
 #include "core/sqlite/query.h"
@@ -109,6 +118,45 @@ void after_create(Connection& connection, AfterCreate step) {
   }
 }
 
+bool in_schema(Connection& connection, const std::string& type, const std::string& name) {
+  return std::get<std::int64_t>(select_value(
+             connection, "SELECT COUNT(*) FROM sqlite_master WHERE type = ? AND name = ?",
+             {type, name})) > 0;
+}
+
+// The text SQLite keeps for a table or index, or none.
+std::optional<std::string> stored_sql(Connection& connection, const std::string& name) {
+  SqlValue stored =
+      select_value(connection, "SELECT sql FROM sqlite_master WHERE name = ?", {name});
+  const auto* text = std::get_if<std::string>(&stored);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+void make_index(Connection& connection, const IndexStep& index) {
+  SqlValue stored = select_value(
+      connection, "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {index.name});
+  const auto* text = std::get_if<std::string>(&stored);
+  if (text != nullptr && *text != index.stored_sql) execute(connection, "DROP INDEX " + index.name);
+  execute(connection, index.create_sql);
+}
+
+void make_derived(Connection& connection, const DerivedStep& derived) {
+  std::optional<std::string> stored = stored_sql(connection, derived.name);
+  if (stored && *stored != derived.stored_sql) {
+    execute(connection, "DROP TABLE " + derived.name);
+    stored.reset();
+  }
+  bool complete = stored.has_value();
+  for (const auto& [name, sql] : derived.triggers)
+    complete = complete && in_schema(connection, "trigger", name);
+  execute(connection, derived.create_sql);
+  if (!complete) {
+    execute(connection, derived.clear_sql);
+    execute(connection, derived.fill_sql);
+  }
+  for (const auto& [name, sql] : derived.triggers) execute(connection, sql);
+}
+
 }  // namespace
 
 void bootstrap_schema(Connection& connection) {
@@ -119,7 +167,10 @@ void bootstrap_schema(Connection& connection) {
       after_create(connection, table.after_create);
       add_missing_columns(connection, table);
     }
-    for (const IndexStep& index : schema_indexes()) execute(connection, index.create_sql);
+    for (const std::string& name : retired_indexes())
+      execute(connection, "DROP INDEX IF EXISTS " + name);
+    for (const IndexStep& index : schema_indexes()) make_index(connection, index);
+    for (const DerivedStep& derived : schema_derived()) make_derived(connection, derived);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/json_values.h"
 #include "core/sqlite/query.h"
+#include "core/store/derived_tables_expect.h"
 #include "core/store/schema.h"
 #include "core/testing/temp_dir.h"
 
@@ -60,15 +61,20 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                                       "settings",
                                       "app_meta",
                                       "allocation_presets",
-                                      "documents"}));
+                                      "documents",
+                                      "transaction_totals",
+                                      "transaction_search",
+                                      "transaction_search_data",
+                                      "transaction_search_idx",
+                                      "transaction_search_config"}));
   EXPECT_EQ(strings(rows("SELECT name FROM sqlite_master WHERE type = 'index'"
                          " AND name LIKE 'idx_%' ORDER BY rowid"),
                     "name"),
             (std::vector<std::string>{
                 "idx_tx_date", "idx_tx_account", "idx_tx_type", "idx_tx_account_date",
                 "idx_tx_category", "idx_budget_category", "idx_recurring_next", "idx_debit_account",
-                "idx_tfsa_date", "idx_goal_date", "idx_tx_account_amount", "idx_tx_pair",
-                "idx_tx_report"}));
+                "idx_tfsa_date", "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
+                "idx_documents_transaction", "idx_tx_report"}));
   EXPECT_EQ(columns("accounts"), (std::vector<std::string>{"id",
                                                            "name",
                                                            "type",
@@ -118,6 +124,60 @@ TEST_F(Bootstrap, AnotherOpeningChangesNothing) {
   Connection reopened(file);
   bootstrap_schema(reopened);
   EXPECT_EQ(snapshot(), first);
+}
+
+TEST_F(Bootstrap, IndexesOfAnOlderDefinitionAreMadeAgainAndRetiredOnesDropped) {
+  bootstrap_schema(db);
+  execute(db,
+          "DROP INDEX idx_tx_category; CREATE INDEX idx_tx_category ON transactions(category);"
+          "CREATE INDEX idx_tx_account_amount ON transactions(account_id, amount);"
+          "CREATE INDEX idx_tx_category_date ON transactions(category, date)");
+  bootstrap_schema(db);
+  EXPECT_EQ(
+      strings(rows("SELECT sql FROM sqlite_master WHERE name = 'idx_tx_account_amount'"
+                   " OR name = 'idx_tx_category_date' OR name = 'idx_tx_category'"),
+              "sql"),
+      std::vector<std::string>{"CREATE INDEX idx_tx_category ON transactions(category, date)"});
+}
+
+TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
+  const char* const add =
+      "INSERT INTO transactions (date, description, amount, type, account_id, store) VALUES"
+      " ('2025-01-05', 'Counted', -10, 'expense', 1, 'Spar'),"
+      " ('2025-02-05', 'Uncounted', 25, 'income', NULL, NULL);";
+  struct Case {
+    const char* situation;
+    std::string before;  // run on a bootstrapped file holding two rows, before the next opening
+  };
+  const Case cases[] = {
+      {"both insert triggers dropped, then rows written without them",
+       std::string(
+           "DROP TRIGGER transaction_totals_insert; DROP TRIGGER transaction_search_insert;") +
+           add},
+      {"transactions replaced: its triggers went with it",
+       std::string("DROP TABLE transactions; CREATE TABLE transactions (id INTEGER PRIMARY KEY,"
+                   " date TEXT NOT NULL, description TEXT NOT NULL, amount REAL NOT NULL,"
+                   " type TEXT NOT NULL, category TEXT, account_id INTEGER, store TEXT);") +
+           add},
+      {"the totals dropped", "DROP TABLE transaction_totals"},
+      {"the totals of an older definition, empty",
+       "DROP TABLE transaction_totals; CREATE TABLE transaction_totals (account_key NOT NULL,"
+       " type NOT NULL, category_key NOT NULL, store_key NOT NULL, month NOT NULL, row_count"
+       " INTEGER NOT NULL, amount_sum REAL NOT NULL, PRIMARY KEY (account_key, type,"
+       " category_key, store_key, month)) WITHOUT ROWID"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    testing::TempDir fresh;
+    Connection other(fresh.path() / "db");
+    bootstrap_schema(other);
+    execute(other, add);
+    execute(other, c.before);
+    bootstrap_schema(other);
+    testing::expect_derived_in_step(other);
+    execute(other, "UPDATE transactions SET amount = amount * 2, description = 'Found'");
+    testing::expect_derived_in_step(other);
+  }
 }
 
 TEST_F(Bootstrap, OldAccountsGainTheMissingColumnsInOrderWithDefaults) {

@@ -13,4 +13,10 @@ Json text_json(const std::string& text) {
   return text;
 }
 
+Json text_list_json(const std::vector<std::string>& texts) {
+  Json list = Json::array();
+  for (const std::string& text : texts) list.push_back(text_json(text));
+  return list;
+}
+
 }  // namespace quor

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace quor {
 
@@ -38,6 +39,8 @@ std::string field_arg(const Args& args, std::string_view key);
 
 // Text as the pages receive it: null when it is not valid UTF-8, as the sql set answers it.
 Json text_json(const std::string& text);
+// A list of texts, each as text_json writes it.
+Json text_list_json(const std::vector<std::string>& texts);
 
 template <class T>
 Json optional_json(const std::optional<T>& value) {

@@ -13,4 +13,21 @@ void write_manual_order(Connection& connection, std::string_view update_sql,
   });
 }
 
+bool can_move_within_pinned_group(const std::vector<PinnedPlace>& list, std::size_t from,
+                                  std::size_t to) {
+  return from < list.size() && to < list.size() && list[from].pinned == list[to].pinned;
+}
+
+std::optional<std::vector<std::int64_t>> reorder_within_pinned_group(
+    const std::vector<PinnedPlace>& list, std::size_t from, std::size_t to) {
+  if (!can_move_within_pinned_group(list, from, to)) return std::nullopt;
+  std::vector<std::int64_t> ids;
+  ids.reserve(list.size());
+  for (const PinnedPlace& place : list) ids.push_back(place.id);
+  const std::int64_t moved = ids[from];
+  ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(from));
+  ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(to), moved);
+  return ids;
+}
+
 }  // namespace quor

@@ -306,25 +306,35 @@ std::vector<TableStep> make_tables() {
 
 std::vector<IndexStep> make_indexes() {
   auto index = [](const char* name, const char* on) {
-    return IndexStep{name, std::string("CREATE INDEX IF NOT EXISTS ") + name + " ON " + on};
+    return IndexStep{name, std::string("CREATE INDEX IF NOT EXISTS ") + name + " ON " + on,
+                     std::string("CREATE INDEX ") + name + " ON " + on};
   };
   return {
-      index("idx_tx_date", "transactions(date DESC)"),
+      // Ascending: read backwards, the date index gives rows newest date first and, within a
+      // date, newest id first, which is the register's order; declared descending it gave the
+      // ids oldest first and every list sorted each day's rows again.
+      index("idx_tx_date", "transactions(date)"),
       index("idx_tx_account", "transactions(account_id)"),
-      index("idx_tx_type", "transactions(type)"),
-      index("idx_tx_account_date", "transactions(account_id, date DESC)"),
-      index("idx_tx_category", "transactions(category)"),
+      // Type, category and store each with the date: a register page filtered by one of them
+      // reads its rows newest first from the index instead of sorting every matching row
+      // (a category of 400 000 rows at 1 000 000 transactions).
+      index("idx_tx_type", "transactions(type, date)"),
+      index("idx_tx_account_date", "transactions(account_id, date)"),
+      index("idx_tx_category", "transactions(category, date)"),
       index("idx_budget_category", "budgets(category)"),
       index("idx_recurring_next", "recurring_transactions(next_due_date)"),
       index("idx_debit_account", "debit_orders(account_id)"),
       index("idx_tfsa_date", "tfsa_contributions(date)"),
       index("idx_goal_date", "savings_goals(target_date)"),
-      // Measured on a generated ledger of 100 000 transactions: every card's balance reads
-      // the amounts from this index alone, 13 ms instead of 48 ms through idx_tx_account.
-      index("idx_tx_account_amount", "transactions(account_id, amount)"),
       // Deleting a transfer or a card finds the legs by pair key; without it each deletion
       // read the whole table (84 ms at 1 000 000 transactions). Only legs carry a key.
       index("idx_tx_pair", "transactions(transfer_pair_id) WHERE transfer_pair_id IS NOT NULL"),
+      index("idx_tx_store", "transactions(store, date)"),
+      // The activity feed reads the latest transfer legs only.
+      index("idx_tx_pair_date", "transactions(date) WHERE transfer_pair_id IS NOT NULL"),
+      // The register marks its rows that have attachments, and deleting a transaction
+      // cascades to its documents.
+      index("idx_documents_transaction", "documents(transaction_id)"),
       // A report sums every transaction up to a day and walks the period's rows in date
       // order. Measured on the generated ledger of 100 000 transactions: a report over its ten
       // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
@@ -343,6 +353,14 @@ const std::vector<TableStep>& schema_tables() {
 const std::vector<IndexStep>& schema_indexes() {
   static const std::vector<IndexStep> indexes = make_indexes();
   return indexes;
+}
+
+const std::vector<std::string>& retired_indexes() {
+  // idx_tx_account_amount: balances read every amount from it; `transaction_totals` holds them
+  // now. idx_tx_category_date: the budgets page's step to a category's newest row, the same
+  // columns as idx_tx_category.
+  static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date"};
+  return names;
 }
 
 const std::string& budgets_definition() {

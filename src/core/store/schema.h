@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor {
@@ -23,12 +24,31 @@ struct TableStep {
 
 struct IndexStep {
   std::string name;
-  std::string create_sql;
+  std::string create_sql;  // CREATE INDEX IF NOT EXISTS ...
+  // The text SQLite keeps for the index: one stored with other text is an older definition.
+  std::string stored_sql;
 };
 
-// The 20 tables in creation order, and the 12 indexes created after them.
+// A table the store keeps from `transactions` by triggers, holding nothing of its own.
+struct DerivedStep {
+  std::string name;
+  std::string create_sql;  // CREATE ... IF NOT EXISTS
+  // The text SQLite keeps for it: one stored with other text is an older definition.
+  std::string stored_sql;
+  std::string clear_sql;  // empties it
+  std::string fill_sql;   // fills it from every transaction
+  // Each trigger's name and its CREATE TRIGGER IF NOT EXISTS.
+  std::vector<std::pair<std::string, std::string>> triggers;
+};
+
+// The 20 tables in creation order, the 15 indexes created after them, the indexes that older
+// versions made and this one drops, and the two derived tables: `transaction_totals` (count
+// and sum of the amounts per card, type, category, store and month) and `transaction_search`
+// (a trigram index of description, category and store).
 const std::vector<TableStep>& schema_tables();
 const std::vector<IndexStep>& schema_indexes();
+const std::vector<std::string>& retired_indexes();
+const std::vector<DerivedStep>& schema_derived();
 
 // The plain definition of `budgets` that replaces an old one with a uniqueness constraint.
 const std::string& budgets_definition();

@@ -28,10 +28,14 @@ std::map<std::string, std::string> lower_case_headers(const httplib::Headers& he
   return out;
 }
 
+// The body is moved, not copied: a copy of a large answer was made after the heap had been
+// trimmed, and its freed pages stayed resident (45 MB after one whole-table answer at 100 000
+// transactions).
 void answer(httplib::Response& response, int status, const std::string& content_type,
-            const std::string& body) {
+            std::string body) {
   response.status = status;
-  response.set_content(body, content_type.c_str());
+  response.body = std::move(body);
+  response.set_header("Content-Type", content_type);
 }
 
 // Stops the server on SIGINT or SIGTERM. Libraries may start threads before main, so the
@@ -92,6 +96,9 @@ std::string new_token() {
 void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatcher,
                   const EmbeddedStore& store, int port) {
   httplib::Server server;
+  // Without it a call on a kept-alive connection (every call a browser makes after its first)
+  // waited out the peer's delayed acknowledgement: 42 ms against 1 ms on a fresh connection.
+  server.set_tcp_nodelay(true);
   const std::string token = new_token();
   int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : port;
   if (port != 0 && !server.bind_to_port("127.0.0.1", port))
@@ -112,7 +119,7 @@ void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatche
     const std::string& sent = request.target.empty() ? request.path : request.target;
     HttpAnswer asset = serve_asset(store, record.production_policy, sent, origin);
     for (const auto& [name, value] : asset.headers) response.set_header(name, value);
-    answer(response, asset.status, asset.content_type, asset.body);
+    answer(response, asset.status, asset.content_type, std::move(asset.body));
   });
 
   server.Post(R"(/ipc/(.+))", [&](const httplib::Request& request, httplib::Response& response) {
@@ -129,7 +136,7 @@ void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatche
                     "?token=");
     CallOutcome outcome = dispatcher.dispatch(request.matches[1], Caller{"main", true},
                                               request.body, lower_case_headers(request.headers));
-    answer(response, outcome.status, outcome.content_type, outcome.body);
+    answer(response, outcome.status, outcome.content_type, std::move(outcome.body));
   });
 
   SignalStop stop(server);

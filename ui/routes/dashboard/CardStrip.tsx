@@ -58,6 +58,7 @@ export function CardStrip(props: CardStripProps) {
           editing={editing}
           onSelect={props.onSelect}
           onColor={(c, button) => setPopover(popoverFor(c.id, c.color, button))}
+          onDistribute={props.onDistribute}
           onToggleHidden={props.onToggleHidden}
           onDelete={props.onDelete}
         />

@@ -1,16 +1,26 @@
 // The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense and transfer forms, the list managers, the
-// delete confirmation and the guide. The page keeps which dialog is open and what it opened with;
-// each form's fields live in its dialog, so typing never renders the page.
+// the dialog host with the new-card, income/expense, transfer, distribute, windfall and budget
+// forms, the list managers, the recurring manager, the income allocation presets, the debit-order
+// dialog, the delete confirmation and the guide. The page keeps which dialog is open and what it
+// opened with; each form's fields live in its dialog, so typing never renders the page.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
-import { todayString } from '../../lib/data';
+import { todayString, withCurrency } from '../../lib/data';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
+import { formatMoney } from '../../lib/money';
+import { listWindfallPresets } from '../../lib/planning';
+import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance } from '../../lib/types';
+import type { AccountWithBalance, Budget, WindfallPreset } from '../../lib/types';
+import { usePageRead } from '../../lib/usePageRead';
+import { BudgetDialog } from '../../planning/BudgetDialog';
+import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
+import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
+import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
+import { WindfallDialog } from './distribution/WindfallDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost } from './DashboardDialogHost';
@@ -22,6 +32,7 @@ import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
 import { NewPolicyDialog } from './NewPolicyDialog';
+import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
 import { useDashboardCards } from './useDashboardCards';
 import { useEntryForms } from '../../entry/useEntryForms';
@@ -35,7 +46,14 @@ import './dashboard.css';
 type HostOpening =
   | { mode: 'income' | 'expense'; entry: TransactionForm }
   | { mode: 'transfer'; transfer: TransferForm }
-  | { mode: 'new-account' };
+  | { mode: 'distribute'; sourceId: number }
+  | { mode: 'windfall'; presets: WindfallPreset[] }
+  | { mode: 'new-account' }
+  // A new budget starts on the card selected on the dashboard (none for all cards).
+  | { mode: 'new-budget'; cardId: number | null }
+  | { mode: 'edit-budget'; budget: Budget };
+
+const readRecurring = () => withCurrency(recurringOverview);
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
@@ -51,10 +69,14 @@ export function DashboardPage() {
   const [manager, setManager] = useState<CardListManager | null>(null);
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
+  const [allocationsOpen, setAllocationsOpen] = useState(false);
   const [newGoalOpen, setNewGoalOpen] = useState(false);
   // The quick add opens on the core's today, its default purchase date.
   const [assetDay, setAssetDay] = useState<string | null>(null);
   const [policyOpen, setPolicyOpen] = useState(false);
+  const [managerView, setManagerView] = useState<ManagerView | null>(null);
+  const [debitOrderOpen, setDebitOrderOpen] = useState(false);
+  const recurring = usePageRead(readRecurring, null, 'recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
     cards: loaded.cards,
@@ -68,6 +90,18 @@ export function DashboardPage() {
       loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card)),
   });
 
+  // The presets are read before the dialog shows; a failed read is reported and the dialog
+  // opens without them.
+  async function openWindfall() {
+    let presets: WindfallPreset[] = [];
+    try {
+      presets = await listWindfallPresets();
+    } catch (refusal) {
+      showToast(refusalText(refusal), 'error');
+    }
+    setHost({ mode: 'windfall', presets });
+  }
+
   function railAction(id: RailActionId) {
     if (id === 'income' || id === 'expense') {
       // The form opens once it knows today's date, so a quick save never meets an empty date.
@@ -77,6 +111,16 @@ export function DashboardPage() {
       );
     } else if (id === 'transfer') {
       setHost({ mode: 'transfer', transfer: entries.newTransfer() });
+    } else if (id === 'windfall') {
+      openWindfall();
+    } else if (id === 'new-budget') {
+      setHost({ mode: 'new-budget', cardId: selectedId });
+    } else if (id === 'recurring') {
+      setManagerView({ view: 'list' });
+    } else if (id === 'income-allocation') {
+      setAllocationsOpen(true);
+    } else if (id === 'add-debit-order') {
+      setDebitOrderOpen(true);
     } else if (id === 'new-goal') {
       setNewGoalOpen(true);
     } else if (id === 'new-asset') {
@@ -91,6 +135,12 @@ export function DashboardPage() {
   }
 
   const closeHost = () => setHost(null);
+
+  // The dashboard reloads after the debit-order dialog, saved or not.
+  function closeDebitOrder() {
+    setDebitOrderOpen(false);
+    loaded.reload();
+  }
 
   async function toggleHidden(card: AccountWithBalance) {
     try {
@@ -124,11 +174,15 @@ export function DashboardPage() {
         onSelect={(card) => setSelectedId(selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
+        onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
         onChanged={loaded.reload}
         onAddCard={() => setHost({ mode: 'new-account' })}
       />
       <DashboardTabs />
-      <DashboardRail onAction={railAction} />
+      <DashboardRail
+        badges={{ recurring: recurring.loaded?.figures.dueCount ?? 0 }}
+        onAction={railAction}
+      />
       <DashboardDialogHost open={host !== null} onClose={closeHost}>
         {(host?.mode === 'income' || host?.mode === 'expense') && (
           <TransactionDialog
@@ -140,6 +194,7 @@ export function DashboardPage() {
             onSaved={(saved) => {
               closeHost();
               entries.entrySaved(saved);
+              if (saved.recurs) recurring.reload();
             }}
           />
         )}
@@ -150,6 +205,30 @@ export function DashboardPage() {
             onSaved={(edited) => {
               closeHost();
               entries.transferSaved(edited);
+            }}
+          />
+        )}
+        {host?.mode === 'distribute' && (
+          <DistributeFundsDialog
+            sourceId={host.sourceId}
+            cards={loaded.cards}
+            currency={loaded.currency}
+            onSaved={async () => {
+              closeHost();
+              await loaded.reload();
+              showToast('Funds distributed');
+            }}
+          />
+        )}
+        {host?.mode === 'windfall' && (
+          <WindfallDialog
+            cards={loaded.cards}
+            currency={loaded.currency}
+            presets={host.presets}
+            onSaved={async (amount) => {
+              closeHost();
+              await loaded.reload();
+              showToast(`Windfall allocated (${formatMoney(amount, loaded.currency)})`);
             }}
           />
         )}
@@ -165,7 +244,43 @@ export function DashboardPage() {
             }}
           />
         )}
+        {(host?.mode === 'new-budget' || host?.mode === 'edit-budget') && (
+          <BudgetDialog
+            copy="dashboard"
+            titleId="host-title"
+            editing={host.mode === 'edit-budget' ? host.budget : null}
+            category=""
+            cardId={host.mode === 'new-budget' ? host.cardId : null}
+            categories={entryLists.lists.categories}
+            cards={loaded.cards}
+            addCategory={entryLists.addCategory}
+            onSaved={() => {
+              closeHost();
+              loaded.reload();
+              entryLists.reload();
+            }}
+          />
+        )}
       </DashboardDialogHost>
+      {managerView && (
+        <RecurringManagerDialog
+          view={managerView}
+          recurring={recurring}
+          cards={loaded.cards}
+          categories={entryLists.lists.categories}
+          onChanged={loaded.reload}
+          onView={setManagerView}
+          onClose={() => setManagerView(null)}
+        />
+      )}
+      {debitOrderOpen && (
+        <DebitOrderDialog
+          editing={null}
+          choices={null}
+          onSaved={closeDebitOrder}
+          onClose={closeDebitOrder}
+        />
+      )}
       {newGoalOpen && (
         <GoalDialog
           layout="dashboard"
@@ -194,6 +309,7 @@ export function DashboardPage() {
       )}
       {storesOpen && <ManageStores lists={entryLists} onClose={() => setStoresOpen(false)} />}
       <CardListManagers open={manager} lists={lists} onClose={() => setManager(null)} />
+      {allocationsOpen && <AllocationPresetsDialog onClose={() => setAllocationsOpen(false)} />}
       {deleteTarget && (
         <DeleteConfirmDialog
           target={deleteTarget}

@@ -11,6 +11,7 @@ import { StripCardHead, type HeadProps } from './StripCardHead';
 export interface StripCardActions {
   onSelect: (card: AccountWithBalance) => void;
   onColor: (card: AccountWithBalance, button: HTMLElement) => void;
+  onDistribute: (card: AccountWithBalance) => void;
   onToggleHidden: (card: AccountWithBalance) => void;
   onDelete: (card: AccountWithBalance) => void;
 }
@@ -74,6 +75,12 @@ export function StripCard(props: StripCardProps) {
             title="Change card color"
             label={`Change color of ${card.name}`}
             onPress={(button) => props.onColor(card, button)}
+          />
+          <CardButton
+            icon="transactions"
+            title="Distribute funds"
+            label={`Distribute funds from ${card.name}`}
+            onPress={() => props.onDistribute(card)}
           />
           <CardButton
             icon={card.hidden ? 'eye' : 'eyeOff'}

@@ -2,17 +2,10 @@
 // step finds the rate (reusing the row's stored rate for the same currency), then its entry save
 // converts and writes.
 import { useEffect, useState } from 'preact/hooks';
-import { setSetting } from '../../lib/data';
+import { useEntryLists } from '../../entry/useEntryLists';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { enteredFigures } from '../../lib/enteredFigures';
-import { converterCurrencies } from '../../lib/rates';
-import {
-  CUSTOM_CATEGORIES_KEY,
-  CUSTOM_STORES_KEY,
-  isKnownStore,
-  mergeCategories,
-  mergeStores,
-} from '../../lib/referenceLists';
+import { isKnownStore } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
 import type { TransactionEntryArgs } from '../../lib/commands';
 import {
@@ -20,16 +13,15 @@ import {
   PAYMENT_METHODS,
   submitTransactionEntry,
 } from '../../lib/transactionEntry';
-import type { Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../lib/types';
 import { DocumentsBlock } from './DocumentsBlock';
-import type { Register } from './useRegister';
 
 export interface EditorProps {
   row: Transaction;
-  register: Register;
+  cards: Account[];
+  currency: string;
   onCancel: () => void;
   onSaved: () => Promise<void>;
-  onListsChanged: () => void;
 }
 
 interface Fields {
@@ -70,30 +62,17 @@ function fill(row: Transaction, home: string): Fields {
 }
 
 export function InlineTransactionEditor(props: EditorProps) {
-  const { row, register } = props;
-  const home = register.currency;
+  const { row } = props;
+  const home = props.currency;
   const [fields, setFields] = useState<Fields>(() => fill(row, home));
   const [error, setError] = useState('');
   const [saving, setSaving] = useState(false);
   const [converting, setConverting] = useState(false);
-  const [categories, setCategories] = useState<string[]>([]);
-  const [stores, setStores] = useState<{ name: string; known: boolean }[]>([]);
   const [builtIn, setBuiltIn] = useState(true);
-  const [currencies, setCurrencies] = useState<string[]>([]);
   const [newCategory, setNewCategory] = useState<string | null>(null);
-
-  useEffect(() => {
-    const used = register.rows.map((r) => r.category);
-    mergeCategories(register.customCategories, used).then(setCategories, () => undefined);
-    mergeStores(
-      register.customStores,
-      register.rows.map((r) => r.store).filter((s) => s),
-    ).then(async (names) => {
-      const known = await Promise.all(names.map((n) => isKnownStore(n, register.customStores)));
-      setStores(names.map((name, i) => ({ name, known: known[i] })));
-    }, () => undefined);
-    converterCurrencies().then(setCurrencies, () => undefined);
-  }, [register]);
+  // The register's editor offers no budget-only categories, unlike the dashboard's dialogs.
+  const entry = useEntryLists(false);
+  const { categories, stores, currencies } = entry.lists;
 
   useEffect(() => {
     if (fields.store === '') return setBuiltIn(true);
@@ -109,30 +88,21 @@ export function InlineTransactionEditor(props: EditorProps) {
   };
 
   async function addCategory() {
-    const name = (newCategory ?? '').trim();
-    if (name === '') return;
-    if (!categories.includes(name)) {
-      await setSetting(CUSTOM_CATEGORIES_KEY, JSON.stringify([...register.customCategories, name]));
-      setCategories([...categories, name]);
-      props.onListsChanged();
-    }
-    set({ category: name });
+    if ((newCategory ?? '').trim() === '') return;
+    set({ category: await entry.addCategory(newCategory ?? '') });
     setNewCategory(null);
   }
 
   async function removeStore() {
-    const rest = register.customStores.filter((name) => name !== fields.store);
-    if (rest.length !== register.customStores.length)
-      await setSetting(CUSTOM_STORES_KEY, JSON.stringify(rest));
+    if (!(await entry.removeStore(fields.store))) return;
     set({ store: '' });
     showToast('Store removed');
-    props.onListsChanged();
   }
 
   async function save() {
     setError('');
     setSaving(true);
-    const entry: TransactionEntryArgs = {
+    const args: TransactionEntryArgs = {
       form: 'register',
       id: row.id,
       type: fields.type,
@@ -153,10 +123,10 @@ export function InlineTransactionEditor(props: EditorProps) {
       shipping: fields.shipping,
       pointsUsed: row.points_used,
     };
-    const result = await submitTransactionEntry(entry, {
+    const result = await submitTransactionEntry(args, {
       home,
       storedCurrency: row.original_currency,
-      check: () => checkTransactionEntry(entry),
+      check: () => checkTransactionEntry(args),
       onConverting: setConverting,
     });
     setSaving(false);
@@ -207,7 +177,7 @@ export function InlineTransactionEditor(props: EditorProps) {
             )}
           </span>
           <select value={fields.card} onChange={text('card')}>
-            {register.cards.map((card) => (
+            {props.cards.map((card) => (
               <option key={card.id} value={String(card.id)}>
                 {card.name}
               </option>
@@ -274,9 +244,9 @@ export function InlineTransactionEditor(props: EditorProps) {
             <span>Store</span>
             <select value={fields.store} onChange={text('store')}>
               <option value="">No store tagged</option>
-              {stores.map(({ name, known }) => (
-                <option key={name} value={name}>
-                  {known ? name : `${name} (removed)`}
+              {stores.map(({ value, label }) => (
+                <option key={value} value={value}>
+                  {label}
                 </option>
               ))}
             </select>

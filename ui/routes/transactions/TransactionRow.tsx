@@ -18,6 +18,7 @@ export interface RowProps {
   onToggleSelect: () => void;
   onTogglePanel: (panel: Panel) => void;
   onEdit: () => void;
+  onAllocate: () => void;
   onDelete: () => void;
 }
 
@@ -98,6 +99,11 @@ export function TransactionRow(props: RowProps) {
           {amount}
         </td>
         <td class="tx-actions">
+          {row.type === 'income' && row.amount > 0 && (
+            <button type="button" onClick={props.onAllocate}>
+              Allocate income
+            </button>
+          )}
           <button type="button" onClick={props.onEdit}>
             {row.type === 'transfer' ? 'Edit transfer' : 'Edit'}
           </button>

@@ -1,13 +1,15 @@
 // The transactions register (/transactions): the whole history with filters, search, the
 // filtered total, paging, selection with bulk delete, the in-row editor, the transfer editor
-// and the activity feed.
-import { useEffect, useMemo, useState } from 'preact/hooks';
+// and the activity feed. The core filters, counts and sums; the page reads 50 rows at a time.
+import { useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../lib/activity';
-import { deleteTransaction, deleteTransactions, deleteTransferPair } from '../../lib/ledger';
+import { deleteTransaction, deleteTransferPair, listTransferLegs } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
+import { deleteSelectedInFilter } from '../../lib/register';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { ActivityItem, Transaction } from '../../lib/types';
@@ -15,17 +17,14 @@ import { ActivityView } from './ActivityView';
 import { FilterBar } from './FilterBar';
 import { InlineTransactionEditor } from './InlineTransactionEditor';
 import { type Panel, TransactionRow } from './TransactionRow';
-import { TransferEditDialog } from './TransferEditDialog';
+import { type TransferEdit, TransferEditDialog } from './TransferEditDialog';
 import { TRANSACTIONS_GUIDE_SECTIONS, TRANSACTIONS_GUIDE_TIP } from './transactionsGuide';
 import {
   ALL_FILTERS,
   type Filters,
-  TRANSACTIONS_PAGE_SIZE,
-  categoryOptions,
   deletedCountText,
-  filterRows,
   isRecurringMatch,
-  storeOptions,
+  registerFilter,
 } from './transactionsView';
 import { useRegister } from './useRegister';
 import './transactions.css';
@@ -52,43 +51,30 @@ function FilteredTotal(props: { total: number | null; currency: string }) {
 }
 
 export function TransactionsPage() {
-  const { register, loading, failure, load, reloadLists } = useRegister();
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
-  const [visible, setVisible] = useState(TRANSACTIONS_PAGE_SIZE);
-  const [selection, setSelection] = useState<Set<number>>(new Set());
+  const [selection, setSelection] = useState<ReadonlySet<number>>(new Set());
+  const filter = useMemo(() => registerFilter(filters), [filters]);
+  const register = useRegister(filter, selection);
+  const { lists, totals } = register;
   // The breakdown and the currency panel are open on one row each, independently.
   const [panels, setPanels] = useState<Record<Panel, number | null>>({
     breakdown: null,
     currency: null,
   });
   const [editing, setEditing] = useState<Transaction | null>(null);
-  const [transfer, setTransfer] = useState<Transaction | null>(null);
+  const [transfer, setTransfer] = useState<TransferEdit | null>(null);
   const [pendingDelete, setPendingDelete] = useState<Transaction | null>(null);
+  const [allocating, setAllocating] = useState<Transaction | null>(null);
   const [bulkConfirm, setBulkConfirm] = useState(false);
   const [activityOn, setActivityOn] = useState(false);
   const [feed, setFeed] = useState<ActivityItem[]>([]);
   const [feedLoading, setFeedLoading] = useState(false);
 
-  useEffect(() => {
-    load();
-  }, []);
-
-  const cards = useMemo(
-    () => new Map(register.cards.map((card) => [card.id, card])),
-    [register.cards],
-  );
-  const filtered = useMemo(
-    () => filterRows(register.rows, cards, filters),
-    [register.rows, cards, filters],
-  );
-  useEffect(() => setVisible(TRANSACTIONS_PAGE_SIZE), [filtered]);
-
-  const title = (text: string) => register.titles.get(text) ?? text;
-  const shown = filtered.slice(0, visible);
-  const remaining = filtered.length - shown.length;
-  const total = filtered.reduce((sum, row) => sum + row.amount, 0);
+  const cards = useMemo(() => new Map(lists.cards.map((card) => [card.id, card])), [lists.cards]);
+  const title = (text: string) => lists.choices.titles[text] ?? text;
+  const shown = register.rows ?? [];
   // Selected rows outside the filter result stay: the confirmation counts only what will go.
-  const targetCount = filtered.filter((row) => selection.has(row.id)).length;
+  const targetCount = register.selectedInFilter;
   const noun = targetCount === 1 ? 'transaction' : 'transactions';
   const allVisibleSelected = shown.length > 0 && shown.every((row) => selection.has(row.id));
 
@@ -102,22 +88,22 @@ export function TransactionsPage() {
   }
 
   async function deleteSelected() {
-    const target = filtered.filter((row) => selection.has(row.id)).map((row) => row.id);
-    if (target.length === 0) {
+    if (targetCount === 0) {
       setSelection(new Set());
       setBulkConfirm(false);
       return;
     }
+    let deleted: number;
     try {
-      await deleteTransactions(target);
+      deleted = await deleteSelectedInFilter(filter, [...selection]);
     } catch (error) {
       showToast(`Failed to delete transactions: ${refusalText(error)}`, 'error');
       return;
     }
     setSelection(new Set());
     setBulkConfirm(false);
-    await load();
-    showToast(deletedCountText(target.length));
+    await register.reload();
+    showToast(deletedCountText(deleted));
   }
 
   async function deleteOne(row: Transaction) {
@@ -130,7 +116,7 @@ export function TransactionsPage() {
       return;
     }
     setPendingDelete(null);
-    await load();
+    await register.reload();
     showToast('Transaction deleted');
   }
 
@@ -148,17 +134,25 @@ export function TransactionsPage() {
     }
   }
 
-  function editRow(row: Transaction) {
-    if (row.type === 'transfer') setTransfer(row);
-    else setEditing(row);
+  // A transfer opens with both legs of its pair; a leg that lost its pair stands alone, since
+  // every row without a pair id would otherwise count as its partner.
+  async function editRow(row: Transaction) {
+    if (row.type !== 'transfer') return setEditing(row);
+    try {
+      const pair = row.transfer_pair_id;
+      setTransfer({ row, legs: pair === null ? [row] : await listTransferLegs(pair) });
+    } catch (error) {
+      showToast(refusalText(error), 'error');
+    }
   }
 
   function body() {
-    if (loading) return <p class="tx-empty">Loading...</p>;
-    if (failure) return <LoadFailure text={failure} />;
-    if (register.rows.length === 0)
+    if (register.loading) return <p class="tx-empty">Loading...</p>;
+    if (register.failure) return <LoadFailure text={register.failure} />;
+    if (totals?.all === 0)
       return <p class="tx-empty">No transactions yet. Add one from the Dashboard.</p>;
-    if (filtered.length === 0) return <p class="tx-empty">No transactions match these filters.</p>;
+    if (register.rows === null) return null;
+    if (shown.length === 0) return <p class="tx-empty">No transactions match these filters.</p>;
     return (
       <table class="tx-table">
         <thead>
@@ -179,24 +173,24 @@ export function TransactionsPage() {
               <InlineTransactionEditor
                 key={row.id}
                 row={row}
-                register={register}
+                cards={lists.cards}
+                currency={lists.currency}
                 onCancel={() => setEditing(null)}
                 onSaved={async () => {
                   setEditing(null);
-                  await load();
+                  await register.reload();
                 }}
-                onListsChanged={reloadLists}
               />
             ) : (
               <TransactionRow
                 key={row.id}
                 row={row}
-                currency={register.currency}
+                currency={lists.currency}
                 card={row.account_id === null ? undefined : cards.get(row.account_id)}
                 title={title}
-                hasDocuments={register.marks.has(row.id)}
+                hasDocuments={row.has_documents}
                 selected={selection.has(row.id)}
-                recurring={isRecurringMatch(row, register.recurring)}
+                recurring={isRecurringMatch(row, lists.recurring)}
                 breakdownOpen={panels.breakdown === row.id}
                 currencyOpen={panels.currency === row.id}
                 onToggleSelect={() => toggle([row.id], !selection.has(row.id))}
@@ -204,6 +198,7 @@ export function TransactionsPage() {
                   setPanels({ ...panels, [kind]: panels[kind] === row.id ? null : row.id })
                 }
                 onEdit={() => editRow(row)}
+                onAllocate={() => setAllocating(row)}
                 onDelete={() => setPendingDelete(row)}
               />
             ),
@@ -223,8 +218,8 @@ export function TransactionsPage() {
         <div class="tx-total">
           <span>Filtered Total</span>
           <FilteredTotal
-            total={filters.type === 'transfer' || failure ? null : total}
-            currency={register.currency}
+            total={filters.type === 'transfer' || totals === null ? null : totals.total}
+            currency={lists.currency}
           />
         </div>
         <button
@@ -242,9 +237,9 @@ export function TransactionsPage() {
         <>
           <FilterBar
             filters={filters}
-            cards={register.cards}
-            categories={categoryOptions(register.rows)}
-            stores={storeOptions(register.rows)}
+            cards={lists.cards}
+            categories={lists.choices.categories}
+            stores={lists.choices.stores}
             title={title}
             onChange={setFilters}
           />
@@ -261,7 +256,9 @@ export function TransactionsPage() {
                   )
                 }
               />
-              <span class="tx-count">{`${filtered.length} of ${register.rows.length} total`}</span>
+              <span class="tx-count">
+                {totals === null ? '' : `${totals.matching} of ${totals.all} total`}
+              </span>
             </label>
             {selection.size > 0 && (
               <span class="tx-selected-bar">
@@ -281,13 +278,9 @@ export function TransactionsPage() {
             )}
           </div>
           {body()}
-          {!loading && remaining > 0 && (
-            <button
-              type="button"
-              class="tx-more"
-              onClick={() => setVisible(visible + TRANSACTIONS_PAGE_SIZE)}
-            >
-              {`Load ${Math.min(TRANSACTIONS_PAGE_SIZE, remaining)} more`}
+          {register.more > 0 && (
+            <button type="button" class="tx-more" onClick={register.loadMore}>
+              {`Load ${register.more} more`}
             </button>
           )}
         </>
@@ -314,13 +307,25 @@ export function TransactionsPage() {
       )}
       {transfer && (
         <TransferEditDialog
-          row={transfer}
-          rows={register.rows}
-          cards={register.cards}
+          edit={transfer}
+          cards={lists.cards}
           onClose={() => setTransfer(null)}
           onSaved={async () => {
             setTransfer(null);
-            await load();
+            await register.reload();
+          }}
+        />
+      )}
+      {allocating && (
+        <AllocateIncomeDialog
+          incomeDate={allocating.date}
+          incomeDescription={allocating.description}
+          incomeAmount={Math.abs(allocating.amount)}
+          sourceAccountId={allocating.account_id ?? 0}
+          currencyCode={lists.currency}
+          onDone={async () => {
+            setAllocating(null);
+            await register.reload();
           }}
         />
       )}

@@ -8,21 +8,21 @@ import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { Account, Transaction } from '../../lib/types';
 
-export interface TransferEditProps {
+// The row that opened the dialog, with the legs of its pair (itself alone without a pair).
+export interface TransferEdit {
   row: Transaction;
-  rows: Transaction[];
+  legs: Transaction[];
+}
+
+export interface TransferEditProps {
+  edit: TransferEdit;
   cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
 }
 
-// The legs are found by their pair id only; a leg that lost its pair stands alone, since every
-// row without a pair id would otherwise count as its partner.
-function legCard(props: TransferEditProps, negative: boolean): string {
-  const pairId = props.row.transfer_pair_id;
-  const legs =
-    pairId === null ? [props.row] : props.rows.filter((row) => row.transfer_pair_id === pairId);
-  const leg = legs.find((row) => row.amount < 0 === negative);
+function legCard(edit: TransferEdit, negative: boolean): string {
+  const leg = edit.legs.find((row) => row.amount < 0 === negative);
   return leg === undefined || leg.account_id === null ? '' : String(leg.account_id);
 }
 
@@ -41,10 +41,11 @@ async function checked(amount: string, from: string, to: string): Promise<number
 }
 
 export function TransferEditDialog(props: TransferEditProps) {
-  const [from, setFrom] = useState(() => legCard(props, true));
-  const [to, setTo] = useState(() => legCard(props, false));
-  const [amount, setAmount] = useState(String(Math.abs(props.row.amount)));
-  const [note, setNote] = useState(props.row.description);
+  const { row } = props.edit;
+  const [from, setFrom] = useState(() => legCard(props.edit, true));
+  const [to, setTo] = useState(() => legCard(props.edit, false));
+  const [amount, setAmount] = useState(String(Math.abs(row.amount)));
+  const [note, setNote] = useState(row.description);
   const [error, setError] = useState('');
   const [saving, setSaving] = useState(false);
 
@@ -58,8 +59,8 @@ export function TransferEditDialog(props: TransferEditProps) {
       return;
     }
     try {
-      await updateTransfer(props.row.transfer_pair_id ?? '', {
-        date: props.row.date,
+      await updateTransfer(row.transfer_pair_id ?? '', {
+        date: row.date,
         description: note === '' ? 'Transfer' : note,
         amount: value,
         fromAccountId: Number(from),

@@ -1,6 +1,7 @@
-// The register's view over the loaded rows: filters, the search, the total and paging all run
-// in memory on the whole list, in the order of the load.
-import type { Account, RecurringTransaction, Transaction } from '../../lib/types';
+// The register's view state: the filters as the page holds them, and the texts it shows. The
+// filtering, the search, the totals and the paging run in the core.
+import type { RegisterFilter } from '../../lib/register';
+import type { RecurringTransaction, Transaction } from '../../lib/types';
 
 export const TRANSACTIONS_PAGE_SIZE = 50;
 
@@ -32,44 +33,19 @@ export function filtersActive(filters: Filters): boolean {
   );
 }
 
-// A row without a card, or whose card is not loaded, counts as personal.
-function segmentOf(row: Transaction, cards: Map<number, Account>): string {
-  const card = row.account_id === null ? undefined : cards.get(row.account_id);
-  return card?.segment ?? 'personal';
-}
-
-export function filterRows(
-  rows: Transaction[],
-  cards: Map<number, Account>,
-  filters: Filters,
-): Transaction[] {
-  const search = filters.search.trim() === '' ? null : filters.search.toLowerCase();
-  return rows.filter(
-    (row) =>
-      (filters.card === 'all' || String(row.account_id) === filters.card) &&
-      (filters.category === 'all' || row.category === filters.category) &&
-      (filters.store === 'all' || row.store === filters.store) &&
-      (filters.type === 'all' || row.type === filters.type) &&
-      (filters.segment === 'all' || segmentOf(row, cards) === filters.segment) &&
-      (filters.from === '' || row.date >= filters.from) &&
-      (filters.to === '' || row.date <= filters.to) &&
-      (search === null ||
-        row.description.toLowerCase().includes(search) ||
-        (row.category ?? '').toLowerCase().includes(search) ||
-        (row.store ?? '').toLowerCase().includes(search)),
-  );
-}
-
-function byCharacterCode(values: Iterable<string>): string[] {
-  return [...new Set(values)].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
-}
-
-export function categoryOptions(rows: Transaction[]): string[] {
-  return byCharacterCode(rows.flatMap((row) => (row.category === null ? [] : [row.category])));
-}
-
-export function storeOptions(rows: Transaction[]): string[] {
-  return byCharacterCode(rows.flatMap((row) => (row.store ? [row.store] : [])));
+// The filters as the core reads them: "all" and an empty date keep every row.
+export function registerFilter(filters: Filters): RegisterFilter {
+  const chosen = (value: string) => (value === 'all' ? null : value);
+  return {
+    accountId: filters.card === 'all' ? null : Number(filters.card),
+    segment: chosen(filters.segment),
+    category: chosen(filters.category),
+    store: chosen(filters.store),
+    type: chosen(filters.type),
+    from: filters.from === '' ? null : filters.from,
+    to: filters.to === '' ? null : filters.to,
+    search: filters.search,
+  };
 }
 
 // "DD/MM" from "YYYY-MM-DD".

@@ -1,0 +1,243 @@
+// Each landed page's load, on generated ledgers of 100 000 and 1 000 000 transactions: the
+// commands the page calls when it is shown (bench/browser_pages.mjs lists them as Chromium
+// sees them), one after another through the dispatcher as the loopback mode runs them, JSON
+// answers included. Goals at 1 000 000 transactions: 50 ms for a page, 20 ms for a register
+// page or search.
+//
+// The ledgers are copied before they are opened, since opening brings their schema up to date;
+// QUOR_BENCH_LEDGER_DIR keeps the generated originals (see generated_ledgers.h). Left out: the
+// exchange-rate client's currency list (a constant), which needs the client.
+#include "bench/generated_ledgers.h"
+#include "bench/summary_reporter.h"
+
+#include "config/application_record.h"
+#include "core/alerts/alerts_commands.h"
+#include "core/finance/finance_commands.h"
+#include "core/testing/temp_dir.h"
+#include "host/application_sets.h"
+#include "host/dispatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quor::bench {
+namespace {
+
+struct Call {
+  std::string command;
+  std::string args;
+};
+
+using PageLoad = std::vector<Call>;
+
+// What every page calls as it is shown: the frame's notifications.
+const Call kAlerts{"plugin:alerts|refresh_alerts", "{}"};
+const Call kCurrency{"plugin:data|get_setting", R"({"key":"currency"})"};
+
+const PageLoad kDashboard = {kAlerts,
+                             kCurrency,
+                             {"plugin:data|today_string", "{}"},
+                             {"plugin:data|list_accounts_with_balances", "{}"},
+                             {"plugin:data|list_card_badges", "{}"},
+                             {"plugin:data|read_custom_card_lists", "{}"},
+                             {"plugin:data|entry_lists", R"({"withBudgetCategories":true})"}};
+
+const PageLoad kRegisterLists = {kAlerts,
+                                 kCurrency,
+                                 {"plugin:data|list_recurring", "{}"},
+                                 {"plugin:data|list_accounts_with_balances", "{}"},
+                                 {"plugin:data|register_choices", "{}"}};
+
+// The register's answer to a filter: its first page and the figures of the whole result.
+PageLoad register_query(const std::string& filter) {
+  return {{"plugin:data|register_page", R"({"filter":)" + filter + R"(,"offset":0,"limit":50})"},
+          {"plugin:data|register_totals", R"({"filter":)" + filter + "}"}};
+}
+
+PageLoad with(PageLoad load, const PageLoad& more) {
+  load.insert(load.end(), more.begin(), more.end());
+  return load;
+}
+
+const PageLoad kCardsPage = {kAlerts,
+                             {"plugin:data|today_string", "{}"},
+                             kCurrency,
+                             {"plugin:data|get_setting", R"({"key":"custom_account_purposes"})"},
+                             {"plugin:data|parse_string_list", R"({"text":null})"},
+                             {"plugin:data|merge_purposes", R"({"customPurposes":[]})"},
+                             {"plugin:data|accounts_overview", R"({"customPurposes":[]})"}};
+
+const PageLoad kCardDetail = {
+    kAlerts,
+    kCurrency,
+    {"plugin:data|get_setting", R"({"key":"custom_account_purposes"})"},
+    {"plugin:data|today_string", "{}"},
+    {"plugin:data|parse_string_list", R"({"text":null})"},
+    {"plugin:data|merge_purposes", R"({"customPurposes":[]})"},
+    {"plugin:data|card_detail", R"({"id":2,"customPurposes":[]})"},
+    {"plugin:finance|effective_annual_rate", R"({"nominalPercent":7.5,"frequency":"monthly"})"}};
+
+// The program's command sets on a copy of a ledger, called as the pages call them.
+class Program {
+ public:
+  explicit Program(std::int64_t transactions)
+      : store_([this] { return folder_.path() / "ploverbook.db"; }),
+        permissions_(config::granted_commands()) {
+    std::filesystem::copy_file(ledgers().file(transactions), folder_.path() / "ploverbook.db");
+    registry_.add(data_commands(store_));
+    registry_.add(alerts_commands(store_));
+    registry_.add(finance_commands());
+    dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
+    store_.database();  // the first opening, with its migration, is not a page's
+  }
+
+  void load(const PageLoad& calls) {
+    for (const Call& call : calls) {
+      CallOutcome outcome =
+          dispatcher_->dispatch(call.command, Caller{"main", true}, call.args, {});
+      if (outcome.status != 200) throw std::runtime_error(call.command + ": " + outcome.body);
+      benchmark::DoNotOptimize(outcome.body);
+    }
+  }
+
+ private:
+  testing::TempDir folder_;
+  DataStore store_;
+  CommandRegistry registry_;
+  PermissionTable permissions_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+};
+
+Program& program(std::int64_t transactions) {
+  static std::map<std::int64_t, std::unique_ptr<Program>> open;
+  auto& held = open[transactions];
+  if (!held) held = std::make_unique<Program>(transactions);
+  return *held;
+}
+
+void run(benchmark::State& state, const PageLoad& calls) {
+  Program& ledger = program(state.range(0));
+  for (auto _ : state) ledger.load(calls);
+}
+
+void BM_Dashboard(benchmark::State& state) {
+  run(state, kDashboard);
+}
+void BM_RegisterFirstPage(benchmark::State& state) {
+  run(state, with(kRegisterLists, register_query("{}")));
+}
+// A search's first page comes first and is drawn at once; its figures are asked for once the
+// typing rests, so each half is measured on its own.
+void search_page(benchmark::State& state, const std::string& text) {
+  run(state, {register_query(R"({"search":")" + text + R"("})")[0]});
+}
+void search_figures(benchmark::State& state, const std::string& text) {
+  run(state, {register_query(R"({"search":")" + text + R"("})")[1]});
+}
+void BM_SearchRarePage(benchmark::State& state) {
+  search_page(state, "netflix");
+}
+void BM_SearchRareFigures(benchmark::State& state) {
+  search_figures(state, "netflix");
+}
+void BM_SearchCommonPage(benchmark::State& state) {
+  search_page(state, "uber");
+}
+void BM_SearchCommonFigures(benchmark::State& state) {
+  search_figures(state, "uber");
+}
+void BM_SearchShortPage(benchmark::State& state) {
+  search_page(state, "ub");
+}
+void BM_SearchShortFigures(benchmark::State& state) {
+  search_figures(state, "ub");
+}
+void BM_RegisterCategory(benchmark::State& state) {
+  run(state, register_query(R"({"category":"Groceries"})"));
+}
+void BM_RegisterCardAndYear(benchmark::State& state) {
+  run(state, register_query(R"({"accountId":2,"from":"2023-03-15","to":"2024-03-14"})"));
+}
+void BM_RegisterLoadMore(benchmark::State& state) {
+  run(state, {{"plugin:data|register_page", R"({"filter":{},"offset":50,"limit":50})"}});
+}
+void BM_Activity(benchmark::State& state) {
+  run(state, {{"plugin:data|build_activity_feed", "{}"}});
+}
+void BM_CardsPage(benchmark::State& state) {
+  run(state, kCardsPage);
+}
+void BM_CardDetail(benchmark::State& state) {
+  run(state, kCardDetail);
+}
+void BM_EveryRow(benchmark::State& state) {
+  run(state, {{"plugin:data|list_transactions", "{}"}});
+}
+
+#define PAGE_BENCHMARK(name) \
+  BENCHMARK(name)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->MinTime(0.5)
+
+PAGE_BENCHMARK(BM_Dashboard);
+PAGE_BENCHMARK(BM_RegisterFirstPage);
+PAGE_BENCHMARK(BM_SearchRarePage);
+PAGE_BENCHMARK(BM_SearchRareFigures);
+PAGE_BENCHMARK(BM_SearchCommonPage);
+PAGE_BENCHMARK(BM_SearchCommonFigures);
+PAGE_BENCHMARK(BM_SearchShortPage);
+PAGE_BENCHMARK(BM_SearchShortFigures);
+PAGE_BENCHMARK(BM_RegisterCategory);
+PAGE_BENCHMARK(BM_RegisterCardAndYear);
+PAGE_BENCHMARK(BM_RegisterLoadMore);
+PAGE_BENCHMARK(BM_Activity);
+PAGE_BENCHMARK(BM_CardsPage);
+PAGE_BENCHMARK(BM_CardDetail);
+BENCHMARK(BM_EveryRow)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace quor::bench
+
+int main(int argc, char** argv) {
+  // The generated ledgers end on 2025-12-31: a today inside them gives this month's figures
+  // (the notifications, the card's spending) a month of rows to read.
+  setenv("QUOR_TODAY", "2025-12-15", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quor::bench::SummaryReporter reporter(
+      {
+          {"BM_Dashboard", "dashboard", "50 ms"},
+          {"BM_RegisterFirstPage", "register: lists, first page, figures", "50 ms"},
+          {"BM_SearchRarePage", "register: search \"netflix\" (1 % of rows), first page", "20 ms"},
+          {"BM_SearchRareFigures", "register: search \"netflix\", count and total", "20 ms"},
+          {"BM_SearchCommonPage", "register: search \"uber\" (11 % of rows), first page", "20 ms"},
+          {"BM_SearchCommonFigures", "register: search \"uber\", count and total", "20 ms"},
+          {"BM_SearchShortPage", "register: search \"ub\" (too short for the index), first page",
+           "20 ms"},
+          {"BM_SearchShortFigures", "register: search \"ub\", count and total", "20 ms"},
+          {"BM_RegisterCategory", "register: filter a category (40 % of rows), page and figures",
+           "20 ms"},
+          {"BM_RegisterCardAndYear", "register: filter a card and a year, page and figures",
+           "20 ms"},
+          {"BM_RegisterLoadMore", "register: Load 50 more", "20 ms"},
+          {"BM_Activity", "activity feed", "20 ms"},
+          {"BM_CardsPage", "cards page", "50 ms"},
+          {"BM_CardDetail", "card detail", "50 ms"},
+          {"BM_EveryRow", "every row at once (list_transactions, no page calls it)", "-"},
+      },
+      "Goal at 1M");
+  try {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "page_loads_bench: %s\n", e.what());
+    return 1;
+  }
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,105 @@
+#include "core/distribution/distribution_rows.h"
+
+#include "core/distribution/distribution_texts.h"
+#include "core/money/money_text.h"
+#include "core/platform/js_number.h"
+#include "core/platform/unicode_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace quor {
+namespace texts = distribution_texts;
+
+bool above_hundred(double total_percent) {
+  return total_percent > 100 + kPercentTolerance;
+}
+
+bool at_least_hundred(double total_percent) {
+  return total_percent >= 100 - kPercentTolerance;
+}
+
+double row_value(const DistributionRow& row) {
+  constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+  if (trim_blanks(row.value).empty()) return 0;
+  if (row.mode == ShareMode::percent) return parse_number(row.value).value_or(kNotANumber);
+  MoneyText typed = read_money_text(row.value);
+  if (typed.kind == MoneyText::Kind::too_large) return std::numeric_limits<double>::infinity();
+  return typed.kind == MoneyText::Kind::number ? typed.value : kNotANumber;
+}
+
+double distribution_percent(ShareMode mode, double value, double base) {
+  if (mode == ShareMode::percent) return value;
+  if (base <= 0) return 0;
+  return std::min(100.0, value / base * 100);
+}
+
+double distribution_amount(ShareMode mode, double value, double base) {
+  if (mode == ShareMode::amount) return value;
+  return value / 100 * base;
+}
+
+namespace {
+
+bool no_card_twice(const std::vector<DistributionRow>& rows,
+                   const std::vector<RowFigures>& figures) {
+  std::set<std::int64_t> seen;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (figures[i].valid && !seen.insert(*rows[i].account_id).second) return false;
+  return true;
+}
+
+}  // namespace
+
+DistributionFigures distribution_figures(const std::vector<DistributionRow>& rows, double base,
+                                         bool source_found) {
+  DistributionFigures out;
+  bool any_valid = false;
+  for (const DistributionRow& row : rows) {
+    double value = row_value(row);
+    if (!std::isfinite(value)) value = 0;
+    double percent = distribution_percent(row.mode, value, base);
+    RowFigures figures{.percent = percent,
+                       .amount = distribution_amount(row.mode, value, base),
+                       .valid = row.account_id.has_value() && percent > 0};
+    any_valid = any_valid || figures.valid;
+    out.total_percent += figures.percent;
+    out.total_moved += figures.amount;
+    out.rows.push_back(figures);
+  }
+  if (!source_found) out.total_moved = 0;
+  out.over = above_hundred(out.total_percent);
+  out.full = at_least_hundred(out.total_percent);
+  out.remaining_percent = out.full ? 0 : 100 - out.total_percent;
+  out.rows_ready = any_valid && out.total_percent > 0 && !out.over && no_card_twice(rows, out.rows);
+  return out;
+}
+
+std::optional<std::string> check_distribution_rows(const std::vector<DistributionRow>& rows,
+                                                   double base, const char* no_destination,
+                                                   const char* amount_too_large) {
+  if (rows.empty()) return no_destination;
+  std::set<std::int64_t> seen;
+  for (const DistributionRow& row : rows)
+    if (!seen.insert(row.account_id.value_or(0)).second) return texts::kDestinationTwice;
+  for (const DistributionRow& row : rows) {
+    double value = row_value(row);
+    if (std::isinf(value)) return std::string(kAmountTooLarge);
+    if (!std::isfinite(value) || value < 0) return texts::kNegativeValue;
+  }
+  for (const DistributionRow& row : rows)
+    if (row.mode == ShareMode::percent && row_value(row) > 100) return texts::kPercentOutOfRange;
+  for (const DistributionRow& row : rows)
+    if (row.mode == ShareMode::amount && row_value(row) > base) return amount_too_large;
+  double total = 0;
+  for (const DistributionRow& row : rows)
+    total += distribution_percent(row.mode, row_value(row), base);
+  if (above_hundred(total))
+    return "Percentages add up to " + js_number_text(js_round(total)) +
+           "% - keep them at 100% or less.";
+  return std::nullopt;
+}
+
+}  // namespace quor

@@ -1,0 +1,167 @@
+#include "core/distribution/fund_distribution.h"
+
+#include "core/distribution/distribution_texts.h"
+#include "core/distribution/presets.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_transfers.h"
+#include "core/money/money_format.h"
+#include "core/money/money_text.h"
+#include "core/platform/js_number.h"
+#include "core/platform/unicode_text.h"
+#include "core/sqlite/transaction.h"
+#include "core/store/settings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace quor {
+namespace texts = distribution_texts;
+namespace {
+
+// The figures are asked for at every keystroke: one card's rows are read, never the ledger.
+std::optional<AccountWithBalance> find_card(Connection& db, std::optional<std::int64_t> id) {
+  return id ? find_account_with_balance(db, *id) : std::nullopt;
+}
+
+// The amount received as parse_positive_amount reads it (0 when it gives none), or the refusal
+// of a text beyond the largest amount.
+struct Received {
+  double amount = 0;
+  std::optional<std::string> refusal;
+};
+
+Received amount_received(const WindfallRequest& request) {
+  try {
+    return {parse_positive_amount(request.amount).value_or(0), std::nullopt};
+  } catch (const std::invalid_argument& too_large) {
+    return {0, too_large.what()};
+  }
+}
+
+std::string whole_percent(double percent) {
+  return js_number_text(js_round(percent)) + "%";
+}
+
+bool between_zero_and_hundred(const DistributionFigures& shares) {
+  return shares.total_percent > 0 && !shares.full;
+}
+
+std::vector<DistributionRow> rows_with_card(const std::vector<DistributionRow>& rows,
+                                            std::optional<std::int64_t> except = std::nullopt) {
+  std::vector<DistributionRow> kept;
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
+               [&](const DistributionRow& r) { return r.account_id && r.account_id != except; });
+  return kept;
+}
+
+// One transfer per row worth above 0, all or none.
+int write_shares(Connection& db, std::int64_t from, const std::vector<DistributionRow>& rows,
+                 double base, const std::string& date, const std::string& description) {
+  return with_transaction(db, [&] {
+    int written = 0;
+    for (const DistributionRow& row : rows) {
+      double amount = distribution_amount(row.mode, row_value(row), base);
+      if (amount <= 0) continue;
+      create_transfer(db, TransferInput{.date = date,
+                                        .from_account_id = from,
+                                        .to_account_id = *row.account_id,
+                                        .amount = amount,
+                                        .description = description});
+      ++written;
+    }
+    return written;
+  });
+}
+
+}  // namespace
+
+DialogFigures distribute_figures(Connection& db, const DistributeRequest& request) {
+  std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
+  DialogFigures out;
+  out.base = source ? source->balance : 0;
+  out.shares = distribution_figures(request.rows, out.base, source.has_value());
+  out.remaining_amount = out.base * out.shares.remaining_percent / 100;
+  out.ready = source && out.base > 0 && out.shares.rows_ready;
+  if (!source) return out;
+  if (out.shares.over)
+    out.warning = "Percentages add up to " + whole_percent(out.shares.total_percent) +
+                  " - reduce them to 100% or less.";
+  else if (between_zero_and_hundred(out.shares))
+    out.warning = "Percentages add up to " + whole_percent(out.shares.total_percent) + ". " +
+                  whole_percent(out.shares.remaining_percent) + " stays on " + source->name + ".";
+  return out;
+}
+
+DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
+  bool landed = find_card(db, request.landed_account_id).has_value();
+  DialogFigures out;
+  out.base = amount_received(request).amount;
+  out.shares = distribution_figures(request.rows, out.base, landed);
+  out.remaining_amount = std::max(0.0, out.base - out.shares.total_moved);
+  out.ready = landed && out.base > 0 && out.shares.rows_ready;
+  if (out.shares.over) {
+    out.warning = "Slices add up to " + whole_percent(out.shares.total_percent) +
+                  " of the amount - reduce them to 100% or less.";
+  } else if (between_zero_and_hundred(out.shares)) {
+    std::string currency = get_setting(db, "currency").value_or("ZAR");
+    out.warning = whole_percent(out.shares.remaining_percent) + " (" +
+                  format_money(out.remaining_amount, currency) + ") stays on the source card.";
+  }
+  return out;
+}
+
+SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
+                             const std::string& date) {
+  std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
+  if (!source) return {texts::kChooseSource};
+  if (source->balance <= 0) return {texts::kSourceNotPositive};
+  std::vector<DistributionRow> rows = rows_with_card(request.rows);
+  SharesSaved saved{.check_message = check_distribution_rows(
+                        rows, source->balance, texts::kNoDestination, texts::kAmountAboveBalance),
+                    .transfers = 0,
+                    .base = source->balance};
+  if (saved.check_message) return saved;
+  std::string note = trim_blanks(request.note);
+  saved.transfers = write_shares(db, source->id, rows, saved.base, date,
+                                 note.empty() ? texts::kDistributionDescription : note);
+  return saved;
+}
+
+SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
+                              const std::string& date) {
+  std::optional<AccountWithBalance> landed = find_card(db, request.landed_account_id);
+  if (!landed) return {texts::kChooseLanded};
+  Received received = amount_received(request);
+  if (received.refusal) return {received.refusal};
+  double amount = received.amount;
+  if (amount <= 0) return {texts::kNoWindfallAmount};
+  std::vector<DistributionRow> rows = rows_with_card(request.rows, landed->id);
+  SharesSaved saved{.check_message = check_distribution_rows(
+                        rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount),
+                    .transfers = 0,
+                    .base = amount};
+  if (saved.check_message) return saved;
+  saved.transfers = write_shares(db, landed->id, rows, amount, date, texts::kWindfallDescription);
+  return saved;
+}
+
+std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,
+                                                const WindfallRequest& request) {
+  std::string trimmed = trim_blanks(name);
+  if (trimmed.empty()) return texts::kNameRequired;
+  Received received = amount_received(request);
+  if (received.refusal) return received.refusal;
+  double amount = received.amount;
+  if (amount <= 0) return texts::kAmountFirst;
+  DistributionFigures figures = distribution_figures(request.rows, amount, true);
+  std::vector<WindfallAllocation> allocations;
+  for (std::size_t i = 0; i < request.rows.size(); ++i)
+    if (figures.rows[i].valid)
+      allocations.push_back({.account_id = static_cast<double>(*request.rows[i].account_id),
+                             .percent = figures.rows[i].percent});
+  create_windfall_preset(db, trimmed, allocations);
+  return std::nullopt;
+}
+
+}  // namespace quor

@@ -1,0 +1,69 @@
+#pragma once
+
+// Distributing a card's balance and allocating a windfall over other cards: the figures their
+// dialogs show, and the saves, which write one transfer per share (both legs each) as one unit:
+// a share that fails leaves no transfer of that save behind, so saving again is safe.
+
+#include "core/distribution/distribution_rows.h"
+#include "core/sqlite/connection.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+struct DistributeRequest {
+  std::optional<std::int64_t> source_account_id;
+  std::vector<DistributionRow> rows;
+  std::string note;
+};
+
+struct WindfallRequest {
+  std::optional<std::int64_t> landed_account_id;
+  // As typed; parse_positive_amount reads it (0 when it gives none).
+  std::string amount;
+  std::vector<DistributionRow> rows;
+};
+
+struct DialogFigures {
+  // The source card's balance (0 when it is not found), or the amount received.
+  double base = 0;
+  DistributionFigures shares;
+  // Distribute: balance × remaining % / 100; windfall: max(0, amount received - total moved).
+  double remaining_amount = 0;
+  bool ready = false;
+  // The dialog's warning under the preview, when the total is above 100 % or between 0 and 100.
+  std::optional<std::string> warning;
+};
+
+DialogFigures distribute_figures(Connection& db, const DistributeRequest& request);
+DialogFigures windfall_figures(Connection& db, const WindfallRequest& request);
+
+struct SharesSaved {
+  // The first failed check's text; nothing was written.
+  std::optional<std::string> check_message;
+  int transfers = 0;
+  // The base the shares were taken of: the balance, or the amount received.
+  double base = 0;
+};
+
+// The eight checks in order (the balance read here), then on `date` one transfer from the source
+// per row with a card and an amount above 0, unrounded, described by the trimmed note or
+// "Distribution". A failing write throws its text and leaves no transfer.
+SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
+                             const std::string& date);
+
+// The windfall's eight checks (rows on the landed card dropped after the third), then on `date`
+// one transfer "Windfall allocation" out of the landed card per remaining row worth above 0.
+SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
+                              const std::string& date);
+
+// Stores the trimmed name with the valid rows (the landed card's too) as percentages of the
+// amount received. Answers "Name is required" for a blank name and "Enter the amount first so
+// slices convert to %" unless that amount is above 0, storing nothing.
+std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,
+                                                const WindfallRequest& request);
+
+}  // namespace quor

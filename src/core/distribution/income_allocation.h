@@ -1,0 +1,77 @@
+#pragma once
+
+// Applying an income allocation preset to one recorded income: the preview of each preset for
+// the income's amount, and the apply, which writes one transfer per split from the income's
+// card, all or none.
+
+#include "core/distribution/presets.h"
+#include "core/ledger/ledger_accounts.h"
+#include "core/sqlite/connection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+// Math.round(x × 100) / 100: to cents, halves up.
+double round_cents(double amount);
+
+// A fixed split's amount when it is above 0; else a percent above 0 of the total, to cents;
+// else 0.
+double split_amount(double total, const AllocationSplit& split);
+// A fixed split's share of a total above 0 in per cent, to two decimals; else its percent (0
+// when it has none).
+double split_display_percent(double total, const AllocationSplit& split);
+
+struct AllocationLine {
+  std::int64_t account_id = 0;
+  std::string account_name;
+  std::string account_color;
+  double amount = 0;
+  double percent = 0;
+  bool fixed = false;
+};
+
+struct AllocationPreview {
+  double total = 0;
+  // Only splits on cards that exist and worth above 0, in the preset's order.
+  std::vector<AllocationLine> lines;
+  // What the lines leave of the total, to cents; below 0 when they allocate more than it.
+  double unallocated = 0;
+};
+
+AllocationPreview preview_allocation(double total, const std::vector<AllocationSplit>& splits,
+                                     const std::vector<Account>& cards);
+
+struct PresetPreview {
+  AllocationPreset preset;
+  AllocationPreview preview;
+};
+
+// Every preset in list order with its preview for `amount`.
+std::vector<PresetPreview> allocation_previews(Connection& db, double amount);
+
+struct AllocationRequest {
+  std::int64_t preset_id = 0;
+  std::int64_t source_account_id = 0;
+  // The income's amount, without its sign.
+  double amount = 0;
+  // The income's date: the transfers carry it.
+  std::string date;
+};
+
+struct AllocationApplied {
+  // To cents.
+  double moved = 0;
+  // The preset's splits whose card exists and is not the source card.
+  int accounts = 0;
+};
+
+// Reads the preset (refusing "This preset no longer exists." when it is gone) and writes, for
+// each split not on the source card nor on a missing card and worth above 0 to cents, one
+// transfer "Allocation: <name>" dated `date`; all of them or, when one fails, none. Refuses
+// "Choose a source card." when the source is no card.
+AllocationApplied apply_allocation(Connection& db, const AllocationRequest& request);
+
+}  // namespace quor

@@ -1,0 +1,136 @@
+#include "core/distribution/income_allocation.h"
+
+#include "core/distribution/distribution_texts.h"
+#include "core/sqlite/json_values.h"
+#include "core/store/database_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quor {
+namespace {
+
+using testing::refusal_of;
+
+// The text of the trigger that fail_writes puts in, as SQLite reports it.
+constexpr const char* kRefused = "error returned from database: (code: 1811) refused";
+
+AllocationSplit pct(std::int64_t card, double percent) {
+  return {static_cast<double>(card), percent, std::nullopt};
+}
+
+AllocationSplit fixed(std::int64_t card, double amount) {
+  return {static_cast<double>(card), std::nullopt, amount};
+}
+
+class IncomeAllocation : public testing::DatabaseTest {
+ protected:
+  std::int64_t salary = 0, save = 0, bills = 0, fun = 0;
+
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    salary = card("Salary");
+    save = card("Savings");
+    bills = card("Bills");
+    fun = card("Fun");
+  }
+
+  std::int64_t preset(const std::string& name, const std::vector<AllocationSplit>& splits) {
+    create_allocation_preset(db, name, splits);
+    return list_allocation_presets(db).back().id;
+  }
+
+  Json legs() {
+    return select_records(db,
+                          "SELECT date, description, account_id, amount FROM transactions"
+                          " ORDER BY id");
+  }
+};
+
+TEST_F(IncomeAllocation, PreviewsInCents) {
+  struct Line {
+    double amount;
+    double percent;
+    bool fixed;
+  };
+  struct Case {
+    double income;
+    std::vector<AllocationSplit> splits;
+    std::vector<Line> lines;
+    double unallocated;
+  };
+  const std::int64_t gone = 99;
+  const Case cases[] = {
+      {100.01,
+       {pct(save, 33), pct(bills, 33), pct(fun, 34)},
+       {{33, 33, false}, {33, 33, false}, {34, 34, false}},
+       0.01},
+      {10000,
+       {fixed(save, 3000), pct(bills, 20), pct(fun, 50)},
+       {{3000, 30, true}, {2000, 20, false}, {5000, 50, false}},
+       0},
+      // More than the income: the shortfall is signed.
+      {2000, {fixed(save, 3000)}, {{3000, 150, true}}, -1000},
+      // A removed card and a split worth nothing give no line.
+      {1000, {pct(gone, 50), pct(bills, 0), fixed(fun, 0), pct(save, 50)}, {{500, 50, false}}, 500},
+      {1000, {fixed(save, 33.333)}, {{33.33, 3.33, true}}, 966.67},
+  };
+  for (const Case& c : cases) {
+    create_allocation_preset(db, "P", c.splits);
+    AllocationPreview preview = allocation_previews(db, c.income).back().preview;
+    ASSERT_EQ(preview.lines.size(), c.lines.size()) << c.income;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_DOUBLE_EQ(preview.lines[i].amount, c.lines[i].amount) << c.income;
+      EXPECT_DOUBLE_EQ(preview.lines[i].percent, c.lines[i].percent) << c.income;
+      EXPECT_EQ(preview.lines[i].fixed, c.lines[i].fixed) << c.income;
+    }
+    EXPECT_DOUBLE_EQ(preview.unallocated, c.unallocated) << c.income;
+  }
+}
+
+TEST_F(IncomeAllocation, AppliesWithTheIncomesDate) {
+  std::int64_t id = preset("Salary split", {pct(save, 33), pct(bills, 33), pct(fun, 34)});
+  AllocationApplied applied = apply_allocation(db, {id, salary, 100.01, "2026-02-25"});
+  EXPECT_DOUBLE_EQ(applied.moved, 100);
+  EXPECT_EQ(applied.accounts, 3);
+  Json rows = legs();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[5], (Json{{"date", "2026-02-25"},
+                           {"description", "Allocation: Salary split"},
+                           {"account_id", fun},
+                           {"amount", 34.0}}));
+}
+
+TEST_F(IncomeAllocation, TheOwnCardAndRemovedCardsAreNotMoved) {
+  std::int64_t gone = card("Gone");
+  std::int64_t id = preset("Mixed", {pct(salary, 50), pct(gone, 20), pct(save, 30)});
+  execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
+  // The own card is previewed but neither moved nor counted; the removed one is left out.
+  AllocationPreview preview = allocation_previews(db, 1000).at(0).preview;
+  EXPECT_EQ(preview.lines.size(), 2u);
+  AllocationApplied applied = apply_allocation(db, {id, salary, 1000, "2026-02-25"});
+  EXPECT_DOUBLE_EQ(applied.moved, 300);
+  EXPECT_EQ(applied.accounts, 1);
+  EXPECT_EQ(legs().size(), 2u);
+}
+
+TEST_F(IncomeAllocation, RefusalsAndFailuresWriteNothing) {
+  std::int64_t id = preset("Split", {pct(save, 50), pct(bills, 50)});
+  EXPECT_EQ(refusal_of([&] {
+              apply_allocation(db, {id + 1, salary, 100, "2026-02-25"});
+            }),
+            distribution_texts::kPresetGone);
+  EXPECT_EQ(refusal_of([&] {
+              apply_allocation(db, {id, 0, 100, "2026-02-25"});
+            }),
+            distribution_texts::kChooseSource);
+  EXPECT_EQ(refusal_of([&] {
+              apply_allocation(db, {id, salary, 100, "2026-02-30"});
+            }),
+            "Date must be a date written YYYY-MM-DD, not \"2026-02-30\"");
+  fail_writes("transactions", "INSERT", "NEW.account_id = " + std::to_string(bills));
+  EXPECT_EQ(refusal_of([&] { apply_allocation(db, {id, salary, 100, "2026-02-25"}); }), kRefused);
+  EXPECT_EQ(legs(), Json::array());
+}
+
+}  // namespace
+}  // namespace quor

@@ -1,0 +1,108 @@
+// Balances come from the totals the store keeps by triggers (`transaction_totals`); after every
+// kind of write they must equal the starting balance plus the full sum of the card's rows.
+#include "core/ledger/ledger_card_deletion.h"
+#include "core/ledger/ledger_test_fixture.h"
+#include "core/ledger/ledger_transfers.h"
+#include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace quor {
+namespace {
+
+class KeptBalances : public testing::LedgerTest {
+ protected:
+  void expect_full_sums() {
+    for (const AccountWithBalance& card : list_accounts_with_balances(db)) {
+      SCOPED_TRACE(card.name);
+      const SqlValue sum = select_value(
+          db, "SELECT TOTAL(amount) FROM transactions WHERE account_id = ?", {card.id});
+      EXPECT_NEAR(card.balance, card.starting_balance + std::get<double>(sum), 1e-9);
+    }
+    EXPECT_EQ(select_value(db, "SELECT SUM(row_count) FROM transaction_totals"),
+              select_value(db, "SELECT COUNT(*) FROM transactions"));
+  }
+};
+
+TEST_F(KeptBalances, EqualTheFullSumAfterEveryKindOfWrite) {
+  const std::int64_t cheque = card("Cheque", 100);
+  const std::int64_t savings = card("Savings", 2500.5);
+  const std::int64_t closing = card("Closing");
+  std::int64_t coffee = 0, rent = 0;
+  std::string pair;
+  struct Write {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Write writes[] = {
+      {"add",
+       [&] {
+         coffee = add(entry("2025-01-31", -0.1, cheque, "Coffee"));
+         rent = add(entry("2025-02-01", -0.2, cheque, "Rent"));
+         add(entry("2025-02-01", 0.3, std::nullopt, "No card"));
+         add(entry("2025-02-03", -7, closing, "Closing fee"));
+       }},
+      {"edit amount, card, type, category, store and date",
+       [&] {
+         TransactionEdit edit = entry("2025-03-15", 40.25, savings, "Coffee refund");
+         edit.category = "Refunds";
+         edit.store = "Spar";
+         update_transaction(db, coffee, edit);
+       }},
+      {"edit the description only",
+       [&] {
+         TransactionEdit edit = entry("2025-02-01", -0.2, cheque, "Rent, February");
+         update_transaction(db, rent, edit);
+       }},
+      {"transfer",
+       [&] {
+         pair = create_transfer(db, {"2025-02-10", cheque, savings, 99.99, "Float"});
+       }},
+      {"transfer edited",
+       [&] {
+         pair = update_transfer(db, pair, {"2025-02-11", savings, cheque, 12.34, "Back"})
+                    .transfer_pair_id;
+       }},
+      {"one leg deleted: both go",
+       [&] {
+         const SqlValue leg = select_value(
+             db, "SELECT MIN(id) FROM transactions WHERE transfer_pair_id = ?", {pair});
+         delete_transaction(db, std::get<std::int64_t>(leg));
+       }},
+      {"delete one", [&] { delete_transaction(db, rent); }},
+      {"delete several",
+       [&] {
+         const std::int64_t a = add(entry("2025-04-01", -3, cheque));
+         const std::int64_t b = add(entry("2025-04-02", -4, savings));
+         delete_transactions(db, {a, b, 9999});
+       }},
+      {"card deleted with its rows", [&] { delete_account_cascade(db, closing); }},
+      {"the pages' own SQL on another connection",
+       [&] {
+         Connection other(dir.path() / "ploverbook.db");
+         execute(other,
+                 "INSERT INTO transactions (date, description, amount, type, account_id)"
+                 " VALUES ('2025-05-01', 'Raw', -1.5, 'expense', ?)",
+                 {cheque});
+         execute(other, "UPDATE transactions SET amount = amount * 3 WHERE description = 'Raw'");
+       }},
+      {"a write rolled back",
+       [&] {
+         auto failing = [&] {
+           add(entry("2025-06-01", -1000, cheque));
+           throw std::runtime_error("stop");
+         };
+         EXPECT_THROW(with_transaction(db, failing), std::runtime_error);
+       }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    write.run();
+    expect_full_sums();
+  }
+}
+
+}  // namespace
+}  // namespace quor

@@ -1,0 +1,135 @@
+// The tables kept from `transactions`: what the pages ask of a ledger of a million rows is
+// answered from them instead of from every row.
+#include "core/store/derived_tables.h"
+#include "core/store/schema.h"
+
+#include "core/sqlite/query.h"
+
+namespace quor {
+namespace {
+
+// One cell of the totals per card, type, category, store and month. A missing card, category
+// or store is keyed 0: no card has the id 0, and in the untyped category and store keys no
+// text equals a number, so the key never meets a real value.
+std::string totals_key(const char* row) {
+  const std::string r(row);
+  return "IFNULL(" + r + ".account_id, 0), " + r + ".type, IFNULL(" + r + ".category, 0), IFNULL(" +
+         r + ".store, 0), substr(" + r + ".date, 1, 7)";
+}
+
+std::string totals_cell(const char* row) {
+  const std::string r(row);
+  return "account_key = IFNULL(" + r + ".account_id, 0) AND type = " + r +
+         ".type AND category_key = IFNULL(" + r + ".category, 0) AND store_key = IFNULL(" + r +
+         ".store, 0) AND month = substr(" + r + ".date, 1, 7)";
+}
+
+std::string count_in(const char* row) {
+  // "+ 0.0": an amount stored as text that reads as no number counts 0, as in TOTAL().
+  return "INSERT INTO transaction_totals VALUES (" + totals_key(row) + ", 1, " + row +
+         ".amount + 0.0) ON CONFLICT DO UPDATE SET row_count = row_count + 1,"
+         " amount_sum = amount_sum + excluded.amount_sum;";
+}
+
+// An emptied cell goes, so a card's total starts again from an exact 0.
+std::string count_out(const char* row) {
+  return "UPDATE transaction_totals SET row_count = row_count - 1, amount_sum = amount_sum - " +
+         std::string(row) + ".amount WHERE " + totals_cell(row) +
+         "; DELETE FROM transaction_totals WHERE row_count = 0 AND " + totals_cell(row) + ";";
+}
+
+// The search index reads the three texts in lower case as the pages' toLowerCase makes them,
+// as far as its own Unicode folding goes: that folding keeps "İ" (U+0130), whose lower case is
+// "i" and a combining dot, so it is written out here. What the index finds is then a superset
+// of the true matches, which the exact test narrows (see register_search.h).
+std::string search_text(const char* row, const char* column) {
+  return "replace(IFNULL(" + std::string(row) + "." + column + ", ''), '\u0130', 'i\u0307')";
+}
+
+std::string search_values(const char* row) {
+  return std::string(row) + ".id, " + search_text(row, "description") + ", " +
+         search_text(row, "category") + ", " + search_text(row, "store");
+}
+
+std::string index_in(const char* row) {
+  return "INSERT INTO transaction_search (rowid, description, category, store) VALUES (" +
+         search_values(row) + ");";
+}
+
+std::string index_out(const char* row) {
+  return "INSERT INTO transaction_search (transaction_search, rowid, description, category,"
+         " store) VALUES ('delete', " +
+         search_values(row) + ");";
+}
+
+std::pair<std::string, std::string> trigger(const std::string& name, const std::string& event,
+                                            const std::string& body) {
+  return {name, "CREATE TRIGGER IF NOT EXISTS " + name + " AFTER " + event +
+                    " ON transactions BEGIN " + body + " END"};
+}
+
+DerivedStep derived_step(const char* name, const std::string& definition, const char* kind,
+                         std::string clear_sql, std::string fill_sql,
+                         std::vector<std::pair<std::string, std::string>> triggers) {
+  const std::string create = std::string("CREATE ") + kind + " ";
+  return {name,
+          create + "IF NOT EXISTS " + definition,
+          create + definition,
+          std::move(clear_sql),
+          std::move(fill_sql),
+          std::move(triggers)};
+}
+
+std::vector<DerivedStep> make_derived() {
+  return {
+      // The card's key is typed, so that a card's cells are found through the key from an
+      // integer id (an untyped key compared with one is read cell by cell).
+      derived_step(
+          "transaction_totals",
+          "transaction_totals (account_key INTEGER NOT NULL, type NOT NULL, category_key NOT NULL,"
+          " store_key NOT NULL, month NOT NULL, row_count INTEGER NOT NULL, amount_sum REAL NOT"
+          " NULL, PRIMARY KEY (account_key, type, category_key, store_key, month)) WITHOUT ROWID",
+          "TABLE", "DELETE FROM transaction_totals",
+          "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
+              ", COUNT(*), TOTAL(amount) FROM transactions GROUP BY 1, 2, 3, 4, 5",
+          {trigger("transaction_totals_insert", "INSERT", count_in("NEW")),
+           trigger("transaction_totals_delete", "DELETE", count_out("OLD")),
+           trigger("transaction_totals_update",
+                   "UPDATE OF account_id, type, category, store, date, amount",
+                   count_out("OLD") + " " + count_in("NEW"))}),
+      // Trigrams without positions or sizes: a third of the size of the full index, and a
+      // superset of the matches is all the search asks of it. Only rowids are read from it.
+      derived_step(
+          "transaction_search",
+          "transaction_search USING fts5(description, category, store, content='transactions',"
+          " content_rowid='id', tokenize='trigram', detail='none', columnsize=0)",
+          "VIRTUAL TABLE",
+          "INSERT INTO transaction_search (transaction_search) VALUES ('delete-all')",
+          "INSERT INTO transaction_search (rowid, description, category, store) SELECT " +
+              search_values("transactions") + " FROM transactions",
+          {trigger("transaction_search_insert", "INSERT", index_in("NEW")),
+           trigger("transaction_search_delete", "DELETE", index_out("OLD")),
+           trigger("transaction_search_update", "UPDATE OF id, description, category, store",
+                   index_out("OLD") + " " + index_in("NEW"))}),
+  };
+}
+
+}  // namespace
+
+const std::vector<DerivedStep>& schema_derived() {
+  static const std::vector<DerivedStep> derived = make_derived();
+  return derived;
+}
+
+void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
+  for (const DerivedStep& derived : schema_derived())
+    for (const auto& [name, sql] : derived.triggers) execute(db, "DROP TRIGGER IF EXISTS " + name);
+  write();
+  for (const DerivedStep& derived : schema_derived()) {
+    execute(db, derived.clear_sql);
+    execute(db, derived.fill_sql);
+    for (const auto& [name, sql] : derived.triggers) execute(db, sql);
+  }
+}
+
+}  // namespace quor

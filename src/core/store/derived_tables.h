@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/sqlite/connection.h"
+
+#include <functional>
+
+namespace quor {
+
+// Runs `write`, a change of most of `transactions` at once (a restore, a reset), without the
+// triggers that keep the derived tables (schema.h) in step row by row, then fills those tables
+// once from every transaction and puts the triggers back: one fill is several times faster
+// than the triggers' row-by-row upkeep, and `transactions` empties at once without them. The
+// derived tables end exactly as the triggers would have left them. Call it inside a
+// transaction: a failure or a crash then leaves the triggers and the tables as they were.
+void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write);
+
+}  // namespace quor

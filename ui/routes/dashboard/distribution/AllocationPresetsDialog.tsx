@@ -1,0 +1,110 @@
+// "Income Allocation": the saved presets that split an income over cards, each with "Edit" and
+// "Delete", and "New Preset". The cards are read once when the dialog opens.
+import { useEffect, useState } from 'preact/hooks';
+import { DialogHeader, Modal } from '../../../components/Modal';
+import { listAccounts } from '../../../lib/ledger';
+import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
+import { refusalText } from '../../../lib/refusal';
+import { showToast } from '../../../lib/toast';
+import type { Account, AllocationPreset } from '../../../lib/types';
+import { AllocationPresetEditor } from './AllocationPresetEditor';
+import './distribution.css';
+
+// The editor is closed, open for a new preset (null), or open for one preset.
+type Editing = { preset: AllocationPreset | null } | null;
+
+function splitsText(preset: AllocationPreset, cards: Account[]): string {
+  return preset.splits
+    .map((split) => {
+      const name = cards.find((card) => card.id === split.accountId)?.name ?? 'Removed card';
+      return split.amount !== undefined
+        ? `${name}: R${split.amount}`
+        : `${name}: ${split.percent}%`;
+    })
+    .join(' · ');
+}
+
+export function AllocationPresetsDialog(props: { onClose: () => void }) {
+  const [cards, setCards] = useState<Account[]>([]);
+  const [presets, setPresets] = useState<AllocationPreset[]>([]);
+  const [editing, setEditing] = useState<Editing>(null);
+
+  async function reload() {
+    setPresets(await listAllocationPresets());
+  }
+
+  useEffect(() => {
+    Promise.all([listAccounts(), listAllocationPresets()]).then(
+      ([cardList, presetList]) => {
+        setCards(cardList);
+        setPresets(presetList);
+      },
+      (refusal) => showToast(refusalText(refusal), 'error'),
+    );
+  }, []);
+
+  async function remove(preset: AllocationPreset) {
+    try {
+      await deleteAllocationPreset(preset.id);
+      await reload();
+    } catch (refusal) {
+      showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
+      return;
+    }
+    if (editing?.preset?.id === preset.id) setEditing(null);
+    showToast('Preset deleted');
+  }
+
+  return (
+    <>
+      <Modal
+        class="allocation-presets"
+        dimLabel="Close"
+        labelledBy="allocation-title"
+        onClose={props.onClose}
+      >
+        <DialogHeader
+          titleId="allocation-title"
+          title="Income Allocation"
+          onClose={props.onClose}
+        />
+        <p class="allocation-subtitle">Create presets to split income across accounts</p>
+        {presets.length === 0 ? (
+          <p class="field-hint">No presets yet</p>
+        ) : (
+          <ul class="allocation-list">
+            {presets.map((preset) => (
+              <li key={preset.id}>
+                <div>
+                  <strong>{preset.name}</strong>
+                  <span>{splitsText(preset, cards)}</span>
+                </div>
+                <button type="button" class="dash-secondary" onClick={() => setEditing({ preset })}>
+                  Edit
+                </button>
+                <button type="button" class="dash-secondary" onClick={() => remove(preset)}>
+                  Delete
+                </button>
+              </li>
+            ))}
+          </ul>
+        )}
+        <button type="button" class="dash-primary" onClick={() => setEditing({ preset: null })}>
+          New Preset
+        </button>
+      </Modal>
+      {editing && (
+        <AllocationPresetEditor
+          key={editing.preset?.id ?? 'new'}
+          preset={editing.preset}
+          cards={cards}
+          onCancel={() => setEditing(null)}
+          onSaved={async () => {
+            setEditing(null);
+            await reload();
+          }}
+        />
+      )}
+    </>
+  );
+}

@@ -1,0 +1,41 @@
+// The destination rows of a distribute or windfall dialog, kept inside the dialog. Each row has
+// a key of its own, so removing one never hands its fields to the next.
+import { useState } from 'preact/hooks';
+import { distributionFigures, newDistributionRow } from '../../../lib/distribution';
+import type { DistributionQuestion, DistributionRow } from '../../../lib/types';
+
+export interface KeyedRow extends DistributionRow {
+  key: number;
+}
+
+let lastKey = 0;
+const keyed = (row: DistributionRow): KeyedRow => ({ ...row, key: ++lastKey });
+
+export function useDistributionRows() {
+  const [rows, setRows] = useState<KeyedRow[]>(() => [keyed(newDistributionRow())]);
+  const patch = (key: number, change: Partial<DistributionRow>) =>
+    setRows((all) => all.map((row) => (row.key === key ? { ...row, ...change } : row)));
+  return {
+    rows,
+    plain: rows.map(({ accountId, mode, value }): DistributionRow => ({ accountId, mode, value })),
+    patch,
+    add: () => setRows((all) => [...all, keyed(newDistributionRow())]),
+    remove: (key: number) => setRows((all) => all.filter((row) => row.key !== key)),
+    // None left: one new row, as a dialog always holds one.
+    replace: (next: DistributionRow[]) =>
+      setRows((next.length > 0 ? next : [newDistributionRow()]).map(keyed)),
+    // The mode button keeps the row's share: the core converts the value as the figures read it
+    // at this moment.
+    async switchMode(row: KeyedRow, index: number, question: DistributionQuestion) {
+      const figures = await distributionFigures(question);
+      const share = figures.rows[index];
+      if (!share) return;
+      patch(row.key, {
+        mode: row.mode === 'percent' ? 'amount' : 'percent',
+        value: String(row.mode === 'percent' ? share.amount : share.percent),
+      });
+    },
+  };
+}
+
+export type DistributionRowsState = ReturnType<typeof useDistributionRows>;
