@@ -2,24 +2,15 @@
 
 #include "core/import/import_category.h"
 #include "core/import/import_texts.h"
+#include "core/import/picked_file.h"
 #include "core/import/rand_amount.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace quor {
 
 std::string read_receipt_image_file(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxReceiptImageBytes)
-    throw std::runtime_error(std::string(import_texts::kImageFileTooLarge));
-  std::ifstream in(path, std::ios::binary);
-  if (error || !in) throw std::runtime_error(import_texts::cannot_open(path.string()));
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) throw std::runtime_error(import_texts::cannot_open(path.string()));
-  return bytes;
+  return read_picked_file(path, kMaxReceiptImageBytes, import_texts::kImageFileTooLarge);
 }
 
 ParsedReceipt ReceiptScanner::scan(std::string_view image_bytes, const CivilDate& today) {
