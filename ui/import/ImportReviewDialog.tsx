@@ -6,7 +6,7 @@ import { DialogHeader, Modal } from '../components/Modal';
 import { NameOptions } from '../components/NameOptions';
 import { todayString } from '../lib/data';
 import { commitImport } from '../lib/imports';
-import { mergeCategories } from '../lib/referenceLists';
+import { builtInCategories } from '../lib/referenceLists';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { ImportReviewRow } from '../lib/types';
@@ -37,7 +37,7 @@ export function ImportReviewDialog(props: {
 
   useEffect(() => {
     const failed = (refusal: unknown) => showToast(refusalText(refusal), 'error');
-    mergeCategories([]).then(setCategories, failed);
+    builtInCategories().then(setCategories, failed);
     todayString().then(setToday, failed);
   }, []);
 

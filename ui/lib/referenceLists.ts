@@ -20,10 +20,9 @@ export function entryLists(withBudgetCategories: boolean): Promise<EntryLists> {
   return invoke('plugin:data|entry_lists', { withBudgetCategories });
 }
 
-// The built-in categories, then the other names of both lists sorted (the import's review
-// offers the built-in ones alone).
-export function mergeCategories(listA: string[], listB: (string | null)[] = []): Promise<string[]> {
-  return invoke('plugin:data|merge_categories', { listA, listB });
+// The built-in categories in their display order, without the user's own.
+export function builtInCategories(): Promise<string[]> {
+  return invoke('plugin:data|merge_categories', { listA: [], listB: [] });
 }
 
 // The built-in stores, then the other names of both lists (the item comparison's pickers: the

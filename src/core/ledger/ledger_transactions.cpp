@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_loyalty.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/derived_tables.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -211,7 +212,9 @@ ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
 void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs) {
   for (const TransactionInput& input : inputs) check_input(input);
   with_transaction(db, [&] {
-    for (const TransactionInput& input : inputs) insert_checked(db, input);
+    add_transactions_in_bulk(db, [&] {
+      for (const TransactionInput& input : inputs) insert_checked(db, input);
+    });
   });
 }
 
