@@ -102,12 +102,15 @@ export function useReceiptScan(): ReceiptScanState {
   async function scanOne(path: string, successes: number): Promise<ParsedReceipt> {
     let step = true;
     let asked = 0;
+    let shown = 0;
     const poll = setInterval(() => {
       const question = ++asked;
       receiptScanProgress().then(
         (answer) => {
-          // Only the newest answer counts, and none after the picture's scan has ended.
-          if (!step || question !== asked || answer.stage === 'done') return;
+          // An answer older than the one shown is dropped (answers slower than the polling
+          // still show), and none counts after the picture's scan has ended.
+          if (!step || question < shown || answer.stage === 'done') return;
+          shown = question;
           const share = (successes + answer.percent / 100) / imagesNow.current.length;
           setProgress({ stage: answer.stage, percent: Math.round(share * 100) });
         },
