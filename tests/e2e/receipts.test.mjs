@@ -11,6 +11,7 @@ import { program, toast } from './register.mjs';
 const pictures = resolve(import.meta.dirname, '../fixtures/import/receipt_images');
 const checkers = join(pictures, 'checkers_clean.png');
 const spar = join(pictures, 'spar_clean.png');
+const photo = join(pictures, 'checkers_photo.jpg');
 
 let browser;
 
@@ -131,7 +132,8 @@ test('a picture that fails is reported and the others still scan', async () => {
     const progress = await recordProgress(page);
     await card.getByRole('button', { name: 'Scan 3 Receipts' }).click();
     const failure =
-      'Scan failed for image 1: This file is not a picture QUOR can read. Use a JPG, PNG, WebP or BMP image.';
+      'Scan failed for image 1: This file is not a picture QUOR can read. ' +
+      'Use a JPG, PNG, WebP or BMP image.';
     await toast(page, failure).waitFor();
     const result = card.getByRole('region', { name: 'Scan result' });
     await result.waitFor();
@@ -155,6 +157,27 @@ test('a picture that fails is reported and the others still scan', async () => {
     await card.getByRole('button', { name: 'Remove image' }).first().click();
     await card.getByRole('button', { name: 'Select Receipt Images' }).waitFor();
     assert.equal(await result.count(), 0);
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('a picture added while a scan runs joins it', async () => {
+  const { quor, call } = await program();
+  try {
+    const page = await openScanner(quor);
+    const card = page.getByRole('dialog', { name: 'Receipt Scanner' });
+    // Three photographs keep the scan busy for the better part of a second.
+    await pick(page, call, [photo, photo, photo]);
+    await card.getByRole('button', { name: 'Scan 3 Receipts' }).click();
+    await pick(page, call, [spar]);
+    await card.getByText('4 images selected').waitFor();
+    const result = card.getByRole('region', { name: 'Scan result' });
+    await result.waitFor();
+    const found = await text(result.getByText(/found across/));
+    assert.match(found, /^\d+ items found across 4 receipts$/);
+    const lastItem = result.locator('.rcp-items li').last().locator('span').first();
+    assert.equal(await text(lastItem), 'Apples 1.5kg');
   } finally {
     await quor.stop();
   }
