@@ -5,8 +5,6 @@
 #include "core/import/picked_file.h"
 #include "core/import/rand_amount.h"
 
-#include <stdexcept>
-
 namespace quor {
 
 std::string read_receipt_image_file(const std::filesystem::path& path) {

@@ -4,7 +4,9 @@
 #include "core/import/receipt_text.h"
 #include "core/ocr/receipt_recognizer.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
