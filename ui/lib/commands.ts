@@ -845,6 +845,7 @@ export interface Commands {
 
 // The dashboard's own reads over every transaction; `today` defaults to the core's clock.
 import type { CashFlowForecast, SubscriptionOverview } from './types';
+import type { DashboardLoad, DashboardRequest, DashboardSnapshot } from './dashboardTypes';
 
 export interface Commands {
   'plugin:dashboard|detect_subscriptions': {
@@ -852,6 +853,8 @@ export interface Commands {
     result: SubscriptionOverview;
   };
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+  'plugin:dashboard|load_dashboard': { args: DashboardRequest; result: DashboardLoad };
+  'plugin:dashboard|read_dashboard': { args: DashboardRequest; result: DashboardSnapshot };
 }
 
 // The debt planner and the goals page: figures for today (the core's clock); the forms' fields
