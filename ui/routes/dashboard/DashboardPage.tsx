@@ -1,8 +1,9 @@
-// The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense, transfer, distribute, windfall and budget
-// forms, the list managers, the recurring manager, the income allocation presets, the debit-order
-// dialog, the delete confirmation and the guide. The page keeps which dialog is open and what it
-// opened with; each form's fields live in its dialog, so typing never renders the page.
+// The dashboard (route "/"): the net-worth box and tiles, the cards area with its strip, the
+// Financial Ratios, the tab panel, the rail of actions, the dialog host with the new-card,
+// income/expense, transfer, distribute, windfall and budget forms, the list managers, the
+// recurring manager, the income allocation dialogs, the goal, asset, debit-order and policy
+// dialogs, the delete confirmation and the guide. Everything shown comes from the core's one
+// snapshot (and the goal list); the page keeps which dialog is open and what it opened with.
 import { useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
