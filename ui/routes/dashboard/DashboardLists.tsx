@@ -12,6 +12,7 @@ import { DebtsList } from './DebtsList';
 import { type GoalActions, GoalsList } from './GoalsList';
 import { type RecentActions, RecentList } from './RecentList';
 import { TfsaPanel } from './TfsaPanel';
+import './dashboardLists.css';
 
 export interface ListActions {
   recent: RecentActions;

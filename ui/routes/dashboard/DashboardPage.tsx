@@ -4,10 +4,12 @@
 // recurring manager, the income allocation dialogs, the goal, asset, debit-order and policy
 // dialogs, the delete confirmation and the guide. Everything shown comes from the core's one
 // snapshot (and the goal list); the page keeps which dialog is open and what it opened with.
-import { useState } from 'preact/hooks';
+import { useCallback, useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
-import { todayString, withCurrency } from '../../lib/data';
+import { withCurrency } from '../../lib/data';
+import type { RecentRow } from '../../lib/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
 import { formatMoney } from '../../lib/money';
@@ -15,7 +17,7 @@ import { listWindfallPresets } from '../../lib/planning';
 import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget, WindfallPreset } from '../../lib/types';
+import type { AccountWithBalance, Budget, GoalRow, WindfallPreset } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
 import { BudgetDialog } from '../../planning/BudgetDialog';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
@@ -26,21 +28,30 @@ import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
 import { DashboardDialogHost } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
+import { DashboardFigures } from './DashboardFigures';
+import { DashboardLists } from './DashboardLists';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
 import { NewAccountDialog } from './NewAccountDialog';
+import { FinancialRatios } from './FinancialRatios';
 import { NewPolicyDialog } from './NewPolicyDialog';
 import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
-import { useDashboardCards } from './useDashboardCards';
+import { useDashboard } from './useDashboard';
+import { readGoals, useListActions } from './useListActions';
 import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
 import { TransactionDialog } from '../../entry/TransactionDialog';
 import { TransferDialog } from '../../entry/TransferDialog';
-import type { TransactionForm, TransferForm } from '../../entry/transactionForm';
+import {
+  transactionFill,
+  transferFill,
+  type TransactionForm,
+  type TransferForm,
+} from '../../entry/transactionForm';
 import './dashboard.css';
 
 // The open dialog of the host and the form it opened with.
@@ -56,13 +67,23 @@ type HostOpening =
 
 const readRecurring = () => withCurrency(recurringOverview);
 
+const NO_CARDS: AccountWithBalance[] = [];
+
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
   'manage-purposes': 'purposes',
 };
 
 export function DashboardPage() {
-  const loaded = useDashboardCards();
+  const dashboard = useDashboard();
+  const { snapshot, load } = dashboard;
+  const cards = snapshot?.cards ?? NO_CARDS;
+  const currency = snapshot?.currency ?? 'ZAR';
+  const badges = useMemo(
+    () => new Map((snapshot?.badges ?? []).map((badge) => [badge.id, badge])),
+    [snapshot?.badges],
+  );
+  const goals = usePageRead(readGoals, null, 'goals');
   const [segment, setSegment] = useState<Segment>('all');
   const [showHidden, setShowHidden] = useState(false);
   const [selectedId, setSelectedId] = useState<number | null>(null);
@@ -71,25 +92,45 @@ export function DashboardPage() {
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
   const [allocationsOpen, setAllocationsOpen] = useState(false);
-  const [newGoalOpen, setNewGoalOpen] = useState(false);
-  // The quick add opens on the core's today, its default purchase date.
-  const [assetDay, setAssetDay] = useState<string | null>(null);
+  // The goal dialog's goal: null for a new one, undefined while closed.
+  const [goalOpen, setGoalOpen] = useState<GoalRow | null | undefined>(undefined);
+  const [assetOpen, setAssetOpen] = useState(false);
+  const [allocating, setAllocating] = useState<RecentRow | null>(null);
   const [policyOpen, setPolicyOpen] = useState(false);
   const [managerView, setManagerView] = useState<ManagerView | null>(null);
   const [debitOrderOpen, setDebitOrderOpen] = useState(false);
   const recurring = usePageRead(readRecurring, null, 'recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
-    cards: loaded.cards,
-    home: loaded.currency,
+    cards,
+    home: currency,
     lists: entryLists,
-    reloadCards: loaded.reload,
+    reloadCards: load,
     scope: { segment, selectedAccountId: selectedId },
   });
-  const lists = useCardLists({
-    onPurposeRemoved: (cleared) =>
-      loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card)),
+  const lists = useCardLists({ onPurposeRemoved: load });
+  const listActions = useListActions({
+    load,
+    goals,
+    onEditEntry: (row) =>
+      setHost({ mode: row.type === 'income' ? 'income' : 'expense', entry: transactionFill(row, currency) }),
+    onEditTransfer: (row, legs) => setHost({ mode: 'transfer', transfer: transferFill(row, legs) }),
+    onAllocate: setAllocating,
+    onDelete: setDeleteTarget,
+    onEditBudget: (budget) => setHost({ mode: 'edit-budget', budget }),
+    onGoal: setGoalOpen,
+    onManager: setManagerView,
+    onNewAsset: () => setAssetOpen(true),
   });
+  const { read } = dashboard;
+  const search = useCallback((text: string) => read({ search: text }), [read]);
+  const recentRows = useCallback((rows: number) => read({ recentLimit: rows }), [read]);
+
+  function scope(chosen: Segment, selected: number | null) {
+    setSegment(chosen);
+    setSelectedId(selected);
+    read({ segment: chosen, selectedAccountId: selected });
+  }
 
   // The presets are read before the dialog shows; a failed read is reported and the dialog
   // opens without them.
@@ -123,9 +164,9 @@ export function DashboardPage() {
     } else if (id === 'add-debit-order') {
       setDebitOrderOpen(true);
     } else if (id === 'new-goal') {
-      setNewGoalOpen(true);
+      setGoalOpen(null);
     } else if (id === 'new-asset') {
-      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+      setAssetOpen(true);
     } else if (id === 'new-policy') {
       setPolicyOpen(true);
     } else if (id === 'manage-stores') {
@@ -140,7 +181,7 @@ export function DashboardPage() {
   // The dashboard reloads after the debit-order dialog, saved or not.
   function closeDebitOrder() {
     setDebitOrderOpen(false);
-    loaded.reload();
+    load();
   }
 
   async function toggleHidden(card: AccountWithBalance) {
@@ -150,38 +191,64 @@ export function DashboardPage() {
       couldNotSave(refusal);
       return;
     }
-    await loaded.reload();
+    await load();
     showToast(card.hidden ? 'Card unhidden' : 'Card hidden');
   }
 
   return (
     <section class="dashboard">
+      {snapshot && (
+        <DashboardFigures
+          netWorth={snapshot.figures.netWorth}
+          tiles={snapshot.tiles}
+          currency={currency}
+        />
+      )}
       <CardsArea
-        cards={loaded.cards}
-        failure={loaded.failure}
-        badges={loaded.badges}
-        currency={loaded.currency}
+        cards={cards}
+        failure={dashboard.failure}
+        badges={badges}
+        currency={currency}
         segment={segment}
         showHidden={showHidden}
         selectedId={selectedId}
         lists={lists.lists}
         colors={lists}
-        onSegment={(chosen) => {
-          setSegment(chosen);
-          setSelectedId(null);
-        }}
+        onSegment={(chosen) => scope(chosen, null)}
         onToggleShowHidden={() => setShowHidden(!showHidden)}
-        onClearSelection={() => setSelectedId(null)}
-        onSelect={(card) => setSelectedId(selectedId === card.id ? null : card.id)}
+        onClearSelection={() => scope(segment, null)}
+        onSelect={(card) => scope(segment, selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
         onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
-        onChanged={loaded.reload}
+        onChanged={load}
         onAddCard={() => setHost({ mode: 'new-account' })}
       />
-      <DashboardTabs />
+      {snapshot && (
+        <FinancialRatios
+          ratios={snapshot.ratios}
+          monthIncome={snapshot.figures.monthIncome}
+          creditPayments={snapshot.figures.creditPayments}
+        />
+      )}
+      <DashboardTabs
+        onSearch={search}
+        onRecentRows={recentRows}
+        list={(tab, rows) =>
+          snapshot && (
+            <DashboardLists
+              tab={tab}
+              rows={rows}
+              snapshot={snapshot}
+              goals={goals.loaded?.goals ?? []}
+              search={dashboard.search}
+              actions={listActions}
+            />
+          )
+        }
+      />
       <DashboardRail
-        badges={{ recurring: recurring.loaded?.figures.dueCount ?? 0 }}
+        badges={{ recurring: snapshot?.figures.dueCount ?? 0 }}
         onAction={railAction}
       />
       <DashboardDialogHost open={host !== null} onClose={closeHost}>
@@ -189,8 +256,8 @@ export function DashboardPage() {
           <TransactionDialog
             type={host.mode}
             initial={host.entry}
-            cards={loaded.cards}
-            home={loaded.currency}
+            cards={cards}
+            home={currency}
             lists={entryLists}
             onSaved={(saved) => {
               closeHost();
@@ -202,7 +269,7 @@ export function DashboardPage() {
         {host?.mode === 'transfer' && (
           <TransferDialog
             initial={host.transfer}
-            cards={loaded.cards}
+            cards={cards}
             onSaved={(edited) => {
               closeHost();
               entries.transferSaved(edited);
@@ -212,24 +279,24 @@ export function DashboardPage() {
         {host?.mode === 'distribute' && (
           <DistributeFundsDialog
             sourceId={host.sourceId}
-            cards={loaded.cards}
-            currency={loaded.currency}
+            cards={cards}
+            currency={currency}
             onSaved={async () => {
               closeHost();
-              await loaded.reload();
+              await load();
               showToast('Funds distributed');
             }}
           />
         )}
         {host?.mode === 'windfall' && (
           <WindfallDialog
-            cards={loaded.cards}
-            currency={loaded.currency}
+            cards={cards}
+            currency={currency}
             presets={host.presets}
             onSaved={async (amount) => {
               closeHost();
-              await loaded.reload();
-              showToast(`Windfall allocated (${formatMoney(amount, loaded.currency)})`);
+              await load();
+              showToast(`Windfall allocated (${formatMoney(amount, currency)})`);
             }}
           />
         )}
@@ -240,7 +307,7 @@ export function DashboardPage() {
             onRemoveColor={lists.removeColor}
             onCreated={() => {
               closeHost();
-              loaded.reload();
+              load();
               showToast('Card added');
             }}
           />
@@ -253,11 +320,11 @@ export function DashboardPage() {
             category=""
             cardId={host.mode === 'new-budget' ? host.cardId : null}
             categories={entryLists.lists.categories}
-            cards={loaded.cards}
+            cards={cards}
             addCategory={entryLists.addCategory}
             onSaved={() => {
               closeHost();
-              loaded.reload();
+              load();
               entryLists.reload();
             }}
           />
@@ -267,9 +334,9 @@ export function DashboardPage() {
         <RecurringManagerDialog
           view={managerView}
           recurring={recurring}
-          cards={loaded.cards}
+          cards={cards}
           categories={entryLists.lists.categories}
-          onChanged={loaded.reload}
+          onChanged={load}
           onView={setManagerView}
           onClose={() => setManagerView(null)}
         />
@@ -282,29 +349,44 @@ export function DashboardPage() {
           onClose={closeDebitOrder}
         />
       )}
-      {newGoalOpen && (
+      {goalOpen !== undefined && (
         <GoalDialog
           layout="dashboard"
-          goal={null}
-          cards={loaded.cards}
-          // The dashboard lists no goals of its own to read again.
-          onSaved={() => undefined}
-          onClose={() => setNewGoalOpen(false)}
+          goal={goalOpen}
+          cards={cards}
+          onSaved={goals.reload}
+          onClose={() => setGoalOpen(undefined)}
         />
       )}
-      {assetDay !== null && (
+      {assetOpen && snapshot && (
         <AssetQuickAddDialog
-          today={assetDay}
-          cards={loaded.cards}
-          onSaved={() => setAssetDay(null)}
-          onClose={() => setAssetDay(null)}
+          today={snapshot.today}
+          cards={cards}
+          onSaved={() => {
+            setAssetOpen(false);
+            read({});
+          }}
+          onClose={() => setAssetOpen(false)}
+        />
+      )}
+      {allocating && (
+        <AllocateIncomeDialog
+          incomeDate={allocating.date}
+          incomeDescription={allocating.description}
+          incomeAmount={Math.abs(allocating.amount)}
+          sourceAccountId={allocating.account_id ?? 0}
+          currencyCode={currency}
+          onDone={() => {
+            setAllocating(null);
+            load();
+          }}
         />
       )}
       {policyOpen && (
         <NewPolicyDialog
           onClose={() => {
             setPolicyOpen(false);
-            loaded.reload();
+            load();
           }}
         />
       )}
@@ -315,7 +397,10 @@ export function DashboardPage() {
         <DeleteConfirmDialog
           target={deleteTarget}
           onClose={() => setDeleteTarget(null)}
-          onDeleted={loaded.reload}
+          onDeleted={() => {
+            load();
+            if (deleteTarget.kind === 'goal') goals.reload();
+          }}
         />
       )}
       <PageGuide title="Page Guide" sections={DASHBOARD_GUIDE} tip={DASHBOARD_TIP} />

@@ -41,9 +41,14 @@ export function useDashboard() {
   const run = useCallback(async function run(posting: boolean): Promise<void> {
     const generation = ++started.current;
     const request = { ...scope.current, ...opened.current };
-    let answer: DashboardSnapshot | DashboardLoad;
+    let answer: DashboardSnapshot;
+    let posted = 0;
     try {
-      answer = await (posting ? loadDashboard(request) : readDashboard(request));
+      if (posting) {
+        const loaded: DashboardLoad = await loadDashboard(request);
+        posted = loaded.postedCount;
+        answer = loaded;
+      } else answer = await readDashboard(request);
     } catch (refusal) {
       if (generation !== started.current) return;
       const text = loadFailureText('dashboard', refusal);
@@ -52,14 +57,14 @@ export function useDashboard() {
       tellPosted();
       return;
     }
-    if ('postedCount' in answer) pending.current += answer.postedCount;
+    pending.current += posted;
     if (generation === started.current) {
       opened.current = { month: answer.month, today: answer.today };
       shown.current = true;
       setFailure(null);
       setShownState({ snapshot: answer, search: request.search ?? '' });
       tellPosted();
-    } else if ('postedCount' in answer && answer.postedCount > 0) {
+    } else if (posted > 0) {
       // A newer read may have started before this posting wrote its rows: read once more, so
       // what the page shows includes them, and tell the count when that read applies.
       run(false);

@@ -1,12 +1,11 @@
 // What the list tabs' buttons do: the pins and drags of budgets and goals, "Log now" and "Skip to
 // next cycle" of a due bill, and the dialogs the rows open. A failed write says "Couldn't save:
 // <message>" and leaves the list as it was; a successful one reloads what it changed.
-import { goalsOverview } from '../../lib/goals';
+import type { DashboardBudgetRow, RecentRow } from '../../lib/dashboardTypes';
+import { goalsOverview, moveSavingsGoal } from '../../lib/goals';
 import { listTransferLegs } from '../../lib/ledger';
 import { moveBudget, setBudgetPinned, setGoalPinned } from '../../lib/planning';
-import { moveSavingsGoal } from '../../lib/goals';
 import { confirmRecurringNow, skipRecurring } from '../../lib/recurring';
-import type { RecentRow } from '../../lib/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
 import { couldNotSave, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -25,7 +24,7 @@ export function useListActions(props: {
   onEditTransfer: (row: Transaction, legs: Transaction[]) => void;
   onAllocate: (row: RecentRow) => void;
   onDelete: (target: DeleteTarget) => void;
-  onEditBudget: (budget: ListActions['budgets'] extends { onEdit: (b: infer B) => void } ? B : never) => void;
+  onEditBudget: (budget: DashboardBudgetRow) => void;
   onGoal: (goal: GoalRow | null) => void;
   onManager: (view: ManagerView) => void;
   onNewAsset: () => void;
