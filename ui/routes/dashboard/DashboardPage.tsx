@@ -6,7 +6,7 @@
 // snapshot (and the goal list); the page keeps which dialog is open and what it opened with.
 import { useCallback, useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
+import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
 import { withCurrency } from '../../lib/data';
 import type { RecentRow } from '../../lib/dashboardTypes';
@@ -371,11 +371,7 @@ export function DashboardPage() {
       )}
       {allocating && (
         <AllocateIncomeDialog
-          incomeDate={allocating.date}
-          incomeDescription={allocating.description}
-          incomeAmount={Math.abs(allocating.amount)}
-          sourceAccountId={allocating.account_id ?? 0}
-          currencyCode={currency}
+          {...incomeOf(allocating, currency)}
           onDone={() => {
             setAllocating(null);
             load();

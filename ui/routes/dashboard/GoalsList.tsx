@@ -1,12 +1,12 @@
 // The Goals tab: the goals in their order with their progress, the pin, edit and delete
 // buttons, the inline editor of a hand-kept amount and the drag handle.
 import { useState } from 'preact/hooks';
-import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
 import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from '../goals/AmountEditor';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
-import { dragClass, useDragOrder } from './useDragOrder';
+import { DragRow } from './DragRow';
+import { useDragOrder } from './useDragOrder';
 
 export interface GoalActions {
   onNew: () => void;
@@ -52,57 +52,39 @@ export function GoalsList(
     <>
       <ul class="dash-list">
         {goals.slice(0, props.rows).map((goal) => (
-          <li
-            key={goal.id}
-            class={`dash-row goal-row${dragClass(order.drag, goal.id)}`}
-            data-id={goal.id}
-            onMouseEnter={() => order.enter(goal.id)}
-          >
-            <span
-              class="drag-handle"
-              title="Drag to reorder"
-              aria-label="Drag to reorder"
-              onMouseDown={(event) => {
-                event.preventDefault();
-                order.start(goal.id);
-              }}
-            >
-              <Icon name="grip" size={14} />
-            </span>
-            <div class="row-main">
-              <div class="row-head">
-                <PinMark pinned={goal.pinned} />
-                <span class="row-title">{goal.name}</span>
-                {goal.link === 'card' && goal.cardName && (
-                  <CardBadge
-                    card={{ id: goal.account_id ?? 0, name: goal.cardName, color: goal.cardColor ?? '#888' }}
-                    title="Tracking"
-                  />
-                )}
-                <span class="row-buttons">
-                  <PinButton pinned={goal.pinned} onPin={() => props.onPin(goal)} />
-                  <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(goal)} />
-                  <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(goal)} />
-                </span>
-                {editing !== goal.id && (
-                  <Progress goal={goal} currency={props.currency} onOpen={() => setEditing(goal.id)} />
-                )}
-              </div>
-              {editing === goal.id && (
-                <AmountEditor
-                  goal={goal}
-                  onClose={() => setEditing(null)}
-                  onSaved={props.onAmountSaved}
+          <DragRow key={goal.id} id={goal.id} class="goal-row" order={order}>
+            <div class="row-head">
+              <PinMark pinned={goal.pinned} />
+              <span class="row-title">{goal.name}</span>
+              {goal.link === 'card' && goal.cardName && (
+                <CardBadge
+                  card={{ id: goal.account_id ?? 0, name: goal.cardName, color: goal.cardColor ?? '#888' }}
+                  title="Tracking"
                 />
               )}
-              <div class="goal-progress" aria-hidden="true">
-                <div
-                  class={goal.reached ? 'is-reached' : undefined}
-                  style={{ width: `${Math.min(Math.max(goal.progress, 0), 100)}%` }}
-                />
-              </div>
+              <span class="row-buttons">
+                <PinButton pinned={goal.pinned} onPin={() => props.onPin(goal)} />
+                <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(goal)} />
+                <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(goal)} />
+              </span>
+              {editing !== goal.id && (
+                <Progress goal={goal} currency={props.currency} onOpen={() => setEditing(goal.id)} />
+              )}
             </div>
-          </li>
+            {editing === goal.id && (
+              <AmountEditor
+                goal={goal}
+                onClose={() => setEditing(null)}
+                onSaved={props.onAmountSaved}
+              />
+            )}
+            <div class="goal-progress" aria-hidden="true">
+              <div
+                class={goal.reached ? 'is-reached' : undefined}
+                style={{ width: `${Math.min(Math.max(goal.progress, 0), 100)}%` }}
+              />
+            </div>
+          </DragRow>
         ))}
       </ul>
       <TabFooter note={`${goals.length} total`}>

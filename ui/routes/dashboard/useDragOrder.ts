@@ -9,6 +9,8 @@ export interface Drag {
   over: number;
 }
 
+export type DragOrder = ReturnType<typeof useDragOrder>;
+
 export function useDragOrder(onMove: (id: number, toId: number) => void) {
   const [drag, setDrag] = useState<Drag | null>(null);
   const latest = useRef({ drag, onMove });
@@ -34,9 +36,3 @@ export function useDragOrder(onMove: (id: number, toId: number) => void) {
   };
 }
 
-// The row's class while a drag is under way: the dragged row dimmed, the target lit.
-export function dragClass(drag: Drag | null, id: number): string {
-  if (!drag) return '';
-  if (drag.id === id) return ' is-dragged';
-  return drag.over === id ? ' is-drop-target' : '';
-}
