@@ -9,6 +9,7 @@ import type {
   CardBadges,
   DebitOrder,
   MeterLevel,
+  NetWorthSplit,
   Transaction,
 } from './types';
 
@@ -19,10 +20,13 @@ export type DashboardSegment = 'all' | 'personal' | 'business';
 export interface DashboardRequest {
   segment?: DashboardSegment;
   selectedAccountId?: number | null;
+  // Whether the strip shows hidden cards: the first tile shows a selected card only while the
+  // strip shows it.
+  showHidden?: boolean;
   month?: string;
   today?: string;
   search?: string;
-  recentLimit?: number; // rows of the Recent tab, default 100
+  recentLimit?: number; // rows of the Recent tab, 0 to 200, default 100
 }
 
 export interface DashboardFigures {
@@ -157,12 +161,14 @@ export interface DebtList {
   total: number;
 }
 
+// Every list holds at most 200 rows; `total` counts the whole list.
 export interface DashboardSnapshot {
   currency: string;
-  month: string;
+  month: string; // as read for: the request's, else today's
   today: string;
   cards: AccountWithBalance[]; // every card, hidden ones included, in creation order
   badges: CardBadges[];
+  breakdown: NetWorthSplit; // the cards' part of the net worth
   figures: DashboardFigures;
   tiles: DashboardTile[]; // four
   ratios: DashboardRatios;
