@@ -2,45 +2,32 @@
 // and the four header tiles. Every figure, label and tone is the core's.
 import { useState } from 'preact/hooks';
 import { NetWorthBreakdown } from '../../components/NetWorthBreakdown';
-import { accountsOverview } from '../../lib/accountsPage';
 import type { DashboardTile } from '../../lib/dashboardTypes';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import { refusalText } from '../../lib/refusal';
-import { showToast } from '../../lib/toast';
 import type { NetWorthSplit } from '../../lib/types';
 
-function NetWorthBox(props: { netWorth: number; currency: string }) {
-  const [split, setSplit] = useState<NetWorthSplit | null>(null);
-
-  // The split of the cards is read as the breakdown opens, so it is never older than the box.
-  async function toggle() {
-    if (split) return setSplit(null);
-    try {
-      setSplit((await accountsOverview([])).breakdown);
-    } catch (refusal) {
-      showToast(refusalText(refusal), 'error');
-    }
-  }
+function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: string }) {
+  const [open, setOpen] = useState(false);
 
   return (
     <div class="net-worth-anchor dash-box-anchor">
       <button
         type="button"
         class="dash-box net-worth-tile surface"
-        aria-expanded={split !== null}
-        onClick={toggle}
+        aria-expanded={open}
+        onClick={() => setOpen(!open)}
       >
         <span class="dash-box-label">Net Worth</span>
         <span class="dash-box-figure figures">
           {formatSignedMoney(props.netWorth, props.currency)}
         </span>
       </button>
-      {split && (
+      {open && (
         <NetWorthBreakdown
-          split={split}
+          split={props.split}
           netWorth={props.netWorth}
           currency={props.currency}
-          onClose={() => setSplit(null)}
+          onClose={() => setOpen(false)}
         />
       )}
     </div>
@@ -64,12 +51,13 @@ function Tile(props: { tile: DashboardTile; currency: string }) {
 
 export function DashboardFigures(props: {
   netWorth: number;
+  split: NetWorthSplit;
   tiles: DashboardTile[];
   currency: string;
 }) {
   return (
     <div class="dash-boxes">
-      <NetWorthBox netWorth={props.netWorth} currency={props.currency} />
+      <NetWorthBox netWorth={props.netWorth} split={props.split} currency={props.currency} />
       {props.tiles.map((tile, index) => (
         <Tile key={index} tile={tile} currency={props.currency} />
       ))}

@@ -200,6 +200,7 @@ export function DashboardPage() {
       {snapshot && (
         <DashboardFigures
           netWorth={snapshot.figures.netWorth}
+          split={snapshot.breakdown}
           tiles={snapshot.tiles}
           currency={currency}
         />
@@ -215,7 +216,10 @@ export function DashboardPage() {
         lists={lists.lists}
         colors={lists}
         onSegment={(chosen) => scope(chosen, null)}
-        onToggleShowHidden={() => setShowHidden(!showHidden)}
+        onToggleShowHidden={() => {
+          setShowHidden(!showHidden);
+          read({ showHidden: !showHidden });
+        }}
         onClearSelection={() => scope(segment, null)}
         onSelect={(card) => scope(segment, selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}

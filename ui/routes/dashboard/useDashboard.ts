@@ -14,7 +14,10 @@ import type {
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 
-type Scope = Pick<DashboardRequest, 'segment' | 'selectedAccountId' | 'search' | 'recentLimit'>;
+type Scope = Pick<
+  DashboardRequest,
+  'segment' | 'selectedAccountId' | 'showHidden' | 'search' | 'recentLimit'
+>;
 
 function postedText(count: number): string {
   return `${count} recurring ${count === 1 ? 'transaction' : 'transactions'} auto-logged`;
