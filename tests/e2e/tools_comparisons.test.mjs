@@ -88,7 +88,10 @@ test('item comparison: stores added in title case, removed, and "(removed)" afte
 
     await saved.getByRole('button', { name: /Item A vs Item B/ }).click();
     await toast(page, 'Loaded').waitFor();
-    assert.equal(await a.getByLabel('Item A store').inputValue(), 'Corner Deli');
+    // The loaded store is offered once the core has merged it into the pickers' list.
+    await page.waitForFunction(
+      () => document.querySelector('[aria-label="Item A store"]')?.value === 'Corner Deli',
+    );
     await a
       .getByLabel('Item A store')
       .locator('option:checked', { hasText: 'Corner Deli (removed)' })
