@@ -113,18 +113,28 @@ export function DashboardPage() {
     load,
     goals,
     onEditEntry: (row) =>
-      setHost({ mode: row.type === 'income' ? 'income' : 'expense', entry: transactionFill(row, currency) }),
+      setHost({
+        mode: row.type === 'income' ? 'income' : 'expense',
+        entry: transactionFill(row, currency),
+      }),
     onEditTransfer: (row, legs) => setHost({ mode: 'transfer', transfer: transferFill(row, legs) }),
     onAllocate: setAllocating,
     onDelete: setDeleteTarget,
     onEditBudget: (budget) => setHost({ mode: 'edit-budget', budget }),
     onGoal: setGoalOpen,
-    onManager: setManagerView,
+    onManager: openManager,
     onNewAsset: () => setAssetOpen(true),
   });
   const { read } = dashboard;
   const search = useCallback((text: string) => read({ search: text }), [read]);
   const recentRows = useCallback((rows: number) => read({ recentLimit: rows }), [read]);
+
+  // The manager's list is read again as it opens: the Bills tab may have logged or skipped an
+  // item since.
+  function openManager(view: ManagerView) {
+    recurring.reload();
+    setManagerView(view);
+  }
 
   function scope(chosen: Segment, selected: number | null) {
     setSegment(chosen);
@@ -158,7 +168,7 @@ export function DashboardPage() {
     } else if (id === 'new-budget') {
       setHost({ mode: 'new-budget', cardId: selectedId });
     } else if (id === 'recurring') {
-      setManagerView({ view: 'list' });
+      openManager({ view: 'list' });
     } else if (id === 'income-allocation') {
       setAllocationsOpen(true);
     } else if (id === 'add-debit-order') {
