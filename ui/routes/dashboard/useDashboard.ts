@@ -19,15 +19,18 @@ type Scope = Pick<
   'segment' | 'selectedAccountId' | 'showHidden' | 'search' | 'recentLimit'
 >;
 
+interface Applied {
+  snapshot: DashboardSnapshot;
+  search: string;
+}
+
 function postedText(count: number): string {
   return `${count} recurring ${count === 1 ? 'transaction' : 'transactions'} auto-logged`;
 }
 
 export function useDashboard() {
   // The applied answer with the search it was read with, which its empty lists quote.
-  const [shownState, setShownState] = useState<{ snapshot: DashboardSnapshot; search: string } | null>(
-    null,
-  );
+  const [applied, setApplied] = useState<Applied | null>(null);
   const [failure, setFailure] = useState<string | null>(null);
   const scope = useRef<Scope>({ segment: 'all', selectedAccountId: null, search: '' });
   // The month and today of the first answer: a page left open past midnight keeps them.
@@ -55,8 +58,8 @@ export function useDashboard() {
     } catch (refusal) {
       if (generation !== started.current) return;
       const text = loadFailureText('dashboard', refusal);
-      if (shown.current) showToast(text, 'error');
-      else setFailure(text);
+      showToast(text, 'error');
+      if (!shown.current) setFailure(text);
       tellPosted();
       return;
     }
@@ -65,7 +68,7 @@ export function useDashboard() {
       opened.current = { month: answer.month, today: answer.today };
       shown.current = true;
       setFailure(null);
-      setShownState({ snapshot: answer, search: request.search ?? '' });
+      setApplied({ snapshot: answer, search: request.search ?? '' });
       tellPosted();
     } else if (posted > 0) {
       // A newer read may have started before this posting wrote its rows: read once more, so
@@ -91,8 +94,8 @@ export function useDashboard() {
   }, [load]);
 
   return {
-    snapshot: shownState?.snapshot ?? null,
-    search: shownState?.search ?? '',
+    snapshot: applied?.snapshot ?? null,
+    search: applied?.search ?? '',
     failure,
     load,
     read,
