@@ -37,7 +37,7 @@ function Row(
         <td class="recent-date">{row.date.slice(5, 10)}</td>
         <td>
           <span class="recent-description">
-            <span class="row-text" title={row.description}>
+            <span class="dash-text" title={row.description}>
               {row.description}
             </span>
             {row.quantity !== null && <span class="recent-qty">{`×${row.quantity}`}</span>}
@@ -64,10 +64,10 @@ function Row(
             )}
           </span>
         </td>
-        <td class="row-text" title={row.categoryTitle}>
+        <td class="dash-text" title={row.categoryTitle}>
           {row.categoryTitle}
         </td>
-        <td class="row-text">
+        <td class="dash-text">
           <span
             class="tab-dot"
             style={{ background: row.card?.color ?? 'rgba(255, 255, 255, 0.3)' }}

@@ -34,7 +34,7 @@ export function TabEmpty(props: { title: string; hint?: string; children?: Compo
 
 export function CardBadge(props: { card: CardLabel; title: string }) {
   return (
-    <span class="card-badge" title={`${props.title} ${props.card.name}`}>
+    <span class="dash-card-badge" title={`${props.title} ${props.card.name}`}>
       <span class="tab-dot" style={{ background: props.card.color }} />
       {props.card.name}
     </span>
@@ -44,7 +44,7 @@ export function CardBadge(props: { card: CardLabel; title: string }) {
 export function PinMark(props: { pinned: boolean }) {
   if (!props.pinned) return null;
   return (
-    <span class="pin-mark" title="Pinned">
+    <span class="dash-pin" title="Pinned">
       <Icon name="pin" size={12} />
     </span>
   );
