@@ -10,6 +10,7 @@
 #include "core/cards/accounts_page_commands.h"
 #include "core/cards/card_editing_commands.h"
 #include "core/dashboard/cash_flow_commands.h"
+#include "core/dashboard/dashboard_commands.h"
 #include "core/dashboard/subscription_commands.h"
 #include "core/distribution/fund_distribution_commands.h"
 #include "core/distribution/income_allocation_commands.h"
@@ -72,6 +73,7 @@ CommandSet dashboard_commands(DataStore& store) {
   CommandSet set("dashboard");
   add_subscription_commands(set, store);
   add_cash_flow_commands(set, store);
+  add_dashboard_commands(set, store);
   return set;
 }
 

@@ -5,7 +5,6 @@
 #include "core/store/command_json.h"
 
 namespace quor {
-namespace {
 
 Json activity_json(const ActivityItem& item) {
   return {{"id", sql_value_json(item.id)},
@@ -15,8 +14,6 @@ Json activity_json(const ActivityItem& item) {
           {"details", item.details},
           {"icon", activity_icon(item.type)}};
 }
-
-}  // namespace
 
 void add_activity_feed_commands(CommandSet& set, DataStore& store) {
   set.add(run_on_store(store, "build_activity_feed", Access::read, [](Connection& db) {

@@ -13,16 +13,6 @@
 namespace quor {
 namespace {
 
-Json budget_json(const Budget& b) {
-  return {{"id", b.id},
-          {"category", b.category},
-          {"monthly_limit", b.monthly_limit},
-          {"account_id", or_null(b.account_id)},
-          {"sort_order", b.sort_order},
-          {"pinned", b.pinned},
-          {"created_at", or_null(b.created_at)}};
-}
-
 Json month_json(const MonthColumn& month) {
   return {{"key", month.key}, {"label", month.label}};
 }
@@ -103,6 +93,16 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
 }
 
 }  // namespace
+
+Json budget_json(const Budget& b) {
+  return {{"id", b.id},
+          {"category", b.category},
+          {"monthly_limit", b.monthly_limit},
+          {"account_id", or_null(b.account_id)},
+          {"sort_order", b.sort_order},
+          {"pinned", b.pinned},
+          {"created_at", or_null(b.created_at)}};
+}
 
 void add_budget_commands(CommandSet& set, DataStore& store) {
   add_budgets_page_commands(set, store);

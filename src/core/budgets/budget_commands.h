@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/budgets/budgets.h"
 #include "core/command/command_set.h"
 #include "core/store/database.h"
 
 namespace quor {
+
+// A `budgets` row with its column names.
+Json budget_json(const Budget& b);
 
 // list_budgets, create_budget, update_budget_limit, set_budget_pinned, reorder_budgets,
 // delete_budget, and the budgets page's budgets_overview, save_budget, move_budget and

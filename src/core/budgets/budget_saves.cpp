@@ -47,14 +47,7 @@ bool move_budget(Connection& db, std::int64_t id, std::int64_t to_id) {
     const std::vector<Budget> budgets = list_budgets(db);
     std::vector<PinnedPlace> places;
     for (const Budget& budget : budgets) places.push_back({budget.id, budget.pinned});
-    auto position = [&](std::int64_t wanted) {
-      return static_cast<std::size_t>(
-          std::find_if(places.begin(), places.end(),
-                       [&](const PinnedPlace& place) { return place.id == wanted; }) -
-          places.begin());
-    };
-    std::optional<std::vector<std::int64_t>> order =
-        reorder_within_pinned_group(places, position(id), position(to_id));
+    std::optional<std::vector<std::int64_t>> order = reorder_by_id(places, id, to_id);
     if (order) reorder_budgets(db, *order);
     return order.has_value();
   });

@@ -13,14 +13,14 @@
 namespace quor {
 namespace {
 
-using Id = std::int64_t;
-
 Json line_json(const NetWorthLine& line) {
   return {{"id", line.id},
           {"name", text_json(line.name)},
           {"color", text_json(line.color)},
           {"balance", line.balance}};
 }
+
+}  // namespace
 
 Json breakdown_json(const NetWorthBreakdown& b) {
   return {{"netWorth", b.net_worth},
@@ -30,6 +30,10 @@ Json breakdown_json(const NetWorthBreakdown& b) {
           {"totalLiabilities", b.total_liabilities},
           {"hiddenCount", b.hidden_count}};
 }
+
+namespace {
+
+using Id = std::int64_t;
 
 Json tile_json(const CardTile& tile) {
   return {{"card", account_with_balance_json(tile.card)},

@@ -70,12 +70,16 @@ CardBadges card_badges(const AccountWithBalance& card,
   return badges;
 }
 
-std::vector<CardBadges> list_card_badges(Connection& db, std::int64_t now_ms) {
+std::vector<CardBadges> card_badges_of(Connection& db, const std::vector<AccountWithBalance>& cards,
+                                       std::int64_t now_ms) {
   const std::vector<std::string> custom = parse_string_list(get_setting(db, CUSTOM_PURPOSES_KEY));
   std::vector<CardBadges> all;
-  for (const AccountWithBalance& card : list_accounts_with_balances(db))
-    all.push_back(card_badges(card, custom, now_ms));
+  for (const AccountWithBalance& card : cards) all.push_back(card_badges(card, custom, now_ms));
   return all;
+}
+
+std::vector<CardBadges> list_card_badges(Connection& db, std::int64_t now_ms) {
+  return card_badges_of(db, list_accounts_with_balances(db), now_ms);
 }
 
 }  // namespace quor

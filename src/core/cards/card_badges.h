@@ -48,5 +48,8 @@ CardBadges card_badges(const AccountWithBalance& card,
 
 // Every card's badges, in card order, with the stored custom purposes.
 std::vector<CardBadges> list_card_badges(Connection& db, std::int64_t now_ms);
+// The same for cards whose balances are already read.
+std::vector<CardBadges> card_badges_of(Connection& db, const std::vector<AccountWithBalance>& cards,
+                                       std::int64_t now_ms);
 
 }  // namespace quor

@@ -41,19 +41,6 @@ Json credit_bar_json(const CreditBar& bar) {
           {"level", meter_level_name(bar.level)}};
 }
 
-Json badges_json(const CardBadges& b) {
-  Json loyalty = nullptr;
-  if (b.loyalty)
-    loyalty = {{"points", b.loyalty->points}, {"daysLeft", optional_json(b.loyalty->days_left)}};
-  return {
-      {"id", b.id},
-      {"purposeLabel", optional_json(b.purpose_label)},
-      {"creditBar", b.credit_bar ? credit_bar_json(*b.credit_bar) : Json(nullptr)},
-      {"overdraft", b.overdraft == OverdraftState::none ? Json(nullptr)
-                                                        : Json(overdraft_state_name(b.overdraft))},
-      {"loyalty", loyalty}};
-}
-
 std::int64_t now_ms() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -126,6 +113,19 @@ void add_list_commands(CommandSet& set, DataStore& store) {
 }
 
 }  // namespace
+
+Json badges_json(const CardBadges& b) {
+  Json loyalty = nullptr;
+  if (b.loyalty)
+    loyalty = {{"points", b.loyalty->points}, {"daysLeft", optional_json(b.loyalty->days_left)}};
+  return {
+      {"id", b.id},
+      {"purposeLabel", optional_json(b.purpose_label)},
+      {"creditBar", b.credit_bar ? credit_bar_json(*b.credit_bar) : Json(nullptr)},
+      {"overdraft", b.overdraft == OverdraftState::none ? Json(nullptr)
+                                                        : Json(overdraft_state_name(b.overdraft))},
+      {"loyalty", loyalty}};
+}
 
 void add_card_editing_commands(CommandSet& set, DataStore& store) {
   set.add(store_command(store, "create_card", Access::write, [](const Args& args) -> StoreWork {

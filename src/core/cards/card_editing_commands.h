@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/cards/card_badges.h"
 #include "core/command/command_set.h"
 #include "core/store/database.h"
 
 namespace quor {
+
+// A strip card's badges, as list_card_badges answers each.
+Json badges_json(const CardBadges& b);
 
 // The dashboard's card editing in the set "data": the new-card form (create_card), the strip's
 // badges (list_card_badges) and the user's own card types, purposes and saved colours

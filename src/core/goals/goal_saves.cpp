@@ -5,6 +5,7 @@
 #include "core/platform/civil_date.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/manual_order.h"
 
 #include <stdexcept>
 
@@ -65,6 +66,16 @@ std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
   if (!value) return "Enter an amount of 0 or more.";
   require_written(set_goal_manual_amount(db, id, *value));
   return std::nullopt;
+}
+
+bool move_goal(Connection& db, std::int64_t id, std::int64_t to_id) {
+  return with_transaction(db, [&] {
+    std::vector<PinnedPlace> places;
+    for (const SavingsGoal& goal : list_savings_goals(db)) places.push_back({goal.id, goal.pinned});
+    std::optional<std::vector<std::int64_t>> order = reorder_by_id(places, id, to_id);
+    if (order) reorder_savings_goals(db, *order);
+    return order.has_value();
+  });
 }
 
 }  // namespace quor

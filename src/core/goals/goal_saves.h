@@ -43,4 +43,9 @@ GoalSaved save_goal(Connection& db, const GoalForm& form);
 std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
                                               const std::string& amount);
 
+// Moves the goal `id` to where the goal `to_id` stands in the goals' order when
+// reorder_within_pinned_group allows it, and writes the whole new order in one transaction;
+// answers whether it moved (false across the pinned boundary or for an id that is not there).
+bool move_goal(Connection& db, std::int64_t id, std::int64_t to_id);
+
 }  // namespace quor

@@ -44,6 +44,14 @@ CommandSet goals_commands(DataStore& store) {
       [](Connection& db, const std::pair<std::int64_t, std::string>& in) {
         return check_message_json(save_goal_progress(db, in.first, in.second));
       }));
+  set.add(read_then_run(
+      store, "move_goal", Access::write,
+      [](const Args& args) {
+        return std::pair{id_arg(args), args.required<std::int64_t>("toId")};
+      },
+      [](Connection& db, const std::pair<std::int64_t, std::int64_t>& move) {
+        return Json(move_goal(db, move.first, move.second));
+      }));
   return set;
 }
 

@@ -13,7 +13,9 @@ namespace quor {
 //   save_goal {id (left out for a new goal), name, targetAmount, targetDate, accountId,
 //     currentAmount, priority}, the amounts and the date as typed: {checkMessage, id},
 //     checkMessage null and the goal's id once written;
-//   save_goal_progress {id, amount}, the amount as typed: {checkMessage}.
+//   save_goal_progress {id, amount}, the amount as typed: {checkMessage};
+//   move_goal {id, toId}: whether the goal moved to where the other stands (never across the
+//     pinned boundary).
 // A goal is deleted with data|delete_savings_goal.
 CommandSet goals_commands(DataStore& store);
 

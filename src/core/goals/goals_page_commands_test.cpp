@@ -168,5 +168,24 @@ TEST_F(GoalsPage, ProgressByHand) {
             "This goal no longer exists.");
 }
 
+// Goals A, B (pinned) and C, D: a move stays within its group, and the order is kept.
+TEST_F(GoalsPage, MovesStayWithinThePinnedGroup) {
+  std::vector<std::int64_t> ids;
+  for (const char* name : {"A", "B", "C", "D"}) ids.push_back(save({{"name", name}})["id"]);
+  sql("UPDATE savings_goals SET pinned = 1 WHERE name = 'B'");
+  auto names = [this] {
+    const Json overview = call("goals_overview");
+    std::string order;
+    for (const Json& goal : overview["goals"]) order += goal["name"].get<std::string>();
+    return order;
+  };
+  ASSERT_EQ(names(), "BACD");
+  EXPECT_EQ(call("move_goal", {{"id", ids[3]}, {"toId", ids[0]}}), true);
+  EXPECT_EQ(names(), "BDAC");
+  EXPECT_EQ(call("move_goal", {{"id", ids[2]}, {"toId", ids[1]}}), false);  // across
+  EXPECT_EQ(call("move_goal", {{"id", ids[2]}, {"toId", 99}}), false);
+  EXPECT_EQ(names(), "BDAC");
+}
+
 }  // namespace
 }  // namespace quor

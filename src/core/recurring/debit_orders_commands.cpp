@@ -18,21 +18,6 @@ namespace {
 
 using Id = std::int64_t;
 
-Json debit_order_json(const DebitOrder& d) {
-  return {{"id", d.id},
-          {"name", text_json(d.name)},
-          {"account_id", d.account_id},
-          {"amount", d.amount},
-          {"payee", optional_json(d.payee)},
-          {"day_of_month", d.day_of_month},
-          {"category", optional_json(d.category)},
-          {"notes", optional_json(d.notes)},
-          {"is_active", d.is_active},
-          {"last_debited", optional_json(d.last_debited)},
-          {"next_debit", optional_json(d.next_debit)},
-          {"created_at", optional_json(d.created_at)}};
-}
-
 DebitOrderInput read_order(const Args& args) {
   DebitOrderInput order;
   order.name = args.required<std::string>("name");
@@ -100,6 +85,21 @@ void add_page_commands(CommandSet& set, DataStore& store) {
 }
 
 }  // namespace
+
+Json debit_order_json(const DebitOrder& d) {
+  return {{"id", d.id},
+          {"name", text_json(d.name)},
+          {"account_id", d.account_id},
+          {"amount", d.amount},
+          {"payee", optional_json(d.payee)},
+          {"day_of_month", d.day_of_month},
+          {"category", optional_json(d.category)},
+          {"notes", optional_json(d.notes)},
+          {"is_active", d.is_active},
+          {"last_debited", optional_json(d.last_debited)},
+          {"next_debit", optional_json(d.next_debit)},
+          {"created_at", optional_json(d.created_at)}};
+}
 
 void add_debit_orders_commands(CommandSet& set, DataStore& store) {
   add_page_commands(set, store);

@@ -39,14 +39,6 @@ void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperati
   set.add(store_command(store, std::move(name), Access::write, std::move(operation)));
 }
 
-Json recurring_row_json(const RecurringRow& row) {
-  Json json = recurring_json(row.item);
-  json["title"] = text_json(row.title);
-  json["due"] = row.due;
-  json["dueLabel"] = or_null(row.due_label);
-  return json;
-}
-
 // The edit view's fields as it holds them: texts as typed, left out or null as empty.
 RecurringEditForm read_edit_form(const Args& args) {
   RecurringEditForm form;
@@ -81,6 +73,14 @@ void add_manager_commands(CommandSet& set, DataStore& store) {
 }
 
 }  // namespace
+
+Json recurring_row_json(const RecurringRow& row) {
+  Json json = recurring_json(row.item);
+  json["title"] = text_json(row.title);
+  json["due"] = row.due;
+  json["dueLabel"] = or_null(row.due_label);
+  return json;
+}
 
 void add_recurring_commands(CommandSet& set, DataStore& store) {
   add_manager_commands(set, store);

@@ -76,15 +76,18 @@ Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIn
   Conditions where = grouping_conditions(db, filter, kRow);
   if (filter.from) where.add("t.date >= ?", {*filter.from});
   if (filter.to) where.add("t.date <= ?", {*filter.to});
-  if (has_search(filter)) {
-    const std::string needle = lower_case(filter.search);
-    std::optional<std::string> query = search_index_query(needle);
-    if (query && (use == SearchIndexUse::always || search_is_narrow(db, *query)))
-      where.add("t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?)",
-                {*query});
-    where.add("lower_contains(?, t.description, t.category, t.store)", {needle});
-  }
+  add_search(where, db, filter.search, use);
   return where;
+}
+
+void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use) {
+  if (trim_blanks(search).empty()) return;
+  const std::string needle = lower_case(search);
+  std::optional<std::string> query = search_index_query(needle);
+  if (query && (use == SearchIndexUse::always || search_is_narrow(db, *query)))
+    where.add("t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?)",
+              {*query});
+  where.add("lower_contains(?, t.description, t.category, t.store)", {needle});
 }
 
 Conditions totals_conditions(Connection& db, const RegisterFilter& filter) {

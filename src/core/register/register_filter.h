@@ -46,6 +46,9 @@ enum class SearchIndexUse { always, when_narrow };
 // The filter over `transactions` named t.
 Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIndexUse use);
 
+// The search alone over `transactions` named t, as RegisterFilter's `search` reads it.
+void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use);
+
 // The filter's card, segment, type, category and store over `transaction_totals`, whose
 // cells keep those as account_key, type, category_key and store_key.
 Conditions totals_conditions(Connection& db, const RegisterFilter& filter);

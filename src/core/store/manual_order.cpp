@@ -3,6 +3,8 @@
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 
+#include <algorithm>
+
 namespace quor {
 
 void write_manual_order(Connection& connection, std::string_view update_sql,
@@ -28,6 +30,18 @@ std::optional<std::vector<std::int64_t>> reorder_within_pinned_group(
   ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(from));
   ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(to), moved);
   return ids;
+}
+
+std::optional<std::vector<std::int64_t>> reorder_by_id(const std::vector<PinnedPlace>& list,
+                                                       std::int64_t id, std::int64_t to_id) {
+  // A missing id lands one past the end, which reorder_within_pinned_group refuses.
+  auto position = [&](std::int64_t wanted) {
+    return static_cast<std::size_t>(
+        std::find_if(list.begin(), list.end(),
+                     [&](const PinnedPlace& place) { return place.id == wanted; }) -
+        list.begin());
+  };
+  return reorder_within_pinned_group(list, position(id), position(to_id));
 }
 
 }  // namespace quor

@@ -33,4 +33,9 @@ bool can_move_within_pinned_group(const std::vector<PinnedPlace>& list, std::siz
 std::optional<std::vector<std::int64_t>> reorder_within_pinned_group(
     const std::vector<PinnedPlace>& list, std::size_t from, std::size_t to);
 
+// The same for the item whose id is `id` moved to where the item `to_id` stands; nullopt also
+// when either id is not in the list.
+std::optional<std::vector<std::int64_t>> reorder_by_id(const std::vector<PinnedPlace>& list,
+                                                       std::int64_t id, std::int64_t to_id);
+
 }  // namespace quor

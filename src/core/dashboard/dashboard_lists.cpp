@@ -1,0 +1,175 @@
+#include "core/dashboard/dashboard_lists.h"
+
+#include "core/budgets/budget_warning.h"
+#include "core/platform/unicode_text.h"
+#include "core/recurring/debit_order_status.h"
+#include "core/recurring/recurring_dates.h"
+#include "core/reference/reference_lists.h"
+#include "core/sqlite/query.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quor {
+namespace {
+
+std::optional<CardLabel> label_of(const std::vector<AccountWithBalance>& cards,
+                                  std::optional<std::int64_t> id) {
+  if (!id) return std::nullopt;
+  for (const AccountWithBalance& card : cards)
+    if (card.id == *id) return CardLabel{card.id, card.name, card.color};
+  return std::nullopt;
+}
+
+template <class Row>
+void keep_bounded(std::vector<Row>& rows, std::int64_t& total, Row row) {
+  ++total;
+  if (static_cast<std::int64_t>(rows.size()) < kDashboardListLimit) rows.push_back(std::move(row));
+}
+
+std::int64_t whole(const SqlValue& value) {
+  if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
+  return 0;
+}
+
+std::int64_t recent_total(Connection& db, const CardScope& scope, const std::string& search) {
+  if (trim_blanks(search).empty()) {
+    const Conditions cells = selected_cells(scope);
+    return whole(select_value(
+        db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals WHERE 1" + cells.sql,
+        cells.values));
+  }
+  Conditions rows = selected_rows(scope);
+  add_search(rows, db, search, SearchIndexUse::always);
+  return whole(
+      select_value(db, "SELECT COUNT(*) FROM transactions AS t WHERE 1" + rows.sql, rows.values));
+}
+
+RecentRow recent_row(Transaction t, bool is_recurring_match,
+                     const std::vector<AccountWithBalance>& cards) {
+  RecentRow row;
+  row.is_recurring_match = is_recurring_match;
+  row.category_title = t.category ? title_case(*t.category) : std::string();
+  row.card = label_of(cards, t.account_id);
+  if (row.card) row.card->name = title_case(row.card->name);
+  row.item_cost = std::fabs(t.amount) - t.tax_amount - t.shipping_amount;
+  row.transaction = std::move(t);
+  return row;
+}
+
+bool matches_search(const std::string& text, const std::string& search) {
+  return trim_blanks(search).empty() ||
+         lower_case(text).find(lower_case(search)) != std::string::npos;
+}
+
+}  // namespace
+
+RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRequest& request,
+                       const std::vector<AccountWithBalance>& cards) {
+  RecentList list;
+  Conditions where = selected_rows(scope);
+  add_search(where, db, request.search, SearchIndexUse::when_narrow);
+  where.values.push_back(request.recent_limit);
+  // The recurring colour: an active item with the same description, category and card, each
+  // compared exactly, a missing one matching only a missing one.
+  for_each_row(
+      db,
+      "SELECT " + transaction_columns("t.") +
+          ", EXISTS (SELECT 1 FROM recurring_transactions AS r WHERE r.active = 1"
+          " AND r.description = t.description AND r.category IS t.category"
+          " AND r.account_id IS t.account_id)"
+          " FROM transactions AS t WHERE 1" +
+          where.sql + " ORDER BY t.date DESC, t.id DESC LIMIT ?",
+      where.values, [&](const Statement& row) {
+        list.rows.push_back(recent_row(read_transaction(row), row.column_integer(22) != 0, cards));
+      });
+  list.total = recent_total(db, scope, request.search);
+  list.any_transactions =
+      whole(select_value(db, "SELECT EXISTS (SELECT 1 FROM transactions)")) != 0;
+  return list;
+}
+
+BudgetList budget_list(Connection& db, const DashboardRequest& request,
+                       const std::vector<AccountWithBalance>& cards, DashboardFigures& figures) {
+  const finance::DashboardScope scope{request.segment, request.selected_account_id};
+  const finance::DashboardScope every_card{request.segment, std::nullopt};
+  BudgetList list;
+  for (const Budget& budget : list_budgets(db)) {
+    list.any_budgets = true;
+    const double spent = finance::spent_this_month(db, budget, request.month, scope);
+    figures.budget_left += std::max(0.0, budget.monthly_limit - spent);
+    const bool listed = !budget.account_id || budget.account_id == request.selected_account_id;
+    if (!listed || !matches_search(budget.category, request.search)) continue;
+    DashboardBudgetRow row{budget,       label_of(cards, budget.account_id),
+                           spent,        budget_meter_state(spent, budget.monthly_limit),
+                           std::nullopt, std::nullopt};
+    if (!budget.account_id && request.selected_account_id) {
+      row.all_cards_spent = finance::spent_this_month(db, budget, request.month, every_card);
+      row.all_cards_meter = budget_meter_state(*row.all_cards_spent, budget.monthly_limit);
+    }
+    keep_bounded(list.rows, list.total, std::move(row));
+  }
+  return list;
+}
+
+BillList bill_list(Connection& db, const CivilDate& today, DashboardFigures& figures) {
+  RecurringOverview overview = recurring_overview(db, today);
+  figures.due_count = static_cast<std::int64_t>(overview.due_count);
+  BillList list;
+  for (RecurringRow& row : overview.items)
+    if (row.item.active && row.item.is_bill) keep_bounded(list.rows, list.total, std::move(row));
+  return list;
+}
+
+DebitList debit_list(Connection& db, const CivilDate& today,
+                     const std::vector<AccountWithBalance>& cards) {
+  DebitList list;
+  std::vector<DebitRow> active;
+  for (DebitOrder& order : list_debit_orders(db)) {
+    ++list.total;
+    if (!order.is_active) continue;
+    DebitRow row{order, format_civil_date(next_debit_date(order.day_of_month, today)),
+                 format_ordinal(order.day_of_month), label_of(cards, order.account_id)};
+    active.push_back(std::move(row));
+  }
+  std::stable_sort(active.begin(), active.end(), [](const DebitRow& a, const DebitRow& b) {
+    return a.next_debit_date < b.next_debit_date;
+  });
+  if (static_cast<std::int64_t>(active.size()) > kDashboardListLimit)
+    active.resize(kDashboardListLimit);
+  list.rows = std::move(active);
+  return list;
+}
+
+AssetList asset_list(Connection& db) {
+  AssetList list;
+  for (Asset& asset : list_assets(db)) {
+    const AssetFields& a = asset.fields;
+    AssetRow row{asset, std::nullopt, std::nullopt};
+    if (a.value_known && a.purchase_price > 0) row.gain = a.current_value - a.purchase_price;
+    if (a.remaining_balance && *a.remaining_balance > 0)
+      row.paid_share = a.purchase_price > 0
+                           ? (a.purchase_price - *a.remaining_balance) / a.purchase_price * 100
+                           : 0;
+    keep_bounded(list.rows, list.total, std::move(row));
+  }
+  return list;
+}
+
+DebtList debt_list(const std::vector<AccountWithBalance>& cards) {
+  DebtList list;
+  for (const AccountWithBalance& card : cards) {
+    if (card.hidden || !(card.balance < 0)) continue;
+    DebtRow row{card, std::fabs(card.balance), std::nullopt, std::nullopt};
+    if (card.credit_limit && *card.credit_limit > 0) {
+      row.utilization = row.owed / *card.credit_limit * 100;
+      row.level = *row.utilization > 80   ? MeterLevel::over
+                  : *row.utilization > 50 ? MeterLevel::warning
+                                          : MeterLevel::normal;
+    }
+    keep_bounded(list.rows, list.total, std::move(row));
+  }
+  return list;
+}
+
+}  // namespace quor
