@@ -220,7 +220,7 @@ test('a transaction, a budget and a goal are deleted after the confirmation', as
     const target = page.locator(row, { hasText: label });
     await target.hover();
     await target.getByRole('button', { name: 'Delete' }).click();
-    const dialog = page.getByRole('dialog', { name: `Delete ${kind}?` });
+    const dialog = page.getByRole('alertdialog', { name: `Delete ${kind}?` });
     assert.equal(
       await text(dialog.locator('p').first()),
       `This will permanently remove "${label}". This can't be undone.`,
@@ -267,6 +267,21 @@ test('the rail has its fourteen actions in order, each opening its dialog', asyn
     await page.mouse.click(8, 450);
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   }
-  assert.deepEqual(opened, {});
+  assert.deepEqual(opened, {
+    'New Income': '↑ New Income',
+    'New Expense': '↓ New Expense',
+    Transfer: '⇄ Transfer Between Cards',
+    Windfall: 'Windfall Allocation',
+    'New Budget': 'New Budget',
+    'New Goal': 'New Goal',
+    'New Asset': 'New Asset',
+    'Manage Stores': 'Manage Stores',
+    'Manage Card Types': 'Manage Card Types',
+    'Manage Purposes': 'Manage Purposes',
+    Recurring: 'Recurring',
+    'Income Allocation': 'Income Allocation',
+    'Add Debit Order': 'New Debit Order',
+    'New Policy': 'New Policy',
+  });
   await page.close();
 });
