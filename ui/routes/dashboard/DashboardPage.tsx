@@ -1,5 +1,5 @@
 // The dashboard (route "/"): the net-worth box and tiles, the cards area with its strip, the
-// Financial Ratios, the tab panel, the rail of actions, the dialog host with the new-card,
+// Financial Ratios, the tab panel, the rail of actions, the dialog host (HostDialogs) with the new-card,
 // income/expense, transfer, distribute, windfall and budget forms, the list managers, the
 // recurring manager, the income allocation dialogs, the goal, asset, debit-order and policy
 // dialogs, the delete confirmation and the guide. Everything shown comes from the core's one
@@ -12,21 +12,16 @@ import { withCurrency } from '../../lib/data';
 import type { RecentRow } from '../../lib/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
-import { formatMoney } from '../../lib/money';
 import { listWindfallPresets } from '../../lib/planning';
 import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget, GoalRow, WindfallPreset } from '../../lib/types';
+import type { AccountWithBalance, GoalRow, WindfallPreset } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
-import { BudgetDialog } from '../../planning/BudgetDialog';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
 import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
-import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
-import { WindfallDialog } from './distribution/WindfallDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
-import { DashboardDialogHost } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardFigures } from './DashboardFigures';
 import { DashboardLists } from './DashboardLists';
@@ -35,8 +30,8 @@ import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
-import { NewAccountDialog } from './NewAccountDialog';
 import { FinancialRatios } from './FinancialRatios';
+import { HostDialogs, type HostOpening } from './HostDialogs';
 import { NewPolicyDialog } from './NewPolicyDialog';
 import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
@@ -44,26 +39,8 @@ import { useDashboard } from './useDashboard';
 import { readGoals, useListActions } from './useListActions';
 import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
-import { TransactionDialog } from '../../entry/TransactionDialog';
-import { TransferDialog } from '../../entry/TransferDialog';
-import {
-  transactionFill,
-  transferFill,
-  type TransactionForm,
-  type TransferForm,
-} from '../../entry/transactionForm';
+import { transactionFill, transferFill } from '../../entry/transactionForm';
 import './dashboard.css';
-
-// The open dialog of the host and the form it opened with.
-type HostOpening =
-  | { mode: 'income' | 'expense'; entry: TransactionForm }
-  | { mode: 'transfer'; transfer: TransferForm }
-  | { mode: 'distribute'; sourceId: number }
-  | { mode: 'windfall'; presets: WindfallPreset[] }
-  | { mode: 'new-account' }
-  // A new budget starts on the card selected on the dashboard (none for all cards).
-  | { mode: 'new-budget'; cardId: number | null }
-  | { mode: 'edit-budget'; budget: Budget };
 
 const readRecurring = () => withCurrency(recurringOverview);
 
@@ -265,85 +242,17 @@ export function DashboardPage() {
         badges={{ recurring: snapshot?.figures.dueCount ?? 0 }}
         onAction={railAction}
       />
-      <DashboardDialogHost open={host !== null} onClose={closeHost}>
-        {(host?.mode === 'income' || host?.mode === 'expense') && (
-          <TransactionDialog
-            type={host.mode}
-            initial={host.entry}
-            cards={cards}
-            home={currency}
-            lists={entryLists}
-            onSaved={(saved) => {
-              closeHost();
-              entries.entrySaved(saved);
-              if (saved.recurs) recurring.reload();
-            }}
-          />
-        )}
-        {host?.mode === 'transfer' && (
-          <TransferDialog
-            initial={host.transfer}
-            cards={cards}
-            onSaved={(edited) => {
-              closeHost();
-              entries.transferSaved(edited);
-            }}
-          />
-        )}
-        {host?.mode === 'distribute' && (
-          <DistributeFundsDialog
-            sourceId={host.sourceId}
-            cards={cards}
-            currency={currency}
-            onSaved={async () => {
-              closeHost();
-              await load();
-              showToast('Funds distributed');
-            }}
-          />
-        )}
-        {host?.mode === 'windfall' && (
-          <WindfallDialog
-            cards={cards}
-            currency={currency}
-            presets={host.presets}
-            onSaved={async (amount) => {
-              closeHost();
-              await load();
-              showToast(`Windfall allocated (${formatMoney(amount, currency)})`);
-            }}
-          />
-        )}
-        {host?.mode === 'new-account' && (
-          <NewAccountDialog
-            lists={lists.lists}
-            onSaveColor={lists.saveColor}
-            onRemoveColor={lists.removeColor}
-            onCreated={() => {
-              closeHost();
-              load();
-              showToast('Card added');
-            }}
-          />
-        )}
-        {(host?.mode === 'new-budget' || host?.mode === 'edit-budget') && (
-          <BudgetDialog
-            copy="dashboard"
-            titleId="host-title"
-            editing={host.mode === 'edit-budget' ? host.budget : null}
-            category=""
-            cardId={host.mode === 'new-budget' ? host.cardId : null}
-            categories={entryLists.lists.categories}
-            cards={cards}
-            addCategory={entryLists.addCategory}
-            onSaved={() => {
-              closeHost();
-              load();
-              entryLists.reload();
-            }}
-          />
-        )}
-      </DashboardDialogHost>
+      <HostDialogs
+        host={host}
+        cards={cards}
+        currency={currency}
+        entryLists={entryLists}
+        cardLists={lists}
+        entries={entries}
+        onRecurs={recurring.reload}
+        onChanged={load}
+        onClose={closeHost}
+      />
       {managerView && (
         <RecurringManagerDialog
           view={managerView}
