@@ -1,9 +1,9 @@
 // The dashboard (route "/"): the net-worth box and tiles, the cards area with its strip, the
-// Financial Ratios, the tab panel, the rail of actions, the dialog host (HostDialogs) with the new-card,
-// income/expense, transfer, distribute, windfall and budget forms, the list managers, the
-// recurring manager, the income allocation dialogs, the goal, asset, debit-order and policy
-// dialogs, the delete confirmation and the guide. Everything shown comes from the core's one
-// snapshot (and the goal list); the page keeps which dialog is open and what it opened with.
+// Financial Ratios, the tab panel, the rail of actions, the dialog host (HostDialogs), the list
+// managers, the recurring manager, the income allocation dialogs, the goal, asset, debit-order
+// and policy dialogs, the delete confirmation and the guide. Everything shown comes from the
+// core's one snapshot (and the goal list); the page keeps which dialog is open and what it
+// opened with.
 import { useCallback, useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
