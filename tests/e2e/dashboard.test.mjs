@@ -69,13 +69,15 @@ before(async () => {
     });
   await asset('Bike', 2000, true);
   await asset('Painting', 1000, false);
-  await ok('data|create_savings_goal', {
-    name: 'Holiday',
-    targetAmount: 10000,
-    targetDate: null,
-    accountId: null,
-    manualAmount: 2500,
-  });
+  for (const name of ['Holiday', 'Car', 'House', 'Bike fund'])
+    await ok('data|create_savings_goal', {
+      name,
+      targetAmount: 10000,
+      targetDate: null,
+      accountId: null,
+      manualAmount: 2500,
+    });
+  for (const id of [1, 2, 3]) await ok('data|set_goal_pinned', { id, pinned: true });
 });
 
 after(async () => {
@@ -180,32 +182,37 @@ test('the search filters Recent and Budgets, lower-cased and untrimmed; blank fi
   await page.close();
 });
 
-async function drag(page, from, to) {
-  const handle = page.locator('.budget-row', { hasText: from }).locator('.drag-handle');
-  await handle.hover();
+async function drag(page, row, from, to) {
+  await page.locator(row, { hasText: from }).locator('.drag-handle').hover();
   await page.mouse.down();
-  await page.locator('.budget-row', { hasText: to }).hover();
+  await page.locator(row, { hasText: to }).hover();
   await page.mouse.up();
 }
 
-test('a budget dragged within its pinned group moves; across the groups nothing changes', async () => {
+// Three pinned rows and one not: the first pinned dragged onto the third becomes third; a drag
+// onto the unpinned row changes nothing, on the page or in the store.
+test('budgets and goals dragged within their pinned group move; across the groups nothing changes', async () => {
   const page = await openDashboard();
-  await tab(page, 'Budgets');
-  const order = () => rowTexts(page, '.budget-row');
-  assert.deepEqual(await order(), ['Groceries', 'Fuel', 'Rent', 'Fun']);
-  await drag(page, 'Groceries', 'Rent');
-  await page.waitForFunction(
-    () => document.querySelector('.budget-row .row-title')?.textContent === 'Fuel',
-  );
-  assert.deepEqual(await order(), ['Fuel', 'Rent', 'Groceries', 'Fun']);
-  await drag(page, 'Fuel', 'Fun');
-  await page.waitForTimeout(500);
-  assert.deepEqual(await order(), ['Fuel', 'Rent', 'Groceries', 'Fun']);
-  const stored = await ok('data|list_budgets');
-  assert.deepEqual(
-    stored.map((budget) => budget.category),
-    ['Fuel', 'Rent', 'Groceries', 'Fun'],
-  );
+  for (const [name, row, [first, second, third, loose], stored] of [
+    ['Budgets', '.budget-row', ['Groceries', 'Fuel', 'Rent', 'Fun'], async () =>
+      (await ok('data|list_budgets')).map((budget) => budget.category)],
+    ['Goals', '.goal-row', ['Holiday', 'Car', 'House', 'Bike fund'], async () =>
+      (await ok('data|list_savings_goals')).map((goal) => goal.name)],
+  ]) {
+    await tab(page, name);
+    const order = () => rowTexts(page, row);
+    assert.deepEqual(await order(), [first, second, third, loose]);
+    await drag(page, row, first, third);
+    await page.waitForFunction(
+      ([selector, top]) => document.querySelector(`${selector} .row-title`)?.textContent === top,
+      [row, second],
+    );
+    assert.deepEqual(await order(), [second, third, first, loose]);
+    await drag(page, row, second, loose);
+    await page.waitForTimeout(500);
+    assert.deepEqual(await order(), [second, third, first, loose]);
+    assert.deepEqual(await stored(), [second, third, first, loose]);
+  }
   await page.close();
 });
 
