@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
   return quor::bench::run_with_summary(
       argc, argv,
       {
-          {"BM_LoadDashboard", "load_dashboard: nothing due, no search", "300 ms"},
-          {"BM_DashboardCard", "read_dashboard: a card selected", "300 ms"},
+          {"BM_LoadDashboard", "load_dashboard: nothing due, no search", "50 ms"},
+          {"BM_DashboardCard", "read_dashboard: a card selected", "50 ms"},
           {"BM_DashboardSearchRare", "read_dashboard: search \"netflix\" (1 % of rows)", "-"},
           {"BM_DashboardSearchCommon", "read_dashboard: search \"uber\" (11 % of rows)", "-"},
           {"BM_DashboardSearchShort", "read_dashboard: search \"ub\" (too short for the index)",

@@ -7,8 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config git curl ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev libssl-dev
   libicu-dev libcurl4-openssl-dev libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng
-  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev
-  xvfb xauth xdotool x11-utils chromium imagemagick fonts-noto-color-emoji nodejs npm
+  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev clang
+  libclang-rt-14-dev xvfb xauth xdotool x11-utils chromium imagemagick fonts-noto-color-emoji
+  nodejs npm
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "core/assets/assets_page_commands.h"
 #include "core/debts/debts_commands.h"
 #include "core/goals/goals_page_commands.h"
+#include "core/import/import_commands.h"
 #include "core/journal/journal_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/pin/pin_commands.h"
@@ -125,6 +126,8 @@ int start(int argc, char** argv, const Options& options) {
   registry.add(dialog_commands(*parts.dialogs, scope));
   registry.add(attachments_commands(data_store(), scope));
   registry.add(backup_commands(data_store(), *parts.dialogs));
+  registry.add(import_commands(
+      data_store(), [&scope](const std::filesystem::path& path) { return scope.allows(path); }));
   registry.add(path_commands());
   registry.add(window_commands(*parts.window));
 

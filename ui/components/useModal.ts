@@ -3,7 +3,7 @@
 // page, a press anywhere outside its panel. Such a press still reaches what it lands on. The
 // newest onClose is the one called, so callers may pass a fresh function on every render.
 import type { RefObject } from 'preact';
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 
 export interface Dismissal {
   closeOnEscape?: boolean;
@@ -15,7 +15,8 @@ export function useModal(onClose: () => void, dismissal: Dismissal) {
   const close = useRef(onClose);
   close.current = onClose;
   const { closeOnEscape = false, outsideOf } = dismissal;
-  useEffect(() => {
+  // Attached before the dialog is first painted: a key pressed as soon as it shows counts.
+  useLayoutEffect(() => {
     const escape = (event: KeyboardEvent) => {
       if (event.key === 'Escape') close.current();
     };

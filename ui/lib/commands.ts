@@ -100,6 +100,13 @@ import type {
   ImportDutyOptions,
 } from './dutyCreditTools';
 import type { TypedRates, Wallet } from './currencyTools';
+import type {
+  BankProfileInfo,
+  CsvColumnMapping,
+  ImportReviewRow,
+  ParsedReceipt,
+  ParsedStatement,
+} from './types';
 
 type NoArgs = Record<string, never>;
 // The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
@@ -841,6 +848,30 @@ export interface Commands {
     args: NoArgs;
     result: Wallet & { source: RateSource };
   };
+}
+
+// The statement and receipt import: the rules and the commit are the core's.
+export interface Commands {
+  'plugin:import|bank_profiles': { args: NoArgs; result: BankProfileInfo[] };
+  'plugin:import|read_statement_csv': {
+    args: { path: string; bankId: string };
+    result: ParsedStatement;
+  };
+  'plugin:import|statement_review_rows': {
+    args: {
+      rows: string[][];
+      mapping: Partial<CsvColumnMapping>;
+      profileId: string;
+      accountId: number | null;
+    };
+    result: ImportReviewRow[];
+  };
+  'plugin:import|commit_import': { args: { rows: ImportReviewRow[] }; result: { count: number } };
+  'plugin:import|parse_receipt_text': {
+    args: { text: string; confidence: number };
+    result: ParsedReceipt;
+  };
+  'plugin:import|guess_import_category': { args: { text: string }; result: string };
 }
 
 // The dashboard's own reads over every transaction; `today` defaults to the core's clock.

@@ -20,6 +20,11 @@ export function entryLists(withBudgetCategories: boolean): Promise<EntryLists> {
   return invoke('plugin:data|entry_lists', { withBudgetCategories });
 }
 
+// The built-in categories in their display order, without the user's own.
+export function builtInCategories(): Promise<string[]> {
+  return invoke('plugin:data|merge_categories', { listA: [], listB: [] });
+}
+
 // The built-in stores, then the other names of both lists (the item comparison's pickers: the
 // user's own stores and the two chosen).
 export function mergeStores(listA: (string | null)[], listB: (string | null)[]): Promise<string[]> {

@@ -540,6 +540,69 @@ export interface NewCardFields {
   color: string;
 }
 
+// The import (ui/import): bank profiles, a read statement, review rows, a parsed receipt.
+export interface BankProfileInfo {
+  id: string;
+  name: string;
+  hint: string | null;
+}
+
+// Column indexes into the statement's headers; -1 for none.
+export interface CsvColumnMapping {
+  date: number;
+  description: number;
+  amount: number;
+  debit: number;
+  credit: number;
+  category: number;
+  type: number;
+  isDualColumn: boolean;
+}
+
+export interface ParsedStatement {
+  headers: string[];
+  rows: string[][];
+  delimiter: string;
+  // The bank the statement is read as; null for Generic.
+  profile: { id: string; name: string } | null;
+  mapping: CsvColumnMapping;
+}
+
+// One row of the import review. After an edit, `amount` and `quantity` hold the text typed,
+// which the core reads when the rows are imported.
+export interface ImportReviewRow {
+  id: number;
+  date: string; // "YYYY-MM-DD", or "" until the user picks one
+  dateText: string; // the source's own date text
+  description: string;
+  amount: number | string;
+  type: 'income' | 'expense';
+  category: string;
+  accountId: number | null;
+  paymentMethod: string;
+  quantity: number | string | null;
+  lineNote: string | null;
+  selected: boolean;
+}
+
+export interface ReceiptItem {
+  description: string;
+  quantity: number;
+  unitPrice: number;
+  total: number;
+}
+
+export interface ParsedReceipt {
+  storeName: string;
+  date: string;
+  items: ReceiptItem[];
+  total: number;
+  subtotal: number;
+  vat: number;
+  confidence: number;
+  rawText: string;
+}
+
 // The tax-free savings page's figures (plugin:tfsa|tfsa_overview), all worked out in the core.
 export interface TfsaCard {
   id: number;

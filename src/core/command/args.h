@@ -41,6 +41,13 @@ class Args {
     return convert<T>(key, *value);
   }
 
+  // The JSON value of a required key, read in place: for a large list that is not copied.
+  const Json& required_json(std::string_view key) const {
+    const Json* value = find(key);
+    if (value == nullptr || value->is_null()) throw missing(key);
+    return *value;
+  }
+
   // The value of an optional key, or nullopt when it is absent or null.
   template <class T>
   std::optional<T> optional(std::string_view key) const {

@@ -21,12 +21,6 @@ std::optional<CardLabel> label_of(const std::vector<AccountWithBalance>& cards,
   return std::nullopt;
 }
 
-template <class Row>
-void keep_bounded(std::vector<Row>& rows, std::int64_t& total, Row row) {
-  ++total;
-  if (static_cast<std::int64_t>(rows.size()) < kDashboardListLimit) rows.push_back(std::move(row));
-}
-
 std::int64_t whole(const SqlValue& value) {
   if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
   return 0;
@@ -107,7 +101,7 @@ BudgetList budget_list(Connection& db, const DashboardRequest& request,
       row.all_cards_spent = finance::spent_this_month(db, budget, request.month, every_card);
       row.all_cards_meter = budget_meter_state(*row.all_cards_spent, budget.monthly_limit);
     }
-    keep_bounded(list.rows, list.total, std::move(row));
+    list.add(std::move(row));
   }
   return list;
 }
@@ -117,7 +111,7 @@ BillList bill_list(Connection& db, const CivilDate& today, DashboardFigures& fig
   figures.due_count = static_cast<std::int64_t>(overview.due_count);
   BillList list;
   for (RecurringRow& row : overview.items)
-    if (row.item.active && row.item.is_bill) keep_bounded(list.rows, list.total, std::move(row));
+    if (row.item.active && row.item.is_bill) list.add(std::move(row));
   return list;
 }
 
@@ -151,7 +145,7 @@ AssetList asset_list(Connection& db) {
       row.paid_share = a.purchase_price > 0
                            ? (a.purchase_price - *a.remaining_balance) / a.purchase_price * 100
                            : 0;
-    keep_bounded(list.rows, list.total, std::move(row));
+    list.add(std::move(row));
   }
   return list;
 }
@@ -167,7 +161,7 @@ DebtList debt_list(const std::vector<AccountWithBalance>& cards) {
                   : *row.utilization > 50 ? MeterLevel::warning
                                           : MeterLevel::normal;
     }
-    keep_bounded(list.rows, list.total, std::move(row));
+    list.add(std::move(row));
   }
   return list;
 }

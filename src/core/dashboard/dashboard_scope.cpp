@@ -11,14 +11,18 @@ bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-Conditions selected_by(const CardScope& scope, const std::string& card) {
+// `unindexed` is the same column in a form the planner looks up through no index: over the
+// transactions, a lookup per card of the scope followed by a sort of all their rows took a
+// second on a million rows, where reading newest first stops after the page.
+Conditions selected_by(const CardScope& scope, const std::string& card,
+                       const std::string& unindexed) {
   Conditions where;
   if (scope.selection_out_of_scope)
     where.add("0");
   else if (scope.selected)
     where.add(card + " = ?", {*scope.selected});
   else
-    where.add("(" + card + " IS NULL OR " + card + " = 0 OR " + card +
+    where.add("(" + unindexed + " IS NULL OR " + unindexed + " = 0 OR " + unindexed +
                   " IN (SELECT value FROM json_each(?)))",
               {id_list_text(scope.in_scope)});
   return where;
@@ -53,11 +57,11 @@ CardScope card_scope(const std::vector<AccountWithBalance>& cards,
 }
 
 Conditions selected_rows(const CardScope& scope) {
-  return selected_by(scope, "t.account_id");
+  return selected_by(scope, "t.account_id", "+t.account_id");
 }
 
 Conditions selected_cells(const CardScope& scope) {
-  return selected_by(scope, "account_key");
+  return selected_by(scope, "account_key", "account_key");
 }
 
 }  // namespace quor

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor {
@@ -91,9 +92,20 @@ struct RecentRow {
   double item_cost = 0;
 };
 
-struct RecentList {
-  std::vector<RecentRow> rows;
+// At most kDashboardListLimit rows of a list, and the count of the whole list.
+template <class Row>
+struct BoundedList {
+  std::vector<Row> rows;
   std::int64_t total = 0;
+
+  void add(Row row) {
+    ++total;
+    if (static_cast<std::int64_t>(rows.size()) < kDashboardListLimit)
+      rows.push_back(std::move(row));
+  }
+};
+
+struct RecentList : BoundedList<RecentRow> {
   bool any_transactions = false;
 };
 
@@ -106,16 +118,11 @@ struct DashboardBudgetRow {
   std::optional<BudgetMeter> all_cards_meter;
 };
 
-struct BudgetList {
-  std::vector<DashboardBudgetRow> rows;
-  std::int64_t total = 0;
+struct BudgetList : BoundedList<DashboardBudgetRow> {
   bool any_budgets = false;
 };
 
-struct BillList {
-  std::vector<RecurringRow> rows;
-  std::int64_t total = 0;
-};
+using BillList = BoundedList<RecurringRow>;
 
 struct DebitRow {
   DebitOrder order;
@@ -124,10 +131,7 @@ struct DebitRow {
   std::optional<CardLabel> card;
 };
 
-struct DebitList {
-  std::vector<DebitRow> rows;
-  std::int64_t total = 0;
-};
+using DebitList = BoundedList<DebitRow>;
 
 struct AssetRow {
   Asset asset;
@@ -135,10 +139,7 @@ struct AssetRow {
   std::optional<double> paid_share;
 };
 
-struct AssetList {
-  std::vector<AssetRow> rows;
-  std::int64_t total = 0;
-};
+using AssetList = BoundedList<AssetRow>;
 
 struct DebtRow {
   AccountWithBalance card;
@@ -147,10 +148,7 @@ struct DebtRow {
   std::optional<MeterLevel> level;
 };
 
-struct DebtList {
-  std::vector<DebtRow> rows;
-  std::int64_t total = 0;
-};
+using DebtList = BoundedList<DebtRow>;
 
 struct DashboardSnapshot {
   std::string currency;

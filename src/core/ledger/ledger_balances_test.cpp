@@ -5,6 +5,7 @@
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/derived_tables_expect.h"
 
 #include <functional>
 #include <stdexcept>
@@ -21,8 +22,7 @@ class KeptBalances : public testing::LedgerTest {
           db, "SELECT TOTAL(amount) FROM transactions WHERE account_id = ?", {card.id});
       EXPECT_NEAR(card.balance, card.starting_balance + std::get<double>(sum), 1e-9);
     }
-    EXPECT_EQ(select_value(db, "SELECT SUM(row_count) FROM transaction_totals"),
-              select_value(db, "SELECT COUNT(*) FROM transactions"));
+    testing::expect_derived_in_step(db, "oun");
   }
 };
 
@@ -77,6 +77,12 @@ TEST_F(KeptBalances, EqualTheFullSumAfterEveryKindOfWrite) {
          const std::int64_t a = add(entry("2025-04-01", -3, cheque));
          const std::int64_t b = add(entry("2025-04-02", -4, savings));
          delete_transactions(db, {a, b, 9999});
+       }},
+      {"many at once, into cells already counted and new ones",
+       [&] {
+         add_transactions(db, {entry("2025-02-01", -5, cheque, "Rent top-up"),
+                               entry("2025-07-01", 9, savings, "Interest counted"),
+                               entry("2025-07-01", 1, std::nullopt, "Found")});
        }},
       {"card deleted with its rows", [&] { delete_account_cascade(db, closing); }},
       {"the pages' own SQL on another connection",

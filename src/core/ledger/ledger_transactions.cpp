@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_loyalty.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/derived_tables.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -60,6 +61,22 @@ std::vector<SqlValue> edit_values(const TransactionEdit& e, SqlValue last) {
           nullable(e.payment_method),
           e.points_used,
           std::move(last)};
+}
+
+void check_input(const TransactionInput& input) {
+  check(input);
+  require_finite(input.points_earned, "Points earned");
+}
+
+// The row and its loyalty move, inside the caller's transaction.
+ExecuteResult insert_checked(Connection& db, const TransactionInput& input) {
+  ExecuteResult result = execute(db,
+                                 std::string("INSERT INTO transactions (") + kEditColumns +
+                                     ", points_earned) VALUES"
+                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                 edit_values(input, input.points_earned));
+  move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
+  return result;
 }
 
 // What a stored row holds that its change or deletion must account for.
@@ -188,17 +205,16 @@ std::vector<std::string> list_transaction_categories(Connection& db) {
 }
 
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
-  check(input);
-  require_finite(input.points_earned, "Points earned");
-  const std::vector<SqlValue> values = edit_values(input, input.points_earned);
-  return with_transaction(db, [&] {
-    ExecuteResult result = execute(db,
-                                   std::string("INSERT INTO transactions (") + kEditColumns +
-                                       ", points_earned) VALUES"
-                                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                   values);
-    move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
-    return result;
+  check_input(input);
+  return with_transaction(db, [&] { return insert_checked(db, input); });
+}
+
+void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs) {
+  for (const TransactionInput& input : inputs) check_input(input);
+  with_transaction(db, [&] {
+    add_transactions_in_bulk(db, [&] {
+      for (const TransactionInput& input : inputs) insert_checked(db, input);
+    });
   });
 }
 

@@ -76,6 +76,9 @@ std::vector<std::string> list_transaction_categories(Connection& db);
 // Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
 // new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input);
+// Adds every row as add_transaction does, checking them all first, in one transaction without
+// a savepoint per row (each would write its own statement journal).
+void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs);
 // Rewrites every column but the points earned. On the same card the points move once by the
 // change of net (an edit of the description moves none); onto another card the old card loses
 // the old net and the new card gains the new one. An unknown id changes nothing.

@@ -142,10 +142,24 @@ void read_period_row(const Statement& row, PeriodRow& into) {
   into.id = row.column_integer(5);
 }
 
+// The sums through `day`: the months before its month from the cells of `transaction_totals`
+// (a date sorts before the month's text exactly when its cell's key does), the rows of its month
+// up to it through the date index. Reading every earlier row instead made a six-month report
+// grow with the whole history (236 ms at 1 000 000 transactions). A cell without a card is
+// keyed 0, which no card has, so it moves net worth alone.
 void add_balances_through(Connection& db, const std::string& day, RunningBalances& balances) {
-  for_each_row(
-      db, "SELECT account_id, amount FROM transactions WHERE date <= ?", {day},
-      [&](const Statement& row) { balances.add(optional_id(row, 0), row.column_real(1)); });
+  const std::string month = day.substr(0, 7);
+  auto add = [&](const Statement& row) {
+    balances.add(optional_id(row, 0), row.column_real(1));
+  };
+  for_each_row(db,
+               "SELECT account_key, TOTAL(amount_sum) FROM transaction_totals WHERE month < ?"
+               " GROUP BY account_key",
+               {month}, add);
+  for_each_row(db,
+               "SELECT account_id, TOTAL(amount) FROM transactions WHERE date >= ? AND date <= ?"
+               " GROUP BY account_id",
+               {month, day}, add);
 }
 
 // The rows any bucket or the period can take, in date order: from the first bucket's key (or

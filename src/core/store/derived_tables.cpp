@@ -69,7 +69,7 @@ std::pair<std::string, std::string> trigger(const std::string& name, const std::
 }
 
 DerivedStep derived_step(const char* name, const std::string& definition, const char* kind,
-                         std::string clear_sql, std::string fill_sql,
+                         std::string clear_sql, std::string fill_sql, std::string add_sql,
                          std::vector<std::pair<std::string, std::string>> triggers) {
   const std::string create = std::string("CREATE ") + kind + " ";
   return {name,
@@ -77,8 +77,21 @@ DerivedStep derived_step(const char* name, const std::string& definition, const 
           create + definition,
           std::move(clear_sql),
           std::move(fill_sql),
+          std::move(add_sql),
           std::move(triggers)};
 }
+
+std::string totals_of(const std::string& rows) {
+  return "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
+         ", COUNT(*), TOTAL(amount) FROM transactions" + rows + " GROUP BY 1, 2, 3, 4, 5";
+}
+
+std::string index_of(const std::string& rows) {
+  return "INSERT INTO transaction_search (rowid, description, category, store) SELECT " +
+         search_values("transactions") + " FROM transactions" + rows;
+}
+
+const char* const kAddedRows = " WHERE id > ?";
 
 std::vector<DerivedStep> make_derived() {
   return {
@@ -89,9 +102,10 @@ std::vector<DerivedStep> make_derived() {
           "transaction_totals (account_key INTEGER NOT NULL, type NOT NULL, category_key NOT NULL,"
           " store_key NOT NULL, month NOT NULL, row_count INTEGER NOT NULL, amount_sum REAL NOT"
           " NULL, PRIMARY KEY (account_key, type, category_key, store_key, month)) WITHOUT ROWID",
-          "TABLE", "DELETE FROM transaction_totals",
-          "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
-              ", COUNT(*), TOTAL(amount) FROM transactions GROUP BY 1, 2, 3, 4, 5",
+          "TABLE", "DELETE FROM transaction_totals", totals_of(""),
+          totals_of(kAddedRows) +
+              " ON CONFLICT DO UPDATE SET row_count = row_count + excluded.row_count,"
+              " amount_sum = amount_sum + excluded.amount_sum",
           {trigger("transaction_totals_insert", "INSERT", count_in("NEW")),
            trigger("transaction_totals_delete", "DELETE", count_out("OLD")),
            trigger("transaction_totals_update",
@@ -104,9 +118,8 @@ std::vector<DerivedStep> make_derived() {
           "transaction_search USING fts5(description, category, store, content='transactions',"
           " content_rowid='id', tokenize='trigram', detail='none', columnsize=0)",
           "VIRTUAL TABLE",
-          "INSERT INTO transaction_search (transaction_search) VALUES ('delete-all')",
-          "INSERT INTO transaction_search (rowid, description, category, store) SELECT " +
-              search_values("transactions") + " FROM transactions",
+          "INSERT INTO transaction_search (transaction_search) VALUES ('delete-all')", index_of(""),
+          index_of(kAddedRows),
           {trigger("transaction_search_insert", "INSERT", index_in("NEW")),
            trigger("transaction_search_delete", "DELETE", index_out("OLD")),
            trigger("transaction_search_update", "UPDATE OF id, description, category, store",
@@ -121,15 +134,34 @@ const std::vector<DerivedStep>& schema_derived() {
   return derived;
 }
 
-void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
+namespace {
+
+// Runs `write` with the derived tables' triggers dropped, then brings each table up to date
+// with `catch_up` and puts its triggers back.
+void without_triggers(Connection& db, const std::function<void()>& write,
+                      const std::function<void(const DerivedStep&)>& catch_up) {
   for (const DerivedStep& derived : schema_derived())
     for (const auto& [name, sql] : derived.triggers) execute(db, "DROP TRIGGER IF EXISTS " + name);
   write();
   for (const DerivedStep& derived : schema_derived()) {
-    execute(db, derived.clear_sql);
-    execute(db, derived.fill_sql);
+    catch_up(derived);
     for (const auto& [name, sql] : derived.triggers) execute(db, sql);
   }
+}
+
+}  // namespace
+
+void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
+  without_triggers(db, write, [&](const DerivedStep& derived) {
+    execute(db, derived.clear_sql);
+    execute(db, derived.fill_sql);
+  });
+}
+
+void add_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
+  const SqlValue last = select_value(db, "SELECT IFNULL(MAX(id), 0) FROM transactions");
+  without_triggers(db, write,
+                   [&](const DerivedStep& derived) { execute(db, derived.add_sql, {last}); });
 }
 
 }  // namespace quor

@@ -14,4 +14,11 @@ namespace quor {
 // transaction: a failure or a crash then leaves the triggers and the tables as they were.
 void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& write);
 
+// Runs `write`, which only adds transactions (many at once, as an import does), without those
+// triggers, then adds the new rows to the derived tables in one statement each: the triggers'
+// upkeep costs several times the inserts themselves when each row is its own statement (the
+// search index writes its pending entries at each statement's end). Call it inside a
+// transaction, as above.
+void add_transactions_in_bulk(Connection& db, const std::function<void()>& write);
+
 }  // namespace quor

@@ -37,6 +37,7 @@ struct DerivedStep {
   std::string stored_sql;
   std::string clear_sql;  // empties it
   std::string fill_sql;   // fills it from every transaction
+  std::string add_sql;    // adds the transactions whose id is above the one bound value
   // Each trigger's name and its CREATE TRIGGER IF NOT EXISTS.
   std::vector<std::pair<std::string, std::string>> triggers;
 };

@@ -1,10 +1,16 @@
-// The Import card: the restore of a full backup. The statement import joins it below.
+// The Import card: the restore of a full backup, and below it the statement import.
+import { CsvImportSection } from '../../import/CsvImportSection';
+import type { ImportState } from '../../import/useImportState';
 import { restoreBackup } from '../../lib/backup';
 import { showToast } from '../../lib/toast';
 import { type CardMemory, useKeptState } from './cardMemory';
 import { runFileOperation } from './fileOperation';
 
-export function ImportCard(props: { memory: CardMemory; onRestored: () => void }) {
+export function ImportCard(props: {
+  memory: CardMemory;
+  imports: ImportState;
+  onRestored: () => void;
+}) {
   const [restoring, setRestoring] = useKeptState(props.memory, 'import.restore-busy', false);
 
   const restore = () =>
@@ -27,6 +33,11 @@ export function ImportCard(props: { memory: CardMemory; onRestored: () => void }
         </span>
         <span class="settings-action-line">Replaces all current data — cannot be undone</span>
       </button>
+      <CsvImportSection
+        bank={props.imports.bank}
+        onChooseBank={props.imports.chooseBank}
+        onImport={props.imports.beginStatementImport}
+      />
     </>
   );
 }

@@ -1,6 +1,7 @@
 // The content of each settings card, by its tile's id. A card gets from the page what it shows
 // and what it changes; what it keeps while closed lives in the page's card memory.
 import type { VNode } from 'preact';
+import type { ImportState } from '../../import/useImportState';
 import { ApplicationCard } from './ApplicationCard';
 import type { CardMemory } from './cardMemory';
 import { CurrencyCard } from './CurrencyCard';
@@ -22,6 +23,8 @@ export interface CardHost {
   setCurrency: (code: string) => void;
   setPinEnabled: (enabled: boolean) => void;
   setFullscreen: (on: boolean) => void;
+  // The statement import's state, which outlives its card.
+  imports: ImportState;
   // After a restore: the page reads its settings again and the frame re-reads the PIN.
   restored: () => void;
   // After a reset: the PIN went with the settings.
@@ -38,7 +41,9 @@ const CARDS: Record<SettingsSectionId, (host: CardHost) => VNode> = {
     />
   ),
   export: (host) => <ExportCard memory={host.memory} />,
-  import: (host) => <ImportCard memory={host.memory} onRestored={host.restored} />,
+  import: (host) => (
+    <ImportCard memory={host.memory} imports={host.imports} onRestored={host.restored} />
+  ),
   security: (host) => (
     <SecurityCard
       memory={host.memory}

@@ -4,6 +4,9 @@ import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
 import { DialogHeader, Modal } from '../../components/Modal';
+import { ImportDialogs } from '../../import/ImportDialogs';
+import { useImportState } from '../../import/useImportState';
+import '../../import/import.css';
 import { announcePinChange } from '../../lib/pin';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
@@ -22,6 +25,7 @@ export function SettingsPage() {
   const [loadFailure, setLoadFailure] = useState<string | null>(null);
   const [openCard, setOpenCard] = useState<SettingsSectionId | null>(null);
   const memory = useMemo(() => new CardMemory(), []);
+  const imports = useImportState();
   const latestRead = useRef(0);
 
   // Only the newest read is shown; a failure is shown instead of a page that never loads.
@@ -56,12 +60,16 @@ export function SettingsPage() {
     setCurrency,
     setPinEnabled,
     setFullscreen,
+    imports,
+    // A restore or a reset replaces the cards: the import's choice is made again among them.
     restored: () => {
       read();
+      imports.reloadCards();
       announcePinChange();
     },
     reset: () => {
       setPinEnabled(false);
+      imports.reloadCards();
       announcePinChange();
     },
   };
@@ -104,6 +112,7 @@ export function SettingsPage() {
           <SettingsCardBody id={open.id} host={host} />
         </Modal>
       )}
+      <ImportDialogs imports={imports} onImported={close} />
       <PageGuide
         title={SETTINGS_GUIDE_TITLE}
         sections={SETTINGS_GUIDE_SECTIONS}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/command/command_set.h"
+#include "core/store/database.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace quor {
+
+// Whether a page may have a file read: the host's file scope.
+using PathCheck = std::function<bool(const std::filesystem::path&)>;
+
+// The set "import":
+// - bank_profiles → [{id, name, hint}] in table order;
+// - read_statement_csv {path, bankId ("standard-bank"; "other" for Generic)} → {headers, rows,
+//   delimiter, profile {id, name} or null, mapping}; a path `allows_path` refuses is refused
+//   with "forbidden path: <path>";
+// - statement_review_rows {rows, mapping, profileId (generic dates when null or "other"),
+//   accountId} → review rows;
+// - commit_import {rows} → {count};
+// - parse_receipt_text {text, confidence (0)} → the parsed receipt, dates judged by today;
+// - guess_import_category {text} → category name.
+CommandSet import_commands(DataStore& store, PathCheck allows_path);
+
+}  // namespace quor

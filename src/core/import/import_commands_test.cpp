@@ -1,0 +1,112 @@
+#include "core/import/import_commands.h"
+
+#include "core/sqlite/json_values.h"
+#include "core/store/commands_test_fixture.h"
+#include "core/testing/scoped_env.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace quor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportCommandsTest : public testing::CommandSetTest {
+ protected:
+  ImportCommandsTest()
+      : CommandSetTest([this](DataStore& on) {
+          return import_commands(
+              on, [this](const fs::path& path) { return path.parent_path() == picked.path(); });
+        }) {}
+
+  testing::TempDir picked;  // the folder the user picked files in
+
+  fs::path file(const std::string& name, const std::string& bytes) {
+    fs::path path = picked.path() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  Json ledger(const std::string& sql) {
+    return store.database().read([&](Connection& db) { return select_records(db, sql); });
+  }
+};
+
+TEST_F(ImportCommandsTest, BankProfilesInTableOrder) {
+  Json profiles = call("bank_profiles");
+  ASSERT_EQ(profiles.size(), 7u);
+  EXPECT_EQ(profiles[0], Json::parse(R"({"id": "standard-bank", "name": "Standard Bank",
+      "hint": "Standard Bank statements may require your ID number to download"})"));
+  EXPECT_EQ(profiles[6], Json::parse(R"({"id": "investec", "name": "Investec", "hint": null})"));
+}
+
+TEST_F(ImportCommandsTest, ReadsAStatementFromReviewToLedger) {
+  fs::path path = file("fnb.csv",
+                       "\xEF\xBB\xBF"
+                       "Account;62000000000\r\n"
+                       "Date;Description;Amount;Balance\r\n"
+                       "02/03/2026;\"Woolworths; Sandton\";-1 234,56;100,00\r\n"
+                       "31/04/2026;Salary;25 000,00;200,00\r\n");
+  Json read = call("read_statement_csv", {{"path", path.string()}, {"bankId", "fnb"}});
+  EXPECT_EQ(read["headers"], Json::parse(R"(["Date", "Description", "Amount", "Balance"])"));
+  EXPECT_EQ(read["delimiter"], ";");
+  EXPECT_EQ(read["profile"], Json::parse(R"({"id": "fnb", "name": "FNB"})"));
+  EXPECT_EQ(read["mapping"], Json::parse(R"({"date": 0, "description": 1, "amount": 2,
+      "debit": -1, "credit": -1, "category": -1, "type": -1, "isDualColumn": false})"));
+
+  Json rows =
+      call("statement_review_rows", {{"rows", read["rows"]},
+                                     {"mapping", {{"date", 0}, {"description", 1}, {"amount", 2}}},
+                                     {"profileId", "fnb"},
+                                     {"accountId", 1}});
+  EXPECT_EQ(rows[0], Json::parse(R"({"id": 0, "date": "2026-03-02", "dateText": "02/03/2026",
+      "description": "Woolworths; Sandton", "amount": 1234.56, "type": "expense",
+      "category": "Groceries", "accountId": 1, "paymentMethod": "", "quantity": null,
+      "lineNote": null, "selected": true})"));
+  EXPECT_EQ(rows[1]["date"], "");  // 31 April
+  EXPECT_FALSE(rows[1]["selected"]);
+
+  // The review's edits: a date picked, an amount typed.
+  rows[1]["date"] = "2026-04-30";
+  rows[1]["selected"] = true;
+  rows[1]["amount"] = "25000.5";
+  EXPECT_EQ(call("commit_import", {{"rows", rows}}), Json::parse(R"({"count": 2})"));
+  EXPECT_EQ(ledger("SELECT date, amount, category FROM transactions ORDER BY id"),
+            Json::parse(R"([{"date": "2026-03-02", "amount": -1234.56, "category": "Groceries"},
+                            {"date": "2026-04-30", "amount": 25000.5, "category": "Salary"}])"));
+}
+
+TEST_F(ImportCommandsTest, GenericNamesNoBankAndRefusals) {
+  fs::path path = file("any.csv", "Date,Description,Amount\n2026-01-02,Shop,-5\n");
+  Json generic = call("read_statement_csv", {{"path", path.string()}, {"bankId", "other"}});
+  EXPECT_TRUE(generic["profile"].is_null());
+  EXPECT_EQ(generic["mapping"]["amount"], 2);
+
+  EXPECT_EQ(refusal("read_statement_csv", {{"path", (dir.path() / "ploverbook.db").string()}}),
+            "forbidden path: " + (dir.path() / "ploverbook.db").string());
+  EXPECT_EQ(refusal("read_statement_csv", {{"path", (picked.path() / "gone.csv").string()}}),
+            "Couldn't open " + (picked.path() / "gone.csv").string());
+  EXPECT_EQ(refusal("read_statement_csv", {{"path", path.string()}, {"bankId", "mybank"}}),
+            "Unknown bank: \"mybank\"");
+  EXPECT_EQ(refusal("commit_import", {{"rows", {{{"description", "x"}, {"amount", true}}}}}),
+            "invalid args `rows` for command `plugin:import|commit_import`: row 0: amount must be "
+            "a number or text");
+}
+
+TEST_F(ImportCommandsTest, ReceiptTextAndCategory) {
+  testing::ScopedEnv today("QUOR_TODAY", "2026-05-10");
+  Json receipt = call("parse_receipt_text", {{"text",
+                                              "SPAR\n2 x Coke 15.00\n01/05/2026\n"
+                                              "2014/01/01\nTOTAL 15.00"},
+                                             {"confidence", 91}});
+  EXPECT_EQ(receipt, Json::parse(R"({"storeName": "SPAR", "date": "2026-05-01",
+      "items": [{"description": "SPAR, Coke", "quantity": 2, "unitPrice": 7.5, "total": 15.0}],
+      "total": 15.0, "subtotal": 13.04, "vat": 1.96, "confidence": 91.0,
+      "rawText": "SPAR\n2 x Coke 15.00\n01/05/2026\n2014/01/01\nTOTAL 15.00"})"));
+  EXPECT_EQ(call("guess_import_category", {{"text", "Netflix.com"}}), "Entertainment");
+}
+
+}  // namespace
+}  // namespace quor

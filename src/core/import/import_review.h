@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/import/bank_profiles.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+// One editable row of the import review, from a statement line or a receipt item: what the
+// user checks before it becomes a transaction.
+struct ImportReviewRow {
+  std::int64_t id = 0;    // unique within the review
+  std::string date;       // "YYYY-MM-DD"; empty when the source held no date the import reads
+  std::string date_text;  // the source's own date text, trimmed
+  std::string description;
+  double amount = 0;             // 0 or more
+  std::string type = "expense";  // "income" or "expense"
+  std::string category = "Other";
+  std::optional<std::int64_t> account_id;
+  std::string payment_method;   // empty from the builders
+  std::optional<int> quantity;  // receipt items bought more than once
+  std::optional<std::string> line_note;
+  bool selected = true;
+
+  bool operator==(const ImportReviewRow&) const = default;
+};
+
+// The statement's rows as review rows, `id` their position from 0:
+// - `date` read by the profile's formats, then the generic ones; empty when none fits;
+// - `description` the cell trimmed, a line break inside it read as a blank;
+// - the value: with a dual-column mapping |credit| - |debit|, else the amount cell's; a type
+//   column that says debit, dr, d, expense or withdrawal (credit, cr, c, income or deposit)
+//   makes it an expense (an income) whatever its sign. `amount` is its absolute value, `type`
+//   "income" for 0 or more, else "expense";
+// - `category` the category column's text when it names a built-in category, else
+//   guess_import_category of the description;
+// - `selected` unless the row has no date or an amount of 0.
+// A mapping index outside a row reads as an empty cell. `profile` nullptr: generic dates only.
+std::vector<ImportReviewRow> statement_review_rows(
+    const std::vector<std::vector<std::string>>& rows, const CsvColumnMapping& mapping,
+    const BankProfile* profile, std::optional<std::int64_t> account_id);
+
+}  // namespace quor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/platform/civil_date.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+// The receipt parser: the text that text recognition read from one receipt becomes a store
+// name, a date, priced items, a total and the VAT. Tuned to South African till slips: rand
+// amounts with an optional "R", 15 % VAT included in the prices. Pure functions; "today" is a
+// parameter, read from the clock by the command layer.
+
+inline constexpr double RECEIPT_VAT_RATE = 0.15;
+
+struct ReceiptItem {
+  std::string description;  // never empty
+  int quantity = 1;         // 1 to 99 from one line, more after merging
+  double unit_price = 0;    // rounded to cents
+  double total = 0;         // rounded to cents
+
+  bool operator==(const ReceiptItem&) const = default;
+};
+
+struct ParsedReceipt {
+  std::string store_name;  // empty when none
+  std::string date;        // "YYYY-MM-DD", or empty
+  std::vector<ReceiptItem> items;
+  double total = 0;
+  double subtotal = 0;
+  double vat = 0;
+  double confidence = 0;  // the recognition engine's mean, 0 to 100, passed through
+  std::string raw_text;   // the recognised text, unchanged
+};
+
+struct ReceiptVat {
+  double subtotal = 0;
+  double vat = 0;
+
+  bool operator==(const ReceiptVat&) const = default;
+};
+
+// The text split at line feeds, each line trimmed, the empty ones dropped: the lines the rules
+// below read.
+std::vector<std::string> receipt_lines(std::string_view text);
+
+ParsedReceipt parse_receipt_text(std::string_view text, double confidence, const CivilDate& today);
+
+// The first of the first six lines that reads as a store's name; empty when none does.
+std::string detect_store_name(const std::vector<std::string>& lines);
+
+// The first date a line holds, "YYYY-MM-DD": day/month/year, year/month/day, day month-name
+// year or month-name day year, with "/", "-" or "." between numbers. A day the calendar lacks,
+// or a year outside today's year - 10 to today's year + 1, is passed over and the search goes
+// on. Empty when no line holds one.
+std::string detect_receipt_date(const std::vector<std::string>& lines, const CivilDate& today);
+
+// The priced lines as items, each described by its own text and the unpriced lines above it;
+// items of the same description (any case) and unit price merged into the first, quantities and
+// totals added.
+std::vector<ReceiptItem> extract_line_items(const std::vector<std::string>& lines);
+
+// The amount of the last line that names a total, due or payable amount; 0 when none does.
+double detect_receipt_total(const std::vector<std::string>& lines);
+
+// The VAT of the first VAT line, or 15 % VAT taken out of the total when there is none.
+ReceiptVat detect_receipt_vat(const std::vector<std::string>& lines, double total);
+
+}  // namespace quor

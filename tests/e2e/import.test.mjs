@@ -1,0 +1,133 @@
+// The statement import over the loopback mode: the Import card of the settings page, the file
+// from the test dialog queue, the column mapping, the review and the rows in the ledger.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { launchBrowser, text } from './harness.mjs';
+import { program, toast } from './register.mjs';
+
+const statements = resolve(import.meta.dirname, '../fixtures/import/statements');
+
+let browser;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+async function openImportCard(quor) {
+  const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
+  await page.goto(`${quor.base}settings?token=${quor.token}`);
+  await page.getByRole('button', { name: /^Import/ }).click();
+  return page;
+}
+
+// Picks `file` in the (queued) open dialog with `bank` chosen; answers the mapping dialog.
+async function readStatement(page, call, bank, file) {
+  if (bank === 'Nedbank') await page.getByLabel('Other banks').selectOption({ label: bank });
+  else await page.getByRole('button', { name: bank, exact: true }).click();
+  await call('plugin:test|queue_dialog_answer', { dialog: 'open', answer: file });
+  await page.getByRole('button', { name: 'Import Bank Statement (CSV)' }).click();
+  const mapping = page.getByRole('dialog', { name: 'CSV Import' });
+  await mapping.waitFor();
+  return mapping;
+}
+
+const reviewButton = (mapping) => mapping.getByRole('button', { name: /^Review \d+ Transactions?$/ });
+
+test('a bank statement goes from the file through the review into the ledger', async () => {
+  const { quor, call, data } = await program();
+  try {
+    const page = await openImportCard(quor);
+    const mapping = await readStatement(page, call, 'FNB', join(statements, 'fnb_semicolon.csv'));
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '3 rows, 4 columns · FNB detected');
+    await reviewButton(mapping).click();
+
+    const review = page.getByRole('dialog', { name: 'Import Review' });
+    const lines = review.locator('.imp-row');
+    assert.equal(await text(review.locator('.imp-subtitle')), '3 items');
+    // 31/04/2026 is no date: the row shows the bank's text and starts unselected.
+    const vodacom = lines.nth(1);
+    assert.equal(await vodacom.locator('input[type=date]').inputValue(), '');
+    assert.equal(await text(vodacom.locator('.imp-date-text')), '31/04/2026');
+    assert.equal(await vodacom.getByLabel('Select row').isChecked(), false);
+    // "Communication" is no built-in category: the select shows no choice and keeps it.
+    assert.equal(await vodacom.getByLabel('Category').inputValue(), '');
+    assert.equal(await text(review.locator('.imp-count')), '2 of 3 selected');
+
+    await review.getByRole('button', { name: '+ Add row' }).click();
+    assert.equal(await lines.nth(3).locator('input[type=date]').inputValue(), '2025-06-30');
+    await vodacom.getByLabel('Select row').check();
+    await review.getByRole('button', { name: 'Import 4 Transactions' }).click();
+    await toast(page, 'Import failed: This row has no date: "Vodacom airtime".').waitFor();
+    assert.equal(await vodacom.getAttribute('data-undated'), 'true');
+    assert.equal((await data('list_transactions')).length, 0);
+
+    await vodacom.locator('input[type=date]').fill('2026-04-30');
+    await lines.nth(0).getByLabel('Amount').fill('1200.5');
+    await review.getByRole('button', { name: 'Import 4 Transactions' }).click();
+    // The added row has no description and is not written.
+    await toast(page, 'Imported 3 transactions').waitFor();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+
+    const written = (await data('list_transactions')).map((row) => [
+      row.date,
+      row.description,
+      row.amount,
+      row.category,
+    ]);
+    assert.deepEqual(written, [
+      ['2026-04-30', 'Vodacom airtime', -99, 'Communication'],
+      ['2026-03-05', 'Refund "duplicate" charge', 250, 'Other'],
+      ['2026-03-02', 'Checkers Hyper', -1200.5, 'Groceries'],
+    ]);
+    await page.goto(`${quor.base}transactions?token=${quor.token}`);
+    await page.locator('tr.tx-row', { hasText: 'Checkers Hyper' }).waitFor();
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('Generic names no bank, and without an amount column there is nothing to review', async () => {
+  const { quor, call } = await program();
+  try {
+    const page = await openImportCard(quor);
+    let mapping = await readStatement(page, call, 'Generic', join(statements, 'standard_bank.csv'));
+    // The columns are detected, but no bank is named.
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '4 rows, 4 columns');
+    assert.equal(await mapping.getByLabel('amount', { exact: true }).inputValue(), '2');
+    await mapping.getByText('Cancel', { exact: true }).click();
+
+    mapping = await readStatement(page, call, 'Generic', join(statements, 'no_amount_column.csv'));
+    assert.equal(await reviewButton(mapping).isDisabled(), true);
+    await mapping.getByLabel('amount', { exact: true }).selectOption({ label: 'Value' });
+    assert.equal(await reviewButton(mapping).isDisabled(), false);
+    await mapping.getByText('Cancel', { exact: true }).click();
+
+    // "Debit/Credit" is neither a debit nor a credit column.
+    mapping = await readStatement(page, call, 'FNB', join(statements, 'debit_credit_header.csv'));
+    assert.equal(await reviewButton(mapping).isDisabled(), true);
+    await mapping.getByText('Cancel', { exact: true }).click();
+
+    // The file's text is shown as text.
+    const folder = mkdtempSync(join(tmpdir(), 'quor-import-'));
+    const file = join(folder, 'markup.csv');
+    writeFileSync(file, 'Date,Description,Amount\n2026-01-02,<b>Shop</b><img src=x>,-5\n');
+    mapping = await readStatement(page, call, 'Nedbank', file);
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '1 row, 3 columns · Nedbank detected');
+    assert.equal(await mapping.locator('img, b').count(), 0);
+    assert.equal(await text(mapping.locator('td').nth(1)), '<b>Shop</b><img src=x>');
+
+    await mapping.getByText('Cancel', { exact: true }).click();
+    await call('plugin:test|queue_dialog_answer', { dialog: 'open', answer: join(folder, 'gone.csv') });
+    await page.getByRole('button', { name: 'Import Bank Statement (CSV)' }).click();
+    await toast(page, `Failed to read CSV: Couldn't open ${join(folder, 'gone.csv')}`).waitFor();
+  } finally {
+    await quor.stop();
+  }
+});

@@ -1,0 +1,48 @@
+// libFuzzer target: any bytes as a bank statement file, read with every bank's profile and
+// with Generic, down to the review rows the page receives as JSON.
+#include "core/import/bank_profiles.h"
+#include "core/import/import_json.h"
+#include "core/import/import_review.h"
+#include "core/import/statement_csv.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+std::vector<quor::ImportReviewRow> read_as(const quor::ParsedCsv& csv,
+                                           const quor::BankProfile* bank) {
+  quor::StatementMapping mapping = quor::map_statement_columns(csv.headers, bank);
+  std::vector<quor::ImportReviewRow> rows =
+      quor::statement_review_rows(csv.rows, mapping.mapping, bank, 1);
+  require(rows.size() == csv.rows.size());
+  for (const quor::ImportReviewRow& row : rows) {
+    require(std::isfinite(row.amount) && row.amount >= 0);
+    require(row.type == "income" || row.type == "expense");
+    require(row.date.empty() || quor::parse_civil_date(row.date).has_value());
+    require(!row.selected || (!row.date.empty() && row.amount != 0));
+  }
+  return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text =
+      quor::decode_statement_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  const quor::ParsedCsv csv = quor::parse_csv_text(quor::trim_to_header_row(text));
+  require(csv.delimiter == ',' || csv.delimiter == ';' || csv.delimiter == '\t');
+  for (const quor::BankProfile& profile : quor::BANK_PROFILES) read_as(csv, &profile);
+  // The texts are the same whatever the bank: what the page receives is written once, and
+  // dump() throws (the run fails) on text that is not UTF-8.
+  std::vector<quor::ImportReviewRow> rows = read_as(csv, nullptr);
+  quor::parsed_statement_json(csv, quor::map_statement_columns(csv.headers, nullptr)).dump();
+  quor::review_rows_json(rows).dump();
+  return 0;
+}

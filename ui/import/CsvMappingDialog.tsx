@@ -1,0 +1,162 @@
+// The statement's columns: a preview of the file, which column holds what (started from the
+// bank's profile, the detection or the guess), and the card that receives the rows.
+import { useState } from 'preact/hooks';
+import { DialogHeader, Modal } from '../components/Modal';
+import type { Account, CsvColumnMapping, ParsedStatement } from '../lib/types';
+
+const PREVIEW_ROWS = 20;
+
+type Field = 'date' | 'description' | 'amount' | 'debit' | 'credit' | 'category' | 'type';
+
+const plural = (count: number, noun: string) => `${count} ${noun}${count === 1 ? '' : 's'}`;
+
+function ColumnSelect(props: {
+  label: string;
+  headers: string[];
+  value: number;
+  required?: boolean;
+  onChange: (column: number) => void;
+}) {
+  const unmapped = props.required && props.value < 0;
+  return (
+    <label class="imp-map-field" data-unmapped={unmapped || undefined}>
+      <span>{props.label}</span>
+      <select
+        aria-label={props.label}
+        value={String(props.value)}
+        onChange={(event) => props.onChange(Number((event.target as HTMLSelectElement).value))}
+      >
+        <option value="-1">{props.required ? '— Select —' : '— Skip —'}</option>
+        {props.headers.map((header, index) => (
+          <option key={index} value={String(index)}>
+            {header.trim() === '' ? `Column ${index + 1}` : header}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+function Preview(props: { statement: ParsedStatement }) {
+  const { headers, rows } = props.statement;
+  return (
+    <div class="imp-preview">
+      <table>
+        <thead>
+          <tr>
+            {headers.map((header, index) => (
+              <th key={index}>{header}</th>
+            ))}
+          </tr>
+        </thead>
+        <tbody>
+          {rows.slice(0, PREVIEW_ROWS).map((row, index) => (
+            <tr key={index}>
+              {headers.map((_, column) => (
+                <td key={column}>{row[column] ?? ''}</td>
+              ))}
+            </tr>
+          ))}
+        </tbody>
+      </table>
+    </div>
+  );
+}
+
+export function CsvMappingDialog(props: {
+  statement: ParsedStatement;
+  cards: Account[];
+  targetCardId: number | null;
+  onTargetCard: (id: number) => void;
+  onReview: (mapping: CsvColumnMapping) => void;
+  onCancel: () => void;
+}) {
+  const { statement } = props;
+  const [mapping, setMapping] = useState<CsvColumnMapping>(statement.mapping);
+  const set = (field: Field) => (column: number) => setMapping({ ...mapping, [field]: column });
+  const select = (field: Field, label: string, required = false) => (
+    <ColumnSelect
+      label={label}
+      headers={statement.headers}
+      value={mapping[field]}
+      required={required}
+      onChange={set(field)}
+    />
+  );
+
+  const count = statement.rows.length;
+  const ready =
+    mapping.date >= 0 &&
+    mapping.description >= 0 &&
+    (mapping.isDualColumn ? mapping.debit >= 0 || mapping.credit >= 0 : mapping.amount >= 0);
+  const detected = statement.profile ? ` · ${statement.profile.name} detected` : '';
+
+  return (
+    <Modal
+      class="imp-dialog imp-mapping"
+      dimLabel="Cancel"
+      labelledBy="imp-map-title"
+      onClose={props.onCancel}
+    >
+      <DialogHeader titleId="imp-map-title" title="CSV Import" onClose={props.onCancel} />
+      <p class="imp-subtitle">
+        {plural(count, 'row')}, {plural(statement.headers.length, 'column')}
+        {detected}
+      </p>
+      <Preview statement={statement} />
+      {mapping.isDualColumn ? (
+        <div class="imp-map-grid">
+          {select('date', 'date', true)}
+          {select('description', 'description', true)}
+          {select('debit', 'Debit')}
+          {select('credit', 'Credit')}
+          <label class="imp-map-field">
+            <span>Category</span>
+            <select disabled>
+              <option>— Skip —</option>
+            </select>
+          </label>
+          <p class="imp-note imp-map-note">
+            Dual-column format: debits are negative, credits are positive
+          </p>
+        </div>
+      ) : (
+        <div class="imp-map-grid">
+          {select('date', 'date', true)}
+          {select('description', 'description', true)}
+          {select('amount', 'amount', true)}
+          {select('category', 'category (optional)')}
+          {select('type', 'type (optional)')}
+        </div>
+      )}
+      <label class="imp-map-field imp-target">
+        <span>Import to Account</span>
+        <select
+          value={props.targetCardId === null ? '' : String(props.targetCardId)}
+          onChange={(event) =>
+            props.onTargetCard(Number((event.target as HTMLSelectElement).value))
+          }
+        >
+          {props.cards.map((card) => (
+            <option key={card.id} value={String(card.id)}>
+              {card.name}
+            </option>
+          ))}
+        </select>
+      </label>
+      <div class="imp-actions">
+        <button type="button" class="imp-secondary" onClick={props.onCancel}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          class="imp-primary"
+          disabled={!ready}
+          onClick={() => props.onReview(mapping)}
+        >
+          Review {count} {count === 1 ? 'Transaction' : 'Transactions'}
+        </button>
+      </div>
+    </Modal>
+  );
+}

@@ -1,0 +1,98 @@
+// The import's state, kept by the page that hosts it (the settings page) while that page is
+// open: the cards and the one that receives imported rows, the chosen bank, the statement being
+// mapped, and the review. Closing the Import card keeps it; leaving the page drops it.
+import { useEffect, useState } from 'preact/hooks';
+import { openDialog } from '../lib/dialog';
+import { readStatementCsv, statementReviewRows } from '../lib/imports';
+import { listAccounts } from '../lib/ledger';
+import { refusalText } from '../lib/refusal';
+import { showToast } from '../lib/toast';
+import type { Account, CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../lib/types';
+
+export type ReviewMode = 'csv' | 'receipt';
+
+export interface OpenReview {
+  mode: ReviewMode;
+  storeName: string;
+  rows: ImportReviewRow[];
+}
+
+export interface ImportState {
+  cards: Account[];
+  // Reads the cards again, the first becoming the target (after a restore or a reset).
+  reloadCards: () => void;
+  targetCardId: number | null;
+  setTargetCardId: (id: number) => void;
+  bank: string;
+  chooseBank: (id: string) => void;
+  statement: ParsedStatement | null;
+  beginStatementImport: () => Promise<void>;
+  discardStatement: () => void;
+  review: OpenReview | null;
+  openStatementReview: (mapping: CsvColumnMapping) => Promise<void>;
+  openReview: (review: OpenReview) => void;
+  closeReview: () => void;
+  // After the review has written its rows: what it was built from is discarded too.
+  finishImport: () => void;
+}
+
+export function useImportState(): ImportState {
+  const [cards, setCards] = useState<Account[]>([]);
+  const [targetCardId, setTargetCardId] = useState<number | null>(null);
+  const [bank, chooseBank] = useState('standard-bank');
+  const [statement, setStatement] = useState<ParsedStatement | null>(null);
+  const [review, setReview] = useState<OpenReview | null>(null);
+
+  function reloadCards() {
+    listAccounts().then(
+      (list) => {
+        setCards(list);
+        setTargetCardId(list[0]?.id ?? null);
+      },
+      (refusal) => showToast(refusalText(refusal), 'error'),
+    );
+  }
+
+  useEffect(reloadCards, []);
+
+  async function beginStatementImport() {
+    setStatement(null);
+    try {
+      const path = await openDialog({ filters: [{ name: 'CSV', extensions: ['csv'] }] });
+      if (path === null) return;
+      setStatement(await readStatementCsv(path, bank));
+    } catch (refusal) {
+      showToast(`Failed to read CSV: ${refusalText(refusal)}`, 'error');
+    }
+  }
+
+  async function openStatementReview(mapping: CsvColumnMapping) {
+    if (statement === null || targetCardId === null) return;
+    try {
+      const rows = await statementReviewRows(statement, mapping, bank, targetCardId);
+      setReview({ mode: 'csv', storeName: '', rows });
+    } catch (refusal) {
+      showToast(`Failed to read CSV: ${refusalText(refusal)}`, 'error');
+    }
+  }
+
+  return {
+    cards,
+    reloadCards,
+    targetCardId,
+    setTargetCardId,
+    bank,
+    chooseBank,
+    statement,
+    beginStatementImport,
+    discardStatement: () => setStatement(null),
+    review,
+    openStatementReview,
+    openReview: setReview,
+    closeReview: () => setReview(null),
+    finishImport() {
+      if (review?.mode === 'csv') setStatement(null);
+      setReview(null);
+    },
+  };
+}
