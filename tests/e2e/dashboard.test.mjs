@@ -43,6 +43,19 @@ before(async () => {
     autoConfirm: true,
     nextDueDate: '2026-01-15',
   });
+  // Two bills that wait for the user, due since 10 March.
+  for (const description of ['Netflix', 'Water'])
+    await ok('data|create_recurring', {
+      description,
+      amount: 199,
+      type: 'expense',
+      category: 'Bills',
+      accountId: cheque,
+      frequency: 'monthly',
+      autoConfirm: false,
+      isBill: true,
+      nextDueDate: '2026-03-10',
+    });
   for (const [category, monthlyLimit] of [
     ['Groceries', 500],
     ['Fuel', 1000],
@@ -290,5 +303,29 @@ test('the rail has its fourteen actions in order, each opening its dialog', asyn
     'Add Debit Order': 'New Debit Order',
     'New Policy': 'New Policy',
   });
+  await page.close();
+});
+
+test('a due bill is logged now or skipped, then no longer waits', async () => {
+  const page = await openDashboard();
+  const badge = page.getByRole('button', { name: 'Recurring', exact: true }).locator('.rail-badge');
+  assert.equal(await text(badge), '2');
+  await tab(page, 'Bills');
+  for (const [bill, action, words] of [
+    ['Netflix', 'Log now', 'Logged'],
+    ['Water', 'Skip to next cycle', 'Skipped to next cycle'],
+  ]) {
+    const row = page.locator('.bill-row', { hasText: bill });
+    await row.getByRole('button', { name: action }).click();
+    await toast(page, words).waitFor();
+    await row.getByRole('button', { name: action }).waitFor({ state: 'detached' });
+  }
+  await badge.waitFor({ state: 'detached' });
+  // The logged occurrence carries its due date; the skipped one leaves no row.
+  const posted = (await ok('data|list_transactions')).filter((row) => row.category === 'Bills');
+  assert.deepEqual(
+    posted.map((row) => [row.description, row.date]),
+    [['Netflix', '2026-03-10']],
+  );
   await page.close();
 });
