@@ -1,5 +1,5 @@
-// The two panels a transaction row opens under itself: the tax/shipping breakdown and the
-// currency details of an amount entered in another currency.
+// The column heads of a transaction list, and the two panels a row opens under itself: the
+// tax/shipping breakdown and the currency details of an amount entered in another currency.
 import { formatMoney } from '../lib/money';
 import type { Transaction } from '../lib/types';
 
@@ -7,6 +7,19 @@ type Shown = Pick<
   Transaction,
   'amount' | 'tax_amount' | 'shipping_amount' | 'original_amount' | 'original_currency' | 'exchange_rate'
 >;
+
+export function TransactionHeads() {
+  return (
+    <>
+      <th>Date</th>
+      <th>Description</th>
+      <th>Category</th>
+      <th>Card</th>
+      <th>Pay</th>
+      <th>Amount</th>
+    </>
+  );
+}
 
 export function BreakdownFacts(props: { row: Shown; itemCost: number; currency: string }) {
   const { row, currency } = props;

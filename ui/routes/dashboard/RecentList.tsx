@@ -2,7 +2,11 @@
 // and currency panels (one row's each at a time) and the row actions. The core reads no more
 // rows than the tab shows.
 import { useState } from 'preact/hooks';
-import { BreakdownFacts, CurrencyFacts } from '../../components/TransactionPanels';
+import {
+  BreakdownFacts,
+  CurrencyFacts,
+  TransactionHeads,
+} from '../../components/TransactionPanels';
 import type { RecentList as Recent, RecentRow } from '../../lib/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
@@ -130,12 +134,7 @@ export function RecentList(
       <table class="recent-table">
         <thead>
           <tr>
-            <th>Date</th>
-            <th>Description</th>
-            <th>Category</th>
-            <th>Card</th>
-            <th>Pay</th>
-            <th>Amount</th>
+            <TransactionHeads />
             <th />
           </tr>
         </thead>

@@ -3,6 +3,7 @@
 // and the activity feed. The core filters, counts and sums; the page reads 50 rows at a time.
 import { useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
+import { TransactionHeads } from '../../components/TransactionPanels';
 import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
@@ -158,12 +159,7 @@ export function TransactionsPage() {
         <thead>
           <tr>
             <th />
-            <th>Date</th>
-            <th>Description</th>
-            <th>Category</th>
-            <th>Card</th>
-            <th>Pay</th>
-            <th>Amount</th>
+            <TransactionHeads />
             <th />
           </tr>
         </thead>
