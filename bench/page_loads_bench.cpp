@@ -13,6 +13,7 @@
 #include "config/application_record.h"
 #include "core/alerts/alerts_commands.h"
 #include "core/finance/finance_commands.h"
+#include "core/goals/goals_page_commands.h"
 #include "core/testing/temp_dir.h"
 #include "host/application_sets.h"
 #include "host/dispatcher.h"
@@ -41,13 +42,16 @@ using PageLoad = std::vector<Call>;
 const Call kAlerts{"plugin:alerts|refresh_alerts", "{}"};
 const Call kCurrency{"plugin:data|get_setting", R"({"key":"currency"})"};
 
+// The dashboard's one load (the posting finds nothing due), the goals, the recurring manager's
+// list behind the rail, the entry dialogs' lists and the card lists.
 const PageLoad kDashboard = {kAlerts,
+                             {"plugin:dashboard|load_dashboard", "{}"},
+                             {"plugin:goals|goals_overview", "{}"},
                              kCurrency,
+                             {"plugin:data|recurring_overview", "{}"},
                              {"plugin:data|today_string", "{}"},
-                             {"plugin:data|list_accounts_with_balances", "{}"},
-                             {"plugin:data|list_card_badges", "{}"},
-                             {"plugin:data|read_custom_card_lists", "{}"},
-                             {"plugin:data|entry_lists", R"({"withBudgetCategories":true})"}};
+                             {"plugin:data|entry_lists", R"({"withBudgetCategories":true})"},
+                             {"plugin:data|read_custom_card_lists", "{}"}};
 
 const PageLoad kRegisterLists = {kAlerts,
                                  kCurrency,
@@ -94,6 +98,8 @@ class Program {
     registry_.add(data_commands(store_));
     registry_.add(alerts_commands(store_));
     registry_.add(finance_commands());
+    registry_.add(dashboard_commands(store_));
+    registry_.add(goals_commands(store_));
     dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
     store_.database();  // the first opening, with its migration, is not a page's
   }
