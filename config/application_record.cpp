@@ -10,17 +10,18 @@ namespace {
 
 SecurityPolicy production_policy() {
   // The pages talk to the host through same-origin requests, so 'self' covers the command
-  // bridge; the exchange-rate request leaves from the core, not from a page.
+  // bridge; the exchange-rate request leaves from the core, not from a page. Receipts are read
+  // by the core too, so no page runs WebAssembly or a script or worker made from a blob.
   return {
       {"default-src", {"'self'"}},
-      {"script-src", {"'self'", "blob:", "'wasm-unsafe-eval'"}},
+      {"script-src", {"'self'"}},
       {"style-src", {"'self'", "'unsafe-inline'"}},
       {"img-src", {"'self'", "data:", "blob:"}},
       {"font-src", {"'self'", "data:"}},
       {"connect-src", {"'self'"}},
       {"frame-src", {"'self'", "data:", "blob:"}},
       {"object-src", {"'self'", "data:", "blob:"}},
-      {"worker-src", {"'self'", "blob:"}},
+      {"worker-src", {"'self'"}},
       {"media-src", {"'self'", "blob:"}},
       {"base-uri", {"'self'"}},
       {"form-action", {"'self'"}},

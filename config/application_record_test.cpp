@@ -34,6 +34,17 @@ TEST(ApplicationRecord, ProductionPolicyAllowsNoInlineScriptOrEval) {
   FAIL() << "no script-src";
 }
 
+// Receipts are read by the core: no page needs WebAssembly or a script or worker from a blob.
+TEST(ApplicationRecord, ProductionPolicyRunsOnlyThePagesOwnScripts) {
+  int checked = 0;
+  for (const PolicyDirective& directive : build_context().production_policy) {
+    if (directive.name != "script-src" && directive.name != "worker-src") continue;
+    EXPECT_EQ(directive.sources, std::vector<std::string>{"'self'"}) << directive.name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
+}
+
 // The rate request leaves from the core, so no page may reach any origin but its own.
 TEST(ApplicationRecord, PagesConnectOnlyToTheirOwnOriginWhileTheCoreAsksTheRateService) {
   ApplicationRecord record = build_context();

@@ -55,6 +55,7 @@ export const ICONS = {
   monitor: 'M3 4.5h18v11.5H3z M8.5 20h7 M12 16v4',
   power: 'M12 3.5v8 M7 6.5a7.5 7.5 0 1 0 10 0',
   document: 'M6 3h8.5L18 6.5V21H6z M14 3v4h4 M9 12h6 M9 16h6',
+  receipt: 'M6 3h12v18l-2-1.5-2 1.5-2-1.5-2 1.5-2-1.5-2 1.5z M9 8h6 M9 12h6 M9 16h3',
   car: 'M5 11l1.5-4.5h11L19 11 M3.5 11h17v5.5h-17z M6.5 16.5v2 M17.5 16.5v2 M7 13.8h.01 M17 13.8h.01',
   sofa: 'M5 11V8a2 2 0 0 1 2-2h10a2 2 0 0 1 2 2v3 M3 12a2 2 0 0 1 4 0v2h10v-2a2 2 0 0 1 4 0v5H3z M5 17v2 M19 17v2',
   allocation: `${circle(12, 12, 8.5)} M12 3.5V12l6 6 M12 12H3.5`,

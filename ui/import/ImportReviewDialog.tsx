@@ -10,11 +10,10 @@ import { builtInCategories } from '../lib/referenceLists';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { ImportReviewRow } from '../lib/types';
+import { counted } from './counted';
 import type { RowPatch } from './ReviewRowLine';
 import { ReviewRowList } from './ReviewRowList';
 import type { ReviewMode } from './useImportState';
-
-const count = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 const matches = (row: ImportReviewRow, filter: string) =>
   row.description.toLowerCase().includes(filter.toLowerCase());
@@ -84,7 +83,7 @@ export function ImportReviewDialog(props: {
     setImporting(true);
     try {
       const written = await commitImport(rows);
-      showToast(`Imported ${count(written, 'transaction', 'transactions')}`);
+      showToast(`Imported ${counted(written, 'transaction', 'transactions')}`);
       props.onImported();
     } catch (refusal) {
       showToast(`Import failed: ${refusalText(refusal)}`, 'error');
@@ -107,7 +106,7 @@ export function ImportReviewDialog(props: {
     >
       <DialogHeader titleId="imp-review-title" title={title} onClose={props.onClose} />
       <p class="imp-subtitle">
-        {count(rows.length, 'item', 'items')}
+        {counted(rows.length, 'item', 'items')}
         {props.storeName !== '' && ` · ${props.storeName}`}
       </p>
       <div class="imp-bulk">
@@ -137,7 +136,7 @@ export function ImportReviewDialog(props: {
       </div>
       {trimmed !== '' && (
         <p class="imp-note">
-          {visible.length} of {count(rows.length, 'row', 'rows')} match "{trimmed}"
+          {visible.length} of {counted(rows.length, 'row', 'rows')} match "{trimmed}"
         </p>
       )}
       <ReviewRowList

@@ -1,13 +1,15 @@
 // The import's state, kept by the page that hosts it (the settings page) while that page is
 // open: the cards and the one that receives imported rows, the chosen bank, the statement being
-// mapped, and the review. Closing the Import card keeps it; leaving the page drops it.
+// mapped, the receipt scanner's pictures and result, and the review. Closing a card keeps it;
+// leaving the page drops it.
 import { useEffect, useState } from 'preact/hooks';
 import { openDialog } from '../lib/dialog';
-import { readStatementCsv, statementReviewRows } from '../lib/imports';
+import { readStatementCsv, receiptReviewRows, statementReviewRows } from '../lib/imports';
 import { listAccounts } from '../lib/ledger';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { Account, CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../lib/types';
+import { type ReceiptScanState, useReceiptScan } from './useReceiptScan';
 
 export type ReviewMode = 'csv' | 'receipt';
 
@@ -28,6 +30,9 @@ export interface ImportState {
   statement: ParsedStatement | null;
   beginStatementImport: () => Promise<void>;
   discardStatement: () => void;
+  receipts: ReceiptScanState;
+  // The scanned items into the review; nothing happens without a result or a card.
+  openReceiptReview: () => Promise<void>;
   review: OpenReview | null;
   openStatementReview: (mapping: CsvColumnMapping) => Promise<void>;
   openReview: (review: OpenReview) => void;
@@ -42,6 +47,7 @@ export function useImportState(): ImportState {
   const [bank, chooseBank] = useState('standard-bank');
   const [statement, setStatement] = useState<ParsedStatement | null>(null);
   const [review, setReview] = useState<OpenReview | null>(null);
+  const receipts = useReceiptScan();
 
   function reloadCards() {
     listAccounts().then(
@@ -76,6 +82,17 @@ export function useImportState(): ImportState {
     }
   }
 
+  async function openReceiptReview() {
+    const result = receipts.result;
+    if (result === null || targetCardId === null) return;
+    try {
+      const rows = await receiptReviewRows(result, targetCardId);
+      setReview({ mode: 'receipt', storeName: result.storeName, rows });
+    } catch (refusal) {
+      showToast(refusalText(refusal), 'error');
+    }
+  }
+
   return {
     cards,
     reloadCards,
@@ -86,12 +103,15 @@ export function useImportState(): ImportState {
     statement,
     beginStatementImport,
     discardStatement: () => setStatement(null),
+    receipts,
+    openReceiptReview,
     review,
     openStatementReview,
     openReview: setReview,
     closeReview: () => setReview(null),
     finishImport() {
       if (review?.mode === 'csv') setStatement(null);
+      if (review?.mode === 'receipt') receipts.clear();
       setReview(null);
     },
   };

@@ -105,6 +105,7 @@ import type {
   CsvColumnMapping,
   ImportReviewRow,
   ParsedReceipt,
+  OcrProgress,
   ParsedStatement,
 } from './types';
 
@@ -872,6 +873,13 @@ export interface Commands {
     result: ParsedReceipt;
   };
   'plugin:import|guess_import_category': { args: { text: string }; result: string };
+  'plugin:import|scan_receipt': { args: { path: string }; result: ParsedReceipt };
+  'plugin:import|receipt_scan_progress': { args: NoArgs; result: OcrProgress };
+  'plugin:import|combine_receipts': { args: { receipts: ParsedReceipt[] }; result: ParsedReceipt };
+  'plugin:import|receipt_review_rows': {
+    args: { receipt: ParsedReceipt; accountId: number | null };
+    result: ImportReviewRow[];
+  };
 }
 
 // The dashboard's own reads over every transaction; `today` defaults to the core's clock.

@@ -2,7 +2,13 @@
 // commit. Dates, signs, categories and every check are the core's; a refusal rejects with its
 // text.
 import { invoke } from './bridge';
-import type { CsvColumnMapping, ImportReviewRow, ParsedStatement } from './types';
+import type {
+  CsvColumnMapping,
+  ImportReviewRow,
+  OcrProgress,
+  ParsedReceipt,
+  ParsedStatement,
+} from './types';
 import type { BankProfileInfo } from './types';
 
 // "other" reads a statement without naming a bank: its columns are detected or guessed.
@@ -34,4 +40,26 @@ export function statementReviewRows(
 // Writes the selected rows that have a description, all or none; the number written.
 export async function commitImport(rows: ImportReviewRow[]): Promise<number> {
   return (await invoke('plugin:import|commit_import', { rows })).count;
+}
+
+// Reads one receipt picture the user picked: prepared, recognised and parsed by the core. A
+// picture that cannot be read or decoded is refused with the reason.
+export function scanReceipt(path: string): Promise<ParsedReceipt> {
+  return invoke('plugin:import|scan_receipt', { path });
+}
+
+// How far the running scan has come; it answers while scanReceipt runs.
+export function receiptScanProgress(): Promise<OcrProgress> {
+  return invoke('plugin:import|receipt_scan_progress');
+}
+
+export function combineReceipts(receipts: ParsedReceipt[]): Promise<ParsedReceipt> {
+  return invoke('plugin:import|combine_receipts', { receipts });
+}
+
+export function receiptReviewRows(
+  receipt: ParsedReceipt,
+  accountId: number | null,
+): Promise<ImportReviewRow[]> {
+  return invoke('plugin:import|receipt_review_rows', { receipt, accountId });
 }

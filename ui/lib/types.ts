@@ -592,6 +592,12 @@ export interface ReceiptItem {
   total: number;
 }
 
+// How far the running receipt scan has come; {done, 100} when none runs.
+export interface OcrProgress {
+  stage: 'loading' | 'recognizing' | 'parsing' | 'done';
+  percent: number;
+}
+
 export interface ParsedReceipt {
   storeName: string;
   date: string;

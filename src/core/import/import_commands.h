@@ -20,7 +20,13 @@ using PathCheck = std::function<bool(const std::filesystem::path&)>;
 //   accountId} → review rows;
 // - commit_import {rows} → {count};
 // - parse_receipt_text {text, confidence (0)} → the parsed receipt, dates judged by today;
-// - guess_import_category {text} → category name.
+// - guess_import_category {text} → category name;
+// - scan_receipt {path} → the parsed receipt of the picture's recognised text; a path
+//   `allows_path` refuses is refused like a statement's;
+// - receipt_scan_progress → {stage, percent} of the running scan, {"done", 100} when none runs;
+// - combine_receipts {receipts} → the scanned receipts as one (combine_receipts);
+// - receipt_review_rows {receipt, accountId} → review rows of its items, a dateless receipt
+//   dated today.
 CommandSet import_commands(DataStore& store, PathCheck allows_path);
 
 }  // namespace quor

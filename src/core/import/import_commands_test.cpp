@@ -108,5 +108,68 @@ TEST_F(ImportCommandsTest, ReceiptTextAndCategory) {
   EXPECT_EQ(call("guess_import_category", {{"text", "Netflix.com"}}), "Entertainment");
 }
 
+Json receipt(const std::string& store, const std::string& date, Json items, double total,
+             double confidence) {
+  return {{"storeName", store}, {"date", date}, {"items", std::move(items)}, {"total", total},
+          {"subtotal", total},  {"vat", 1.0},   {"confidence", confidence},  {"rawText", "text"}};
+}
+
+Json item(const std::string& description, int quantity, double unit_price, double total) {
+  return {{"description", description},
+          {"quantity", quantity},
+          {"unitPrice", unit_price},
+          {"total", total}};
+}
+
+TEST_F(ImportCommandsTest, CombinesScannedReceipts) {
+  // The first receipt names no store and no date; its parsed total (41.49) is not its items'.
+  Json first =
+      receipt("", "", {item("Bread", 1, 15.5, 15.5), item("Milk", 1, 25.5, 25.5)}, 41.49, 59.2);
+  Json spar = receipt("SPAR", "2026-03-15", {item("Coke", 3, 7.5, 22.5)}, 22.5, 60);
+  EXPECT_EQ(call("combine_receipts", {{"receipts", {first, spar}}}),
+            Json::parse(R"({"storeName": "SPAR", "date": "2026-03-15",
+      "items": [{"description": "Bread", "quantity": 1, "unitPrice": 15.5, "total": 15.5},
+                {"description": "Milk", "quantity": 1, "unitPrice": 25.5, "total": 25.5},
+                {"description": "Coke", "quantity": 3, "unitPrice": 7.5, "total": 22.5}],
+      "total": 63.5, "subtotal": 0.0, "vat": 0.0, "confidence": 59.6, "rawText": ""})"));
+  Json alone = call("combine_receipts", {{"receipts", {first}}});
+  EXPECT_EQ(alone["total"], 41.0);
+  EXPECT_EQ(alone["storeName"], "");
+  EXPECT_EQ(refusal("combine_receipts", {{"receipts", {receipt("SPAR", "2026-02-30", {}, 0, 0)}}}),
+            "The receipt's date must be a date written YYYY-MM-DD, not \"2026-02-30\"");
+}
+
+TEST_F(ImportCommandsTest, ReceiptItemsBecomeReviewRows) {
+  Json spar = receipt("SPAR", "2026-03-15",
+                      {item("Coke 330ml", 3, 7.5, 22.5), item("Full Cream Milk", 1, 25.99, 25.99)},
+                      48.49, 90);
+  EXPECT_EQ(call("receipt_review_rows", {{"receipt", spar}, {"accountId", 1}}),
+            Json::parse(R"([{"id": 0, "date": "2026-03-15", "dateText": "",
+      "description": "Coke 330ml", "amount": 22.5, "type": "expense", "category": "Groceries",
+      "accountId": 1, "paymentMethod": "", "quantity": 3, "lineNote": "3 x R7.50",
+      "selected": true},
+     {"id": 1, "date": "2026-03-15", "dateText": "", "description": "Full Cream Milk",
+      "amount": 25.99, "type": "expense", "category": "Groceries", "accountId": 1,
+      "paymentMethod": "", "quantity": null, "lineNote": null, "selected": true}])"));
+
+  // Without a date the rows take today's local date: at 08:00 on 1 March in Kiritimati
+  // (UTC+14) the UTC date is still 28 February.
+  testing::ScopedEnv today("QUOR_TODAY", "2026-03-01");
+  testing::ScopedTimeZone zone("Pacific/Kiritimati");
+  spar["date"] = "";
+  Json rows = call("receipt_review_rows", {{"receipt", spar}, {"accountId", 1}});
+  EXPECT_EQ(rows[0]["date"], "2026-03-01");
+  EXPECT_EQ(rows[1]["date"], "2026-03-01");
+}
+
+TEST_F(ImportCommandsTest, ScansOnlyPicturesThePageMayRead) {
+  const fs::path elsewhere = fs::temp_directory_path() / "receipt.png";
+  EXPECT_EQ(refusal("scan_receipt", {{"path", elsewhere.string()}}),
+            "forbidden path: " + elsewhere.string());
+  EXPECT_EQ(refusal("scan_receipt", {{"path", file("note.png", "Milk 25.99").string()}}),
+            "This file is not a picture QUOR can read. Use a JPG, PNG, WebP or BMP image.");
+  EXPECT_EQ(call("receipt_scan_progress"), Json::parse(R"({"stage": "done", "percent": 100})"));
+}
+
 }  // namespace
 }  // namespace quor

@@ -22,6 +22,11 @@ Json receipt_json(const ParsedReceipt& receipt);
 // reads as -1 (false for isDualColumn).
 CsvColumnMapping mapping_arg(const Args& args, std::string_view key);
 
+// A parsed receipt as receipt_json writes it; a date that is neither empty nor "YYYY-MM-DD" is
+// refused.
+ParsedReceipt receipt_arg(const Args& args, std::string_view key);
+std::vector<ParsedReceipt> receipts_arg(const Args& args, std::string_view key);
+
 // The review's rows: an amount or quantity given as text is the text the user typed.
 std::vector<ReviewedRow> reviewed_rows_arg(const Args& args, std::string_view key);
 

@@ -10,6 +10,8 @@ namespace quor::import_texts {
 
 inline constexpr std::string_view kFileTooLarge =
     "The file is larger than 32 MB; a bank statement is far smaller";
+inline constexpr std::string_view kImageFileTooLarge =
+    "The file is larger than 64 MB; a receipt photograph is far smaller";
 std::string cannot_open(std::string_view path);
 std::string unknown_bank(std::string_view bank_id);
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,12 @@ std::optional<PriceMatch> find_price(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at)
     if (auto match = match_price_at(text, at)) return match;
   return std::nullopt;
+}
+
+std::string cents_text(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
 }
 
 double round_to_cents(double value) {

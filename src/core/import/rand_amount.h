@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quor {
@@ -23,6 +24,9 @@ std::optional<PriceMatch> match_price_at(std::string_view text, std::size_t at,
 
 // The earliest match in the text.
 std::optional<PriceMatch> find_price(std::string_view text);
+
+// The amount with two decimals, "7.50", as the merge key and the line notes write it.
+std::string cents_text(double value);
 
 // Halves upward, as the pages' Math.round(x * 100) / 100 rounds.
 double round_to_cents(double value);

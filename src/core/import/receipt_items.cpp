@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 
 namespace quor {
@@ -105,9 +104,7 @@ std::string join_description(const std::vector<std::string>& collected, const st
 }
 
 std::string merge_key(const ReceiptItem& item) {
-  char price[64];
-  std::snprintf(price, sizeof price, "%.2f", item.unit_price);
-  return lower_case(item.description) + '\n' + price;
+  return lower_case(item.description) + '\n' + cents_text(item.unit_price);
 }
 
 std::vector<ReceiptItem> merged(const std::vector<ReceiptItem>& items) {

@@ -2,13 +2,11 @@
 
 #include "core/import/import_texts.h"
 #include "core/import/phrase_match.h"
+#include "core/import/picked_file.h"
 #include "core/platform/text_encoding.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 
 namespace quor {
 namespace {
@@ -113,15 +111,8 @@ std::string decode_statement_text(std::string_view bytes) {
 }
 
 std::string read_statement_file(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxStatementBytes)
-    throw std::runtime_error(std::string(import_texts::kFileTooLarge));
-  std::ifstream in(path, std::ios::binary);
-  if (error || !in) throw std::runtime_error(import_texts::cannot_open(path.string()));
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) throw std::runtime_error(import_texts::cannot_open(path.string()));
-  return decode_statement_text(bytes);
+  return decode_statement_text(
+      read_picked_file(path, kMaxStatementBytes, import_texts::kFileTooLarge));
 }
 
 std::string trim_to_header_row(std::string_view text) {

@@ -1,6 +1,7 @@
 // The content of each settings card, by its tile's id. A card gets from the page what it shows
 // and what it changes; what it keeps while closed lives in the page's card memory.
 import type { VNode } from 'preact';
+import { ReceiptScannerCard } from '../../import/ReceiptScannerCard';
 import type { ImportState } from '../../import/useImportState';
 import { ApplicationCard } from './ApplicationCard';
 import type { CardMemory } from './cardMemory';
@@ -23,7 +24,7 @@ export interface CardHost {
   setCurrency: (code: string) => void;
   setPinEnabled: (enabled: boolean) => void;
   setFullscreen: (on: boolean) => void;
-  // The statement import's state, which outlives its card.
+  // The statement import's and the receipt scanner's state, which outlive their cards.
   imports: ImportState;
   // After a restore: the page reads its settings again and the frame re-reads the PIN.
   restored: () => void;
@@ -43,6 +44,13 @@ const CARDS: Record<SettingsSectionId, (host: CardHost) => VNode> = {
   export: (host) => <ExportCard memory={host.memory} />,
   import: (host) => (
     <ImportCard memory={host.memory} imports={host.imports} onRestored={host.restored} />
+  ),
+  receipts: (host) => (
+    <ReceiptScannerCard
+      scanner={host.imports.receipts}
+      currency={host.currency}
+      onReview={host.imports.openReceiptReview}
+    />
   ),
   security: (host) => (
     <SecurityCard

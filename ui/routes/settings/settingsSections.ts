@@ -5,6 +5,7 @@ export type SettingsSectionId =
   | 'currency'
   | 'export'
   | 'import'
+  | 'receipts'
   | 'security'
   | 'display'
   | 'application'
@@ -35,6 +36,12 @@ export const SETTINGS_SECTIONS: readonly SettingsSection[] = [
     label: 'Import',
     desc: 'Restore backups or import bank statements',
     icon: 'upload',
+  },
+  {
+    id: 'receipts',
+    label: 'Receipt Scanner',
+    desc: 'Scan receipt images via OCR',
+    icon: 'receipt',
   },
   { id: 'security', label: 'Security', desc: 'Lock the app with a PIN', icon: 'lock' },
   { id: 'display', label: 'Display', desc: 'Fullscreen and window mode', icon: 'monitor' },

@@ -1,0 +1,120 @@
+#include "core/import/receipt_scan.h"
+
+#include "core/ocr/ocr_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+namespace quor {
+namespace {
+
+// Rendered by tests/fixtures/import/receipt_images/make_receipt_images.sh from checkers.txt.
+std::string picture(const std::string& name) {
+  return read_receipt_image_file(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
+}
+
+std::string text_of(const std::string& name) {
+  std::ifstream in(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const CivilDate kToday{2026, 5, 10};
+
+// The item totals of checkers.txt.
+const std::vector<ReceiptItem> kCheckersItems = {
+    {"Full Cream Milk 2L", 1, 32.99, 32.99}, {"Brown Bread 700g", 1, 16.49, 16.49},
+    {"Bananas 1kg", 1, 24.99, 24.99},        {"Cheddar Cheese 400g", 1, 79.99, 79.99},
+    {"Baked Beans 410g", 3, 17.99, 53.97},
+};
+
+// The one engine of the suite, loaded once as the program loads it.
+ReceiptScanner& scanner() {
+  static ReceiptScanner shared;
+  return shared;
+}
+
+TEST(ReceiptScanTest, TheCleanReceiptReadsExactly) {
+  ParsedReceipt receipt = scanner().scan(picture("checkers_clean.png"), kToday);
+  EXPECT_EQ(receipt.store_name, "CHECKERS");
+  EXPECT_EQ(receipt.date, "2026-03-12");
+  // Every item as the parser reads the text the picture was rendered from (the header lines
+  // above the first price join its description, as they do on any slip).
+  EXPECT_EQ(receipt.items, parse_receipt_text(text_of("checkers.txt"), 0, kToday).items);
+  ASSERT_EQ(receipt.items.size(), kCheckersItems.size());
+  for (std::size_t i = 0; i < kCheckersItems.size(); ++i) {
+    EXPECT_EQ(receipt.items[i].quantity, kCheckersItems[i].quantity);
+    EXPECT_EQ(receipt.items[i].total, kCheckersItems[i].total);
+  }
+  EXPECT_DOUBLE_EQ(receipt.total, 208.43);
+  EXPECT_GT(receipt.confidence, 60);
+  EXPECT_EQ(scanner().progress(), OcrProgress{});
+}
+
+// A photograph's misreads ("lkg" for "1kg", a split "R208. 43") may cost an item its exact
+// text, but the total and most items must come through.
+TEST(ReceiptScanTest, DegradedPicturesGiveTheTotalAndMostItems) {
+  for (const char* name : {"checkers_tinted.jpg", "checkers_photo.jpg"}) {
+    ParsedReceipt receipt = scanner().scan(picture(name), kToday);
+    EXPECT_DOUBLE_EQ(receipt.total, 208.43) << name;
+    const auto found = std::count_if(
+        kCheckersItems.begin(), kCheckersItems.end(), [&](const ReceiptItem& expected) {
+          return std::any_of(receipt.items.begin(), receipt.items.end(),
+                             [&](const ReceiptItem& item) { return item.total == expected.total; });
+        });
+    EXPECT_GE(found, 4) << name << ":\n" << receipt.raw_text;
+  }
+}
+
+TEST(ReceiptScanTest, TheTintedReceiptReadsBetterPreparedThanRaw) {
+  const std::string tinted = picture("checkers_tinted.jpg");
+  ReceiptRecognizer recognizer;
+  const auto ignore = [](OcrProgress) {};
+  RecognisedText raw = recognizer.recognize(decode_receipt_image(tinted).get(), ignore);
+  RecognisedText prepared = recognizer.recognize(prepare_receipt_image(tinted).get(), ignore);
+  EXPECT_GT(prepared.confidence, raw.confidence) << raw.text << "\n---\n" << prepared.text;
+}
+
+TEST(ReceiptScanTest, ProgressMovesThroughItsStagesWhileAScanRuns) {
+  std::vector<OcrProgress> seen;
+  std::atomic<bool> running = true;
+  std::thread scan([&] {
+    scanner().scan(picture("spar_clean.png"), kToday);
+    running = false;
+  });
+  while (running) {
+    OcrProgress now = scanner().progress();
+    // Until the thread has begun the scan, none runs.
+    const bool begun = !seen.empty() || !(now == OcrProgress{});
+    if (begun && (seen.empty() || !(seen.back() == now))) seen.push_back(now);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  scan.join();
+  // In order: loading, recognising with a growing percent, parsing; done again at the end.
+  ASSERT_GE(seen.size(), 2u);
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i].stage, seen[i - 1].stage);
+    if (seen[i].stage == seen[i - 1].stage) {
+      EXPECT_GE(seen[i].percent, seen[i - 1].percent);
+    }
+  }
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const OcrProgress& p) { return p.stage == OcrStage::recognizing; }));
+  EXPECT_EQ(scanner().progress(), OcrProgress{});
+}
+
+TEST(ReceiptScanTest, AnUndecodablePictureIsRefusedAndTheProgressEnds) {
+  try {
+    scanner().scan("GIF89a not a receipt at all", kToday);
+    FAIL() << "scanned";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(e.what(), ocr_texts::kNotAnImage);
+  }
+  EXPECT_EQ(scanner().progress(), OcrProgress{});
+}
+
+}  // namespace
+}  // namespace quor

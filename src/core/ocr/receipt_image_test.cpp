@@ -1,0 +1,106 @@
+#include "core/ocr/receipt_image.h"
+
+#include "core/ocr/ocr_texts.h"
+
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace quor {
+namespace {
+
+struct Rgb {
+  int red, green, blue;
+};
+
+// A colour image of the given pixels, row by row, encoded as `format` (a PNG by default).
+std::string encoded(int width, int height, const std::vector<Rgb>& pixels, int format = IFF_PNG) {
+  PixPtr pix(pixCreate(width, height, 32));
+  for (int i = 0; i < width * height; ++i) {
+    const Rgb& p = pixels[std::size_t(i) % pixels.size()];
+    pixSetRGBPixel(pix.get(), i % width, i / width, p.red, p.green, p.blue);
+  }
+  l_uint8* data = nullptr;
+  std::size_t size = 0;
+  EXPECT_EQ(pixWriteMem(&data, &size, pix.get(), format), 0);
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::free(data);
+  return bytes;
+}
+
+std::vector<int> greys(const PixPtr& pix) {
+  EXPECT_EQ(pixGetDepth(pix.get()), 8);
+  std::vector<int> out;
+  for (int y = 0; y < pixGetHeight(pix.get()); ++y)
+    for (int x = 0; x < pixGetWidth(pix.get()); ++x) {
+      l_uint32 value = 0;
+      pixGetPixel(pix.get(), x, y, &value);
+      out.push_back(int(value));
+    }
+  return out;
+}
+
+TEST(ReceiptImageTest, ScalesTheLongerSideDownTo1600AndNeverUp) {
+  struct Case {
+    int width, height, to_width, to_height;
+  };
+  for (Case c : std::vector<Case>{{3200, 800, 1600, 400},
+                                  {800, 3200, 400, 1600},
+                                  {600, 800, 600, 800},
+                                  {1600, 1600, 1600, 1600},
+                                  {4000, 3001, 1600, 1200}}) {  // 1200.4 rounds down
+    PixPtr prepared =
+        prepare_receipt_image(encoded(c.width, c.height, {{0, 0, 0}, {255, 255, 255}}));
+    EXPECT_EQ(pixGetWidth(prepared.get()), c.to_width) << c.width << "x" << c.height;
+    EXPECT_EQ(pixGetHeight(prepared.get()), c.to_height) << c.width << "x" << c.height;
+  }
+}
+
+TEST(ReceiptImageTest, StretchesTheGreyRangeLinearlyTo0And255) {
+  // Greys: round(0.299 R + 0.587 G + 0.114 B) = 100, 150 and 125.
+  PixPtr three =
+      prepare_receipt_image(encoded(3, 1, {{100, 100, 100}, {150, 150, 150}, {125, 125, 125}}));
+  EXPECT_EQ(greys(three), (std::vector<int>{0, 255, 128}));  // 25 / 50 * 255 = 127.5 rounds up
+  // The weights: pure red, green and blue give 76, 150 and 29.
+  PixPtr primaries = prepare_receipt_image(encoded(3, 1, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
+  EXPECT_EQ(greys(primaries), (std::vector<int>{99, 255, 0}));  // (76 - 29) / 121 * 255 = 99.05
+  // Two pixels of any two greys become black and white.
+  EXPECT_EQ(greys(prepare_receipt_image(encoded(2, 1, {{90, 80, 70}, {95, 85, 75}}))),
+            (std::vector<int>{0, 255}));
+  // One grey level over the whole picture has no range to stretch: it keeps its level rather
+  // than turning black.
+  EXPECT_EQ(greys(prepare_receipt_image(encoded(2, 2, {{120, 130, 140}}))),
+            (std::vector<int>(4, 128)));
+}
+
+TEST(ReceiptImageTest, DecodesEachKindOfPictureByItsBytes) {
+  for (int format : {IFF_PNG, IFF_JFIF_JPEG, IFF_BMP, IFF_WEBP}) {
+    PixPtr prepared = prepare_receipt_image(encoded(40, 30, {{0, 0, 0}, {250, 250, 250}}, format));
+    EXPECT_EQ(pixGetWidth(prepared.get()), 40) << "format " << format;
+  }
+}
+
+TEST(ReceiptImageTest, RefusesWhatIsNoPictureOfTheseKinds) {
+  const std::string png = encoded(4, 4, {{0, 0, 0}});
+  const std::string cases[] = {
+      "",
+      "Milk 2L R25.99\nTOTAL R25.99\n",
+      png.substr(0, 40),                          // a PNG cut short
+      png.substr(0, 16) + std::string(200, 'x'),  // a PNG's header over garbage
+      encoded(4, 4, {{0, 0, 0}}, IFF_TIFF),       // a picture, but not of the kinds offered
+  };
+  for (const std::string& bytes : cases) {
+    try {
+      prepare_receipt_image(bytes);
+      ADD_FAILURE() << "accepted " << bytes.size() << " bytes";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), ocr_texts::kNotAnImage);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quor
