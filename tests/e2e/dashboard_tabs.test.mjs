@@ -48,7 +48,8 @@ async function ok(command, args = {}) {
 async function openTabs() {
   const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
   await page.goto(quor.url);
-  await page.getByRole('tab', { name: 'Subscriptions' }).waitFor();
+  // The dashboard opens on the Recent tab.
+  await page.getByRole('tab', { name: 'Subscriptions' }).click();
   return page;
 }
 

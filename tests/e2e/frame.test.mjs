@@ -331,7 +331,7 @@ test('a page opened without its token says it could not load its data', async ()
   const cases = [
     ['transactions', 'Failed to load transactions: missing or wrong token'],
     ['accounts', 'Failed to load cards: missing or wrong token'],
-    ['', 'Failed to load cards: missing or wrong token'],
+    ['', 'Failed to load dashboard: missing or wrong token'],
   ];
   for (const [path, failure] of cases) {
     const page = await browser.newPage();

@@ -59,6 +59,12 @@ export const ICONS = {
   car: 'M5 11l1.5-4.5h11L19 11 M3.5 11h17v5.5h-17z M6.5 16.5v2 M17.5 16.5v2 M7 13.8h.01 M17 13.8h.01',
   sofa: 'M5 11V8a2 2 0 0 1 2-2h10a2 2 0 0 1 2 2v3 M3 12a2 2 0 0 1 4 0v2h10v-2a2 2 0 0 1 4 0v5H3z M5 17v2 M19 17v2',
   allocation: `${circle(12, 12, 8.5)} M12 3.5V12l6 6 M12 12H3.5`,
+  search: `${circle(10.5, 10.5, 6.5)} M15.5 15.5l5 5`,
+  grip: 'M9 6h.01 M15 6h.01 M9 12h.01 M15 12h.01 M9 18h.01 M15 18h.01',
+  pin: 'M9 3.5h6 M10 3.5v6l-3.5 4h11L14 9.5v-6 M12 13.5V21',
+  gem: 'M6.5 4h11L21 9l-9 11L3 9z M3 9h18 M9.5 4L8 9l4 11 4-11-1.5-5',
+  shirt: 'M8.5 4L4 6.5l2 4.5 2-1V20h8V10l2 1 2-4.5L15.5 4a3.5 3.5 0 0 1-7 0z',
+  box: 'M4 7.5L12 4l8 3.5v9L12 20l-8-3.5z M4 7.5l8 3.5 8-3.5 M12 11v9',
 } as const;
 
 export type IconName = keyof typeof ICONS;

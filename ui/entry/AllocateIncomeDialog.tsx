@@ -8,7 +8,7 @@ import { allocationPreviews, applyAllocation } from '../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../lib/money';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { AllocationPreview, PresetPreview } from '../lib/types';
+import type { AllocationPreview, PresetPreview, Transaction } from '../lib/types';
 import '../components/controls.css';
 import './allocateIncome.css';
 
@@ -20,6 +20,17 @@ export interface IncomeToAllocate {
   // The income's card; 0 when it has none.
   sourceAccountId: number;
   currencyCode?: string;
+}
+
+// What an income row of a list allocates: its date, description and amount from its card.
+export function incomeOf(row: Transaction, currencyCode: string): IncomeToAllocate {
+  return {
+    incomeDate: row.date,
+    incomeDescription: row.description,
+    incomeAmount: Math.abs(row.amount),
+    sourceAccountId: row.account_id ?? 0,
+    currencyCode,
+  };
 }
 
 function PreviewLines(props: { preview: AllocationPreview; currency: string }) {

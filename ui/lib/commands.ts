@@ -927,6 +927,7 @@ export interface Commands {
   'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
   'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
   'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
+  'plugin:goals|move_goal': { args: Id & { toId: number }; result: boolean };
 }
 
 // The asset register and insurance pages: figures for today (the core's clock); the dialogs'

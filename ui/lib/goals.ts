@@ -15,3 +15,9 @@ export async function saveGoal(fields: GoalFields): Promise<string | null> {
 export async function saveGoalProgress(id: number, amount: string): Promise<string | null> {
   return (await invoke('plugin:goals|save_goal_progress', { id, amount })).checkMessage;
 }
+
+// Moves the goal to the place of `toId` when both are in the same pinned group; answers whether
+// it moved.
+export function moveSavingsGoal(id: number, toId: number): Promise<boolean> {
+  return invoke('plugin:goals|move_goal', { id, toId });
+}

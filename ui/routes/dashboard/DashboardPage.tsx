@@ -1,59 +1,50 @@
-// The dashboard (route "/"): the cards area with its strip, the tab panel, the rail of actions,
-// the dialog host with the new-card, income/expense, transfer, distribute, windfall and budget
-// forms, the list managers, the recurring manager, the income allocation presets, the debit-order
-// dialog, the delete confirmation and the guide. The page keeps which dialog is open and what it
-// opened with; each form's fields live in its dialog, so typing never renders the page.
-import { useState } from 'preact/hooks';
+// The dashboard (route "/"): the net-worth box and tiles, the cards area with its strip, the
+// Financial Ratios, the tab panel, the rail of actions, the dialog host (HostDialogs), the list
+// managers, the recurring manager, the income allocation dialogs, the goal, asset, debit-order
+// and policy dialogs, the delete confirmation and the guide. Everything shown comes from the
+// core's one snapshot (and the goal list); the page keeps which dialog is open and what it
+// opened with.
+import { useCallback, useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
+import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
 import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
-import { todayString, withCurrency } from '../../lib/data';
+import { withCurrency } from '../../lib/data';
+import type { RecentRow } from '../../lib/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../lib/ledger';
-import { formatMoney } from '../../lib/money';
 import { listWindfallPresets } from '../../lib/planning';
 import { recurringOverview } from '../../lib/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget, WindfallPreset } from '../../lib/types';
+import type { AccountWithBalance, GoalRow, WindfallPreset } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
-import { BudgetDialog } from '../../planning/BudgetDialog';
 import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
 import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
-import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
-import { WindfallDialog } from './distribution/WindfallDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
-import { DashboardDialogHost } from './DashboardDialogHost';
 import { DashboardRail, type RailActionId } from './DashboardRail';
+import { DashboardFigures } from './DashboardFigures';
+import { DashboardLists } from './DashboardLists';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { ManageStores } from '../../entry/ManageStores';
-import { NewAccountDialog } from './NewAccountDialog';
+import { FinancialRatios } from './FinancialRatios';
+import { HostDialogs, type HostOpening } from './HostDialogs';
 import { NewPolicyDialog } from './NewPolicyDialog';
 import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringManagerDialog';
 import { useCardLists } from './useCardLists';
-import { useDashboardCards } from './useDashboardCards';
+import { useDashboard } from './useDashboard';
+import { readGoals, useListActions } from './useListActions';
 import { useEntryForms } from '../../entry/useEntryForms';
 import { useEntryLists } from '../../entry/useEntryLists';
-import { TransactionDialog } from '../../entry/TransactionDialog';
-import { TransferDialog } from '../../entry/TransferDialog';
-import type { TransactionForm, TransferForm } from '../../entry/transactionForm';
+import { transactionFill, transferFill } from '../../entry/transactionForm';
 import './dashboard.css';
 
-// The open dialog of the host and the form it opened with.
-type HostOpening =
-  | { mode: 'income' | 'expense'; entry: TransactionForm }
-  | { mode: 'transfer'; transfer: TransferForm }
-  | { mode: 'distribute'; sourceId: number }
-  | { mode: 'windfall'; presets: WindfallPreset[] }
-  | { mode: 'new-account' }
-  // A new budget starts on the card selected on the dashboard (none for all cards).
-  | { mode: 'new-budget'; cardId: number | null }
-  | { mode: 'edit-budget'; budget: Budget };
-
 const readRecurring = () => withCurrency(recurringOverview);
+
+const NO_CARDS: AccountWithBalance[] = [];
 
 const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
   'manage-types': 'types',
@@ -61,7 +52,15 @@ const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
 };
 
 export function DashboardPage() {
-  const loaded = useDashboardCards();
+  const dashboard = useDashboard();
+  const { snapshot, load } = dashboard;
+  const cards = snapshot?.cards ?? NO_CARDS;
+  const currency = snapshot?.currency ?? 'ZAR';
+  const badges = useMemo(
+    () => new Map((snapshot?.badges ?? []).map((badge) => [badge.id, badge])),
+    [snapshot?.badges],
+  );
+  const goals = usePageRead(readGoals, null, 'goals');
   const [segment, setSegment] = useState<Segment>('all');
   const [showHidden, setShowHidden] = useState(false);
   const [selectedId, setSelectedId] = useState<number | null>(null);
@@ -70,25 +69,55 @@ export function DashboardPage() {
   const [deleteTarget, setDeleteTarget] = useState<DeleteTarget | null>(null);
   const [storesOpen, setStoresOpen] = useState(false);
   const [allocationsOpen, setAllocationsOpen] = useState(false);
-  const [newGoalOpen, setNewGoalOpen] = useState(false);
-  // The quick add opens on the core's today, its default purchase date.
-  const [assetDay, setAssetDay] = useState<string | null>(null);
+  // The goal dialog's goal: null for a new one, undefined while closed.
+  const [goalOpen, setGoalOpen] = useState<GoalRow | null | undefined>(undefined);
+  const [assetOpen, setAssetOpen] = useState(false);
+  const [allocating, setAllocating] = useState<RecentRow | null>(null);
   const [policyOpen, setPolicyOpen] = useState(false);
   const [managerView, setManagerView] = useState<ManagerView | null>(null);
   const [debitOrderOpen, setDebitOrderOpen] = useState(false);
   const recurring = usePageRead(readRecurring, null, 'recurring items');
   const entryLists = useEntryLists();
   const entries = useEntryForms({
-    cards: loaded.cards,
-    home: loaded.currency,
+    cards,
+    home: currency,
     lists: entryLists,
-    reloadCards: loaded.reload,
+    reloadCards: load,
     scope: { segment, selectedAccountId: selectedId },
   });
-  const lists = useCardLists({
-    onPurposeRemoved: (cleared) =>
-      loaded.updateCards((card) => (cleared.includes(card.id) ? { ...card, purpose: null } : card)),
+  const lists = useCardLists({ onPurposeRemoved: load });
+  const listActions = useListActions({
+    load,
+    goals,
+    onEditEntry: (row) =>
+      setHost({
+        mode: row.type === 'income' ? 'income' : 'expense',
+        entry: transactionFill(row, currency),
+      }),
+    onEditTransfer: (row, legs) => setHost({ mode: 'transfer', transfer: transferFill(row, legs) }),
+    onAllocate: setAllocating,
+    onDelete: setDeleteTarget,
+    onEditBudget: (budget) => setHost({ mode: 'edit-budget', budget }),
+    onGoal: setGoalOpen,
+    onManager: openManager,
+    onNewAsset: () => setAssetOpen(true),
   });
+  const { read } = dashboard;
+  const search = useCallback((text: string) => read({ search: text }), [read]);
+  const recentRows = useCallback((rows: number) => read({ recentLimit: rows }), [read]);
+
+  // The manager's list is read again as it opens: the Bills tab may have logged or skipped an
+  // item since.
+  function openManager(view: ManagerView) {
+    recurring.reload();
+    setManagerView(view);
+  }
+
+  function scope(chosen: Segment, selected: number | null) {
+    setSegment(chosen);
+    setSelectedId(selected);
+    read({ segment: chosen, selectedAccountId: selected });
+  }
 
   // The presets are read before the dialog shows; a failed read is reported and the dialog
   // opens without them.
@@ -116,15 +145,15 @@ export function DashboardPage() {
     } else if (id === 'new-budget') {
       setHost({ mode: 'new-budget', cardId: selectedId });
     } else if (id === 'recurring') {
-      setManagerView({ view: 'list' });
+      openManager({ view: 'list' });
     } else if (id === 'income-allocation') {
       setAllocationsOpen(true);
     } else if (id === 'add-debit-order') {
       setDebitOrderOpen(true);
     } else if (id === 'new-goal') {
-      setNewGoalOpen(true);
+      setGoalOpen(null);
     } else if (id === 'new-asset') {
-      todayString().then(setAssetDay, (refusal) => showToast(refusalText(refusal), 'error'));
+      setAssetOpen(true);
     } else if (id === 'new-policy') {
       setPolicyOpen(true);
     } else if (id === 'manage-stores') {
@@ -139,7 +168,7 @@ export function DashboardPage() {
   // The dashboard reloads after the debit-order dialog, saved or not.
   function closeDebitOrder() {
     setDebitOrderOpen(false);
-    loaded.reload();
+    load();
   }
 
   async function toggleHidden(card: AccountWithBalance) {
@@ -149,126 +178,88 @@ export function DashboardPage() {
       couldNotSave(refusal);
       return;
     }
-    await loaded.reload();
+    await load();
     showToast(card.hidden ? 'Card unhidden' : 'Card hidden');
   }
 
   return (
     <section class="dashboard">
+      {snapshot && (
+        <DashboardFigures
+          netWorth={snapshot.figures.netWorth}
+          split={snapshot.breakdown}
+          tiles={snapshot.tiles}
+          currency={currency}
+        />
+      )}
       <CardsArea
-        cards={loaded.cards}
-        failure={loaded.failure}
-        badges={loaded.badges}
-        currency={loaded.currency}
+        cards={cards}
+        failure={dashboard.failure}
+        badges={badges}
+        currency={currency}
         segment={segment}
         showHidden={showHidden}
         selectedId={selectedId}
         lists={lists.lists}
         colors={lists}
-        onSegment={(chosen) => {
-          setSegment(chosen);
-          setSelectedId(null);
+        onSegment={(chosen) => scope(chosen, null)}
+        onToggleShowHidden={() => {
+          setShowHidden(!showHidden);
+          read({ showHidden: !showHidden });
         }}
-        onToggleShowHidden={() => setShowHidden(!showHidden)}
-        onClearSelection={() => setSelectedId(null)}
-        onSelect={(card) => setSelectedId(selectedId === card.id ? null : card.id)}
+        onClearSelection={() => scope(segment, null)}
+        onSelect={(card) => scope(segment, selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
         onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
         onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
-        onChanged={loaded.reload}
+        onChanged={load}
         onAddCard={() => setHost({ mode: 'new-account' })}
       />
-      <DashboardTabs />
+      {snapshot && (
+        <FinancialRatios
+          ratios={snapshot.ratios}
+          monthIncome={snapshot.figures.monthIncome}
+          creditPayments={snapshot.figures.creditPayments}
+        />
+      )}
+      <DashboardTabs
+        onSearch={search}
+        onRecentRows={recentRows}
+        list={(tab, rows) =>
+          snapshot && (
+            <DashboardLists
+              tab={tab}
+              rows={rows}
+              snapshot={snapshot}
+              goals={goals.loaded?.goals ?? []}
+              search={dashboard.search}
+              actions={listActions}
+            />
+          )
+        }
+      />
       <DashboardRail
-        badges={{ recurring: recurring.loaded?.figures.dueCount ?? 0 }}
+        badges={{ recurring: snapshot?.figures.dueCount ?? 0 }}
         onAction={railAction}
       />
-      <DashboardDialogHost open={host !== null} onClose={closeHost}>
-        {(host?.mode === 'income' || host?.mode === 'expense') && (
-          <TransactionDialog
-            type={host.mode}
-            initial={host.entry}
-            cards={loaded.cards}
-            home={loaded.currency}
-            lists={entryLists}
-            onSaved={(saved) => {
-              closeHost();
-              entries.entrySaved(saved);
-              if (saved.recurs) recurring.reload();
-            }}
-          />
-        )}
-        {host?.mode === 'transfer' && (
-          <TransferDialog
-            initial={host.transfer}
-            cards={loaded.cards}
-            onSaved={(edited) => {
-              closeHost();
-              entries.transferSaved(edited);
-            }}
-          />
-        )}
-        {host?.mode === 'distribute' && (
-          <DistributeFundsDialog
-            sourceId={host.sourceId}
-            cards={loaded.cards}
-            currency={loaded.currency}
-            onSaved={async () => {
-              closeHost();
-              await loaded.reload();
-              showToast('Funds distributed');
-            }}
-          />
-        )}
-        {host?.mode === 'windfall' && (
-          <WindfallDialog
-            cards={loaded.cards}
-            currency={loaded.currency}
-            presets={host.presets}
-            onSaved={async (amount) => {
-              closeHost();
-              await loaded.reload();
-              showToast(`Windfall allocated (${formatMoney(amount, loaded.currency)})`);
-            }}
-          />
-        )}
-        {host?.mode === 'new-account' && (
-          <NewAccountDialog
-            lists={lists.lists}
-            onSaveColor={lists.saveColor}
-            onRemoveColor={lists.removeColor}
-            onCreated={() => {
-              closeHost();
-              loaded.reload();
-              showToast('Card added');
-            }}
-          />
-        )}
-        {(host?.mode === 'new-budget' || host?.mode === 'edit-budget') && (
-          <BudgetDialog
-            copy="dashboard"
-            titleId="host-title"
-            editing={host.mode === 'edit-budget' ? host.budget : null}
-            category=""
-            cardId={host.mode === 'new-budget' ? host.cardId : null}
-            categories={entryLists.lists.categories}
-            cards={loaded.cards}
-            addCategory={entryLists.addCategory}
-            onSaved={() => {
-              closeHost();
-              loaded.reload();
-              entryLists.reload();
-            }}
-          />
-        )}
-      </DashboardDialogHost>
+      <HostDialogs
+        host={host}
+        cards={cards}
+        currency={currency}
+        entryLists={entryLists}
+        cardLists={lists}
+        entries={entries}
+        onRecurs={recurring.reload}
+        onChanged={load}
+        onClose={closeHost}
+      />
       {managerView && (
         <RecurringManagerDialog
           view={managerView}
           recurring={recurring}
-          cards={loaded.cards}
+          cards={cards}
           categories={entryLists.lists.categories}
-          onChanged={loaded.reload}
+          onChanged={load}
           onView={setManagerView}
           onClose={() => setManagerView(null)}
         />
@@ -281,29 +272,40 @@ export function DashboardPage() {
           onClose={closeDebitOrder}
         />
       )}
-      {newGoalOpen && (
+      {goalOpen !== undefined && (
         <GoalDialog
           layout="dashboard"
-          goal={null}
-          cards={loaded.cards}
-          // The dashboard lists no goals of its own to read again.
-          onSaved={() => undefined}
-          onClose={() => setNewGoalOpen(false)}
+          goal={goalOpen}
+          cards={cards}
+          onSaved={goals.reload}
+          onClose={() => setGoalOpen(undefined)}
         />
       )}
-      {assetDay !== null && (
+      {assetOpen && snapshot && (
         <AssetQuickAddDialog
-          today={assetDay}
-          cards={loaded.cards}
-          onSaved={() => setAssetDay(null)}
-          onClose={() => setAssetDay(null)}
+          today={snapshot.today}
+          cards={cards}
+          onSaved={() => {
+            setAssetOpen(false);
+            read({});
+          }}
+          onClose={() => setAssetOpen(false)}
+        />
+      )}
+      {allocating && (
+        <AllocateIncomeDialog
+          {...incomeOf(allocating, currency)}
+          onDone={() => {
+            setAllocating(null);
+            load();
+          }}
         />
       )}
       {policyOpen && (
         <NewPolicyDialog
           onClose={() => {
             setPolicyOpen(false);
-            loaded.reload();
+            load();
           }}
         />
       )}
@@ -314,7 +316,10 @@ export function DashboardPage() {
         <DeleteConfirmDialog
           target={deleteTarget}
           onClose={() => setDeleteTarget(null)}
-          onDeleted={loaded.reload}
+          onDeleted={() => {
+            load();
+            if (deleteTarget.kind === 'goal') goals.reload();
+          }}
         />
       )}
       <PageGuide title="Page Guide" sections={DASHBOARD_GUIDE} tip={DASHBOARD_TIP} />

@@ -1,20 +1,31 @@
-// The confirmation before the dashboard deletes something. Deleting a card takes its
-// transactions, budgets, recurring items and debit orders with it, and the files attached to
-// those transactions.
+// The confirmation before the dashboard deletes a transaction, a budget, a card or a goal.
+// Deleting a card takes its transactions, budgets, recurring items and debit orders with it,
+// and a transfer leg takes its partner; the files attached to deleted transactions go too.
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { remove } from '../../lib/fs';
-import { deleteAccountCascade } from '../../lib/ledger';
+import { deleteAccountCascade, deleteTransaction } from '../../lib/ledger';
+import { deleteBudget, deleteSavingsGoal } from '../../lib/planning';
+import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 
 export interface DeleteTarget {
-  kind: 'account';
+  kind: 'transaction' | 'budget' | 'account' | 'goal';
   id: number;
   label: string;
 }
 
 // Each kind's deletion; it answers the stored files that went with the rows.
 const DELETIONS: Record<DeleteTarget['kind'], (id: number) => Promise<string[]>> = {
+  transaction: async (id) => (await deleteTransaction(id)).deletedFilePaths,
+  budget: async (id) => {
+    await deleteBudget(id);
+    return [];
+  },
   account: deleteAccountCascade,
+  goal: async (id) => {
+    await deleteSavingsGoal(id);
+    return [];
+  },
 };
 
 const CASCADE_TEXT: Partial<Record<DeleteTarget['kind'], string>> = {
@@ -50,7 +61,7 @@ export function DeleteConfirmDialog(props: {
       files = await DELETIONS[kind](id);
     } catch (refusal) {
       props.onClose();
-      showToast(`Couldn't delete: ${String(refusal)}`, 'error');
+      couldNotDelete(refusal);
       return;
     }
     props.onClose();

@@ -1,4 +1,5 @@
 // One register row with its breakdown and currency panels.
+import { BreakdownFacts, CurrencyFacts } from '../../components/TransactionPanels';
 import { formatMoney } from '../../lib/money';
 import type { Account, Transaction } from '../../lib/types';
 import { shortDate } from './transactionsView';
@@ -115,38 +116,18 @@ export function TransactionRow(props: RowProps) {
       {props.breakdownOpen && (
         <tr class="tx-panel">
           <td colSpan={8}>
-            <dl>
-              <dt>Item cost</dt>
-              <dd>{formatMoney(magnitude - row.tax_amount - row.shipping_amount, currency)}</dd>
-              {row.tax_amount > 0 && (
-                <>
-                  <dt>Tax</dt>
-                  <dd>{formatMoney(row.tax_amount, currency)}</dd>
-                </>
-              )}
-              {row.shipping_amount > 0 && (
-                <>
-                  <dt>Shipping</dt>
-                  <dd>{formatMoney(row.shipping_amount, currency)}</dd>
-                </>
-              )}
-              <dt>Total</dt>
-              <dd>{formatMoney(magnitude, currency)}</dd>
-            </dl>
+            <BreakdownFacts
+              row={row}
+              itemCost={magnitude - row.tax_amount - row.shipping_amount}
+              currency={currency}
+            />
           </td>
         </tr>
       )}
       {props.currencyOpen && (
         <tr class="tx-panel">
           <td colSpan={8}>
-            <dl>
-              <dt>Original</dt>
-              <dd>{`${(row.original_amount ?? 0).toFixed(2)} ${row.original_currency}`}</dd>
-              <dt>Rate</dt>
-              <dd>{`1 ${row.original_currency} = ${(row.exchange_rate ?? 0).toFixed(4)} ${currency}`}</dd>
-              <dt>Converted</dt>
-              <dd>{formatMoney(magnitude, currency)}</dd>
-            </dl>
+            <CurrencyFacts row={row} currency={currency} />
           </td>
         </tr>
       )}

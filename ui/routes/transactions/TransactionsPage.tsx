@@ -3,7 +3,8 @@
 // and the activity feed. The core filters, counts and sums; the page reads 50 rows at a time.
 import { useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
-import { AllocateIncomeDialog } from '../../entry/AllocateIncomeDialog';
+import { TransactionHeads } from '../../components/TransactionPanels';
+import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../lib/activity';
@@ -158,12 +159,7 @@ export function TransactionsPage() {
         <thead>
           <tr>
             <th />
-            <th>Date</th>
-            <th>Description</th>
-            <th>Category</th>
-            <th>Card</th>
-            <th>Pay</th>
-            <th>Amount</th>
+            <TransactionHeads />
             <th />
           </tr>
         </thead>
@@ -318,11 +314,7 @@ export function TransactionsPage() {
       )}
       {allocating && (
         <AllocateIncomeDialog
-          incomeDate={allocating.date}
-          incomeDescription={allocating.description}
-          incomeAmount={Math.abs(allocating.amount)}
-          sourceAccountId={allocating.account_id ?? 0}
-          currencyCode={lists.currency}
+          {...incomeOf(allocating, lists.currency)}
           onDone={async () => {
             setAllocating(null);
             await register.reload();

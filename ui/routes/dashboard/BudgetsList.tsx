@@ -1,0 +1,75 @@
+// The Budgets tab: the budgets for all cards and those of the selected card passing the search,
+// in budget order, with this month's spending and its meter, the pin, edit and delete buttons
+// and the drag handle.
+import { Meter } from '../../components/Meter';
+import type { BudgetList, BudgetMeter, DashboardBudgetRow } from '../../lib/dashboardTypes';
+import { formatMoney } from '../../lib/money';
+import type { MeterLevel } from '../../lib/types';
+import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
+import { DragRow } from './DragRow';
+import { useDragOrder } from './useDragOrder';
+
+export interface BudgetActions {
+  onPin: (budget: DashboardBudgetRow) => void;
+  onEdit: (budget: DashboardBudgetRow) => void;
+  onDelete: (budget: DashboardBudgetRow) => void;
+  onMove: (id: number, toId: number) => void;
+}
+
+const LEVELS: Record<'over' | 'near', MeterLevel> = { over: 'over', near: 'warning' };
+
+function level(meter: BudgetMeter): MeterLevel {
+  return meter.state ? LEVELS[meter.state] : 'normal';
+}
+
+export function BudgetsList(
+  props: BudgetActions & { budgets: BudgetList; rows: number; search: string; currency: string },
+) {
+  const { budgets, currency } = props;
+  const order = useDragOrder(props.onMove);
+  if (budgets.rows.length === 0)
+    return (
+      <TabEmpty
+        title={
+          budgets.anyBudgets ? `No budgets match "${props.search}"` : 'No budgets configured'
+        }
+      />
+    );
+  return (
+    <>
+      <ul class="dash-list">
+        {budgets.rows.slice(0, props.rows).map((budget) => (
+          <DragRow key={budget.id} id={budget.id} class="budget-row" order={order}>
+            <div class="row-head">
+              <PinMark pinned={budget.pinned} />
+              <span class="row-title">{budget.category}</span>
+              {budget.card && <CardBadge card={budget.card} title="Scoped to" />}
+              <span class="row-buttons">
+                <PinButton pinned={budget.pinned} onPin={() => props.onPin(budget)} />
+                <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(budget)} />
+                <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(budget)} />
+              </span>
+              <span class={`row-side figures level-${level(budget.meter)}`}>
+                {`${formatMoney(budget.spent, currency)} / ${formatMoney(budget.monthly_limit, currency)}`}
+              </span>
+            </div>
+            <Meter percent={budget.meter.pct} level={level(budget.meter)} label={budget.category} />
+            {budget.allCardsSpent !== null && budget.allCardsMeter && (
+              <div class="all-cards-line">
+                <span class="row-sub">
+                  {`All cards: ${formatMoney(budget.allCardsSpent, currency)} / ${formatMoney(budget.monthly_limit, currency)}`}
+                </span>
+                <div class="thin-meter" aria-hidden="true">
+                  <div style={{ width: `${budget.allCardsMeter.pct}%` }} />
+                </div>
+              </div>
+            )}
+          </DragRow>
+        ))}
+      </ul>
+      <TabFooter note={`${budgets.total} total`}>
+        <ViewAll href="/budgets" />
+      </TabFooter>
+    </>
+  );
+}

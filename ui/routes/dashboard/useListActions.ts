@@ -1,0 +1,97 @@
+// What the list tabs' buttons do: the pins and drags of budgets and goals, "Log now" and "Skip to
+// next cycle" of a due bill, and the dialogs the rows open. A failed write says "Couldn't save:
+// <message>" and leaves the list as it was; a successful one reloads what it changed.
+import type { DashboardBudgetRow, RecentRow } from '../../lib/dashboardTypes';
+import { goalsOverview, moveSavingsGoal } from '../../lib/goals';
+import { listTransferLegs } from '../../lib/ledger';
+import { moveBudget, setBudgetPinned, setGoalPinned } from '../../lib/planning';
+import { confirmRecurringNow, skipRecurring } from '../../lib/recurring';
+import { refusalText } from '../../lib/refusal';
+import { couldNotSave, useSaving } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import type { GoalRow, GoalsOverview, Transaction } from '../../lib/types';
+import type { PageRead } from '../../lib/usePageRead';
+import type { DeleteTarget } from './DeleteConfirmDialog';
+import type { ListActions } from './DashboardLists';
+import type { ManagerView } from './recurring/RecurringManagerDialog';
+
+export const readGoals = () => goalsOverview();
+
+export function useListActions(props: {
+  load: () => Promise<void>;
+  goals: PageRead<GoalsOverview, null>;
+  onEditEntry: (row: Transaction) => void;
+  onEditTransfer: (row: Transaction, legs: Transaction[]) => void;
+  onAllocate: (row: RecentRow) => void;
+  onDelete: (target: DeleteTarget) => void;
+  onEditBudget: (budget: DashboardBudgetRow) => void;
+  onGoal: (goal: GoalRow | null) => void;
+  onManager: (view: ManagerView) => void;
+  onNewAsset: () => void;
+}): ListActions {
+  const acting = useSaving();
+  const reloadGoals = () => props.goals.reload();
+
+  // A write, then the reload of what it changed; nothing is reloaded after a refusal.
+  async function change(write: () => Promise<unknown>, reload: () => Promise<void>) {
+    try {
+      await write();
+    } catch (refusal) {
+      couldNotSave(refusal);
+      return;
+    }
+    await reload();
+  }
+
+  // A transfer opens with both legs of its pair, read from the core: the partner leg may not
+  // be among the rows shown.
+  async function editRow(row: RecentRow) {
+    if (row.type !== 'transfer') return props.onEditEntry(row);
+    try {
+      const pair = row.transfer_pair_id;
+      props.onEditTransfer(row, pair === null ? [row] : await listTransferLegs(pair));
+    } catch (refusal) {
+      showToast(refusalText(refusal), 'error');
+    }
+  }
+
+  function bill(write: () => Promise<void>, toast: string) {
+    acting.run(async () => {
+      await write();
+      await props.load();
+      showToast(toast);
+    });
+  }
+
+  return {
+    recent: {
+      onEdit: editRow,
+      onAllocate: props.onAllocate,
+      onDelete: (row) =>
+        props.onDelete({ kind: 'transaction', id: row.id, label: row.description }),
+    },
+    budgets: {
+      onPin: (budget) => change(() => setBudgetPinned(budget.id, !budget.pinned), props.load),
+      onEdit: props.onEditBudget,
+      onDelete: (budget) =>
+        props.onDelete({ kind: 'budget', id: budget.id, label: budget.category }),
+      onMove: (id, toId) => change(() => moveBudget(id, toId), props.load),
+    },
+    goals: {
+      onNew: () => props.onGoal(null),
+      onPin: (goal) => change(() => setGoalPinned(goal.id, !goal.pinned), reloadGoals),
+      onEdit: props.onGoal,
+      onDelete: (goal) => props.onDelete({ kind: 'goal', id: goal.id, label: goal.name }),
+      onMove: (id, toId) => change(() => moveSavingsGoal(id, toId), reloadGoals),
+      onAmountSaved: reloadGoals,
+    },
+    bills: {
+      busy: acting.saving,
+      onLog: (item) => bill(() => confirmRecurringNow(item.id), 'Logged'),
+      onSkip: (item) => bill(() => skipRecurring(item.id), 'Skipped to next cycle'),
+      onEdit: (item) => props.onManager({ view: 'edit', id: item.id }),
+      onManage: () => props.onManager({ view: 'list' }),
+    },
+    onNewAsset: props.onNewAsset,
+  };
+}
