@@ -24,17 +24,28 @@ std::string_view without_mark(std::string_view text) {
   return text;
 }
 
-// The lines of the text, each without its LF or CR LF.
+// The length of the line break at `at`: 2 for CR LF, 1 for LF or a lone CR (the line end of
+// Excel for Mac's "CSV (Macintosh)"), 0 when none stands there.
+std::size_t line_break_at(std::string_view text, std::size_t at) {
+  if (text[at] == '\n') return 1;
+  if (text[at] != '\r') return 0;
+  return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// The lines of the text, each without its line break.
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  for (std::size_t from = 0; from <= text.size();) {
-    std::size_t end = text.find('\n', from);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(from, end - from);
-    if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
-    lines.push_back(line);
-    from = end + 1;
+  std::size_t from = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t length = line_break_at(text, at)) {
+      lines.push_back(text.substr(from, at - from));
+      at += length;
+      from = at;
+    } else {
+      ++at;
+    }
   }
+  lines.push_back(text.substr(from));
   return lines;
 }
 
@@ -66,10 +77,7 @@ Record read_record(std::string_view text, std::size_t at, char delimiter, bool s
   bool quote_spans_lines = false;
   while (at < text.size()) {
     const char c = text[at];
-    const std::size_t line_break = c == '\n' ? 1
-                                   : (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-                                       ? 2
-                                       : 0;
+    const std::size_t line_break = line_break_at(text, at);
     if (!is_ascii_space(c)) record.blank = false;
     if (line_break > 0 && !(quoted && quote_spans_lines)) {
       at += line_break;
@@ -107,7 +115,11 @@ Record read_record(std::string_view text, std::size_t at, char delimiter, bool s
 }  // namespace
 
 std::string decode_statement_text(std::string_view bytes) {
-  return replace_invalid_utf8(without_mark(bytes));
+  bytes = without_mark(bytes);
+  // Excel in South Africa saves "CSV" as Windows-1252; bytes that are no UTF-8 are read so,
+  // or "Café" would lose its "é".
+  if (is_valid_utf8(bytes)) return std::string(bytes);
+  return windows_1252_to_utf8(bytes);
 }
 
 std::string read_statement_file(const std::filesystem::path& path) {
@@ -128,7 +140,7 @@ std::string trim_to_header_row(std::string_view text) {
 }
 
 char detect_csv_delimiter(std::string_view text) {
-  const std::string_view first = text.substr(0, text.find('\n'));
+  const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
   const auto commas = std::count(first.begin(), first.end(), ',');
   const auto semicolons = std::count(first.begin(), first.end(), ';');
   const auto tabs = std::count(first.begin(), first.end(), '\t');

@@ -63,10 +63,38 @@ TEST(StatementCsv, EmptyTextHasNoHeaders) {
   EXPECT_EQ(csv.delimiter, ',');
 }
 
-TEST(StatementCsv, DecodesUtf8) {
-  EXPECT_EQ(decode_statement_text("\xEF\xBB\xBF"
-                                  "Caf\xC3\xA9 \xFF"),
-            "Caf\xC3\xA9 \xEF\xBF\xBD");
+TEST(StatementCsv, DecodesUtf8OrElseWindows1252) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF"
+       "Caf\xC3\xA9",
+       "Caf\xC3\xA9"},
+      // Excel's Windows-1252: "Caf\xE9" is no UTF-8, so every byte is read by the code page.
+      {"Caf\xE9,Nedbank M\xF6rk,\x80 5", "Caf\xC3\xA9,Nedbank M\xC3\xB6rk,\xE2\x82\xAC 5"},
+      {"\x93quoted\x94 \x96 \x9D", "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x93 \xEF\xBF\xBD"},
+      // One stray byte turns the whole file: a UTF-8 "\xC3\xA9" beside it reads as two letters.
+      {"\xC3\xA9 \xFF", "\xC3\x83\xC2\xA9 \xC3\xBF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode_statement_text(c.bytes), c.text) << c.bytes;
+}
+
+// Excel for Mac's "CSV (Macintosh)" ends its lines with a lone CR.
+TEST(StatementCsv, LinesEndAtCrLfOrCrAlone) {
+  const char* texts[] = {
+      "Bank\rDate,Description,Amount\r2026-03-01,\"Two\rlines\",-5\r2026-03-02,Shop,-7\r",
+      "Bank\nDate,Description,Amount\n2026-03-01,\"Two\nlines\",-5\n2026-03-02,Shop,-7\n",
+      "Bank\r\nDate,Description,Amount\r\n2026-03-01,\"Two\r\nlines\",-5\r\n2026-03-02,Shop,-7",
+  };
+  for (const char* text : texts) {
+    ParsedCsv csv = parse_csv_text(trim_to_header_row(text));
+    EXPECT_EQ(csv.headers, (Fields{"Date", "Description", "Amount"})) << text;
+    EXPECT_EQ(csv.rows, (Rows{{"2026-03-01", "Two\nlines", "-5"}, {"2026-03-02", "Shop", "-7"}}))
+        << text;
+  }
+  EXPECT_EQ(detect_csv_delimiter("Date;Description;Amount\ra,b,c,d,e"), ';');
 }
 
 }  // namespace

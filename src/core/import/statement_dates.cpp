@@ -9,9 +9,9 @@
 namespace quor {
 namespace {
 
-constexpr std::string_view kGenericFormats[] = {"YYYY-MM-DD",  "YYYY/MM/DD", "YYYYMMDD",
-                                                "DD/MM/YYYY",  "DD/MM/YY",   "DD MMM YYYY",
-                                                "DD MMMM YYYY"};
+constexpr std::string_view kGenericFormats[] = {
+    "YYYY-MM-DD",   "YYYY/MM/DD", "YYYYMMDD",    "DD/MM/YYYY", "DD/MM/YY",  "DD MMM YYYY",
+    "DD MMMM YYYY", "DD MMM YY",  "DD-MMM-YYYY", "DD-MMM-YY",  "DD MMMM YY"};
 
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "january", "february", "march",     "april",   "may",      "june",
@@ -35,14 +35,36 @@ std::size_t read_number(std::string_view text, std::size_t at, std::size_t min, 
   return end - at >= min ? end : npos;
 }
 
-// A month's whole name, or its first three letters, not followed by another letter.
+// The Afrikaans short names that differ from the English ones, as statements printed in
+// Afrikaans write them.
+struct ShortName {
+  std::string_view name;
+  int month;
+};
+constexpr ShortName kAfrikaansShortNames[] = {{"mrt", 3}, {"mei", 5}, {"okt", 10}, {"des", 12}};
+
+// `name` at `at` in any case, not followed by another letter: where it ends, or npos.
+std::size_t read_word(std::string_view text, std::size_t at, std::string_view name) {
+  std::size_t end = match_phrase(text, at, name);
+  if (end == npos || (end < text.size() && is_ascii_letter(text[end]))) return npos;
+  return end;
+}
+
+// A month's whole English name, or its first three letters or Afrikaans short name.
 std::size_t read_month_name(std::string_view text, std::size_t at, bool whole, int& month) {
   for (std::size_t m = 0; m < kMonthNames.size(); ++m) {
     std::string_view name = whole ? kMonthNames[m] : kMonthNames[m].substr(0, 3);
-    std::size_t end = match_phrase(text, at, name);
-    if (end == npos || (end < text.size() && is_ascii_letter(text[end]))) continue;
-    month = static_cast<int>(m) + 1;
-    return end;
+    if (std::size_t end = read_word(text, at, name); end != npos) {
+      month = static_cast<int>(m) + 1;
+      return end;
+    }
+  }
+  if (whole) return npos;
+  for (const ShortName& short_name : kAfrikaansShortNames) {
+    if (std::size_t end = read_word(text, at, short_name.name); end != npos) {
+      month = short_name.month;
+      return end;
+    }
   }
   return npos;
 }

@@ -91,6 +91,16 @@ TEST(StatementDates, ProfileFormatsThenGeneric) {
       {"31/04/2026", "fnb", ""},  // April has 30 days: no date, never 1 May
       {"29/02/2025", nullptr, ""},
       {"15-03-2026", nullptr, ""},  // no list writes it so
+      // Month names as spreadsheets and Afrikaans statements write them.
+      {"01 Mar 26", "fnb", "2026-03-01"},
+      {"1 March 2026", "capitec", "2026-03-01"},
+      {"01-Mar-2026", nullptr, "2026-03-01"},
+      {"9-sep-25", nullptr, "2025-09-09"},
+      {"02 Mrt 2026", "absa", "2026-03-02"},
+      {"15 Mei 26", nullptr, "2026-05-15"},
+      {"31-Okt-2025", nullptr, "2025-10-31"},
+      {"24 Des 2025", "nedbank", "2025-12-24"},
+      {"01 Marc 2026", nullptr, ""},  // neither a short name nor the whole one
       {"2026315", nullptr, ""},
       {"Opening balance", nullptr, ""},
   };

@@ -16,6 +16,10 @@ bool is_valid_utf8(std::string_view text);
 // The text with every byte that starts no well-formed sequence replaced by U+FFFD.
 std::string replace_invalid_utf8(std::string_view text);
 
+// Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become U+FFFD.
+std::string windows_1252_to_utf8(std::string_view bytes);
+
 // "%XX" sequences decoded to their bytes; a "%" without two hex digits stays as it is. The
 // result may not be UTF-8.
 std::string percent_decode_bytes(std::string_view text);
