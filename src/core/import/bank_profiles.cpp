@@ -14,7 +14,9 @@ using Fragments = std::span<const std::string_view>;
 
 constexpr std::string_view kDateWithValueDate[] = {"date", "value date", "valuedate", "post date",
                                                    "transaction date"};
-constexpr std::string_view kCapitecDate[] = {"date", "transaction date", "value date"};
+// Capitec exports a "Posting Date" before its "Transaction Date": the day of the purchase goes
+// first.
+constexpr std::string_view kCapitecDate[] = {"transaction date", "date", "value date"};
 constexpr std::string_view kAbsaDate[] = {"date", "value date", "transaction date", "post date"};
 constexpr std::string_view kNedbankDate[] = {"date", "value date", "valuedate", "transaction date"};
 constexpr std::string_view kPlainDate[] = {"date", "value date", "transaction date"};
@@ -24,9 +26,13 @@ constexpr std::string_view kLongDescription[] = {"description", "narrative",
 constexpr std::string_view kShortDescription[] = {"description", "narrative", "details"};
 
 constexpr std::string_view kDebitFirst[] = {"debit", "debits", "withdrawal", "withdrawals"};
-constexpr std::string_view kWithdrawalFirst[] = {"withdrawal", "withdrawals", "debit", "debits"};
 constexpr std::string_view kCreditFirst[] = {"credit", "credits", "deposit", "deposits"};
-constexpr std::string_view kDepositFirst[] = {"deposit", "deposits", "credit", "credits"};
+// Capitec's own export heads its columns "Money In", "Money Out" and "Fee".
+constexpr std::string_view kCapitecDebit[] = {"withdrawal", "withdrawals", "debit", "debits",
+                                              "money out"};
+constexpr std::string_view kCapitecCredit[] = {"deposit", "deposits", "credit", "credits",
+                                               "money in"};
+constexpr std::string_view kCapitecFee[] = {"fee"};
 
 constexpr std::string_view kStandardBankDates[] = {"YYYY/MM/DD", "YYYY-MM-DD",  "DD/MM/YYYY",
                                                    "DD/MM/YY",   "DD MMM YYYY", "DD MMMM YYYY"};
@@ -105,6 +111,7 @@ ProfileColumns profile_columns(const Lowered& headers, const BankProfile& p) {
   CsvColumnMapping m;
   m.date = find_lowered(headers, p.date);
   m.description = find_lowered(headers, p.description);
+  m.fee = find_lowered(headers, p.fee);
   const int debit = find_lowered(headers, p.debit, p.credit);
   const int credit = find_lowered(headers, p.credit, p.debit);
   if (debit >= 0 && credit >= 0) {
@@ -125,8 +132,8 @@ const std::array<BankProfile, 7> BANK_PROFILES = {{
      kLongDescription, kDebitFirst, kCreditFirst, kStandardBankDates},
     {"fnb", "FNB", "FNB statements may require your ID number to download", kDateWithValueDate,
      kLongDescription, kDebitFirst, kCreditFirst, kFnbDates},
-    {"capitec", "Capitec", std::nullopt, kCapitecDate, kShortDescription, kWithdrawalFirst,
-     kDepositFirst, kCapitecDates},
+    {"capitec", "Capitec", std::nullopt, kCapitecDate, kShortDescription, kCapitecDebit,
+     kCapitecCredit, kCapitecDates, kCapitecFee},
     {"absa", "ABSA", std::nullopt, kAbsaDate, kLongDescription, kDebitFirst, kCreditFirst,
      kAbsaDates},
     {"nedbank", "Nedbank", std::nullopt, kNedbankDate, kLongDescription, kDebitFirst, kCreditFirst,

@@ -20,6 +20,9 @@ struct BankProfile {
   std::span<const std::string_view> debit;
   std::span<const std::string_view> credit;
   std::span<const std::string_view> date_formats;
+  // A column of bank charges beside the amounts, read as rows of their own; empty for banks
+  // that charge in rows of their own.
+  std::span<const std::string_view> fee = {};
 };
 
 extern const std::array<BankProfile, 7> BANK_PROFILES;
@@ -41,6 +44,7 @@ struct CsvColumnMapping {
   int credit = -1;
   int category = -1;
   int type = -1;
+  int fee = -1;  // bank charges of the row, each becoming an expense row of its own
   bool is_dual_column = false;
 
   bool operator==(const CsvColumnMapping&) const = default;
@@ -56,6 +60,7 @@ int find_column(const std::vector<std::string>& headers,
 // The profile's columns. Debit and credit columns (a header that holds both a debit and a
 // credit fragment, as "Debit/Credit", is neither) make a dual-column mapping; otherwise the
 // amount is the first header holding "amount", "transaction amount", "sum" or "total", or -1.
+// The fee column by the profile's fee list, in either kind of mapping.
 CsvColumnMapping map_columns_for_profile(const std::vector<std::string>& headers,
                                          const BankProfile& profile);
 

@@ -3,6 +3,7 @@
 #include "core/import/import_category.h"
 #include "core/import/import_json.h"
 #include "core/import/receipt_scan.h"
+#include "core/import/statement_layout.h"
 #include "core/platform/clock.h"
 #include "core/store/command_json.h"
 
@@ -17,8 +18,8 @@ Json read_statement_csv(const Args& args, const PathCheck& allows_path) {
   const BankProfile* bank =
       require_bank_profile(args.value_or<std::string>("bankId", "standard-bank"));
   if (!allows_path(path)) throw std::runtime_error("forbidden path: " + path.string());
-  ParsedCsv csv = parse_csv_text(trim_to_header_row(read_statement_file(path)));
-  return parsed_statement_json(csv, map_statement_columns(csv.headers, bank));
+  StatementLayout layout = read_statement_layout(read_statement_file(path), bank);
+  return parsed_statement_json(layout.csv, layout.mapping);
 }
 
 const BankProfile* profile_arg(const Args& args) {

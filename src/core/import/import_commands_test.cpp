@@ -54,7 +54,8 @@ TEST_F(ImportCommandsTest, ReadsAStatementFromReviewToLedger) {
   EXPECT_EQ(read["delimiter"], ";");
   EXPECT_EQ(read["profile"], Json::parse(R"({"id": "fnb", "name": "FNB"})"));
   EXPECT_EQ(read["mapping"], Json::parse(R"({"date": 0, "description": 1, "amount": 2,
-      "debit": -1, "credit": -1, "category": -1, "type": -1, "isDualColumn": false})"));
+      "debit": -1, "credit": -1, "category": -1, "type": -1, "fee": -1,
+      "isDualColumn": false})"));
 
   Json rows =
       call("statement_review_rows", {{"rows", read["rows"]},
@@ -64,7 +65,7 @@ TEST_F(ImportCommandsTest, ReadsAStatementFromReviewToLedger) {
   EXPECT_EQ(rows[0], Json::parse(R"({"id": 0, "date": "2026-03-02", "dateText": "02/03/2026",
       "description": "Woolworths; Sandton", "amount": 1234.56, "type": "expense",
       "category": "Groceries", "accountId": 1, "paymentMethod": "", "quantity": null,
-      "lineNote": null, "selected": true})"));
+      "lineNote": null, "isFee": false, "selected": true})"));
   EXPECT_EQ(rows[1]["date"], "");  // 31 April
   EXPECT_FALSE(rows[1]["selected"]);
 
@@ -147,10 +148,12 @@ TEST_F(ImportCommandsTest, ReceiptItemsBecomeReviewRows) {
             Json::parse(R"([{"id": 0, "date": "2026-03-15", "dateText": "",
       "description": "Coke 330ml", "amount": 22.5, "type": "expense", "category": "Groceries",
       "accountId": 1, "paymentMethod": "", "quantity": 3, "lineNote": "3 x R7.50",
+      "isFee": false,
       "selected": true},
      {"id": 1, "date": "2026-03-15", "dateText": "", "description": "Full Cream Milk",
       "amount": 25.99, "type": "expense", "category": "Groceries", "accountId": 1,
-      "paymentMethod": "", "quantity": null, "lineNote": null, "selected": true}])"));
+      "paymentMethod": "", "quantity": null, "lineNote": null, "isFee": false,
+      "selected": true}])"));
 
   // Without a date the rows take today's local date: at 08:00 on 1 March in Kiritimati
   // (UTC+14) the UTC date is still 28 February.

@@ -67,7 +67,9 @@ TransactionInput transaction_of(const ReviewedRow& reviewed) {
   if (std::optional<int> quantity = row_quantity(reviewed)) input.quantity = *quantity;
   input.line_note = row.line_note;
   if (expense) {
-    AtmOrFee kind = detect_atm_or_fee(row.description);
+    // A statement's fee column says what its description may not: "Fee: Cash withdrawal" is a
+    // charge that counts as spending, not the withdrawal that does not.
+    AtmOrFee kind = row.is_fee ? AtmOrFee{.is_fee = true} : detect_atm_or_fee(row.description);
     input.is_atm = kind.is_atm;
     input.is_fee = kind.is_fee;
   }

@@ -22,7 +22,7 @@ namespace quor {
 //    amount, signed by its type (an expense -|amount|, an income |amount|), and a card that
 //    exists.
 // 4. Cash withdrawals and bank fees among the expenses carry the flags that keep withdrawals
-//    out of spending, as a hand-entered expense does.
+//    out of spending, as a hand-entered expense does; a row built from a fee column is a fee.
 
 // A row as the review holds it. A field the user edited keeps the text typed; the others keep
 // the built values in `row`.

@@ -60,6 +60,20 @@ TEST_F(ImportCommitTest, ReceiptRowsKeepQuantityAndNoteAndWithdrawalsAreFlagged)
                             {"quantity": null, "line_note": null, "is_atm": 0, "is_fee": 0}])"));
 }
 
+// A statement's fee column makes a fee whatever the description reads like: the charge for a
+// withdrawal counts as spending, the withdrawal itself does not.
+TEST_F(ImportCommitTest, RowsFromAFeeColumnAreFees) {
+  std::vector<ReviewedRow> review = {row("Cash Withdrawal", 500), row("Fee: Cash Withdrawal", 10),
+                                     row("SMS Notification", 0.2)};
+  review[1].row.is_fee = true;
+  review[2].row.is_fee = true;
+  commit_import(db, review);
+  EXPECT_EQ(rows("SELECT amount, is_atm, is_fee FROM transactions ORDER BY id"),
+            Json::parse(R"([{"amount": -500.0, "is_atm": 1, "is_fee": 0},
+                            {"amount": -10.0, "is_atm": 0, "is_fee": 1},
+                            {"amount": -0.2, "is_atm": 0, "is_fee": 1}])"));
+}
+
 TEST_F(ImportCommitTest, RefusesWithoutWritingAnything) {
   ReviewedRow good = row("Good", 10);
   ReviewedRow undated = row("Opening fee", 5, "expense", "");

@@ -7,10 +7,15 @@ namespace quor {
 namespace {
 
 Json mapping_json(const CsvColumnMapping& m) {
-  return Json{{"date", m.date},     {"description", m.description},
-              {"amount", m.amount}, {"debit", m.debit},
-              {"credit", m.credit}, {"category", m.category},
-              {"type", m.type},     {"isDualColumn", m.is_dual_column}};
+  return Json{{"date", m.date},
+              {"description", m.description},
+              {"amount", m.amount},
+              {"debit", m.debit},
+              {"credit", m.credit},
+              {"category", m.category},
+              {"type", m.type},
+              {"fee", m.fee},
+              {"isDualColumn", m.is_dual_column}};
 }
 
 Json review_row_json(const ImportReviewRow& row) {
@@ -25,6 +30,7 @@ Json review_row_json(const ImportReviewRow& row) {
               {"paymentMethod", row.payment_method},
               {"quantity", row.quantity ? Json(*row.quantity) : Json()},
               {"lineNote", row.line_note ? Json(*row.line_note) : Json()},
+              {"isFee", row.is_fee},
               {"selected", row.selected}};
 }
 
@@ -135,6 +141,7 @@ ReviewedRow reviewed_row(const RowReader& read) {
       reviewed.typed_quantity = Json(quantity).dump();
   }
   row.line_note = read.optional_text("lineNote");
+  row.is_fee = read.flag("isFee", false);
   row.selected = read.flag("selected", true);
   return reviewed;
 }
@@ -191,6 +198,7 @@ CsvColumnMapping mapping_arg(const Args& args, std::string_view key) {
   m.credit = mapping.value_or("credit", -1);
   m.category = mapping.value_or("category", -1);
   m.type = mapping.value_or("type", -1);
+  m.fee = mapping.value_or("fee", -1);
   m.is_dual_column = mapping.value_or("isDualColumn", false);
   return m;
 }

@@ -18,7 +18,7 @@ Json parsed_statement_json(const ParsedCsv& csv, const StatementMapping& mapping
 Json review_rows_json(const std::vector<ImportReviewRow>& rows);
 Json receipt_json(const ParsedReceipt& receipt);
 
-// {date, description, amount, debit, credit, category, type, isDualColumn}; a key left out
+// {date, description, amount, debit, credit, category, type, fee, isDualColumn}; a key left out
 // reads as -1 (false for isDualColumn).
 CsvColumnMapping mapping_arg(const Args& args, std::string_view key);
 

@@ -56,6 +56,9 @@ std::string row_category(const std::vector<std::string>& row, const CsvColumnMap
   return guess_import_category(description);
 }
 
+constexpr std::string_view kFeePrefix = "Fee: ";
+constexpr std::string_view kFeeCategory = "Bank Fees";
+
 }  // namespace
 
 std::vector<ImportReviewRow> statement_review_rows(
@@ -65,20 +68,32 @@ std::vector<ImportReviewRow> statement_review_rows(
   if (profile != nullptr) formats = profile->date_formats;
   std::vector<ImportReviewRow> review;
   review.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::vector<std::string>& row = rows[i];
+  for (const std::vector<std::string>& row : rows) {
     ImportReviewRow out;
-    out.id = static_cast<std::int64_t>(i);
     out.date_text = trim_blanks(cell(row, mapping.date));
     if (auto date = read_statement_date(out.date_text, formats))
       out.date = format_civil_date(*date);
     out.description = one_line(cell(row, mapping.description));
-    const double value = row_value(row, mapping);
-    out.amount = std::abs(value);
-    out.type = value >= 0 ? "income" : "expense";
-    out.category = row_category(row, mapping, out.description);
     out.account_id = account_id;
-    out.selected = !out.date.empty() && out.amount != 0;
+    const double value = row_value(row, mapping);
+    const double fee = std::abs(read_statement_amount(cell(row, mapping.fee)));
+    if (value != 0 || fee == 0) {
+      ImportReviewRow main = out;
+      main.id = static_cast<std::int64_t>(review.size());
+      main.amount = std::abs(value);
+      main.type = value >= 0 ? "income" : "expense";
+      main.category = row_category(row, mapping, main.description);
+      main.selected = !main.date.empty() && main.amount != 0;
+      review.push_back(std::move(main));
+    }
+    if (fee == 0) continue;
+    out.id = static_cast<std::int64_t>(review.size());
+    if (value != 0) out.description = std::string(kFeePrefix) + out.description;
+    out.amount = fee;
+    out.type = "expense";
+    out.category = std::string(kFeeCategory);
+    out.is_fee = true;
+    out.selected = !out.date.empty();
     review.push_back(std::move(out));
   }
   return review;

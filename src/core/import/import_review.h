@@ -24,6 +24,7 @@ struct ImportReviewRow {
   std::string payment_method;   // empty from the builders
   std::optional<int> quantity;  // receipt items bought more than once
   std::optional<std::string> line_note;
+  bool is_fee = false;  // a bank charge, written with the fee flag whatever its description says
   bool selected = true;
 
   bool operator==(const ImportReviewRow&) const = default;
@@ -39,6 +40,10 @@ struct ImportReviewRow {
 // - `category` the category column's text when it names a built-in category, else
 //   guess_import_category of the description;
 // - `selected` unless the row has no date or an amount of 0.
+// A fee cell that is not 0 adds an expense row of its own right after its row, flagged
+// `is_fee`, category "Bank Fees", described "Fee: " and the row's description; a row that
+// holds nothing but a fee is that fee row alone, described as the statement describes it.
+// `id` is then the position among the review rows.
 // A mapping index outside a row reads as an empty cell. `profile` nullptr: generic dates only.
 std::vector<ImportReviewRow> statement_review_rows(
     const std::vector<std::vector<std::string>>& rows, const CsvColumnMapping& mapping,
