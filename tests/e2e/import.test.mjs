@@ -131,3 +131,74 @@ test('Generic names no bank, and without an amount column there is nothing to re
     await quor.stop();
   }
 });
+
+test('the banks own layouts: Capitec with its fee column, Standard Bank without a header', async () => {
+  const { quor, call, data } = await program();
+  try {
+    const page = await openImportCard(quor);
+    let mapping = await readStatement(page, call, 'Capitec', join(statements, 'capitec.csv'));
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '5 rows, 12 columns · Capitec detected');
+    // Money Out and Money In are the pair, the fee column beside them.
+    assert.equal(await mapping.getByLabel('Debit', { exact: true }).inputValue(), '9');
+    assert.equal(await mapping.getByLabel('Credit', { exact: true }).inputValue(), '8');
+    assert.equal(await mapping.getByLabel('fee (optional)').inputValue(), '10');
+    assert.equal(await mapping.getByLabel('date', { exact: true }).inputValue(), '3');
+    await reviewButton(mapping).click();
+
+    const review = page.getByRole('dialog', { name: 'Import Review' });
+    assert.equal(await text(review.locator('.imp-subtitle')), '6 items');
+    await review.getByRole('button', { name: 'Import 6 Transactions' }).click();
+    await toast(page, 'Imported 6 transactions').waitFor();
+    const written = (await data('list_transactions')).map((row) => [
+      row.date,
+      row.description,
+      row.amount,
+      row.is_fee,
+      row.is_atm,
+    ]);
+    assert.deepEqual(written, [
+      ['2026-03-26', 'SMS Notification Fee', -0.2, true, false],
+      ['2026-03-25', 'Salary ACME', 1215, false, false],
+      ['2026-03-05', 'Monthly Account Admin Fee', -7.5, true, false],
+      ['2026-03-03', 'Fee: Cash Withdrawal', -10, true, false],
+      ['2026-03-03', 'Cash Withdrawal', -500, false, true],
+      ['2026-02-28', 'Checkers Sandton', -350, false, false],
+    ]);
+    // The statement's own movement, fees included: 12 500.00 to 12 847.30.
+    const sum = written.reduce((total, row) => total + row[2], 0);
+    assert.equal(Math.round(sum * 100) / 100, 347.3);
+
+    await page.getByRole('button', { name: /^Import/ }).click();
+    mapping = await readStatement(page, call, 'Generic', join(statements, 'standard_bank_headerless.csv'));
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '3 rows, 7 columns · Standard Bank detected');
+    await reviewButton(mapping).click();
+    const lines = page.getByRole('dialog', { name: 'Import Review' }).locator('.imp-row');
+    assert.equal(await lines.count(), 3);
+    assert.equal(await lines.nth(0).locator('input[type=date]').inputValue(), '2026-03-01');
+    assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '150');
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('a debit and credit pair can be chosen where one amount column was guessed', async () => {
+  const { quor, call } = await program();
+  try {
+    const page = await openImportCard(quor);
+    const folder = mkdtempSync(join(tmpdir(), 'quor-import-'));
+    const file = join(folder, 'in_out.csv');
+    writeFileSync(file, 'Date,Description,Paid In,Paid Out\n2026-03-01,Coffee,,35.00\n2026-03-02,Refund,20.00,\n');
+    const mapping = await readStatement(page, call, 'Generic', file);
+    assert.equal(await reviewButton(mapping).isDisabled(), true);
+    await mapping.getByLabel('Separate debit and credit columns').check();
+    await mapping.getByLabel('Debit', { exact: true }).selectOption({ label: 'Paid Out' });
+    await mapping.getByLabel('Credit', { exact: true }).selectOption({ label: 'Paid In' });
+    await reviewButton(mapping).click();
+    const lines = page.getByRole('dialog', { name: 'Import Review' }).locator('.imp-row');
+    assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '35');
+    assert.equal(await lines.nth(0).getByLabel('Type').inputValue(), 'expense');
+    assert.equal(await lines.nth(1).getByLabel('Type').inputValue(), 'income');
+  } finally {
+    await quor.stop();
+  }
+});

@@ -6,7 +6,7 @@ import type { Account, CsvColumnMapping, ParsedStatement } from '../lib/types';
 
 const PREVIEW_ROWS = 20;
 
-type Field = 'date' | 'description' | 'amount' | 'debit' | 'credit' | 'category' | 'type';
+type Field = 'date' | 'description' | 'amount' | 'debit' | 'credit' | 'category' | 'type' | 'fee';
 
 const plural = (count: number, noun: string) => `${count} ${noun}${count === 1 ? '' : 's'}`;
 
@@ -90,6 +90,18 @@ export function CsvMappingDialog(props: {
     mapping.description >= 0 &&
     (mapping.isDualColumn ? mapping.debit >= 0 || mapping.credit >= 0 : mapping.amount >= 0);
   const detected = statement.profile ? ` · ${statement.profile.name} detected` : '';
+  // Statements that split money in and out over two columns ("Money In", "Money Out") are read
+  // as a pair, whichever form the detection started from.
+  const pairSwitch = (
+    <label class="imp-map-pair">
+      <input
+        type="checkbox"
+        checked={mapping.isDualColumn}
+        onChange={() => setMapping({ ...mapping, isDualColumn: !mapping.isDualColumn })}
+      />
+      Separate debit and credit columns
+    </label>
+  );
 
   return (
     <Modal
@@ -116,9 +128,11 @@ export function CsvMappingDialog(props: {
               <option>— Skip —</option>
             </select>
           </label>
+          {select('fee', 'fee (optional)')}
           <p class="imp-note imp-map-note">
             Dual-column format: debits are negative, credits are positive
           </p>
+          {pairSwitch}
         </div>
       ) : (
         <div class="imp-map-grid">
@@ -127,6 +141,8 @@ export function CsvMappingDialog(props: {
           {select('amount', 'amount', true)}
           {select('category', 'category (optional)')}
           {select('type', 'type (optional)')}
+          {select('fee', 'fee (optional)')}
+          {pairSwitch}
         </div>
       )}
       <label class="imp-map-field imp-target">

@@ -64,6 +64,7 @@ export function ImportReviewDialog(props: {
         paymentMethod: '',
         quantity: null,
         lineNote: null,
+        isFee: false,
         selected: true,
       },
     ]);

@@ -75,7 +75,9 @@ export function useImportState(): ImportState {
   async function openStatementReview(mapping: CsvColumnMapping) {
     if (statement === null || targetCardId === null) return;
     try {
-      const rows = await statementReviewRows(statement, mapping, bank, targetCardId);
+      // Dates are read by the bank the statement was read as, which its rows may name.
+      const profileId = statement.profile?.id ?? bank;
+      const rows = await statementReviewRows(statement, mapping, profileId, targetCardId);
       setReview({ mode: 'csv', storeName: '', rows });
     } catch (refusal) {
       showToast(`Failed to read CSV: ${refusalText(refusal)}`, 'error');

@@ -556,6 +556,7 @@ export interface CsvColumnMapping {
   credit: number;
   category: number;
   type: number;
+  fee: number; // bank charges beside the amounts, each read as an expense row of its own
   isDualColumn: boolean;
 }
 
@@ -582,6 +583,7 @@ export interface ImportReviewRow {
   paymentMethod: string;
   quantity: number | string | null;
   lineNote: string | null;
+  isFee: boolean; // from a statement's fee column: written as a bank fee
   selected: boolean;
 }
 

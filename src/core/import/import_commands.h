@@ -14,9 +14,8 @@ using PathCheck = std::function<bool(const std::filesystem::path&)>;
 // The set "import":
 // - bank_profiles → [{id, name, hint}] in table order;
 // - read_statement_csv {path, bankId ("standard-bank"; "other" for Generic)} → the file read by
-//   read_statement_layout: {headers, rows,
-//   delimiter, profile {id, name} or null, mapping}; a path `allows_path` refuses is refused
-//   with "forbidden path: <path>";
+//   read_statement_layout: {headers, rows, delimiter, profile {id, name} or null, mapping}; a
+//   path `allows_path` refuses is refused with "forbidden path: <path>";
 // - statement_review_rows {rows, mapping, profileId (generic dates when null or "other"),
 //   accountId} → review rows;
 // - commit_import {rows} → {count};
