@@ -49,23 +49,27 @@ TEST(ReceiptScanTest, TheCleanReceiptReadsExactly) {
     EXPECT_EQ(receipt.items[i].quantity, kCheckersItems[i].quantity);
     EXPECT_EQ(receipt.items[i].total, kCheckersItems[i].total);
   }
-  EXPECT_DOUBLE_EQ(receipt.total, 208.43);
+  // The total and the VAT read from their own lines, not made up from the items: the text
+  // engine splits "R208.43" of a monospace slip into "R208. 43".
+  EXPECT_DOUBLE_EQ(receipt.total, 208.43) << receipt.raw_text;
+  EXPECT_DOUBLE_EQ(receipt.vat, 27.19) << receipt.raw_text;
+  EXPECT_DOUBLE_EQ(receipt.subtotal, 181.24);
   EXPECT_GT(receipt.confidence, 60);
   EXPECT_EQ(scanner().progress(), OcrProgress{});
 }
 
-// A photograph's misreads ("lkg" for "1kg", a split "R208. 43") may cost an item its exact
-// text, but the total and most items must come through.
-TEST(ReceiptScanTest, DegradedPicturesGiveTheTotalAndMostItems) {
+// A photograph's misreads ("lkg" for "1kg", a split "R18 .49") may cost an item its exact text,
+// but every price, the total and the VAT must come through.
+TEST(ReceiptScanTest, DegradedPicturesGiveEveryPriceTheTotalAndTheVat) {
   for (const char* name : {"checkers_tinted.jpg", "checkers_photo.jpg"}) {
     ParsedReceipt receipt = scanner().scan(picture(name), kToday);
-    EXPECT_DOUBLE_EQ(receipt.total, 208.43) << name;
-    const auto found = std::count_if(
-        kCheckersItems.begin(), kCheckersItems.end(), [&](const ReceiptItem& expected) {
-          return std::any_of(receipt.items.begin(), receipt.items.end(),
-                             [&](const ReceiptItem& item) { return item.total == expected.total; });
-        });
-    EXPECT_GE(found, 4) << name << ":\n" << receipt.raw_text;
+    EXPECT_DOUBLE_EQ(receipt.total, 208.43) << name << ":\n" << receipt.raw_text;
+    EXPECT_DOUBLE_EQ(receipt.vat, 27.19) << name << ":\n" << receipt.raw_text;
+    ASSERT_EQ(receipt.items.size(), kCheckersItems.size()) << name << ":\n" << receipt.raw_text;
+    for (std::size_t i = 0; i < kCheckersItems.size(); ++i) {
+      EXPECT_EQ(receipt.items[i].quantity, kCheckersItems[i].quantity) << name;
+      EXPECT_EQ(receipt.items[i].total, kCheckersItems[i].total) << name;
+    }
   }
 }
 

@@ -46,6 +46,13 @@ struct ReceiptVat {
 // below read.
 std::vector<std::string> receipt_lines(std::string_view text);
 
+// The text with the prices that text recognition split closed up, so that the rules below read
+// them: one blank before or after a decimal mark ("R347 .94", "R208. 43") or a doubled mark
+// ("R79..99") between digits, when two digits follow and end the number.
+std::string join_split_prices(std::string_view text);
+
+// The receipt read from the text with its split prices joined; `raw_text` keeps the text as
+// recognised.
 ParsedReceipt parse_receipt_text(std::string_view text, double confidence, const CivilDate& today);
 
 // The first of the first six lines that reads as a store's name; empty when none does.

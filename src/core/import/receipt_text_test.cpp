@@ -128,6 +128,39 @@ TEST(ReceiptParser, TotalsAndVat) {
   EXPECT_EQ((ReceiptVat{receipt.subtotal, receipt.vat}), (ReceiptVat{0, 0}));
 }
 
+// Monospace till slips come back from text recognition with their prices split.
+TEST(ReceiptParser, JoinsPricesTheTextEngineSplit) {
+  struct Case {
+    const char* text;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"TOTAL R347 .94", "TOTAL R347.94"},
+      {"CARD R208. 43", "CARD R208.43"},
+      {"Brown Bread 700g R18 .49", "Brown Bread 700g R18.49"},
+      {"Cheddar 400g R79..99", "Cheddar 400g R79.99"},
+      {"Milk 2L 32 ,99", "Milk 2L 32,99"},
+      // Not split prices: blanks on both sides, one digit or three after, a number after.
+      {"Eggs 6 . 50", "Eggs 6 . 50"},
+      {"Cola 330ml 5 .5", "Cola 330ml 5 .5"},
+      {"Ref 12 .345", "Ref 12 .345"},
+      {"Qty 5, 41.49", "Qty 5, 41.49"},
+      {"Bread  .49", "Bread  .49"},  // two blanks: no digit right before
+      {"Page 1.", "Page 1."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(join_split_prices(c.text), c.joined) << c.text;
+
+  const char* slip =
+      "CHECKERS\nBrown Bread 700g R18 .49\nYoghurt 1kg R71 .48\nTOTAL R89. 97\nVAT 15% R11 .73\n";
+  ParsedReceipt receipt = parse_receipt_text(slip, 80, kToday);
+  EXPECT_EQ(receipt.items,
+            (std::vector<ReceiptItem>{{"CHECKERS, Brown Bread 700g", 1, 18.49, 18.49},
+                                      {"Yoghurt 1kg", 1, 71.48, 71.48}}));
+  EXPECT_DOUBLE_EQ(receipt.total, 89.97);
+  EXPECT_DOUBLE_EQ(receipt.vat, 11.73);
+  EXPECT_EQ(receipt.raw_text, slip);  // as recognised
+}
+
 TEST(ReceiptParser, Dates) {
   struct Case {
     const char* text;
