@@ -13,6 +13,7 @@ namespace quor {
 namespace {
 
 // Rendered by tests/fixtures/import/receipt_images/make_receipt_images.sh from checkers.txt.
+// (checkers_turned_<tag>.jpg: the clean slip stored turned, with the EXIF Orientation tag.)
 std::string picture(const std::string& name) {
   return read_receipt_image_file(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
 }
@@ -70,6 +71,21 @@ TEST(ReceiptScanTest, DegradedPicturesGiveEveryPriceTheTotalAndTheVat) {
       EXPECT_EQ(receipt.items[i].quantity, kCheckersItems[i].quantity) << name;
       EXPECT_EQ(receipt.items[i].total, kCheckersItems[i].total) << name;
     }
+  }
+}
+
+// A phone stores a portrait photograph on its side with a tag that says how to show it; the
+// scan reads it as shown.
+TEST(ReceiptScanTest, TurnedPicturesReadAsTheyAreShown) {
+  const std::vector<ReceiptItem> clean =
+      scanner().scan(picture("checkers_clean.png"), kToday).items;
+  for (const char* name :
+       {"checkers_turned_3.jpg", "checkers_turned_6.jpg", "checkers_turned_8.jpg"}) {
+    ParsedReceipt receipt = scanner().scan(picture(name), kToday);
+    EXPECT_EQ(receipt.store_name, "CHECKERS") << name << ":\n" << receipt.raw_text;
+    EXPECT_DOUBLE_EQ(receipt.total, 208.43) << name;
+    EXPECT_EQ(receipt.items, clean) << name;
+    EXPECT_GT(receipt.confidence, 60) << name;
   }
 }
 

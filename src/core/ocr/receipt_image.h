@@ -23,13 +23,15 @@ inline constexpr int kReceiptImageLongSide = 1600;
 // - grey = round(0.299 R + 0.587 G + 0.114 B), a transparent part read as white paper;
 // - scaled by min(1, 1600 / the longer side), each side rounded to whole pixels; never enlarged;
 // - the grey range stretched linearly to 0..255: round((grey - lowest) / (highest - lowest) *
-//   255); a flat image (one grey level) stays as it is rather than turning black.
+//   255); a flat image (one grey level) stays as it is rather than turning black;
+// - turned and mirrored as a JPEG's EXIF Orientation tag (2 to 8) says, so that a phone's
+//   portrait photograph, stored on its side, is read upright as it is shown.
 // Returns an 8-bit grey image. Throws std::runtime_error with the user's text when the bytes are
 // no image of those kinds, or one too large to prepare.
 PixPtr prepare_receipt_image(std::string_view bytes);
 
-// The decoded image as it is, for comparing a raw recognition with a prepared one; the same
-// refusals as prepare_receipt_image.
+// The decoded image as it is, as stored (its orientation tag not applied), for comparing a raw
+// recognition with a prepared one; the same refusals as prepare_receipt_image.
 PixPtr decode_receipt_image(std::string_view bytes);
 
 }  // namespace quor

@@ -83,6 +83,80 @@ TEST(ReceiptImageTest, DecodesEachKindOfPictureByItsBytes) {
   }
 }
 
+// A JPEG with an EXIF segment holding only the Orientation tag, in big-endian ("MM") or
+// little-endian ("II") byte order, placed first as phones place it.
+std::string with_orientation(const std::string& jpeg, int orientation, bool little_endian) {
+  auto pair = [&](int value) {
+    const char high = char(value >> 8), low = char(value & 0xFF);
+    return little_endian ? std::string{low, high} : std::string{high, low};
+  };
+  auto quad = [&](int value) {
+    return little_endian ? pair(value) + pair(0) : pair(0) + pair(value);
+  };
+  const std::string tiff = std::string(little_endian ? "II" : "MM") + pair(42) + quad(8) + pair(1) +
+                           pair(0x0112) + pair(3) + quad(1) + pair(orientation) + pair(0) + quad(0);
+  const std::string segment = std::string("Exif\0\0", 6) + tiff;
+  const int length = int(segment.size()) + 2;
+  return "\xFF\xD8\xFF\xE1" + std::string{char(length >> 8), char(length & 0xFF)} + segment +
+         jpeg.substr(2);
+}
+
+// Which quarter of the prepared picture is dark: 0 top left, 1 top right, 2 bottom left,
+// 3 bottom right.
+int dark_quarter(const PixPtr& pix) {
+  const int width = pixGetWidth(pix.get()), height = pixGetHeight(pix.get());
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    l_uint32 grey = 255;
+    pixGetPixel(pix.get(), (quarter % 2 * 2 + 1) * width / 4, (quarter / 2 * 2 + 1) * height / 4,
+                &grey);
+    if (grey < 128) return quarter;
+  }
+  return -1;
+}
+
+TEST(ReceiptImageTest, TurnsAPictureAsItsExifOrientationSays) {
+  // 40 x 20, dark in its top left quarter.
+  PixPtr pix(pixCreate(40, 20, 32));
+  pixSetAllArbitrary(pix.get(), 0xFFFFFF00);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) pixSetRGBPixel(pix.get(), x, y, 0, 0, 0);
+  l_uint8* data = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(pixWriteMem(&data, &size, pix.get(), IFF_JFIF_JPEG), 0);
+  const std::string jpeg(reinterpret_cast<const char*>(data), size);
+  std::free(data);
+
+  struct Case {
+    int orientation;
+    int width, height, dark;
+  };
+  const Case cases[] = {
+      {1, 40, 20, 0}, {2, 40, 20, 1},  // mirrored left to right
+      {3, 40, 20, 3},                  // upside down
+      {4, 40, 20, 2},                  // mirrored top to bottom
+      {5, 20, 40, 0},                  // mirrored along the diagonal
+      {6, 20, 40, 1},                  // stored turned left: turned right to show
+      {7, 20, 40, 3}, {8, 20, 40, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool little_endian : {false, true}) {
+      PixPtr prepared = prepare_receipt_image(with_orientation(jpeg, c.orientation, little_endian));
+      EXPECT_EQ(pixGetWidth(prepared.get()), c.width) << c.orientation;
+      EXPECT_EQ(pixGetHeight(prepared.get()), c.height) << c.orientation;
+      EXPECT_EQ(dark_quarter(prepared), c.dark) << c.orientation << (little_endian ? " II" : " MM");
+    }
+  }
+  // No tag, a value out of range, or a directory that lies outside its segment: the picture as
+  // stored.
+  std::string misplaced = with_orientation(jpeg, 6, false);
+  misplaced[19] = '\x7F';  // the directory's offset, after "Exif\0\0", "MM" and 42
+  for (const std::string& bytes : {jpeg, with_orientation(jpeg, 9, false), misplaced}) {
+    PixPtr prepared = prepare_receipt_image(bytes);
+    EXPECT_EQ(pixGetWidth(prepared.get()), 40);
+    EXPECT_EQ(dark_quarter(prepared), 0);
+  }
+}
+
 TEST(ReceiptImageTest, RefusesWhatIsNoPictureOfTheseKinds) {
   const std::string png = encoded(4, 4, {{0, 0, 0}});
   const std::string cases[] = {
