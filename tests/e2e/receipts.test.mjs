@@ -182,3 +182,20 @@ test('a picture added while a scan runs joins it', async () => {
     await quor.stop();
   }
 });
+
+test('a phone photograph stored on its side reads as the thumbnail shows it', async () => {
+  const { quor, call } = await program();
+  try {
+    const page = await openScanner(quor);
+    const card = page.getByRole('dialog', { name: 'Receipt Scanner' });
+    await pick(page, call, [join(pictures, 'checkers_turned_6.jpg'), spar]);
+    await card.getByRole('button', { name: 'Scan 2 Receipts' }).click();
+    const result = card.getByRole('region', { name: 'Scan result' });
+    await result.waitFor();
+    assert.equal(await text(result.getByRole('heading')), 'CHECKERS');
+    assert.equal(await text(result.getByText(/found across/)), '8 items found across 2 receipts');
+    assert.equal(await result.getByText('Low quality — review carefully').count(), 0);
+  } finally {
+    await quor.stop();
+  }
+});

@@ -13,7 +13,8 @@ namespace quor {
 namespace {
 
 // Rendered by tests/fixtures/import/receipt_images/make_receipt_images.sh from checkers.txt.
-// (checkers_turned_<tag>.jpg: the clean slip stored turned, with the EXIF Orientation tag.)
+// (checkers_turned_<tag>.jpg: the clean slip stored turned, with the EXIF Orientation tag;
+// checkers_rle8.bmp: the clean slip run-length encoded.)
 std::string picture(const std::string& name) {
   return read_receipt_image_file(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
 }
@@ -87,6 +88,13 @@ TEST(ReceiptScanTest, TurnedPicturesReadAsTheyAreShown) {
     EXPECT_EQ(receipt.items, clean) << name;
     EXPECT_GT(receipt.confidence, 60) << name;
   }
+}
+
+// What many tools write for a picture of few colours: an 8-bit BMP, run-length encoded.
+TEST(ReceiptScanTest, ARunLengthEncodedBitmapReads) {
+  ParsedReceipt receipt = scanner().scan(picture("checkers_rle8.bmp"), kToday);
+  EXPECT_EQ(receipt.items, scanner().scan(picture("checkers_clean.png"), kToday).items);
+  EXPECT_DOUBLE_EQ(receipt.total, 208.43);
 }
 
 TEST(ReceiptScanTest, TheTintedReceiptReadsBetterPreparedThanRaw) {

@@ -18,7 +18,8 @@ using PixPtr = std::unique_ptr<Pix, PixRelease>;
 // smaller image keeps its size.
 inline constexpr int kReceiptImageLongSide = 1600;
 
-// Decodes a receipt image (jpg, png, webp or bmp, told by its bytes, not its name) and prepares
+// Decodes a receipt image (jpg, png, webp or bmp, a run-length encoded bmp too, told by its
+// bytes, not its name) and prepares
 // it for recognition, in this order:
 // - grey = round(0.299 R + 0.587 G + 0.114 B), a transparent part read as white paper;
 // - scaled by min(1, 1600 / the longer side), each side rounded to whole pixels; never enlarged;
