@@ -3,8 +3,9 @@
 //
 // BM_FirstReceipt times a fresh scanner's first picture, the model's load included (one
 // iteration, as the program pays it once); BM_Receipt/<picture> a loaded scanner's picture:
-// the clean scan (609 x 715), the tinted photograph (609 x 715, JPEG) and the turned, grainy
-// phone photograph (1571 x 1830, reduced to 1373 x 1600).
+// the clean scan (609 x 715), the tinted photograph (609 x 715, JPEG), the turned, grainy
+// phone photograph (1571 x 1830, reduced to 1373 x 1600) and the clean slip stored on its side
+// with the EXIF tag that turns it upright (715 x 609, JPEG).
 #include "core/import/receipt_scan.h"
 
 #include <benchmark/benchmark.h>
@@ -22,8 +23,8 @@ std::string picture(const char* name) {
   return read_receipt_image_file(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
 }
 
-constexpr std::array<const char*, 3> kPictures = {"checkers_clean.png", "checkers_tinted.jpg",
-                                                  "checkers_photo.jpg"};
+constexpr std::array<const char*, 4> kPictures = {"checkers_clean.png", "checkers_tinted.jpg",
+                                                  "checkers_photo.jpg", "checkers_turned_6.jpg"};
 
 void BM_FirstReceipt(benchmark::State& state) {
   const std::string bytes = picture(kPictures[0]);
@@ -42,7 +43,7 @@ void BM_Receipt(benchmark::State& state) {
   scanner.scan(bytes, kToday);  // the engine loaded before timing
   for (auto _ : state) benchmark::DoNotOptimize(scanner.scan(bytes, kToday));
 }
-BENCHMARK(BM_Receipt)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Receipt)->DenseRange(0, int(kPictures.size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench

@@ -25,7 +25,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQUOR_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz
+cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz receipt_image_fuzz
 
 run() {
   local target=$1 seeds=$2
@@ -37,3 +37,4 @@ run() {
 }
 run statement_csv_fuzz "$top/tests/fixtures/import/statements"
 run receipt_text_fuzz "$top/tests/fixtures/import/receipts"
+run receipt_image_fuzz "$top/tests/fixtures/import/receipt_images"

@@ -1,9 +1,11 @@
 // libFuzzer target: any bytes as a bank statement file, read with every bank's profile and
-// with Generic, down to the review rows the page receives as JSON.
+// with Generic, down to the review rows the page receives as JSON; and read as the import
+// command reads it, its layout recognised by its rows.
 #include "core/import/bank_profiles.h"
 #include "core/import/import_json.h"
 #include "core/import/import_review.h"
 #include "core/import/statement_csv.h"
+#include "core/import/statement_layout.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,19 +18,25 @@ void require(bool holds) {
   if (!holds) std::abort();
 }
 
-std::vector<quor::ImportReviewRow> read_as(const quor::ParsedCsv& csv,
-                                           const quor::BankProfile* bank) {
-  quor::StatementMapping mapping = quor::map_statement_columns(csv.headers, bank);
-  std::vector<quor::ImportReviewRow> rows =
-      quor::statement_review_rows(csv.rows, mapping.mapping, bank, 1);
-  require(rows.size() == csv.rows.size());
+std::vector<quor::ImportReviewRow> review(const quor::ParsedCsv& csv,
+                                          const quor::CsvColumnMapping& mapping,
+                                          const quor::BankProfile* bank) {
+  std::vector<quor::ImportReviewRow> rows = quor::statement_review_rows(csv.rows, mapping, bank, 1);
+  // One row per record, and one more for each fee beside an amount.
+  require(rows.size() >= csv.rows.size() && rows.size() <= 2 * csv.rows.size());
   for (const quor::ImportReviewRow& row : rows) {
     require(std::isfinite(row.amount) && row.amount >= 0);
     require(row.type == "income" || row.type == "expense");
     require(row.date.empty() || quor::parse_civil_date(row.date).has_value());
     require(!row.selected || (!row.date.empty() && row.amount != 0));
+    require(!row.is_fee || row.type == "expense");
   }
   return rows;
+}
+
+std::vector<quor::ImportReviewRow> read_as(const quor::ParsedCsv& csv,
+                                           const quor::BankProfile* bank) {
+  return review(csv, quor::map_statement_columns(csv.headers, bank).mapping, bank);
 }
 
 }  // namespace
@@ -44,5 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<quor::ImportReviewRow> rows = read_as(csv, nullptr);
   quor::parsed_statement_json(csv, quor::map_statement_columns(csv.headers, nullptr)).dump();
   quor::review_rows_json(rows).dump();
+
+  const quor::StatementLayout layout = quor::read_statement_layout(text, nullptr);
+  const quor::CsvColumnMapping& mapping = layout.mapping.mapping;
+  for (int column : {mapping.date, mapping.description, mapping.amount, mapping.type})
+    require(column < static_cast<int>(layout.csv.headers.size()));
+  review(layout.csv, mapping, layout.mapping.profile);
+  quor::parsed_statement_json(layout.csv, layout.mapping).dump();
   return 0;
 }

@@ -136,12 +136,19 @@ PixPtr decode_receipt_image(std::string_view bytes) {
   if (format != IFF_JFIF_JPEG && format != IFF_PNG && format != IFF_WEBP && format != IFF_BMP)
     refuse(ocr_texts::kNotAnImage);
   if (format == IFF_BMP && is_rle_bitmap(bytes)) return decode_rle_bitmap(bytes, kMaxPixels);
+  // A BMP compressed otherwise (bit fields, an embedded JPEG or PNG) is a BMP all the same:
+  // asking for a BMP would mislead.
+  const std::string_view unreadable = format == IFF_BMP && is_compressed_bitmap(bytes)
+                                          ? ocr_texts::kCompressedBitmap
+                                          : ocr_texts::kNotAnImage;
   l_int32 width = 0, height = 0;
   if (pixReadHeaderMem(data_of(bytes), bytes.size(), nullptr, &width, &height, nullptr, nullptr,
                        nullptr) != 0)
-    refuse(ocr_texts::kNotAnImage);
+    refuse(unreadable);
   if (double(width) * height > kMaxPixels) refuse(ocr_texts::kImageTooLarge);
-  return checked(pixReadMem(data_of(bytes), bytes.size()));
+  Pix* pix = pixReadMem(data_of(bytes), bytes.size());
+  if (pix == nullptr) refuse(unreadable);
+  return PixPtr(pix);
 }
 
 PixPtr prepare_receipt_image(std::string_view bytes) {

@@ -117,6 +117,11 @@ bool is_rle_bitmap(std::string_view bytes) {
          ((h.compression == kRle8 && h.bits == 8) || (h.compression == kRle4 && h.bits == 4));
 }
 
+bool is_compressed_bitmap(std::string_view bytes) {
+  return bytes.substr(0, 2) == "BM" && read_header(bytes).info_size >= 40 &&
+         read_header(bytes).compression != 0;
+}
+
 PixPtr decode_rle_bitmap(std::string_view bytes, double max_pixels) {
   const Header h = read_header(bytes);
   // Run-length encoded pictures are stored bottom-up only: a negative height is damage.

@@ -11,6 +11,9 @@ namespace quor {
 // read.
 bool is_rle_bitmap(std::string_view bytes);
 
+// Whether the bytes are a BMP whose header names any compression at all.
+bool is_compressed_bitmap(std::string_view bytes);
+
 // Decodes such a BMP into a 32-bit colour image, its rows bottom-up as the format stores them.
 // Pixels the encoding skips keep the palette's first colour. Throws std::runtime_error with
 // ocr_texts::kNotAnImage when the header or palette is damaged, and kImageTooLarge above

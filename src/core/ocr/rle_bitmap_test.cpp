@@ -85,6 +85,21 @@ TEST(RleBitmap, RunsOffThePictureAreCutAndDamageIsRefused) {
   std::string plain = bitmap(8, "");
   plain[30] = 0;
   EXPECT_FALSE(is_rle_bitmap(plain));
+  EXPECT_FALSE(is_compressed_bitmap(plain));
+}
+
+// Other compressions are not read, and the refusal says so rather than asking for a BMP.
+TEST(RleBitmap, OtherCompressionsAreNamedInTheRefusal) {
+  std::string jpeg_inside = bitmap(8, bytes({0, 1}));
+  jpeg_inside[30] = 4;  // BI_JPEG
+  EXPECT_FALSE(is_rle_bitmap(jpeg_inside));
+  EXPECT_TRUE(is_compressed_bitmap(jpeg_inside));
+  try {
+    prepare_receipt_image(jpeg_inside);
+    ADD_FAILURE() << "decoded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(e.what(), ocr_texts::kCompressedBitmap);
+  }
 }
 
 }  // namespace
