@@ -97,8 +97,9 @@ void stretch(Pix* grey) {
 }
 
 // The picture turned and mirrored as its orientation tag says, so that it stands as the phone
-// showed it. Turning the prepared grey picture rather than the decoded one gives the same
-// pixels (scaling, grey and stretch do not depend on the direction) at a fraction of the work.
+// showed it. The prepared grey picture is turned rather than the decoded one: a quarter of the
+// bytes or fewer, and grey and stretch go pixel by pixel, so only the scaling's sampling can
+// differ.
 PixPtr upright(PixPtr pix, int orientation) {
   switch (orientation) {
     case 2:
