@@ -36,17 +36,19 @@ bool is_balance_record(const std::vector<std::string>& fields) {
          is_eight_digits(trim_blanks(fields[kRecordDate]));
 }
 
-// The file is the headerless export when its first record and at least half of all are such
-// records, one of them a HIST.
+// The file is the headerless export when at least half of its records, the first line
+// included, are such records, one of them a HIST: a line of account details above them does not
+// hide it.
 bool is_headerless_export(const ParsedCsv& csv) {
-  if (!is_balance_record(csv.headers)) return false;
-  const auto fitting = std::count_if(csv.rows.begin(), csv.rows.end(), is_balance_record);
+  const bool first_fits = is_balance_record(csv.headers);
+  const auto fitting =
+      std::count_if(csv.rows.begin(), csv.rows.end(), is_balance_record) + (first_fits ? 1 : 0);
+  auto is_history = [](const std::vector<std::string>& record) {
+    return is_balance_record(record) && record_type(record) == kHistoryRecord;
+  };
   const bool any_history =
-      record_type(csv.headers) == kHistoryRecord ||
-      std::any_of(csv.rows.begin(), csv.rows.end(), [](const std::vector<std::string>& row) {
-        return is_balance_record(row) && record_type(row) == kHistoryRecord;
-      });
-  return any_history && 2 * (fitting + 1) >= std::ptrdiff_t(csv.rows.size() + 1);
+      is_history(csv.headers) || std::any_of(csv.rows.begin(), csv.rows.end(), is_history);
+  return any_history && 2 * fitting >= std::ptrdiff_t(csv.rows.size() + 1);
 }
 
 StatementLayout headerless_layout(ParsedCsv csv) {

@@ -17,7 +17,8 @@ struct StatementLayout {
 // Reads the statement from its header row on (trim_to_header_row, parse_csv_text) and maps it
 // as its bank choice says (map_statement_columns), with two layouts recognised by their rows:
 // - Standard Bank's export without a header, records such as
-//   `HIST,20260301,,-150.00,"POS PURCHASE ...",...`: read as Standard Bank whatever the choice,
+//   `HIST,20260301,,-150.00,"POS PURCHASE ...",...` (HIST, OPEN or CLOSE, a YYYYMMDD date; at
+//   least half of the records so, one of them a HIST): read as Standard Bank whatever the choice,
 //   the date, amount and description by their places; only its HIST records are transactions
 //   (OPEN and CLOSE carry balances); the headers are made up: "Date", "Amount" and
 //   "Description" over their columns, the others blank;

@@ -131,6 +131,17 @@ TEST(StatementLayouts, MapsTheColumnsTheDialogOffers) {
             (CsvColumnMapping{.date = 0, .description = 1, .type = 2}));
 }
 
+TEST(StatementLayouts, TheHeaderlessExportIsToldByMostOfItsRows) {
+  // A line of account details above the records does not hide the layout.
+  StatementLayout layout = read_statement_layout(
+      "ACC-NO,123456789,CURRENT\nOPEN,20260301,,100.00,OPENING BALANCE\n"
+      "HIST,20260302,,-5.00,COFFEE,1,95.00\nCLOSE,20260331,,95.00,CLOSING BALANCE\n",
+      nullptr);
+  ASSERT_NE(layout.mapping.profile, nullptr);
+  EXPECT_EQ(layout.csv.rows, (std::vector<std::vector<std::string>>{
+                                 {"HIST", "20260302", "", "-5.00", "COFFEE", "1", "95.00"}}));
+}
+
 TEST(StatementLayouts, AHistRowAloneIsNoHeaderlessExport) {
   // One HIST line among ordinary records does not turn a statement with a header.
   StatementLayout layout = read_statement_layout(
