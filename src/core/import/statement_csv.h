@@ -39,9 +39,10 @@ char detect_csv_delimiter(std::string_view text);
 // The records of the text, blank ones dropped. A double quote turns quoting on anywhere in a
 // field and is not kept; inside quotes two double quotes are one and a lone one ends quoting.
 // A line ends at LF, CR LF or a lone CR. Line breaks inside quotes that open a field belong to
-// the field (each kept as LF); quotes that open in the middle of a field end with their line. A quote still open at the end
-// of the text spans no line either: its record is read again up to its own line's end, and
-// the rest is read line by line, so one stray quote cannot swallow the rest of a statement.
+// the field (each kept as LF); quotes that open in the middle of a field end with their line.
+// A quote still open at the end of the text spans no line either: its record is read again up
+// to its own line's end, and the rest is read line by line, so one stray quote cannot swallow
+// the rest of a statement.
 ParsedCsv parse_csv_text(std::string_view text);
 
 }  // namespace quor
