@@ -55,7 +55,7 @@ CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form,
     return std::nullopt;
   }
   if (update_debit_order(db, *form.id, order, form.is_active, today).rows_affected == 0)
-    throw std::runtime_error("This debit order no longer exists.");
+    throw std::runtime_error(kDebitOrderGone);
   return std::nullopt;
 }
 

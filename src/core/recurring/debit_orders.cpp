@@ -1,11 +1,13 @@
 #include "core/recurring/debit_orders.h"
 
 #include "core/ledger/ledger_transactions.h"
+#include "core/recurring/debit_order_status.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/value_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -84,14 +86,17 @@ ExecuteResult delete_debit_order(Connection& db, std::int64_t id) {
   return execute(db, "DELETE FROM debit_orders WHERE id = ?", {id});
 }
 
-void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& today) {
+void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& shown_next,
+                              const std::string& today) {
   const CivilDate day = require_civil_date(today, "Today");
   with_transaction(db, [&] {
     std::optional<DebitOrder> order;
     for_each_row(db, std::string(kSelect) + " WHERE id = ?", {id},
                  [&](const Statement& row) { order = read_order(row); });
-    if (!order) return;
-    const CivilDate next = next_debit_date(order->day_of_month, add_days(day, 1));
+    if (!order) throw std::runtime_error(kDebitOrderGone);
+    const CivilDate run = effective_next_debit(*order, day);
+    if (format_civil_date(run) != shown_next) throw std::runtime_error(kDebitOrderMarked);
+    const CivilDate next = next_debit_date(order->day_of_month, add_days(std::max(day, run), 1));
     execute(db, "UPDATE debit_orders SET last_debited = ?, next_debit = ? WHERE id = ?",
             {today, format_civil_date(next), id});
     TransactionInput expense;
