@@ -194,7 +194,7 @@ test('saving a transfer whose pair is gone is a failed save and adds no pair', a
     await toast(page, 'Failed to update transfer').waitFor();
     assert.equal(
       await text(dialog.locator('.tx-error')),
-      "Couldn't save: This transfer no longer exists.",
+      "Couldn't save: This transaction no longer exists or was changed; the list is refreshed.",
     );
     assert.deepEqual(await data('list_transactions'), []);
   } finally {

@@ -222,14 +222,14 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
   check(edit);
   const std::vector<SqlValue> values = edit_values(edit, id);
   return with_transaction(db, [&] {
-    if (std::optional<StoredRow> old = read_stored(db, id)) {
-      const double new_net = loyalty_net(old->points_earned, edit.points_used);
-      if (old->account_id == edit.account_id) {
-        move_loyalty_points(db, edit.account_id, new_net - old->net());
-      } else {
-        move_loyalty_points(db, old->account_id, -old->net());
-        move_loyalty_points(db, edit.account_id, new_net);
-      }
+    const std::optional<StoredRow> old = read_stored(db, id);
+    if (!old) throw std::runtime_error(kTransactionGone);
+    const double new_net = loyalty_net(old->points_earned, edit.points_used);
+    if (old->account_id == edit.account_id) {
+      move_loyalty_points(db, edit.account_id, new_net - old->net());
+    } else {
+      move_loyalty_points(db, old->account_id, -old->net());
+      move_loyalty_points(db, edit.account_id, new_net);
     }
     return execute(db,
                    std::string("UPDATE transactions SET (") + kEditColumns +
@@ -241,13 +241,14 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
 Deletion delete_transaction(Connection& db, std::int64_t id) {
   return with_transaction(db, [&] {
     std::optional<StoredRow> row = read_stored(db, id);
-    if (row && row->transfer_pair_id) {
+    if (!row) throw std::runtime_error(kTransactionChanged);
+    if (row->transfer_pair_id) {
       const std::vector<SqlValue> key = {*row->transfer_pair_id};
       std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
       return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
                       std::move(paths)};
     }
-    if (row) move_loyalty_points(db, row->account_id, -row->net());
+    move_loyalty_points(db, row->account_id, -row->net());
     std::vector<std::string> paths = attachment_paths(db, "id = ?", {id});
     return Deletion{execute(db, "DELETE FROM transactions WHERE id = ?", {id}), std::move(paths)};
   });

@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_documents.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
+#include "core/store/database_test_fixture.h"
 
 #include <limits>
 #include <map>
@@ -138,6 +139,15 @@ TEST_F(Register, RefusesNumbersThatAreNotFiniteAndDatesThatDoNotExist) {
   }
   EXPECT_EQ(count("transactions"), before);
   EXPECT_EQ(value("SELECT amount FROM transactions WHERE id = " + std::to_string(id[0])), -50.0);
+}
+
+// Another window deleted the row first: this delete or edit changed nothing and says so.
+TEST_F(Register, AWriteToADeletedRowIsRefused) {
+  delete_transaction(db, id[0]);
+  TransactionEdit edit = entry("2025-03-02", -60, cheque, "Coffee");
+  EXPECT_EQ(testing::refusal_of([&] { delete_transaction(db, id[0]); }), kTransactionChanged);
+  EXPECT_EQ(testing::refusal_of([&] { update_transaction(db, id[0], edit); }), kTransactionGone);
+  EXPECT_EQ(count("transactions"), 3);
 }
 
 TEST_F(Register, DeletionsReportTheFilesOfTheirAttachmentRows) {

@@ -66,7 +66,7 @@ TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
     // A page still holding a key that is gone must not add a second pair in its place.
     if (execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key).rows_affected == 0)
-      throw std::runtime_error("This transfer no longer exists.");
+      throw std::runtime_error(kTransactionChanged);
     return TransferReplacement{create_transfer(db, transfer), std::move(paths)};
   });
 }
@@ -75,8 +75,10 @@ Deletion delete_transfer_pair(Connection& db, std::string_view pair_id) {
   const std::vector<SqlValue> key = {std::string(pair_id)};
   return with_transaction(db, [&] {
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
-    return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
-                    std::move(paths)};
+    const ExecuteResult deleted =
+        execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key);
+    if (deleted.rows_affected == 0) throw std::runtime_error(kTransactionChanged);
+    return Deletion{deleted, std::move(paths)};
   });
 }
 
