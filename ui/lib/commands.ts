@@ -576,7 +576,7 @@ export interface Commands {
     };
     result: null;
   };
-  'plugin:data|delete_document': { args: Id; result: string | null };
+  'plugin:data|delete_document': { args: Id; result: string };
 
   'plugin:data|list_recurring': { args: NoArgs; result: RecurringTransaction[] };
   'plugin:data|create_recurring': {

@@ -11,6 +11,9 @@
 
 namespace quor {
 
+// The refusal of a write to an asset that is gone (deleted in another window, by a restore).
+inline constexpr const char* kAssetGone = "This asset no longer exists.";
+
 // What the asset editor writes.
 struct AssetFields {
   std::string name;

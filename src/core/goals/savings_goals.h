@@ -10,6 +10,9 @@
 
 namespace quor {
 
+// The refusal of a write to a goal that is gone.
+inline constexpr const char* kGoalGone = "This goal no longer exists.";
+
 // What the goal dialogs edit. Progress uses the linked card's balance, else manual_amount.
 struct SavingsGoalFields {
   std::string name;

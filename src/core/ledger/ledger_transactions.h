@@ -76,6 +76,8 @@ std::vector<std::string> list_transaction_categories(Connection& db);
 inline constexpr const char* kTransactionGone = "This transaction no longer exists.";
 inline constexpr const char* kTransactionChanged =
     "This transaction no longer exists or was changed; the list is refreshed.";
+inline constexpr const char* kTransactionsChanged =
+    "These transactions no longer exist or were changed; the list is refreshed.";
 
 // Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
 // new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.
@@ -92,7 +94,8 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
 // transfer edited (which gives it new rows), in another window.
 Deletion delete_transaction(Connection& db, std::int64_t id);
 // Deletes the listed rows and the partners of listed transfer legs, taking each card's summed
-// net off once; nullopt for an empty list.
+// net off once; nullopt for an empty list. Throws kTransactionsChanged when none of them is
+// there any more (a list deleted meanwhile); some gone and some there deletes those there.
 std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids);
 
 }  // namespace quor

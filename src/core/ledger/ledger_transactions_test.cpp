@@ -176,7 +176,14 @@ TEST_F(Register, AttachmentRows) {
   EXPECT_EQ(documents[0].original_name, "slip.png");
   EXPECT_EQ(documents[0].file_size, 2048);
   EXPECT_EQ(delete_document(db, documents[0].id), "/d/1.png");
-  EXPECT_EQ(delete_document(db, documents[0].id), std::nullopt);
+  // Gone meanwhile: the row deleted twice, a file attached to a transaction deleted.
+  EXPECT_EQ(testing::refusal_of([&] { delete_document(db, documents[0].id); }),
+            "This attachment no longer exists.");
+  delete_transaction(db, id[2]);
+  EXPECT_EQ(testing::refusal_of([&] {
+              add_document(db, NewDocument{id[2], "3-a.png", "a.png", "image/png", 1, "/d/3.png"});
+            }),
+            kTransactionGone);
   EXPECT_EQ(list_documents(db, id[1]).size(), 1u);
 }
 

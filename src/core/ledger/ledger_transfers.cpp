@@ -1,5 +1,6 @@
 #include "core/ledger/ledger_transfers.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/value_checks.h"
@@ -45,6 +46,8 @@ void insert_transfer_legs(Connection& db, const TransferInput& transfer,
   require_date(transfer.date, "Date");
   const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
   with_transaction(db, [&] {
+    require_card(db, transfer.from_account_id);
+    require_card(db, transfer.to_account_id);
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
     insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
   });

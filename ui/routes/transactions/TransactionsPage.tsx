@@ -98,7 +98,11 @@ export function TransactionsPage() {
     try {
       deleted = await deleteSelectedInFilter(filter, [...selection]);
     } catch (error) {
+      // The rows may have been deleted or changed in another window: show the list as it is.
+      setSelection(new Set());
+      setBulkConfirm(false);
       showToast(`Failed to delete transactions: ${refusalText(error)}`, 'error');
+      await register.reload();
       return;
     }
     setSelection(new Set());
