@@ -11,7 +11,8 @@
 
 namespace quor {
 
-// The refusal of a write to a budget that is gone.
+// The refusal of a write to a budget that is gone: every update and delete below throws it
+// when no budget has the id.
 inline constexpr const char* kBudgetGone = "This budget no longer exists.";
 
 // A monthly spending limit for one category, on one card or on all cards. There is at most one

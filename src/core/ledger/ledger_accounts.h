@@ -11,7 +11,7 @@
 namespace quor {
 
 // The refusal of a write to, or that refers to, a card that is gone (deleted in another window,
-// by a restore).
+// by a restore): every update below throws it when no card has the id.
 inline constexpr const char* kCardGone = "This card no longer exists.";
 
 // One card (`accounts` row) with every column. A missing optional value is nullopt;

@@ -10,6 +10,8 @@
 
 namespace quor {
 
+// Every update and delete below throws kDebitOrderGone when no order has the id; a marking
+// throws kDebitOrderMarked when the order is no longer at the run the page showed.
 inline constexpr const char* kDebitOrderGone = "This debit order no longer exists.";
 inline constexpr const char* kDebitOrderMarked =
     "This debit order was already marked debited or changed; the list is refreshed.";

@@ -10,8 +10,8 @@
 
 namespace quor {
 
-// The refusals of a write to an item that is gone, or that moved on from the date it was shown
-// with.
+// The refusals of a write to an item that is gone (every update and delete below throws it when
+// no item has the id), or that moved on from the date it was shown with.
 inline constexpr const char* kRecurringGone = "This recurring item no longer exists.";
 inline constexpr const char* kRecurringMovedOn =
     "This item was already logged or skipped; the list is refreshed.";
