@@ -1,5 +1,6 @@
 #include "host/dispatcher.h"
 
+#include "core/sqlite/database_error.h"
 #include "host/heap.h"
 
 #include <thread>
@@ -74,10 +75,14 @@ CallOutcome Dispatcher::checked_run(const std::string& command, const Caller& ca
 CallOutcome Dispatcher::run(const std::string& command, std::string body,
                             std::map<std::string, std::string> headers) {
   const Command* found = nullptr;
+  std::string set;
   if (command.rfind("plugin:", 0) == 0) {
     std::string name = command.substr(7);
     size_t bar = name.find('|');
-    if (bar != std::string::npos) found = registry_.find(name.substr(0, bar), name.substr(bar + 1));
+    if (bar != std::string::npos) {
+      set = name.substr(0, bar);
+      found = registry_.find(set, name.substr(bar + 1));
+    }
   }
   if (found == nullptr) return refusal("Command " + command + " not found");
 
@@ -95,6 +100,10 @@ CallOutcome Dispatcher::run(const std::string& command, std::string body,
       invocation.args = Args(command, std::move(parsed));
     }
     return to_outcome(found->run(invocation));
+  } catch (const DatabaseError& e) {
+    // The sql set's callers write SQL and read SQLite's words; every other set answers a user.
+    if (set == "sql") return refusal(e.what());
+    return refusal(plain_database_failure(e, found->access == Access::write));
   } catch (const std::exception& e) {
     return refusal(e.what());
   } catch (...) {

@@ -1,6 +1,7 @@
 #include "host/dispatcher.h"
 
 #include "config/application_record.h"
+#include "core/sqlite/database_error.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ class DispatcherTest : public ::testing::Test {
  protected:
   DispatcherTest()
       : permissions_({"plugin:demo|echo", "plugin:demo|bytes", "plugin:demo|wait",
-                      "plugin:demo|odd", "plugin:tray|new"}),
+                      "plugin:demo|odd", "plugin:tray|new", "plugin:demo|save", "plugin:demo|load",
+                      "plugin:sql|execute"}),
         dispatcher_(permissions_, registry_) {
     CommandSet demo("demo");
     demo.add("echo", Access::read, [](const Invocation& call) -> Answer {
@@ -30,7 +32,16 @@ class DispatcherTest : public ::testing::Test {
       return Json("done");
     });
     demo.add("odd", Access::read, [](const Invocation&) -> Answer { throw 42; });
+    // SQLite's failure, as the sqlite layer throws it, read from the call's "code".
+    auto failing = [](const Invocation& call) -> Answer {
+      throw DatabaseError(call.args.required<int>("code"), "SQLite's own words");
+    };
+    demo.add("save", Access::write, failing);
+    demo.add("load", Access::read, failing);
     registry_.add(std::move(demo));
+    CommandSet sql("sql");
+    sql.add("execute", Access::write, failing);
+    registry_.add(std::move(sql));
   }
 
   CallOutcome call(const std::string& command, std::string body, Caller caller = {"main", true}) {
@@ -65,6 +76,33 @@ TEST_F(DispatcherTest, RefusalTextsInTheirOrder) {
     EXPECT_EQ(outcome.status, 400) << c.command;
     EXPECT_EQ(outcome.content_type, "text/plain; charset=utf-8");
     EXPECT_EQ(outcome.body, c.text);
+  }
+}
+
+// The user reads the program's words: only the sql set, whose callers write SQL, passes
+// SQLite's text on.
+TEST_F(DispatcherTest, ADatabaseFailureOutsideTheSqlSetIsAPlainSentence) {
+  struct Case {
+    const char* command;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"plugin:demo|save", 787,
+       "This could not be saved: a card, asset or other record it refers to no longer exists."},
+      {"plugin:demo|save", 2067, "This could not be saved: the same record exists already."},
+      {"plugin:demo|save", 20, "This could not be saved: a value is missing or of the wrong kind."},
+      {"plugin:demo|save", 5,
+       "This could not be saved: another program is writing to the data file. Try again in a "
+       "moment."},
+      {"plugin:demo|save", 13, "This could not be saved: the disk is full."},
+      {"plugin:demo|save", 1, "This could not be saved: the data file refused it."},
+      {"plugin:demo|load", 11, "The data could not be read: the data file is damaged."},
+      {"plugin:sql|execute", 787, "error returned from database: (code: 787) SQLite's own words"},
+  };
+  for (const Case& c : cases) {
+    CallOutcome outcome = call(c.command, Json{{"code", c.code}}.dump());
+    EXPECT_EQ(outcome.status, 400);
+    EXPECT_EQ(outcome.body, c.text) << c.command << " " << c.code;
   }
 }
 

@@ -132,3 +132,38 @@ test('a failed read says so instead of loading for ever', async () => {
   assert.equal(await page.getByText('Loading...').count(), 0);
   await page.close();
 });
+
+// Two windows show the same run of an order: the second "Mark debited today" is refused rather
+// than recording the debit twice, and that window's list is read again.
+test('marking in a second window that still shows the run marked is refused', async () => {
+  await data('create_debit_order', {
+    name: 'Bond', accountId: 1, amount: 9000, payee: null, dayOfMonth: 28, category: 'Housing',
+    notes: null,
+  });
+  const open = async () => {
+    const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await page.goto(quor.url.replace('/?', '/debit-orders?'));
+    const row = page.locator('.debit-row', { hasText: 'Bond' });
+    await row.getByRole('button', { name: 'Expand details' }).click();
+    const mark = page.locator('.debit-details').getByRole('button', { name: 'Mark debited today' });
+    await mark.waitFor();
+    return { page, row, mark };
+  };
+  const first = await open();
+  const second = await open();
+  await first.mark.click();
+  await toast(first.page, 'Bond marked as debited').waitFor();
+  await second.mark.click();
+  await toast(
+    second.page,
+    "Couldn't save: This debit order was already marked debited or changed; the list is refreshed.",
+  ).waitFor();
+  await second.row.locator('.status-badge', { hasText: 'Debited' }).waitFor();
+  const debits = (await data('list_transactions')).filter((t) => t.category === 'Housing');
+  assert.equal(debits.length, 1);
+  const [bond] = (await data('list_debit_orders')).filter((order) => order.name === 'Bond');
+  assert.equal(bond.next_debit, '2025-04-28');
+  await data('delete_debit_order', { id: bond.id });
+  await first.page.close();
+  await second.page.close();
+});

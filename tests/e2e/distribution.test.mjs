@@ -188,6 +188,39 @@ test('an income in the register is allocated by a preset on its own date', async
   }
 });
 
+test('a balance changed in another window is not distributed until the dialog shows it', async () => {
+  const { quor, data, entry, card } = await program();
+  try {
+    await entry('Pay', 1000, { date: '2025-06-01' });
+    await card('Savings');
+    const page = await openDashboard(quor);
+    await page.getByRole('button', { name: 'Distribute funds from Main Account' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Distribute Funds' });
+    await dialog.getByLabel('Destination card').selectOption({ label: 'Savings' });
+    await dialog.getByLabel('Percentage to move').fill('50');
+    const shown = dialog.getByRole('button', { name: `Distribute ${await money(page, 500)}` });
+    await shown.waitFor();
+    // Another window adds an income meanwhile: the button's 500 is no longer half the balance.
+    await entry('Bonus', 200, { date: '2025-06-02' });
+    await shown.click();
+    assert.equal(
+      (await dialog.getByRole('alert').textContent()).replace(/\s+/g, ' '),
+      `The balance of Main Account changed to ${await money(page, 1200)}; check the amounts ` +
+        'and distribute again.',
+    );
+    assert.deepEqual(await legs(data), []);
+    // The figures are read again, so the next press moves what the button shows.
+    await dialog.getByRole('button', { name: `Distribute ${await money(page, 600)}` }).click();
+    await dialog.waitFor({ state: 'detached' });
+    assert.deepEqual(await legs(data), [
+      '2025-06-30 Main Account -600 Distribution',
+      '2025-06-30 Savings 600 Distribution',
+    ]);
+  } finally {
+    await quor.stop();
+  }
+});
+
 test('a share that cannot be written leaves no transfer and keeps the dialog', async () => {
   const { quor, data, entry, card } = await program();
   try {
@@ -211,14 +244,18 @@ test('a share that cannot be written leaves no transfer and keeps the dialog', a
     await data('delete_account_cascade', { id: gone });
     await dialog.getByRole('button', { name: `Distribute ${await money(page, 400)}` }).click();
     await toast(page, 'Failed to distribute funds').waitFor();
-    assert.match(await dialog.getByRole('alert').textContent(), /^Couldn't save: .*FOREIGN KEY/);
+    assert.equal(
+      await dialog.getByRole('alert').textContent(),
+      "Couldn't save: This card no longer exists.",
+    );
     assert.deepEqual(await legs(data), []);
 
     // The same over the commands: the write is refused whole, and a failed check answers its
     // text with nothing written.
-    const args = { sourceAccountId: 1, rows, note: '' };
+    const args = { sourceAccountId: 1, rows, note: '', balance: 1000 };
     const failed = await quor.call('plugin:data|distribute_funds', args);
     assert.equal(failed.status, 400);
+    assert.equal(failed.body, 'This card no longer exists.');
     rows[0].value = '120';
     const checked = await data('distribute_funds', args);
     assert.equal(checked.checkMessage, 'Percentages must be between 0 and 100.');

@@ -70,6 +70,42 @@ test('"Log now" posts the due item once and clears the badge', async () => {
   await page.close();
 });
 
+// Two windows show the same due bill: the second "Log now" is refused, not posted as the next
+// cycle, and that window's list is read again.
+test('"Log now" in a second window that still shows the cycle logged is refused', async () => {
+  await item('rates bill', '2025-03-13');
+  const open = async () => {
+    const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await page.goto(quor.url);
+    await page.getByRole('button', { name: 'Recurring' }).click();
+    const row = page
+      .getByRole('dialog', { name: 'Recurring' })
+      .locator('.manager-row', { hasText: 'Rates Bill' });
+    await row.getByRole('button', { name: 'Log now' }).waitFor();
+    return { page, row };
+  };
+  const first = await open();
+  const second = await open();
+  await first.row.getByRole('button', { name: 'Log now' }).click();
+  await toast(first.page, 'Logged').waitFor();
+  await second.row.getByRole('button', { name: 'Log now' }).click();
+  await toast(
+    second.page,
+    "Couldn't save: This item was already logged or skipped; the list is refreshed.",
+  ).waitFor();
+  await second.row.getByText('In 29 days').waitFor();
+  assert.equal(await second.row.getByRole('button', { name: 'Log now' }).count(), 0);
+  const posted = (await data('list_transactions')).filter((t) => t.description === 'rates bill');
+  assert.deepEqual(
+    posted.map((t) => t.date),
+    ['2025-03-13'],
+  );
+  assert.equal((await data('list_recurring')).find((r) => r.description === 'rates bill')
+    .next_due_date, '2025-04-13');
+  await first.page.close();
+  await second.page.close();
+});
+
 test('the edit view saves by the edit rules and a paused item is never due', async () => {
   const { lastInsertId: id } = await item('water', '2025-03-01');
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });

@@ -194,9 +194,41 @@ test('saving a transfer whose pair is gone is a failed save and adds no pair', a
     await toast(page, 'Failed to update transfer').waitFor();
     assert.equal(
       await text(dialog.locator('.tx-error')),
-      "Couldn't save: This transfer no longer exists.",
+      "Couldn't save: This transaction no longer exists or was changed; the list is refreshed.",
     );
     assert.deepEqual(await data('list_transactions'), []);
+  } finally {
+    await quor.stop();
+  }
+});
+
+// Two registers show the same transfer; one edits it, which gives the pair new rows and a new
+// key: the other's delete is refused rather than reported done, and its list is read again.
+test('deleting a transfer that another window edited meanwhile is refused', async () => {
+  const { quor, data, card } = await program();
+  try {
+    const savings = await card('Savings');
+    await data('create_transfer', {
+      date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75,
+    });
+    const stale = await openRegister(browser, quor);
+    const editing = await openRegister(browser, quor);
+    await rows(editing).first().getByRole('button', { name: 'Edit transfer' }).click();
+    const dialog = editing.getByRole('dialog', { name: 'Edit Transfer' });
+    await dialog.getByPlaceholder('Amount').fill('90');
+    await dialog.getByRole('button', { name: 'Save Changes' }).click();
+    await toast(editing, 'Transfer updated').waitFor();
+
+    await rows(stale).first().getByRole('button', { name: 'Delete' }).click();
+    await stale.getByRole('button', { name: 'Delete', exact: true }).last().click();
+    await toast(
+      stale,
+      'Failed to delete transaction: This transaction no longer exists or was changed; the list ' +
+        'is refreshed.',
+    ).waitFor();
+    await rows(stale).filter({ hasText: await money(stale, 90) }).first().waitFor();
+    const legs = await data('list_transactions');
+    assert.deepEqual(legs.map((leg) => Math.abs(leg.amount)), [90, 90]);
   } finally {
     await quor.stop();
   }

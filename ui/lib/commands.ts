@@ -410,7 +410,7 @@ export interface Commands {
   'plugin:data|delete_allocation_preset': { args: Id; result: Done };
   'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
   'plugin:data|distribute_funds': {
-    args: { sourceAccountId: number; rows: DistributionRow[]; note: string };
+    args: { sourceAccountId: number; rows: DistributionRow[]; note: string; balance: number };
     result: SharesSaved;
   };
   'plugin:data|allocate_windfall': {
@@ -576,7 +576,7 @@ export interface Commands {
     };
     result: null;
   };
-  'plugin:data|delete_document': { args: Id; result: string | null };
+  'plugin:data|delete_document': { args: Id; result: string };
 
   'plugin:data|list_recurring': { args: NoArgs; result: RecurringTransaction[] };
   'plugin:data|create_recurring': {
@@ -588,8 +588,8 @@ export interface Commands {
   'plugin:data|delete_recurring': { args: Id; result: ExecuteResult };
   'plugin:data|advance_due_date': { args: { date: string; frequency: string }; result: string };
   'plugin:data|process_due_recurring': { args: NoArgs; result: RecurringTransaction[] };
-  'plugin:data|confirm_recurring_now': { args: Id; result: null };
-  'plugin:data|skip_recurring': { args: Id; result: null };
+  'plugin:data|confirm_recurring_now': { args: Id & { nextDate: string }; result: null };
+  'plugin:data|skip_recurring': { args: Id & { nextDate: string }; result: null };
   'plugin:data|list_debit_orders': { args: NoArgs; result: DebitOrder[] };
   'plugin:data|create_debit_order': { args: DebitOrderArgs; result: null };
   'plugin:data|update_debit_order': {
@@ -598,7 +598,7 @@ export interface Commands {
   };
   'plugin:data|delete_debit_order': { args: Id; result: null };
   'plugin:data|next_debit_date': { args: { dayOfMonth: number; from?: string }; result: string };
-  'plugin:data|mark_debit_order_debited': { args: Id; result: null };
+  'plugin:data|mark_debit_order_debited': { args: Id & { nextDebit: string }; result: null };
 }
 
 // The cards pages: their reads and the checked saves of the detail page's forms, which take the

@@ -32,9 +32,10 @@ export function nextDebitDate(dayOfMonth: number, from?: string): Promise<string
   return invoke('plugin:data|next_debit_date', args);
 }
 
-// Stamps today and posts the expense; marking twice posts twice.
-export async function markDebitOrderDebited(id: number): Promise<void> {
-  await invoke('plugin:data|mark_debit_order_debited', { id });
+// Stamps today and posts the expense of the run the page showed, `nextDebit`; refused once that
+// run was marked (a second press, another window) or the order changed.
+export async function markDebitOrderDebited(id: number, nextDebit: string): Promise<void> {
+  await invoke('plugin:data|mark_debit_order_debited', { id, nextDebit });
 }
 
 // The debit-orders page's one read: the orders in table order with their status, the figures,

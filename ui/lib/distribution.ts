@@ -20,13 +20,15 @@ export function distributionFigures(question: DistributionQuestion): Promise<Dis
   return invoke('plugin:data|distribution_figures', question);
 }
 
-// Dated by the core's today.
+// Dated by the core's today. `balance` is the source balance the figures were computed from:
+// the core refuses the save when the card holds another one by now.
 export function distributeFunds(
   sourceAccountId: number,
   rows: DistributionRow[],
   note: string,
+  balance: number,
 ): Promise<SharesSaved> {
-  return invoke('plugin:data|distribute_funds', { sourceAccountId, rows, note });
+  return invoke('plugin:data|distribute_funds', { sourceAccountId, rows, note, balance });
 }
 
 export function allocateWindfall(

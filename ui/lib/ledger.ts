@@ -183,7 +183,7 @@ export async function addDocument(document: {
   await invoke('plugin:data|add_document', document);
 }
 
-// The stored file's path, or null when there was no such row.
-export function deleteDocument(id: number): Promise<string | null> {
+// The stored file's path; refused when there is no such row.
+export function deleteDocument(id: number): Promise<string> {
   return invoke('plugin:data|delete_document', { id });
 }

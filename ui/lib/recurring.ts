@@ -44,12 +44,14 @@ export function processDueRecurring(): Promise<RecurringTransaction[]> {
   return invoke('plugin:data|process_due_recurring');
 }
 
-export async function confirmRecurringNow(id: number): Promise<void> {
-  await invoke('plugin:data|confirm_recurring_now', { id });
+// The occurrence the page showed, `nextDate`: refused once the item has moved on from it (logged
+// or skipped in another window, or by a second press).
+export async function confirmRecurringNow(id: number, nextDate: string): Promise<void> {
+  await invoke('plugin:data|confirm_recurring_now', { id, nextDate });
 }
 
-export async function skipRecurring(id: number): Promise<void> {
-  await invoke('plugin:data|skip_recurring', { id });
+export async function skipRecurring(id: number, nextDate: string): Promise<void> {
+  await invoke('plugin:data|skip_recurring', { id, nextDate });
 }
 
 // The recurring manager's list: every item in due order, with whether it waits for the user and

@@ -12,8 +12,6 @@
 namespace quor {
 namespace {
 
-constexpr const char* kAssetGone = "This asset no longer exists.";
-
 AssetFields fields_of(Connection& db, const AssetForm& form, double price, double value) {
   if (form.category != "appreciating" && form.category != "depreciating")
     throw std::invalid_argument("The category must be appreciating or depreciating.");

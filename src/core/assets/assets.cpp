@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -102,27 +103,30 @@ ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
 ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset) {
   std::vector<SqlValue> values = asset_values(asset);
   values.push_back(id);
-  return execute(connection,
-                 "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
-                 " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
-                 " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
-                 " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
-                 " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
-                 " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
-                 " WHERE id = ?",
-                 values);
+  return require_changed(
+      execute(connection,
+              "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
+              " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
+              " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
+              " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
+              " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
+              " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
+              " WHERE id = ?",
+              values),
+      kAssetGone);
 }
 
 ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
   require_amount(value, "Current value");
-  return execute(connection,
-                 "UPDATE assets SET current_value = ?, value_known = 1,"
-                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
-                 {value, id});
+  return require_changed(execute(connection,
+                                 "UPDATE assets SET current_value = ?, value_known = 1,"
+                                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                                 {value, id}),
+                         kAssetGone);
 }
 
 ExecuteResult delete_asset(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM assets WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM assets WHERE id = ?", {id}), kAssetGone);
 }
 
 std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
@@ -140,10 +144,13 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
 ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset_id, double value,
                                       const std::string& recorded_date) {
   require_amount(value, "Value");
-  return execute(
-      connection,
-      "INSERT INTO asset_value_history (asset_id, value, recorded_date) VALUES (?, ?, ?)",
-      {asset_id, value, recorded_date});
+  // Written only while the asset exists, so an asset deleted meanwhile is named, never
+  // reported as a failed key.
+  return require_changed(execute(connection,
+                                 "INSERT INTO asset_value_history (asset_id, value, recorded_date)"
+                                 " SELECT id, ?, ? FROM assets WHERE id = ?",
+                                 {value, recorded_date, asset_id}),
+                         kAssetGone);
 }
 
 std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t asset_id) {
@@ -166,14 +173,17 @@ ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop) {
   require_amount(cost, "Cost");
-  return execute(connection,
-                 "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"
-                 " VALUES (?, ?, ?, ?, ?)",
-                 {asset_id, date, description, cost, nullable(shop)});
+  return require_changed(
+      execute(connection,
+              "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"
+              " SELECT id, ?, ?, ?, ? FROM assets WHERE id = ?",
+              {date, description, cost, nullable(shop), asset_id}),
+      kAssetGone);
 }
 
 ExecuteResult delete_asset_repair(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM asset_repairs WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM asset_repairs WHERE id = ?", {id}),
+                         "This repair no longer exists.");
 }
 
 }  // namespace quor

@@ -11,6 +11,10 @@
 
 namespace quor {
 
+// The refusal of a write to an asset that is gone (deleted in another window, by a restore):
+// every update, delete and added value point or repair below throws it when no asset has the id.
+inline constexpr const char* kAssetGone = "This asset no longer exists.";
+
 // What the asset editor writes.
 struct AssetFields {
   std::string name;

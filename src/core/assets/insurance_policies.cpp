@@ -1,6 +1,7 @@
 #include "core/assets/insurance_policies.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -69,16 +70,19 @@ ExecuteResult update_insurance_policy(Connection& connection, std::int64_t id,
                                       const InsurancePolicyFields& policy) {
   std::vector<SqlValue> values = policy_values(policy);
   values.push_back(id);
-  return execute(connection,
-                 "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
-                 " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
-                 " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
-                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
-                 values);
+  return require_changed(
+      execute(connection,
+              "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
+              " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
+              " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
+              " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+              values),
+      kPolicyGone);
 }
 
 ExecuteResult delete_insurance_policy(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM insurance_policies WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM insurance_policies WHERE id = ?", {id}),
+                         kPolicyGone);
 }
 
 }  // namespace quor

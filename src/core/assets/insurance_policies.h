@@ -32,6 +32,9 @@ struct InsurancePolicy {
   std::optional<std::string> updated_at;
 };
 
+// The refusal of a write to a policy that is gone: the update and delete below throw it.
+inline constexpr const char* kPolicyGone = "This policy no longer exists.";
+
 // Policies with an expiry date first, soonest first; then those without, newest first.
 std::vector<InsurancePolicy> list_insurance_policies(Connection& connection);
 ExecuteResult create_insurance_policy(Connection& connection, const InsurancePolicyFields& policy);

@@ -53,8 +53,7 @@ CheckedSave save_policy(Connection& db, const PolicyForm& form) {
     if (!form.id)
       return CheckedSave{.check_message = std::nullopt,
                          .id = create_insurance_policy(db, fields).last_insert_id};
-    if (update_insurance_policy(db, *form.id, fields).rows_affected == 0)
-      throw std::invalid_argument("This policy no longer exists.");
+    update_insurance_policy(db, *form.id, fields);
     return CheckedSave{.check_message = std::nullopt, .id = form.id};
   });
 }

@@ -18,11 +18,6 @@ std::string category_message(BudgetDialogCopy dialog) {
                                           : "Please enter a category.";
 }
 
-bool card_exists(Connection& db, std::int64_t id) {
-  return std::get<std::int64_t>(
-             select_value(db, "SELECT COUNT(*) FROM accounts WHERE id = ?", {id})) > 0;
-}
-
 }  // namespace
 
 CheckMessage save_budget(Connection& db, const BudgetForm& form) {
@@ -32,12 +27,9 @@ CheckMessage save_budget(Connection& db, const BudgetForm& form) {
       positive_amount_or_message(form.monthly_limit, "Enter a monthly limit greater than 0.");
   if (const std::string* refused = std::get_if<std::string>(&limit)) return *refused;
   if (form.id) {
-    if (update_budget_limit(db, *form.id, std::get<double>(limit)).rows_affected == 0)
-      throw std::runtime_error("This budget no longer exists.");
+    update_budget_limit(db, *form.id, std::get<double>(limit));
     return std::nullopt;
   }
-  if (form.account_id && !card_exists(db, *form.account_id))
-    throw std::runtime_error("This card no longer exists.");
   create_budget(db, category, std::get<double>(limit), form.account_id);
   return std::nullopt;
 }

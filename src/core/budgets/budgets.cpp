@@ -1,7 +1,9 @@
 #include "core/budgets/budgets.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/manual_order.h"
 #include "core/store/value_checks.h"
 
@@ -35,6 +37,7 @@ ExecuteResult create_budget(Connection& connection, const std::string& category,
                             double monthly_limit, std::optional<std::int64_t> account_id) {
   require_amount(monthly_limit, "Monthly limit");
   return with_transaction(connection, [&] {
+    require_card(connection, account_id);
     SqlValue same = select_value(
         connection, "SELECT COUNT(*) FROM budgets WHERE category = ? AND account_id IS ?",
         {category, nullable(account_id)});
@@ -48,13 +51,15 @@ ExecuteResult create_budget(Connection& connection, const std::string& category,
 
 ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit) {
   require_amount(monthly_limit, "Monthly limit");
-  return execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?",
-                 {monthly_limit, id});
+  return require_changed(
+      execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?", {monthly_limit, id}),
+      kBudgetGone);
 }
 
 ExecuteResult set_budget_pinned(Connection& connection, std::int64_t id, bool pinned) {
-  return execute(connection, "UPDATE budgets SET pinned = ? WHERE id = ?",
-                 {std::int64_t{pinned ? 1 : 0}, id});
+  return require_changed(execute(connection, "UPDATE budgets SET pinned = ? WHERE id = ?",
+                                 {std::int64_t{pinned ? 1 : 0}, id}),
+                         kBudgetGone);
 }
 
 void reorder_budgets(Connection& connection, const std::vector<std::int64_t>& ids) {
@@ -62,7 +67,8 @@ void reorder_budgets(Connection& connection, const std::vector<std::int64_t>& id
 }
 
 ExecuteResult delete_budget(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM budgets WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM budgets WHERE id = ?", {id}),
+                         kBudgetGone);
 }
 
 }  // namespace quor

@@ -11,6 +11,10 @@
 
 namespace quor {
 
+// The refusal of a write to a budget that is gone: every update and delete below throws it
+// when no budget has the id.
+inline constexpr const char* kBudgetGone = "This budget no longer exists.";
+
 // A monthly spending limit for one category, on one card or on all cards. There is at most one
 // per category and card; `sort_order` is the manual order within the pinned and within the
 // unpinned budgets.

@@ -20,13 +20,16 @@ std::function<Answer(const Invocation&)> refusing_non_finite(
     std::function<Answer(const Invocation&)> run) {
   return [run = std::move(run)](const Invocation& call) -> Answer {
     Answer answer = run(call);
-    if (const Json* json = std::get_if<Json>(&answer); json && has_non_finite_number(*json))
-      throw CommandError(kFigureTooLarge);
+    if (const Json* json = std::get_if<Json>(&answer)) require_finite_answer(*json);
     return answer;
   };
 }
 
 }  // namespace
+
+void require_finite_answer(const Json& answer) {
+  if (has_non_finite_number(answer)) throw CommandError(kFigureTooLarge);
+}
 
 CommandSet& CommandSet::add(Command command) {
   command.run = refusing_non_finite(std::move(command.run));

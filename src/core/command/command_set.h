@@ -37,6 +37,11 @@ inline constexpr const char* kFigureTooLarge =
     "A balance or total is too large to show: an amount beyond 1 000 000 000 000 is stored."
     " Correct or delete it.";
 
+// Throws CommandError(kFigureTooLarge) when the answer holds a number that is not finite. A
+// write calls it on its answer inside its transaction, so a change whose figures would be
+// refused is not stored either.
+void require_finite_answer(const Json& answer);
+
 // A named set of commands, called from the pages as "plugin:<set>|<command>".
 class CommandSet {
  public:

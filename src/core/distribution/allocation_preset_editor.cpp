@@ -110,9 +110,6 @@ PresetSave save_allocation_preset(Connection& db, std::optional<std::int64_t> id
     create_allocation_preset(db, trimmed, stored_splits(splits));
     return save;
   }
-  if (select_value(db, "SELECT COUNT(*) FROM allocation_presets WHERE id = ?", {*id}) ==
-      SqlValue(std::int64_t{0}))
-    throw std::invalid_argument(texts::kPresetGone);
   update_allocation_preset(db, *id, trimmed, stored_splits(splits));
   return save;
 }

@@ -16,6 +16,8 @@ inline constexpr const char* kPercentOutOfRange = "Percentages must be between 0
 inline constexpr const char* kAmountAboveBalance =
     "An amount can\u2019t be larger than the source balance.";
 // "Percentages add up to <n>% - keep them at 100% or less."
+// "The balance of <card> changed to <amount>; check the amounts and distribute again."
+inline constexpr const char* kDistributeToItself = "A card can\u2019t distribute to itself.";
 
 // Windfall, checks 1 to 3 and 7.
 inline constexpr const char* kChooseLanded = "Choose the card the money landed in.";

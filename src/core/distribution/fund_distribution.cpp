@@ -1,6 +1,7 @@
 #include "core/distribution/fund_distribution.h"
 
 #include "core/distribution/distribution_texts.h"
+#include "core/distribution/income_allocation.h"
 #include "core/distribution/presets.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transfers.h"
@@ -74,6 +75,12 @@ int write_shares(Connection& db, std::int64_t from, const std::vector<Distributi
   });
 }
 
+std::string balance_changed(Connection& db, const AccountWithBalance& source) {
+  const std::string currency = get_setting(db, "currency").value_or("ZAR");
+  return "The balance of " + source.name + " changed to " + format_money(source.balance, currency) +
+         "; check the amounts and distribute again.";
+}
+
 }  // namespace
 
 DialogFigures distribute_figures(Connection& db, const DistributeRequest& request) {
@@ -113,19 +120,27 @@ DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
 
 SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
                              const std::string& date) {
-  std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
-  if (!source) return {texts::kChooseSource};
-  if (source->balance <= 0) return {texts::kSourceNotPositive};
-  std::vector<DistributionRow> rows = rows_with_card(request.rows);
-  SharesSaved saved{.check_message = check_distribution_rows(
-                        rows, source->balance, texts::kNoDestination, texts::kAmountAboveBalance),
-                    .transfers = 0,
-                    .base = source->balance};
-  if (saved.check_message) return saved;
-  std::string note = trim_blanks(request.note);
-  saved.transfers = write_shares(db, source->id, rows, saved.base, date,
-                                 note.empty() ? texts::kDistributionDescription : note);
-  return saved;
+  return with_transaction(db, [&]() -> SharesSaved {
+    std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
+    if (!source) return {texts::kChooseSource};
+    if (request.shown_balance &&
+        round_cents(source->balance) != round_cents(*request.shown_balance))
+      return {balance_changed(db, *source)};
+    if (source->balance <= 0) return {texts::kSourceNotPositive};
+    std::vector<DistributionRow> rows = rows_with_card(request.rows);
+    if (std::any_of(rows.begin(), rows.end(),
+                    [&](const DistributionRow& row) { return row.account_id == source->id; }))
+      return {texts::kDistributeToItself};
+    SharesSaved saved{.check_message = check_distribution_rows(
+                          rows, source->balance, texts::kNoDestination, texts::kAmountAboveBalance),
+                      .transfers = 0,
+                      .base = source->balance};
+    if (saved.check_message) return saved;
+    std::string note = trim_blanks(request.note);
+    saved.transfers = write_shares(db, source->id, rows, saved.base, date,
+                                   note.empty() ? texts::kDistributionDescription : note);
+    return saved;
+  });
 }
 
 SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,

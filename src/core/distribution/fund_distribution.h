@@ -18,6 +18,9 @@ struct DistributeRequest {
   std::optional<std::int64_t> source_account_id;
   std::vector<DistributionRow> rows;
   std::string note;
+  // The source's balance the dialog computed its figures from; the save refuses when the store
+  // holds another one, so it never moves shares of a balance the user did not see.
+  std::optional<double> shown_balance;
 };
 
 struct WindfallRequest {
@@ -49,8 +52,11 @@ struct SharesSaved {
   double base = 0;
 };
 
-// The eight checks in order (the balance read here), then on `date` one transfer from the source
-// per row with a card and an amount above 0, unrounded, described by the trimmed note or
+// The checks in order (the balance read here, in the save's transaction): a source card, its
+// balance to cents equal to `shown_balance` when one is given ("The balance of <card> changed
+// to <amount>; check the amounts and distribute again."), no row on the source card itself,
+// then the eight checks from the second on; then on `date` one transfer from the source per row
+// with a card and an amount above 0, unrounded, described by the trimmed note or
 // "Distribution". A failing write throws its text and leaves no transfer.
 SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
                              const std::string& date);

@@ -13,7 +13,15 @@ namespace {
 DistributeRequest distribute_arg(const Args& args) {
   return {.source_account_id = args.optional<std::int64_t>("sourceAccountId"),
           .rows = distribution_rows_arg(args, "rows"),
-          .note = args.value_or<std::string>("note", "")};
+          .note = args.value_or<std::string>("note", ""),
+          .shown_balance = std::nullopt};
+}
+
+// The save's request also carries the balance its dialog showed.
+DistributeRequest distribute_save_arg(const Args& args) {
+  DistributeRequest request = distribute_arg(args);
+  request.shown_balance = args.required<double>("balance");
+  return request;
 }
 
 WindfallRequest windfall_arg(const Args& args) {
@@ -65,7 +73,7 @@ void add_fund_distribution_commands(CommandSet& set, DataStore& store) {
                           return figures_json(in.windfall ? windfall_figures(db, in.received)
                                                           : distribute_figures(db, in.distribute));
                         }));
-  set.add(read_then_run(store, "distribute_funds", Access::write, distribute_arg,
+  set.add(read_then_run(store, "distribute_funds", Access::write, distribute_save_arg,
                         [](Connection& db, const DistributeRequest& in) {
                           return saved_json(distribute_funds(db, in, today_string()));
                         }));

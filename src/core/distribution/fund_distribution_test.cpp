@@ -49,7 +49,8 @@ class FundDistribution : public testing::DatabaseTest {
 };
 
 TEST_F(FundDistribution, DistributesTheBalanceShareByShare) {
-  DistributeRequest request{a, {percent(b, "30"), amount(c, "200"), percent(1, "0")}, "  "};
+  DistributeRequest request{
+      a, {percent(b, "30"), amount(c, "200"), percent(1, "0")}, "  ", 999.995};
   DialogFigures f = distribute_figures(db, request);
   EXPECT_DOUBLE_EQ(f.remaining_amount, 500);
   EXPECT_TRUE(f.ready);
@@ -64,13 +65,14 @@ TEST_F(FundDistribution, DistributesTheBalanceShareByShare) {
 
   request.note = " Payday ";
   request.rows = {percent(b, "10")};
+  request.shown_balance = 500;
   distribute_funds(db, request, "2026-04-01");  // 10 % of the 500 left
   EXPECT_EQ(legs().back(), leg("2026-04-01", "Payday", b, 50));
 }
 
 TEST_F(FundDistribution, AmountsThatAddUpExactlyEmptyTheCard) {
   std::int64_t source = card("Source", 100.02);
-  DistributeRequest request{source, {amount(b, "30.01"), amount(c, "70.01")}, ""};
+  DistributeRequest request{source, {amount(b, "30.01"), amount(c, "70.01")}, "", std::nullopt};
   DialogFigures f = distribute_figures(db, request);
   EXPECT_TRUE(f.ready);
   EXPECT_EQ(f.remaining_amount, 0);
@@ -84,23 +86,33 @@ TEST_F(FundDistribution, SourceChecksComeFirst) {
   struct Case {
     std::optional<std::int64_t> source;
     std::vector<DistributionRow> rows;
+    std::optional<double> shown_balance;
     std::string refusal;
   };
+  const std::string changed = "The balance of A changed to " + format_money(1000, "ZAR") +
+                              "; check the amounts and distribute again.";
   const Case cases[] = {
-      {std::nullopt, {percent(b, "10")}, texts::kChooseSource},
-      {999, {percent(b, "10")}, texts::kChooseSource},
-      {empty, {percent(b, "10")}, texts::kSourceNotPositive},
-      {a, {{std::nullopt, ShareMode::percent, "10"}}, texts::kNoDestination},
-      {a, {amount(b, "1000.5")}, texts::kAmountAboveBalance},
+      {std::nullopt, {percent(b, "10")}, std::nullopt, texts::kChooseSource},
+      {999, {percent(b, "10")}, 50, texts::kChooseSource},
+      // Another window added or spent meanwhile: the shares the dialog showed are off.
+      {a, {percent(b, "50")}, 1000.01, changed},
+      {a, {percent(b, "50")}, 0, changed},
+      {empty, {percent(b, "10")}, 0, texts::kSourceNotPositive},
+      {a, {percent(b, "10"), percent(a, "10")}, 1000, texts::kDistributeToItself},
+      {a, {amount(a, "0")}, std::nullopt, texts::kDistributeToItself},
+      {a, {{std::nullopt, ShareMode::percent, "10"}}, std::nullopt, texts::kNoDestination},
+      {a, {amount(b, "1000.5")}, std::nullopt, texts::kAmountAboveBalance},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(distribute_funds(db, {k.source, k.rows, ""}, "2026-03-31").check_message, k.refusal);
+    EXPECT_EQ(
+        distribute_funds(db, {k.source, k.rows, "", k.shown_balance}, "2026-03-31").check_message,
+        k.refusal);
   EXPECT_EQ(legs(), Json::array());
 }
 
 TEST_F(FundDistribution, AFailedShareLeavesNoTransfer) {
   fail_writes("transactions", "INSERT", "NEW.account_id = " + std::to_string(c));
-  DistributeRequest request{a, {percent(b, "30"), percent(c, "30")}, ""};
+  DistributeRequest request{a, {percent(b, "30"), percent(c, "30")}, "", 1000};
   EXPECT_EQ(refusal_of([&] { distribute_funds(db, request, "2026-03-31"); }), kRefused);
   EXPECT_EQ(legs(), Json::array());
   WindfallRequest windfall{a, "100", {percent(b, "30"), percent(c, "30")}};

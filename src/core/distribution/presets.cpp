@@ -1,8 +1,10 @@
 #include "core/distribution/presets.h"
 
 #include "core/command/args.h"
+#include "core/distribution/distribution_texts.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 #include <charconv>
@@ -122,7 +124,8 @@ void create_windfall_preset(Connection& connection, const std::string& name,
 }
 
 void delete_windfall_preset(Connection& connection, std::int64_t id) {
-  execute(connection, "DELETE FROM windfall_presets WHERE id = ?", {id});
+  require_changed(execute(connection, "DELETE FROM windfall_presets WHERE id = ?", {id}),
+                  distribution_texts::kPresetGone);
 }
 
 std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
@@ -146,12 +149,15 @@ void create_allocation_preset(Connection& connection, const std::string& name,
 
 void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
-  execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
-          {name, splits_text(splits), id});
+  require_changed(
+      execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
+              {name, splits_text(splits), id}),
+      distribution_texts::kPresetGone);
 }
 
 void delete_allocation_preset(Connection& connection, std::int64_t id) {
-  execute(connection, "DELETE FROM allocation_presets WHERE id = ?", {id});
+  require_changed(execute(connection, "DELETE FROM allocation_presets WHERE id = ?", {id}),
+                  distribution_texts::kPresetGone);
 }
 
 }  // namespace quor

@@ -58,6 +58,8 @@ std::vector<AllocationSplit> parse_allocation_splits(std::string_view text);
 std::vector<WindfallPreset> list_windfall_presets(Connection& connection);
 void create_windfall_preset(Connection& connection, const std::string& name,
                             const std::vector<WindfallAllocation>& allocations);
+// Throws "This preset no longer exists." when no preset has the id (so do the allocation
+// presets' update and delete).
 void delete_windfall_preset(Connection& connection, std::int64_t id);
 
 // Oldest first.

@@ -115,8 +115,7 @@ RecurringInput repetition_of(const TransactionEntry& entry, const TransactionInp
 
 EntrySaved write_entry(Connection& db, const TransactionEntry& entry, const TransactionInput& row) {
   if (entry.id) {
-    if (update_transaction(db, *entry.id, row).rows_affected == 0)
-      throw std::runtime_error("This transaction no longer exists.");
+    update_transaction(db, *entry.id, row);
     return {*entry.id, std::nullopt};
   }
   EntrySaved saved{add_transaction(db, row).last_insert_id, std::nullopt};

@@ -1,6 +1,7 @@
 #include "core/finance/tax_simulations.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 
 namespace quor {
 
@@ -29,7 +30,8 @@ ExecuteResult save_tax_simulation(Connection& connection, const std::string& lab
 }
 
 ExecuteResult delete_tax_simulation(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM tax_simulations WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM tax_simulations WHERE id = ?", {id}),
+                         "This saved calculation no longer exists.");
 }
 
 }  // namespace quor

@@ -12,8 +12,6 @@
 namespace quor {
 namespace {
 
-constexpr const char* kGoalGone = "This goal no longer exists.";
-
 std::optional<std::string> checked_date(const std::string& text) {
   if (text.empty()) return std::nullopt;
   require_civil_date(text, "Target date");
@@ -24,10 +22,6 @@ std::optional<std::int64_t> checked_priority(std::optional<std::int64_t> priorit
   if (priority && (*priority < 1 || *priority > 3))
     throw std::invalid_argument("Priority must be 1, 2 or 3.");
   return priority;
-}
-
-void require_written(const ExecuteResult& result) {
-  if (result.rows_affected == 0) throw std::runtime_error(kGoalGone);
 }
 
 }  // namespace
@@ -54,8 +48,8 @@ GoalSaved save_goal(Connection& db, const GoalForm& form) {
                                  .priority = checked_priority(form.priority)};
   return with_transaction(db, [&]() -> GoalSaved {
     if (!form.id) return {std::nullopt, create_savings_goal(db, fields, current).last_insert_id};
-    require_written(update_savings_goal(db, *form.id, fields));
-    if (hand_kept) require_written(set_goal_manual_amount(db, *form.id, current));
+    update_savings_goal(db, *form.id, fields);
+    if (hand_kept) set_goal_manual_amount(db, *form.id, current);
     return {std::nullopt, form.id};
   });
 }
@@ -64,7 +58,7 @@ std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
                                               const std::string& amount) {
   std::optional<double> value = parse_money_text(amount);
   if (!value) return "Enter an amount of 0 or more.";
-  require_written(set_goal_manual_amount(db, id, *value));
+  set_goal_manual_amount(db, id, *value);
   return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "core/goals/savings_goals.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 #include "core/store/manual_order.h"
 #include "core/store/value_checks.h"
 
@@ -31,6 +33,7 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
                                   double manual_amount) {
   require_amount(goal.target_amount, "Target amount");
   require_amount(manual_amount, "Manual amount");
+  require_card(connection, goal.account_id);
   return execute(
       connection,
       "INSERT INTO savings_goals (name, target_amount, target_date, account_id,"
@@ -43,23 +46,27 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
 ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
                                   const SavingsGoalFields& goal) {
   require_amount(goal.target_amount, "Target amount");
-  return execute(
-      connection,
-      "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
-      " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
-      {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
-       nullable(goal.goal_type), nullable(goal.priority), id});
+  require_card(connection, goal.account_id);
+  return require_changed(
+      execute(connection,
+              "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
+              " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
+              {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+               nullable(goal.goal_type), nullable(goal.priority), id}),
+      kGoalGone);
 }
 
 ExecuteResult set_goal_manual_amount(Connection& connection, std::int64_t id, double amount) {
   require_amount(amount, "Amount");
-  return execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?",
-                 {amount, id});
+  return require_changed(
+      execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?", {amount, id}),
+      kGoalGone);
 }
 
 ExecuteResult set_goal_pinned(Connection& connection, std::int64_t id, bool pinned) {
-  return execute(connection, "UPDATE savings_goals SET pinned = ? WHERE id = ?",
-                 {std::int64_t{pinned ? 1 : 0}, id});
+  return require_changed(execute(connection, "UPDATE savings_goals SET pinned = ? WHERE id = ?",
+                                 {std::int64_t{pinned ? 1 : 0}, id}),
+                         kGoalGone);
 }
 
 void reorder_savings_goals(Connection& connection, const std::vector<std::int64_t>& ids) {
@@ -67,7 +74,8 @@ void reorder_savings_goals(Connection& connection, const std::vector<std::int64_
 }
 
 ExecuteResult delete_savings_goal(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM savings_goals WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM savings_goals WHERE id = ?", {id}),
+                         kGoalGone);
 }
 
 }  // namespace quor

@@ -10,6 +10,10 @@
 
 namespace quor {
 
+// The refusal of a write to a goal that is gone: every update and delete below throws it when
+// no goal has the id.
+inline constexpr const char* kGoalGone = "This goal no longer exists.";
+
 // What the goal dialogs edit. Progress uses the linked card's balance, else manual_amount.
 struct SavingsGoalFields {
   std::string name;

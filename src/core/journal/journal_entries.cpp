@@ -1,6 +1,7 @@
 #include "core/journal/journal_entries.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 
 namespace quor {
 namespace {
@@ -40,14 +41,16 @@ ExecuteResult update_journal_entry(Connection& connection, std::int64_t id,
                                    const JournalEntryFields& entry) {
   std::vector<SqlValue> values = entry_values(entry);
   values.push_back(id);
-  return execute(connection,
-                 "UPDATE journal_entries SET date = ?, title = ?, content = ?, mood = ?,"
-                 " reminder_at = ?, reminder_enabled = ? WHERE id = ?",
-                 values);
+  return require_changed(execute(connection,
+                                 "UPDATE journal_entries SET date = ?, title = ?, content = ?,"
+                                 " mood = ?, reminder_at = ?, reminder_enabled = ? WHERE id = ?",
+                                 values),
+                         kJournalEntryGone);
 }
 
 ExecuteResult delete_journal_entry(Connection& connection, std::int64_t id) {
-  return execute(connection, "DELETE FROM journal_entries WHERE id = ?", {id});
+  return require_changed(execute(connection, "DELETE FROM journal_entries WHERE id = ?", {id}),
+                         kJournalEntryGone);
 }
 
 }  // namespace quor

@@ -10,6 +10,9 @@
 
 namespace quor {
 
+// The refusal of a write to an entry that is gone: the update and delete below throw it.
+inline constexpr const char* kJournalEntryGone = "This entry no longer exists.";
+
 struct JournalEntryFields {
   std::string date;
   std::string title;

@@ -68,8 +68,7 @@ JournalSaved save_journal_entry(Connection& db, const JournalForm& form) {
   if (std::optional<std::string> message = first_failed_check(form)) return {message, {}};
   const JournalEntryFields fields = entry_fields(form);
   if (!form.id) return {{}, create_journal_entry(db, fields).last_insert_id};
-  if (update_journal_entry(db, *form.id, fields).rows_affected == 0)
-    throw std::runtime_error("This entry no longer exists.");
+  update_journal_entry(db, *form.id, fields);
   return {{}, form.id};
 }
 

@@ -63,7 +63,7 @@ std::string stored_name(Connection& db, std::int64_t document_id) {
   std::optional<std::string> name;
   for_each_row(db, "SELECT filename FROM documents WHERE id = ?", {document_id},
                [&](const Statement& row) { name = row.column_text(0); });
-  if (!name) throw std::runtime_error("Document not found");
+  if (!name) throw std::runtime_error(kAttachmentGone);
   return *name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ledger/card_colors.h"
 #include "core/sqlite/column_reads.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 #include <algorithm>
@@ -73,8 +74,9 @@ Account read_account(const Statement& row) {
 template <class... V>
 ExecuteResult update_columns(Connection& db, std::int64_t id, const std::string& assignments,
                              V&&... values) {
-  return execute(db, "UPDATE accounts SET " + assignments + " WHERE id = ?",
-                 {std::forward<V>(values)..., id});
+  return require_changed(execute(db, "UPDATE accounts SET " + assignments + " WHERE id = ?",
+                                 {std::forward<V>(values)..., id}),
+                         kCardGone);
 }
 
 }  // namespace
@@ -130,6 +132,11 @@ std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std:
     found->balance = row.column_real(kColumnCount);
   });
   return found;
+}
+
+void require_card(Connection& db, std::optional<std::int64_t> id) {
+  if (id && select_value(db, "SELECT 1 FROM accounts WHERE id = ?", {*id}) == SqlValue{})
+    throw std::runtime_error(kCardGone);
 }
 
 ExecuteResult create_account(Connection& db, const NewAccount& account) {

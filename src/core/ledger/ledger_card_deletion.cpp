@@ -1,8 +1,10 @@
 #include "core/ledger/ledger_card_deletion.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_documents.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 
 namespace quor {
 namespace {
@@ -26,7 +28,7 @@ std::vector<std::string> delete_account_cascade(Connection& db, std::int64_t id)
     execute(db, "UPDATE tfsa_contributions SET account_id = NULL WHERE account_id = ?", card);
     // A car or a house outlives the card it was paid from.
     execute(db, "UPDATE assets SET account_id = NULL WHERE account_id = ?", card);
-    execute(db, "DELETE FROM accounts WHERE id = ?", card);
+    require_changed(execute(db, "DELETE FROM accounts WHERE id = ?", card), kCardGone);
     return paths;
   });
 }

@@ -276,9 +276,7 @@ void add_document_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "delete_document", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) {
-      return optional_json(delete_document(db, id));
-    };
+    return [id = args.required<Id>("id")](Connection& db) { return Json(delete_document(db, id)); };
   });
 }
 

@@ -1,7 +1,11 @@
 #include "core/ledger/ledger_documents.h"
 
+#include "core/ledger/ledger_transactions.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
+
+#include <stdexcept>
 
 namespace quor {
 
@@ -21,21 +25,25 @@ std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id
 }
 
 void add_document(Connection& db, const NewDocument& document) {
-  execute(db,
-          "INSERT INTO documents"
-          " (transaction_id, filename, original_name, mime_type, file_size, file_path)"
-          " VALUES (?, ?, ?, ?, ?, ?)",
-          {document.transaction_id, document.filename, document.original_name, document.mime_type,
-           document.file_size, document.file_path});
+  // Written only while the transaction exists, so one deleted meanwhile is named.
+  require_changed(
+      execute(db,
+              "INSERT INTO documents"
+              " (transaction_id, filename, original_name, mime_type, file_size, file_path)"
+              " SELECT id, ?, ?, ?, ?, ? FROM transactions WHERE id = ?",
+              {document.filename, document.original_name, document.mime_type, document.file_size,
+               document.file_path, document.transaction_id}),
+      kTransactionGone);
 }
 
-std::optional<std::string> delete_document(Connection& db, std::int64_t id) {
+std::string delete_document(Connection& db, std::int64_t id) {
   return with_transaction(db, [&] {
     std::optional<std::string> path;
     for_each_row(db, "SELECT file_path FROM documents WHERE id = ?", {id},
                  [&](const Statement& row) { path = row.column_text(0); });
+    if (!path) throw std::runtime_error(kAttachmentGone);
     execute(db, "DELETE FROM documents WHERE id = ?", {id});
-    return path;
+    return *path;
   });
 }
 

@@ -40,11 +40,15 @@ struct Deletion {
   std::vector<std::string> deleted_file_paths;
 };
 
+inline constexpr const char* kAttachmentGone = "This attachment no longer exists.";
+
 // The attachments of one transaction, oldest first.
 std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id);
+// Throws "This transaction no longer exists." when the transaction is gone.
 void add_document(Connection& db, const NewDocument& document);
-// Deletes the row; its `file_path`, or nullopt when there was no such row.
-std::optional<std::string> delete_document(Connection& db, std::int64_t id);
+// Deletes the row and answers its `file_path`; throws "This attachment no longer exists." when
+// there is no such row.
+std::string delete_document(Connection& db, std::int64_t id);
 
 // The `file_path`s of the attachments of the transactions that `transactions_where` (a
 // condition on `transactions`, with `values` for its placeholders) selects: read before those

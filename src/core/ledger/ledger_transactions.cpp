@@ -1,8 +1,10 @@
 #include "core/ledger/ledger_transactions.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_loyalty.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/derived_tables.h"
 #include "core/store/value_checks.h"
 
@@ -206,7 +208,10 @@ std::vector<std::string> list_transaction_categories(Connection& db) {
 
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
-  return with_transaction(db, [&] { return insert_checked(db, input); });
+  return with_transaction(db, [&] {
+    require_card(db, input.account_id);
+    return insert_checked(db, input);
+  });
 }
 
 void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs) {
@@ -222,14 +227,15 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
   check(edit);
   const std::vector<SqlValue> values = edit_values(edit, id);
   return with_transaction(db, [&] {
-    if (std::optional<StoredRow> old = read_stored(db, id)) {
-      const double new_net = loyalty_net(old->points_earned, edit.points_used);
-      if (old->account_id == edit.account_id) {
-        move_loyalty_points(db, edit.account_id, new_net - old->net());
-      } else {
-        move_loyalty_points(db, old->account_id, -old->net());
-        move_loyalty_points(db, edit.account_id, new_net);
-      }
+    const std::optional<StoredRow> old = read_stored(db, id);
+    if (!old) throw std::runtime_error(kTransactionGone);
+    require_card(db, edit.account_id);
+    const double new_net = loyalty_net(old->points_earned, edit.points_used);
+    if (old->account_id == edit.account_id) {
+      move_loyalty_points(db, edit.account_id, new_net - old->net());
+    } else {
+      move_loyalty_points(db, old->account_id, -old->net());
+      move_loyalty_points(db, edit.account_id, new_net);
     }
     return execute(db,
                    std::string("UPDATE transactions SET (") + kEditColumns +
@@ -241,13 +247,14 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
 Deletion delete_transaction(Connection& db, std::int64_t id) {
   return with_transaction(db, [&] {
     std::optional<StoredRow> row = read_stored(db, id);
-    if (row && row->transfer_pair_id) {
+    if (!row) throw std::runtime_error(kTransactionChanged);
+    if (row->transfer_pair_id) {
       const std::vector<SqlValue> key = {*row->transfer_pair_id};
       std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
       return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
                       std::move(paths)};
     }
-    if (row) move_loyalty_points(db, row->account_id, -row->net());
+    move_loyalty_points(db, row->account_id, -row->net());
     std::vector<std::string> paths = attachment_paths(db, "id = ?", {id});
     return Deletion{execute(db, "DELETE FROM transactions WHERE id = ?", {id}), std::move(paths)};
   });
@@ -269,7 +276,10 @@ std::optional<Deletion> delete_transactions(Connection& db, const std::vector<st
     for (const auto& [account_id, net] : nets) move_loyalty_points(db, account_id, -net);
     std::vector<std::string> paths = attachment_paths(db, kListedWithPartners, listed);
     return Deletion{
-        execute(db, std::string("DELETE FROM transactions WHERE ") + kListedWithPartners, listed),
+        require_changed(
+            execute(db, std::string("DELETE FROM transactions WHERE ") + kListedWithPartners,
+                    listed),
+            kTransactionsChanged),
         std::move(paths)};
   });
 }

@@ -73,6 +73,12 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
 // The categories in use, each once, in no particular order; rows without one add none.
 std::vector<std::string> list_transaction_categories(Connection& db);
 
+inline constexpr const char* kTransactionGone = "This transaction no longer exists.";
+inline constexpr const char* kTransactionChanged =
+    "This transaction no longer exists or was changed; the list is refreshed.";
+inline constexpr const char* kTransactionsChanged =
+    "These transactions no longer exist or were changed; the list is refreshed.";
+
 // Inserts the row and moves its loyalty net onto its card, as one unit; lastInsertId is the
 // new row's id. Throws "<field> must be a finite number" or the date refusal, writing nothing.
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input);
@@ -81,12 +87,15 @@ ExecuteResult add_transaction(Connection& db, const TransactionInput& input);
 void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs);
 // Rewrites every column but the points earned. On the same card the points move once by the
 // change of net (an edit of the description moves none); onto another card the old card loses
-// the old net and the new card gains the new one. An unknown id changes nothing.
+// the old net and the new card gains the new one. Throws kTransactionGone for an unknown id.
 ExecuteResult update_transaction(Connection& db, std::int64_t id, const TransactionEdit& edit);
 // Deletes the row, taking its net off its card; a transfer leg takes its partner with it.
+// Throws kTransactionChanged for an unknown id: a list that still shows a row deleted, or a
+// transfer edited (which gives it new rows), in another window.
 Deletion delete_transaction(Connection& db, std::int64_t id);
 // Deletes the listed rows and the partners of listed transfer legs, taking each card's summed
-// net off once; nullopt for an empty list.
+// net off once; nullopt for an empty list. Throws kTransactionsChanged when none of them is
+// there any more (a list deleted meanwhile); some gone and some there deletes those there.
 std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids);
 
 }  // namespace quor

@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_documents.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
+#include "core/store/database_test_fixture.h"
 
 #include <limits>
 #include <map>
@@ -140,6 +141,15 @@ TEST_F(Register, RefusesNumbersThatAreNotFiniteAndDatesThatDoNotExist) {
   EXPECT_EQ(value("SELECT amount FROM transactions WHERE id = " + std::to_string(id[0])), -50.0);
 }
 
+// Another window deleted the row first: this delete or edit changed nothing and says so.
+TEST_F(Register, AWriteToADeletedRowIsRefused) {
+  delete_transaction(db, id[0]);
+  TransactionEdit edit = entry("2025-03-02", -60, cheque, "Coffee");
+  EXPECT_EQ(testing::refusal_of([&] { delete_transaction(db, id[0]); }), kTransactionChanged);
+  EXPECT_EQ(testing::refusal_of([&] { update_transaction(db, id[0], edit); }), kTransactionGone);
+  EXPECT_EQ(count("transactions"), 3);
+}
+
 TEST_F(Register, DeletionsReportTheFilesOfTheirAttachmentRows) {
   auto attach = [&](std::int64_t transaction, const std::string& path) {
     add_document(db, NewDocument{transaction, "f", "f.pdf", "application/pdf", 10, path});
@@ -166,7 +176,14 @@ TEST_F(Register, AttachmentRows) {
   EXPECT_EQ(documents[0].original_name, "slip.png");
   EXPECT_EQ(documents[0].file_size, 2048);
   EXPECT_EQ(delete_document(db, documents[0].id), "/d/1.png");
-  EXPECT_EQ(delete_document(db, documents[0].id), std::nullopt);
+  // Gone meanwhile: the row deleted twice, a file attached to a transaction deleted.
+  EXPECT_EQ(testing::refusal_of([&] { delete_document(db, documents[0].id); }),
+            "This attachment no longer exists.");
+  delete_transaction(db, id[2]);
+  EXPECT_EQ(testing::refusal_of([&] {
+              add_document(db, NewDocument{id[2], "3-a.png", "a.png", "image/png", 1, "/d/3.png"});
+            }),
+            kTransactionGone);
   EXPECT_EQ(list_documents(db, id[1]).size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "core/ledger/ledger_transfers.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/value_checks.h"
@@ -45,6 +46,8 @@ void insert_transfer_legs(Connection& db, const TransferInput& transfer,
   require_date(transfer.date, "Date");
   const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
   with_transaction(db, [&] {
+    require_card(db, transfer.from_account_id);
+    require_card(db, transfer.to_account_id);
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
     insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
   });
@@ -66,7 +69,7 @@ TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
     // A page still holding a key that is gone must not add a second pair in its place.
     if (execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key).rows_affected == 0)
-      throw std::runtime_error("This transfer no longer exists.");
+      throw std::runtime_error(kTransactionChanged);
     return TransferReplacement{create_transfer(db, transfer), std::move(paths)};
   });
 }
@@ -75,8 +78,10 @@ Deletion delete_transfer_pair(Connection& db, std::string_view pair_id) {
   const std::vector<SqlValue> key = {std::string(pair_id)};
   return with_transaction(db, [&] {
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
-    return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
-                    std::move(paths)};
+    const ExecuteResult deleted =
+        execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key);
+    if (deleted.rows_affected == 0) throw std::runtime_error(kTransactionChanged);
+    return Deletion{deleted, std::move(paths)};
   });
 }
 

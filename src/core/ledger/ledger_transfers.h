@@ -36,10 +36,15 @@ std::string new_pair_key();
 std::string create_transfer(Connection& db, const TransferInput& transfer);
 // Replaces both legs of the pair by a new pair under a new key, as one unit, so a failing
 // insert (a card deleted meanwhile) leaves the old pair as it was. An empty description
-// becomes "Transfer". Refuses with "This transfer no longer exists." when no leg has the key.
+// becomes "Transfer". Refuses with kTransactionChanged when no leg has the key.
+//
+// The new key is on purpose: it is the pair's version. A page still showing the pair as it was
+// holds the old key, so its edit or delete is refused instead of acting on values the user
+// never saw; backups and restores carry keys as opaque texts, so nothing stored relies on a
+// key staying the same.
 TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
                                     TransferInput transfer);
-// Deletes both legs.
+// Deletes both legs; refuses with kTransactionChanged when no leg has the key.
 Deletion delete_transfer_pair(Connection& db, std::string_view pair_id);
 // Every row with the pair key, oldest first.
 std::vector<Transaction> list_transfer_legs(Connection& db, std::string_view pair_id);

@@ -2,7 +2,9 @@
 
 #include "core/ledger/ledger_card_deletion.h"
 #include "core/ledger/ledger_test_fixture.h"
+#include "core/store/database_test_fixture.h"
 
+#include <functional>
 #include <limits>
 #include <regex>
 #include <stdexcept>
@@ -83,13 +85,26 @@ TEST_F(Transfers, UpdateReplacesThePairUnderANewKey) {
   EXPECT_EQ(now[0]["amount"], -40.0);
   EXPECT_EQ(now[1]["amount"], 40.0);
   EXPECT_EQ(now[0]["description"], "Transfer");
-  // A page still holding the old key is refused rather than adding a second pair.
-  try {
-    update_transfer(db, old_key, transfer(5));
-    ADD_FAILURE() << "an update of a gone pair was accepted";
-  } catch (const std::runtime_error& refusal) {
-    EXPECT_STREQ(refusal.what(), "This transfer no longer exists.");
-  }
+}
+
+// A page that still shows a pair as it was before another window edited or deleted it holds
+// the old key and the old leg ids: whatever it does with them is refused, and nothing changes.
+TEST_F(Transfers, AStaleEditOrDeleteIsRefused) {
+  const std::string old_key = create_transfer(db, transfer(100));
+  const std::int64_t old_leg = leg_id(to);
+  update_transfer(db, old_key, transfer(40));
+  const std::string deleted_key = create_transfer(db, transfer(7));
+  delete_transfer_pair(db, deleted_key);
+  const Json now = legs();
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"edit of the edited pair", [&] { update_transfer(db, old_key, transfer(5)); }},
+      {"delete of the edited pair", [&] { delete_transfer_pair(db, old_key); }},
+      {"delete of a leg of the edited pair", [&] { delete_transaction(db, old_leg); }},
+      {"edit of a deleted pair", [&] { update_transfer(db, deleted_key, transfer(5)); }},
+      {"delete of a deleted pair", [&] { delete_transfer_pair(db, deleted_key); }},
+  };
+  for (const auto& [name, act] : cases)
+    EXPECT_EQ(testing::refusal_of(act), kTransactionChanged) << name;
   EXPECT_EQ(legs(), now);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -45,7 +46,9 @@ ExecuteResult save_medical_aid_config(Connection& connection, const std::string&
 }
 
 ExecuteResult delete_medical_aid_config(Connection& connection, const std::string& tax_year) {
-  return execute(connection, "DELETE FROM medical_aid_config WHERE tax_year = ?", {tax_year});
+  return require_changed(
+      execute(connection, "DELETE FROM medical_aid_config WHERE tax_year = ?", {tax_year}),
+      "This tax year's medical aid details no longer exist.");
 }
 
 }  // namespace quor

@@ -54,8 +54,7 @@ CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form,
     create_debit_order(db, order, today);
     return std::nullopt;
   }
-  if (update_debit_order(db, *form.id, order, form.is_active, today).rows_affected == 0)
-    throw std::runtime_error("This debit order no longer exists.");
+  update_debit_order(db, *form.id, order, form.is_active, today);
   return std::nullopt;
 }
 

@@ -1,11 +1,15 @@
 #include "core/recurring/debit_orders.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
+#include "core/recurring/debit_order_status.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,6 +65,7 @@ std::vector<DebitOrder> list_debit_orders(Connection& db) {
 ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
                                  const std::string& today) {
   const std::string next = next_run(order, today);
+  require_card(db, order.account_id);
   return execute(db,
                  "INSERT INTO debit_orders (name, account_id, amount, payee, day_of_month,"
                  " category, notes, is_active, next_debit) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
@@ -71,27 +76,34 @@ ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
 ExecuteResult update_debit_order(Connection& db, std::int64_t id, const DebitOrderInput& order,
                                  bool is_active, const std::string& today) {
   const std::string next = next_run(order, today);
-  return execute(
-      db,
-      "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
-      " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
-      " WHERE id = ?",
-      {order.name, order.account_id, order.amount, nullable(order.payee), order.day_of_month,
-       nullable(order.category), nullable(order.notes), std::int64_t{is_active ? 1 : 0}, next, id});
+  require_card(db, order.account_id);
+  return require_changed(
+      execute(db,
+              "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
+              " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
+              " WHERE id = ?",
+              {order.name, order.account_id, order.amount, nullable(order.payee),
+               order.day_of_month, nullable(order.category), nullable(order.notes),
+               std::int64_t{is_active ? 1 : 0}, next, id}),
+      kDebitOrderGone);
 }
 
 ExecuteResult delete_debit_order(Connection& db, std::int64_t id) {
-  return execute(db, "DELETE FROM debit_orders WHERE id = ?", {id});
+  return require_changed(execute(db, "DELETE FROM debit_orders WHERE id = ?", {id}),
+                         kDebitOrderGone);
 }
 
-void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& today) {
+void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& shown_next,
+                              const std::string& today) {
   const CivilDate day = require_civil_date(today, "Today");
   with_transaction(db, [&] {
     std::optional<DebitOrder> order;
     for_each_row(db, std::string(kSelect) + " WHERE id = ?", {id},
                  [&](const Statement& row) { order = read_order(row); });
-    if (!order) return;
-    const CivilDate next = next_debit_date(order->day_of_month, add_days(day, 1));
+    if (!order) throw std::runtime_error(kDebitOrderGone);
+    const CivilDate run = effective_next_debit(*order, day);
+    if (format_civil_date(run) != shown_next) throw std::runtime_error(kDebitOrderMarked);
+    const CivilDate next = next_debit_date(order->day_of_month, add_days(std::max(day, run), 1));
     execute(db, "UPDATE debit_orders SET last_debited = ?, next_debit = ? WHERE id = ?",
             {today, format_civil_date(next), id});
     TransactionInput expense;

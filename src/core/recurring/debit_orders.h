@@ -10,6 +10,12 @@
 
 namespace quor {
 
+// Every update and delete below throws kDebitOrderGone when no order has the id; a marking
+// throws kDebitOrderMarked when the order is no longer at the run the page showed.
+inline constexpr const char* kDebitOrderGone = "This debit order no longer exists.";
+inline constexpr const char* kDebitOrderMarked =
+    "This debit order was already marked debited or changed; the list is refreshed.";
+
 // What creating or editing a debit order writes. `amount` is kept as entered (positive);
 // `day_of_month` (1 to 31) is the day it runs each month.
 struct DebitOrderInput {
@@ -42,10 +48,14 @@ ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
 ExecuteResult update_debit_order(Connection& db, std::int64_t id, const DebitOrderInput& order,
                                  bool is_active, const std::string& today);
 ExecuteResult delete_debit_order(Connection& db, std::int64_t id);
-// Records a debit on `today` and posts its expense, as one unit: the order is stamped with
-// today, its next run is the first after today, and an expense of minus the absolute amount
-// on its card is dated today, described by the payee (else the name), in its category (else
-// "Other"). Marking twice posts twice. Nothing happens for an unknown id.
-void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& today);
+// Records the debit of the run the page showed (`shown_next`, its next debit date) on `today`
+// and posts its expense, as one unit: the order is stamped with today, its next run is the
+// first after both today and the run shown (a run marked before its day is settled all the
+// same), and an expense of minus the absolute amount on its card is dated today, described by
+// the payee (else the name), in its category (else "Other"). Throws kDebitOrderMarked when the
+// order's next run is no longer the one shown (marked or changed meanwhile) and
+// kDebitOrderGone for an unknown id, writing nothing.
+void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& shown_next,
+                              const std::string& today);
 
 }  // namespace quor

@@ -132,8 +132,9 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     return Json(format_civil_date(next_debit_date(day, require_civil_date(from, "From"))));
   });
   add_write(set, store, "mark_debit_order_debited", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), today = today_string()](Connection& db) -> Json {
-      mark_debit_order_debited(db, id, today);
+    return [id = args.required<Id>("id"), shown = args.required<std::string>("nextDebit"),
+            today = today_string()](Connection& db) -> Json {
+      mark_debit_order_debited(db, id, shown, today);
       return nullptr;
     };
   });

@@ -93,7 +93,7 @@ TEST_F(DebitOrdersPage, FiguresOnTheFifteenth) {
   same.amount = 1000;
   same.day_of_month = 25;
   update_debit_order(db, paused, same, false, "2025-04-01");
-  mark_debit_order_debited(db, paused, "2025-04-03");
+  mark_debit_order_debited(db, paused, "2025-04-25", "2025-04-03");
 
   const DebitOrdersOverview overview = debit_orders_overview(db, {2025, 4, 15});
   EXPECT_DOUBLE_EQ(overview.total_monthly, 76);  // the paused order counts in no figure

@@ -1,6 +1,7 @@
 #include "core/recurring/debit_orders.h"
 
 #include "core/ledger/ledger_test_fixture.h"
+#include "core/store/database_test_fixture.h"
 
 namespace quor {
 namespace {
@@ -37,15 +38,41 @@ TEST_F(DebitOrders, MarkingStampsTodayMovesTheNextRunAndPostsTheExpense) {
   DebitOrderInput gym = order("Gym", 31);
   gym.payee = "  Virgin Active ";
   const std::int64_t id = create_debit_order(db, gym, "2025-04-01").last_insert_id;
-  mark_debit_order_debited(db, id, "2025-04-30");
+  mark_debit_order_debited(db, id, "2025-04-30", "2025-04-30");
   const DebitOrder marked = list_debit_orders(db).at(0);
   EXPECT_EQ(marked.last_debited, "2025-04-30");
   EXPECT_EQ(marked.next_debit, "2025-05-31");
   EXPECT_EQ(rows("SELECT date, description, amount, type, category, account_id FROM transactions"),
             Json::parse(R"([{"date":"2025-04-30","description":"Virgin Active","amount":-350.0,
                              "type":"expense","category":"Other","account_id":1}])"));
-  mark_debit_order_debited(db, 999, "2025-04-30");
+}
+
+// A marking settles the run the page showed, once: a second press (or another window) that
+// still shows that run is refused, and a run marked before its day moves the next one past it,
+// so the order does not read "Overdue" for a run already paid.
+TEST_F(DebitOrders, MarkingActsOnTheRunShownOnce) {
+  const std::int64_t id = create_debit_order(db, order("Gym", 20), "2025-04-01").last_insert_id;
+  mark_debit_order_debited(db, id, "2025-04-20", "2025-04-15");  // five days early
+  EXPECT_EQ(list_debit_orders(db).at(0).next_debit, "2025-05-20");
+  struct Case {
+    std::int64_t id;
+    const char* shown;
+    const char* today;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {id, "2025-04-20", "2025-04-15", kDebitOrderMarked},  // pressed twice
+      {id, "2025-04-20", "2025-04-20", kDebitOrderMarked},  // again on the run's own day
+      {id, "2025-06-20", "2025-04-15", kDebitOrderMarked},  // a run it is not at
+      {999, "2025-04-20", "2025-04-15", kDebitOrderGone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(testing::refusal_of([&] { mark_debit_order_debited(db, c.id, c.shown, c.today); }),
+              c.refusal);
+  }
   EXPECT_EQ(count("transactions"), 1);
+  EXPECT_EQ(list_debit_orders(db).at(0).next_debit, "2025-05-20");
 }
 
 TEST_F(DebitOrders, AnOrderIsNeverMarkedWithoutItsExpense) {
@@ -53,7 +80,7 @@ TEST_F(DebitOrders, AnOrderIsNeverMarkedWithoutItsExpense) {
   execute(db,
           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON transactions"
           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  EXPECT_THROW(mark_debit_order_debited(db, id, "2025-04-05"), std::exception);
+  EXPECT_THROW(mark_debit_order_debited(db, id, "2025-04-05", "2025-04-05"), std::exception);
   EXPECT_EQ(list_debit_orders(db).at(0).last_debited, std::nullopt);
   EXPECT_EQ(list_debit_orders(db).at(0).next_debit, "2025-04-05");
 }

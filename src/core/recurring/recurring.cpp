@@ -1,8 +1,10 @@
 #include "core/recurring/recurring.h"
 
+#include "core/ledger/ledger_accounts.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -60,6 +62,7 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
   check(input);
   require_date(input.next_due_date, "Next due date");
   return with_transaction(db, [&] {
+    require_card(db, input.account_id);
     RecurringCreation creation;
     bool active = true;
     for_each_row(db,
@@ -92,13 +95,16 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
 
 ExecuteResult update_recurring(Connection& db, std::int64_t id, const RecurringEdit& edit) {
   check(edit);
-  return execute(db,
-                 "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
-                 " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
-                 " is_bill = ?, provider = ? WHERE id = ?",
-                 {edit.description, edit.amount, edit.type, nullable(edit.category),
-                  nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
-                  nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), id});
+  require_card(db, edit.account_id);
+  return require_changed(
+      execute(db,
+              "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
+              " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
+              " is_bill = ?, provider = ? WHERE id = ?",
+              {edit.description, edit.amount, edit.type, nullable(edit.category),
+               nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
+               nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), id}),
+      kRecurringGone);
 }
 
 ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
@@ -106,7 +112,8 @@ ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
   const CivilDate today_date = require_civil_date(today, "Today");
   return with_transaction(db, [&] {
     std::optional<RecurringTransaction> item = find_recurring(db, id);
-    if (!active || !item || item->active)
+    if (!item) throw std::runtime_error(kRecurringGone);
+    if (!active || item->active)
       return execute(db, "UPDATE recurring_transactions SET active = ? WHERE id = ?",
                      {flag_value(active), id});
     CivilDate due = require_civil_date(item->next_due_date, "Next due date");
@@ -118,7 +125,8 @@ ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
 }
 
 ExecuteResult delete_recurring(Connection& db, std::int64_t id) {
-  return execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {id});
+  return require_changed(execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {id}),
+                         kRecurringGone);
 }
 
 }  // namespace quor

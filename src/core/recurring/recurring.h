@@ -10,6 +10,12 @@
 
 namespace quor {
 
+// The refusals of a write to an item that is gone (every update and delete below throws it when
+// no item has the id), or that moved on from the date it was shown with.
+inline constexpr const char* kRecurringGone = "This recurring item no longer exists.";
+inline constexpr const char* kRecurringMovedOn =
+    "This item was already logged or skipped; the list is refreshed.";
+
 // What an edit of a recurring item writes. `amount` is kept as entered; the sign comes from
 // `type` when an occurrence is posted. The member initialisers are the defaults of an
 // argument left out.

@@ -128,14 +128,16 @@ void add_recurring_commands(CommandSet& set, DataStore& store) {
     });
   });
   add_write(set, store, "confirm_recurring_now", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) -> Json {
-      confirm_recurring_now(db, id);
+    return [id = args.required<Id>("id"),
+            shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
+      confirm_recurring_now(db, id, shown);
       return nullptr;
     };
   });
   add_write(set, store, "skip_recurring", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) -> Json {
-      skip_recurring(db, id);
+    return [id = args.required<Id>("id"),
+            shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
+      skip_recurring(db, id, shown);
       return nullptr;
     };
   });

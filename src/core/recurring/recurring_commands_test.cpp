@@ -50,10 +50,10 @@ TEST_F(RecurringCommands, DebitOrdersTakeTodayFromTheClock) {
   Json order = call("list_debit_orders")[0];
   EXPECT_EQ(order["next_debit"], "2025-04-30");
   EXPECT_EQ(order["is_active"], true);
-  call("mark_debit_order_debited", {{"id", order["id"]}});
+  call("mark_debit_order_debited", {{"id", order["id"]}, {"nextDebit", "2025-04-30"}});
   order = call("list_debit_orders")[0];
   EXPECT_EQ(order["last_debited"], "2025-04-15");
-  EXPECT_EQ(order["next_debit"], "2025-04-30");
+  EXPECT_EQ(order["next_debit"], "2025-05-31");
   EXPECT_EQ(call("list_transactions")[0]["description"], "Bond");
   EXPECT_EQ(call("next_debit_date", {{"dayOfMonth", 10}}), "2025-05-10");
   EXPECT_EQ(call("next_debit_date", {{"dayOfMonth", 31}, {"from", "2025-02-01"}}), "2025-02-28");

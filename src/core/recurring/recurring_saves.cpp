@@ -30,8 +30,7 @@ CheckMessage save_recurring_edit(Connection& db, const RecurringEditForm& form) 
   edit.end_date = none_when_empty(form.end_date);
   edit.is_bill = form.type == "expense" && form.is_bill;
   edit.provider = none_when_empty(trim_blanks(form.provider));
-  if (update_recurring(db, form.id, edit).rows_affected == 0)
-    throw std::runtime_error("This recurring item no longer exists.");
+  update_recurring(db, form.id, edit);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/recurring/recurring_posting.h"
+#include "core/store/database_test_fixture.h"
 
 #include <limits>
 #include <thread>
@@ -187,17 +188,45 @@ TEST_F(Recurring, ConfirmingAndSkippingByHand) {
   input.end_date = "2025-05-15";
   const std::int64_t id = create(input);
   set_recurring_active(db, id, false, "2025-03-01");
-  confirm_recurring_now(db, id);  // a paused item becomes active again
+  confirm_recurring_now(db, id, "2025-03-31");  // a paused item becomes active again
   EXPECT_EQ(posted(), (Rows{"2025-03-31 -100.0"}));
   EXPECT_EQ(stored(id).next_due_date, "2025-04-30");
   EXPECT_TRUE(stored(id).active);
-  skip_recurring(db, id);  // 30 May passes the end date
+  skip_recurring(db, id, "2025-04-30");  // 30 May passes the end date
   EXPECT_EQ(count("transactions"), 1);
   EXPECT_EQ(stored(id).next_due_date, "2025-05-30");
   EXPECT_FALSE(stored(id).active);
-  confirm_recurring_now(db, 999);
-  skip_recurring(db, 999);
-  EXPECT_EQ(count("transactions"), 1);
+}
+
+// A press acts on the occurrence the page showed, once: a second press, another window or the
+// automatic posting that got there first leaves this one refused, and a gone item is named.
+TEST_F(Recurring, ByHandRefusesAnItemThatMovedOnOrIsGone) {
+  const std::int64_t id = create(item("2026-04-13"));
+  confirm_recurring_now(db, id, "2026-04-13");
+  struct Case {
+    std::int64_t id;
+    std::string shown;
+    bool post;
+    std::string refusal;
+  };
+  const std::vector<Case> cases{
+      {id, "2026-04-13", true, kRecurringMovedOn},   // "Log now" pressed twice
+      {id, "2026-04-13", false, kRecurringMovedOn},  // "Skip" on the cycle just logged
+      {id, "2026-06-13", true, kRecurringMovedOn},   // a date it never had
+      {999, "2026-05-13", true, kRecurringGone},    {999, "2026-05-13", false, kRecurringGone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(testing::refusal_of([&] {
+                if (c.post)
+                  confirm_recurring_now(db, c.id, c.shown);
+                else
+                  skip_recurring(db, c.id, c.shown);
+              }),
+              c.refusal);
+  }
+  EXPECT_EQ(posted(), (Rows{"2026-04-13 -100.0"}));
+  EXPECT_EQ(stored(id).next_due_date, "2026-05-13");
 }
 
 TEST_F(Recurring, CreatingTheSameItemAgainReactivatesItWithTheNewDates) {

@@ -1,5 +1,6 @@
 #include "core/register/register_reads.h"
 
+#include "core/ledger/ledger_transactions.h"
 #include "core/reference/reference_lists.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/text_range.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace quor {
 namespace {
@@ -136,6 +138,7 @@ SelectedDeletion delete_selected(Connection& db, const RegisterFilter& filter,
                                  const std::vector<std::int64_t>& ids) {
   return with_transaction(db, [&] {
     const std::vector<std::int64_t> target = selected_in_filter(db, filter, ids);
+    if (!ids.empty() && target.empty()) throw std::runtime_error(kTransactionsChanged);
     SelectedDeletion deletion{static_cast<std::int64_t>(target.size()), {}};
     if (std::optional<Deletion> done = delete_transactions(db, target))
       deletion.deleted_file_paths = std::move(done->deleted_file_paths);

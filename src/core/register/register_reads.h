@@ -44,7 +44,8 @@ struct SelectedDeletion {
 
 // Deletes the listed rows that are in the filter result, with the partners of transfer legs
 // among them and their loyalty points, as delete_transactions does; listed rows outside the
-// result stay.
+// result stay. Throws kTransactionsChanged when rows were listed and none of them is there any
+// more as the filter selects.
 SelectedDeletion delete_selected(Connection& db, const RegisterFilter& filter,
                                  const std::vector<std::int64_t>& ids);
 

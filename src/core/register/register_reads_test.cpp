@@ -4,6 +4,7 @@
 #include "core/ledger/ledger_transfers.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
+#include "core/store/database_test_fixture.h"
 
 #include <cmath>
 
@@ -217,7 +218,10 @@ TEST_F(RegisterReads, BulkDeleteTakesOnlyTheSelectedRowsInTheFilterWithTransferP
   for (std::int64_t id : before.ids)
     if (id != 1 && id != leg && id != leg + 1) expected.push_back(id);
   EXPECT_EQ(left, expected);
-  EXPECT_EQ(delete_selected(db, filter, {3}).deleted, 0);
+  // Nothing selected is left in the filter (deleted or moved in another window): refused, so
+  // the page never reports a deletion that did not happen.
+  EXPECT_EQ(testing::refusal_of([&] { delete_selected(db, filter, {3}); }), kTransactionsChanged);
+  EXPECT_EQ(testing::refusal_of([&] { delete_selected(db, filter, {1}); }), kTransactionsChanged);
 }
 
 TEST_F(RegisterReads, ChoicesAreTheCategoriesAndStoresInUseWithTheirTitles) {

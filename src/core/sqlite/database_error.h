@@ -27,4 +27,10 @@ class DatabaseError : public std::runtime_error {
 // The error the connection holds after a failed call.
 DatabaseError last_error(sqlite3* db);
 
+// What a command of a domain set answers for a failure SQLite reported: a plain sentence saying
+// that the change could not be saved (a write) or the data could not be read, and why, in the
+// user's words ("This could not be saved: a card, asset or other record it refers to no longer
+// exists."). SQLite's own text is for the sql set alone, whose callers write SQL.
+std::string plain_database_failure(const DatabaseError& error, bool writing);
+
 }  // namespace quor

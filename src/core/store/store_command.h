@@ -17,7 +17,9 @@ using StoreOperation = std::function<StoreWork(const Args&)>;
 
 // A command of an area's set that runs on the store. `access` decides both how the command is
 // marked and how it runs: a read alone on the connection, a write inside one transaction under
-// the one-writer rule, rolled back when anything in it throws. Every call first awaits the
+// the one-writer rule, rolled back when anything in it throws, also when its answer holds a
+// figure too large to show (require_finite_answer): a change the user is told was refused is
+// never stored. Every call first awaits the
 // store's opening and, when that failed, is refused with the opening's failure text.
 Command store_command(DataStore& store, std::string name, Access access, StoreOperation operation);
 

@@ -2,8 +2,10 @@
 #include "core/money/money_text.h"
 
 #include "core/entry/transaction_entry.h"
+#include "core/ledger/ledger_accounts.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
+#include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
 
 namespace quor {
@@ -27,6 +29,7 @@ void add_tfsa_contribution(Connection& connection, const std::string& date, doub
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id) {
   require_amount(amount, "Amount");
+  require_card(connection, account_id);
   execute(connection,
           "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
           " VALUES (?, ?, ?, ?)",
@@ -43,7 +46,8 @@ LoggedContribution log_tfsa_contribution(Connection& connection, const Contribut
 }
 
 void delete_tfsa_contribution(Connection& connection, std::int64_t id) {
-  execute(connection, "DELETE FROM tfsa_contributions WHERE id = ?", {id});
+  require_changed(execute(connection, "DELETE FROM tfsa_contributions WHERE id = ?", {id}),
+                  "This contribution no longer exists.");
 }
 
 void delete_all_tfsa_contributions(Connection& connection) {

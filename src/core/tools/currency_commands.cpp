@@ -99,7 +99,9 @@ void add_rate_commands(CommandSet& set, DataStore& store, finance::RatesClient& 
     std::string home = database.read(wallet_home);
     finance::SnapshotAnswer fetched = fetch_wallet_rates(rates, home);
     Json state = database.write([&](Connection& db) {
-      return to_json(take_snapshot_rates(db, fetched.snapshot, system_now_ms()));
+      Json answer = to_json(take_snapshot_rates(db, fetched.snapshot, system_now_ms()));
+      require_finite_answer(answer);
+      return answer;
     });
     state["source"] = finance::to_text(fetched.source);
     return state;

@@ -143,5 +143,13 @@ TEST_F(ToolsCommandsTest, ConverterAndRatesUpdateWithoutTheService) {
   EXPECT_EQ(call("wallet_load"), wallet);
 }
 
+// A rate whose totals could not be shown is refused and not stored: the wallet still loads.
+TEST_F(ToolsCommandsTest, RatesWhoseTotalsAreTooLargeAreNotStored) {
+  const Json wallet = call("wallet_add_holding", {{"currency", "EUR"}, {"amount", "3"}});
+  const Json huge = {{"rates", Json::array({{{"code", "EUR"}, {"rate", 1e308}}})}};
+  EXPECT_EQ(refusal("wallet_save_rates", huge), kFigureTooLarge);
+  EXPECT_EQ(call("wallet_load"), wallet);
+}
+
 }  // namespace
 }  // namespace quor

@@ -62,6 +62,8 @@ export function DeleteConfirmDialog(props: {
     } catch (refusal) {
       props.onClose();
       couldNotDelete(refusal);
+      // What was to be deleted may be gone or changed in another window: reload all the same.
+      props.onDeleted();
       return;
     }
     props.onClose();

@@ -55,10 +55,14 @@ export function useListActions(props: {
     }
   }
 
+  // A refusal reloads too: the bill may have been logged or skipped in another window.
   function bill(write: () => Promise<void>, toast: string) {
     acting.run(async () => {
-      await write();
-      await props.load();
+      try {
+        await write();
+      } finally {
+        await props.load();
+      }
       showToast(toast);
     });
   }
@@ -87,8 +91,8 @@ export function useListActions(props: {
     },
     bills: {
       busy: acting.saving,
-      onLog: (item) => bill(() => confirmRecurringNow(item.id), 'Logged'),
-      onSkip: (item) => bill(() => skipRecurring(item.id), 'Skipped to next cycle'),
+      onLog: (item) => bill(() => confirmRecurringNow(item.id, item.next_due_date), 'Logged'),
+      onSkip: (item) => bill(() => skipRecurring(item.id, item.next_due_date), 'Skipped to next cycle'),
       onEdit: (item) => props.onManager({ view: 'edit', id: item.id }),
       onManage: () => props.onManager({ view: 'list' }),
     },

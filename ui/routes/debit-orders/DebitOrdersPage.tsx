@@ -32,13 +32,17 @@ export function DebitOrdersPage() {
   const overview = read.loaded?.figures ?? null;
   const currency = read.loaded?.currency ?? 'ZAR';
 
-  // The button stays disabled from the press until the reloaded list is shown, so a double
-  // click records one debit; a later press records another.
+  // The button stays disabled from the press until the reloaded list is shown, and the core
+  // records the run shown once, so a double click or a second window records one debit. A
+  // refusal reloads too, to show the run the order is at now.
   function mark(order: DebitOrderRow) {
     marking.run(async () => {
-      await markDebitOrderDebited(order.id);
+      try {
+        await markDebitOrderDebited(order.id, order.nextDebitDate);
+      } finally {
+        await read.reload();
+      }
       showToast(`${order.name} marked as debited`);
-      await read.reload();
     });
   }
 

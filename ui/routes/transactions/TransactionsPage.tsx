@@ -98,7 +98,11 @@ export function TransactionsPage() {
     try {
       deleted = await deleteSelectedInFilter(filter, [...selection]);
     } catch (error) {
+      // The rows may have been deleted or changed in another window: show the list as it is.
+      setSelection(new Set());
+      setBulkConfirm(false);
       showToast(`Failed to delete transactions: ${refusalText(error)}`, 'error');
+      await register.reload();
       return;
     }
     setSelection(new Set());
@@ -113,7 +117,10 @@ export function TransactionsPage() {
         await deleteTransferPair(row.transfer_pair_id);
       else await deleteTransaction(row.id);
     } catch (error) {
+      // The row may have been deleted or changed in another window: show the list as it is.
+      setPendingDelete(null);
       showToast(`Failed to delete transaction: ${refusalText(error)}`, 'error');
+      await register.reload();
       return;
     }
     setPendingDelete(null);
@@ -310,6 +317,7 @@ export function TransactionsPage() {
             setTransfer(null);
             await register.reload();
           }}
+          onRefused={register.reload}
         />
       )}
       {allocating && (

@@ -19,6 +19,8 @@ export interface TransferEditProps {
   cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
+  // After a refused save: the pair may have been changed or deleted in another window.
+  onRefused: () => Promise<void>;
 }
 
 function legCard(edit: TransferEdit, negative: boolean): string {
@@ -70,6 +72,7 @@ export function TransferEditDialog(props: TransferEditProps) {
       setError(`Couldn't save: ${refusalText(refusal)}`);
       showToast('Failed to update transfer', 'error');
       setSaving(false);
+      await props.onRefused();
       return;
     }
     setSaving(false);

@@ -36,11 +36,23 @@ export function DistributeFundsDialog(props: {
     sourceAccountId: props.sourceId,
     rows: rows.plain,
   };
-  const figures = useLatest(() => distributionFigures(question), [props.sourceId, rows.rows]);
+  // Asked again after a save the core stopped: the balance may have changed meanwhile.
+  const [asked, setAsked] = useState(0);
+  const figures = useLatest(
+    () => distributionFigures(question),
+    [props.sourceId, rows.rows, asked],
+  );
   const money = (amount: number) => formatMoney(amount, props.currency);
   const signed = (amount: number) => formatSignedMoney(amount, props.currency);
 
-  const save = () => run(() => distributeFunds(props.sourceId, rows.plain, note), props.onSaved);
+  // The save carries the balance the figures (and the button's amount) came from.
+  const save = () =>
+    figures &&
+    run(async () => {
+      const saved = await distributeFunds(props.sourceId, rows.plain, note, figures.base);
+      if (saved.checkMessage) setAsked((count) => count + 1);
+      return saved;
+    }, props.onSaved);
 
   const left = percentFigure(figures?.remainingPercent ?? 0);
   if (!source)
@@ -57,7 +69,7 @@ export function DistributeFundsDialog(props: {
         <span class="source-bar" aria-hidden="true" />
         <strong>{source.name}</strong>
         <span class="figures">
-          {`${formatSignedMoney(source.balance, props.currency)} balance`}
+          {`${formatSignedMoney(figures?.base ?? source.balance, props.currency)} balance`}
         </span>
       </div>
       <DistributionRows

@@ -53,11 +53,14 @@ export function RecurringManagerDialog(props: {
   }
 
   // One action at a time: "Log now" and "Skip" stay disabled until the reloaded list is shown,
-  // so a double click posts once.
+  // so a double click posts once. A refusal reloads too: the item may have moved on meanwhile.
   function act(write: () => Promise<unknown>, toast?: string) {
     acting.run(async () => {
-      await write();
-      await reload();
+      try {
+        await write();
+      } finally {
+        await reload();
+      }
       if (toast) showToast(toast);
     });
   }
@@ -109,8 +112,8 @@ export function RecurringManagerDialog(props: {
             busy={acting.saving}
             onClose={props.onClose}
             onToggle={(item) => act(() => setRecurringActive(item.id, !item.active))}
-            onLog={(item) => act(() => confirmRecurringNow(item.id), 'Logged')}
-            onSkip={(item) => act(() => skipRecurring(item.id), 'Skipped to next cycle')}
+            onLog={(item) => act(() => confirmRecurringNow(item.id, item.next_due_date), 'Logged')}
+            onSkip={(item) => act(() => skipRecurring(item.id, item.next_due_date), 'Skipped to next cycle')}
             onEdit={(item) => props.onView({ view: 'edit', id: item.id })}
             onDelete={setDeleting}
           />
