@@ -340,6 +340,10 @@ std::vector<IndexStep> make_indexes() {
       // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
       // over six months 18 ms instead of 25.
       index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
+      // The wallet sums the rows entered in another currency, few among many: without it each
+      // wallet command read every row (245 to 403 ms at 1 000 000 transactions).
+      index("idx_tx_foreign",
+            "transactions(original_currency) WHERE original_currency IS NOT NULL"),
   };
 }
 
