@@ -42,7 +42,7 @@ struct DerivedStep {
   std::vector<std::pair<std::string, std::string>> triggers;
 };
 
-// The 20 tables in creation order, the 16 indexes created after them, the indexes that older
+// The 20 tables in creation order, the 15 indexes created after them, the indexes that older
 // versions made and this one drops, and the two derived tables: `transaction_totals` (count,
 // sum and sum of the sizes of the amounts per card, type, category, store, month and the
 // cash-withdrawal and fee flags) and `transaction_search`
