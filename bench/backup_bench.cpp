@@ -1,11 +1,15 @@
-// The full backup and its restore on generated ledgers of 100 000 and 1 000 000 transactions.
-// Goals at 100 000 transactions: a backup within 1 s, a restore within 2 s. Each restore puts
-// back the ledger's own backup, so the ledger stays as generated.
+// The full backup, its restore and the reset of all data on generated ledgers of 100 000 and
+// 1 000 000 transactions. Goals at 100 000 transactions: a backup within 1 s, a restore within
+// 2 s; at 1 000 000 a reset within 2 s. Each restore puts back the ledger's own backup, so the
+// ledger stays as generated; a reset empties a copy.
 #include "bench/generated_ledgers.h"
 #include "bench/summary_reporter.h"
 #include "core/backup/backup_document.h"
+#include "core/backup/reset.h"
 #include "core/backup/restore.h"
 #include "core/sqlite/query.h"
+#include "core/store/bootstrap.h"
+#include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +39,27 @@ void BM_Restore(benchmark::State& state) {
     state.SkipWithError("the restored ledger lost rows");
 }
 
+void BM_Reset(benchmark::State& state) {
+  testing::TempDir folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::filesystem::path file = folder.path() / "ledger.db";
+    std::filesystem::copy_file(ledgers().file(state.range(0)), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    Connection db(file);
+    bootstrap_schema(db);
+    state.ResumeTiming();
+    reset_all_data(db, folder.path() / "documents");
+    state.PauseTiming();
+    if (std::get<std::int64_t>(select_value(db, "SELECT COUNT(*) FROM transactions")) != 0)
+      state.SkipWithError("the reset left rows");
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_FullBackup)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Restore)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Reset)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace quor::bench
@@ -48,5 +71,6 @@ int main(int argc, char** argv) {
           {"BM_FullBackup", "exportFullBackup, every table to a .quor file", "1000 ms"},
           {"BM_Restore", "restoreBackup of that file, checked then replacing everything",
            "2000 ms"},
+          {"BM_Reset", "resetAllData, every table emptied (goal at 1M)", "2000 ms"},
       });
 }

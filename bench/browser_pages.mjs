@@ -22,7 +22,15 @@ const PAGES = [
   { name: 'register', path: 'transactions', drawn: 'tr.tx-row' },
   { name: 'cards page', path: 'accounts', drawn: '.card-tile' },
   { name: 'card detail', path: 'accounts/2', drawn: '.detail-header' },
+  { name: 'budgets', path: 'budgets', drawn: '.budget-grid, .plan-empty' },
+  { name: 'reports', path: 'reports', drawn: '.report-sections' },
+  { name: 'medical aid', path: 'medical', drawn: '.medical-columns' },
+  { name: 'tools', path: 'tools', drawn: '#tool-panel-installment .tool-placeholder' },
 ];
+
+// The most commands a page may call on load, the frame's included: each waits its turn behind
+// the others, so a page that calls more is slow to finish whatever each call costs.
+const MOST_CALLS = 12;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -126,6 +134,10 @@ try {
     );
     console.log(`| ${name} | ${listed.join(', ')} |`);
   }
+  const busy = figures.filter(({ calls }) => calls.length > MOST_CALLS);
+  for (const { name, calls } of busy)
+    console.error(`${name} called ${calls.length} commands on load, more than ${MOST_CALLS}`);
+  if (busy.length > 0) process.exitCode = 1;
 } finally {
   await browser.close();
   await quor.stop();

@@ -18,6 +18,7 @@
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
+#include "core/tools/wallet_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,6 +144,12 @@ void BM_BudgetsOverview(benchmark::State& state) {
   run_page_read(state, set, "budgets_overview");
 }
 
+// The Multi-Currency Wallet's load: the foreign-currency totals over every transaction.
+void BM_WalletLoad(benchmark::State& state) {
+  Connection& db = ledgers().get(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(tools::load_wallet(db, system_now_ms()));
+}
+
 BENCHMARK(BM_ListAccountsWithBalances)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageSearched)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterPageFirst)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
@@ -150,6 +157,7 @@ BENCHMARK(BM_DeleteTransferLeg)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMill
 BENCHMARK(BM_DetectSubscriptions)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildForecast)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetsOverview)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletLoad)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
@@ -166,6 +174,7 @@ int main(int argc, char** argv) {
            "20 ms (1M: 100 ms)"},
           {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
           {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
+          {"BM_WalletLoad", "wallet_load, the foreign-currency totals", "50 ms"},
       },
       [] { quor::bench::check_results(quor::bench::ledgers().get(quor::bench::kSmall)); });
 }

@@ -14,6 +14,7 @@
 #include "core/alerts/alerts_commands.h"
 #include "core/finance/finance_commands.h"
 #include "core/goals/goals_page_commands.h"
+#include "core/medical/medical_page_commands.h"
 #include "core/testing/temp_dir.h"
 #include "host/application_sets.h"
 #include "host/dispatcher.h"
@@ -100,6 +101,7 @@ class Program {
     registry_.add(finance_commands());
     registry_.add(dashboard_commands(store_));
     registry_.add(goals_commands(store_));
+    registry_.add(medical_commands(store_));
     dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
     store_.database();  // the first opening, with its migration, is not a page's
   }
@@ -183,6 +185,16 @@ void BM_CardsPage(benchmark::State& state) {
 void BM_CardDetail(benchmark::State& state) {
   run(state, kCardDetail);
 }
+// The frame's refresh on every navigation, alone.
+void BM_Notifications(benchmark::State& state) {
+  run(state, {kAlerts});
+}
+void BM_BudgetsPage(benchmark::State& state) {
+  run(state, {kAlerts, kCurrency, {"plugin:data|budgets_overview", "{}"}});
+}
+void BM_MedicalPage(benchmark::State& state) {
+  run(state, {kAlerts, {"plugin:medical|medical_overview", "{}"}});
+}
 void BM_EveryRow(benchmark::State& state) {
   run(state, {{"plugin:data|list_transactions", "{}"}});
 }
@@ -204,6 +216,9 @@ PAGE_BENCHMARK(BM_RegisterLoadMore);
 PAGE_BENCHMARK(BM_Activity);
 PAGE_BENCHMARK(BM_CardsPage);
 PAGE_BENCHMARK(BM_CardDetail);
+PAGE_BENCHMARK(BM_Notifications);
+PAGE_BENCHMARK(BM_BudgetsPage);
+PAGE_BENCHMARK(BM_MedicalPage);
 BENCHMARK(BM_EveryRow)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
@@ -234,6 +249,9 @@ int main(int argc, char** argv) {
           {"BM_Activity", "activity feed", "20 ms"},
           {"BM_CardsPage", "cards page", "50 ms"},
           {"BM_CardDetail", "card detail", "50 ms"},
+          {"BM_Notifications", "notifications (every navigation)", "20 ms"},
+          {"BM_BudgetsPage", "budgets page", "50 ms"},
+          {"BM_MedicalPage", "medical aid page (this tax year)", "50 ms"},
           {"BM_EveryRow", "every row at once (list_transactions, no page calls it)", "-"},
       },
       "Goal at 1M");

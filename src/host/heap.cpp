@@ -17,7 +17,11 @@ void limit_heap_arenas() {
 }
 
 void release_heap_after_answer(std::size_t answer_bytes) {
-  if (answer_bytes >= kLargeAnswer) malloc_trim(0);
+  if (answer_bytes >= kLargeAnswer) release_heap();
+}
+
+void release_heap() {
+  malloc_trim(0);
 }
 
 }  // namespace quor

@@ -16,4 +16,19 @@ void limit_heap_arenas();
 // been built, when that answer was large; small answers leave the heap as it is.
 void release_heap_after_answer(std::size_t answer_bytes);
 
+// Hands the freed pages of the heap back to the system: after work whose answer is small but
+// whose passing was large (a restore holds its whole file, parsed, until the commit: 375 MB
+// stayed resident after a restore of 1 000 000 transactions).
+void release_heap();
+
+// release_heap when it goes out of scope, however the work before ended (a refused restore
+// has read and parsed its file too).
+class HeapReleaseAtExit {
+ public:
+  HeapReleaseAtExit() = default;
+  ~HeapReleaseAtExit() { release_heap(); }
+  HeapReleaseAtExit(const HeapReleaseAtExit&) = delete;
+  HeapReleaseAtExit& operator=(const HeapReleaseAtExit&) = delete;
+};
+
 }  // namespace quor

@@ -3,13 +3,7 @@
 // are the core's; this holds how the pickers use them.
 import { useMemo } from 'preact/hooks';
 import { getSetting, setSetting } from '../lib/data';
-import {
-  CUSTOM_STORES_KEY,
-  isKnownStore,
-  mergeStores,
-  parseStringList,
-  titleCase,
-} from '../lib/referenceLists';
+import { CUSTOM_STORES_KEY, knownStores, parseStringList, titleCase } from '../lib/referenceLists';
 import { couldNotSave } from '../lib/saving';
 import { serialQueue } from '../lib/serialQueue';
 
@@ -31,11 +25,10 @@ export async function storeChoices(
   customStores: string[],
   inUse: (string | null)[],
 ): Promise<StoreChoice[]> {
-  const merged = await mergeStores(customStores, inUse);
-  const known = await Promise.all(merged.map((store) => isKnownStore(store, customStores)));
-  return merged.map((store, i) => ({
-    value: store,
-    label: known[i] ? store : `${store} (removed)`,
+  const stores = await knownStores(customStores, inUse);
+  return stores.map(({ name, known }) => ({
+    value: name,
+    label: known ? name : `${name} (removed)`,
   }));
 }
 

@@ -451,6 +451,10 @@ export interface Commands {
   };
   'plugin:data|entry_lists': { args: { withBudgetCategories: boolean }; result: EntryLists };
   'plugin:data|is_known_store': { args: { name: string; customStores: string[] }; result: boolean };
+  'plugin:data|store_choices': {
+    args: { customStores: string[]; inUse: (string | null)[] };
+    result: { name: string; known: boolean }[];
+  };
   'plugin:data|merge_purposes': { args: { customPurposes: string[] }; result: AccountPurpose[] };
   'plugin:data|purpose_label': {
     args: { value: string | null; customPurposes?: string[] };

@@ -25,14 +25,18 @@ export function builtInCategories(): Promise<string[]> {
   return invoke('plugin:data|merge_categories', { listA: [], listB: [] });
 }
 
-// The built-in stores, then the other names of both lists (the item comparison's pickers: the
-// user's own stores and the two chosen).
-export function mergeStores(listA: (string | null)[], listB: (string | null)[]): Promise<string[]> {
-  return invoke('plugin:data|merge_stores', { listA, listB });
-}
-
 export function isKnownStore(name: string, customStores: string[]): Promise<boolean> {
   return invoke('plugin:data|is_known_store', { name, customStores });
+}
+
+// The built-in stores, then the other names of both lists (the item comparison's pickers: the
+// user's own stores and the two chosen), each marked whether it is still built in or the
+// user's own, in one call.
+export function knownStores(
+  customStores: string[],
+  inUse: (string | null)[],
+): Promise<{ name: string; known: boolean }[]> {
+  return invoke('plugin:data|store_choices', { customStores, inUse });
 }
 
 export function mergePurposes(customPurposes: string[]): Promise<AccountPurpose[]> {

@@ -9,11 +9,11 @@
 
 namespace quor {
 
-// What every rule shares: today, this month's key and this month's transactions.
+// What every rule shares: today, this month's key and this month's figures.
 struct AlertMonth {
   CivilDate today;
   std::string key;  // "YYYY-MM"
-  std::vector<const Transaction*> transactions;
+  const AlertMonthFigures& figures;
 
   // Whole calendar days from today to `date` (negative when past); nullopt when the text is
   // not a date.

@@ -1,7 +1,6 @@
 #include "core/alerts/alert_refresh.h"
 
 #include "core/activity/dismissed_alerts.h"
-#include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
 
 #include <set>
@@ -9,35 +8,43 @@
 namespace quor {
 namespace {
 
-// The month's rows with only the fields the rules read: the frame refreshes the notifications
-// on every page it shows, and a month of a million-row ledger (8 000 rows) read whole took
-// 30 ms.
-std::vector<Transaction> month_rows(Connection& db, const CivilDate& first, const CivilDate& last) {
-  std::vector<Transaction> rows;
+// The month's figures from its cells of `transaction_totals`, and its latest date from the
+// date index: the frame refreshes the notifications on every page it shows, and reading the
+// month's rows (8 000 at a million transactions) took 12 to 22 ms.
+AlertMonthFigures month_figures(Connection& db, const std::string& month) {
+  AlertMonthFigures figures;
   for_each_row(db,
-               "SELECT date, type, amount, is_atm, is_fee, category, account_id FROM transactions"
-               " WHERE date >= ? AND date <= ? ORDER BY date DESC, id DESC",
-               {format_civil_date(first), format_civil_date(last)}, [&](const Statement& row) {
-                 Transaction t;
-                 t.date = row.column_text(0);
-                 t.type = row.column_text(1);
-                 t.amount = row.column_real(2);
-                 t.is_atm = flag(row, 3);
-                 t.is_fee = flag(row, 4);
-                 t.category = text_or_null(row, 5);
-                 t.account_id = integer_or_null(row, 6);
-                 rows.push_back(std::move(t));
+               "SELECT account_key, category_key, typeof(category_key) = 'text', type = 'income',"
+               " atm, fee, TOTAL(amount_sum), TOTAL(absolute_sum) FROM transaction_totals"
+               " WHERE month = ? AND type IN ('income', 'expense') GROUP BY 1, 2, 4, 5, 6",
+               {month}, [&](const Statement& cell) {
+                 const double sum = cell.column_real(6);
+                 if (cell.column_integer(3) != 0) {
+                   figures.income += sum;
+                   return;
+                 }
+                 const double size = cell.column_real(7);
+                 figures.expenses += sum;
+                 figures.spent += size;
+                 if (cell.column_integer(4) != 0) figures.cash += size;
+                 if (cell.column_integer(5) != 0) figures.fees += size;
+                 if (cell.column_integer(4) == 0 && cell.column_integer(2) != 0)
+                   figures.spending[{cell.column_integer(0), cell.column_text(1)}] += size;
                });
-  return rows;
+  // Every date of the month lies between its key and the key followed by the highest
+  // character.
+  const SqlValue latest = select_value(
+      db, "SELECT MAX(date) FROM transactions WHERE date >= ?1 AND date < ?1 || char(1114111)",
+      {month});
+  if (const auto* date = std::get_if<std::string>(&latest)) figures.latest_date = *date;
+  return figures;
 }
 
 }  // namespace
 
 AlertInputs load_alert_inputs(Connection& db, const CivilDate& today) {
-  const CivilDate first{today.year, today.month, 1};
-  const CivilDate last{today.year, today.month, days_in_month(today.year, today.month)};
   AlertInputs inputs;
-  inputs.transactions = month_rows(db, first, last);
+  inputs.month = month_figures(db, format_civil_date(today).substr(0, 7));
   inputs.budgets = list_budgets(db);
   inputs.recurring = list_recurring(db);
   inputs.cards = list_accounts_with_balances(db);

@@ -7,8 +7,8 @@
 
 namespace quor {
 
-// The rules' inputs for `today`: the transactions dated in its month (newest first, no row
-// limit; of each row the date, type, amount, flags, category and card), the budgets, the recurring items, the cards with their balances and the goals.
+// The rules' inputs for `today`: its month's figures, the budgets, the recurring items, the
+// cards with their balances and the goals.
 AlertInputs load_alert_inputs(Connection& db, const CivilDate& today);
 
 // The active notifications: compute_alerts over the inputs for `today`, less every alert whose

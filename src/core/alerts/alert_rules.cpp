@@ -11,10 +11,7 @@ std::optional<long long> AlertMonth::days_until(std::string_view date) const {
 }
 
 std::vector<AppAlert> compute_alerts(const AlertInputs& inputs, const CivilDate& today) {
-  AlertMonth month{today, format_civil_date(today).substr(0, 7), {}};
-  for (const Transaction& transaction : inputs.transactions) {
-    if (transaction.date.starts_with(month.key)) month.transactions.push_back(&transaction);
-  }
+  const AlertMonth month{today, format_civil_date(today).substr(0, 7), inputs.month};
   AlertList out;
   add_budget_over_alerts(inputs, month, out);
   add_expenses_exceed_income_alert(month, out);

@@ -1,5 +1,7 @@
 #include "core/alerts/alert_rules.h"
 
+#include "core/alerts/alert_month_plain.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +10,11 @@ namespace quor {
 namespace {
 
 using enum AlertSeverity;
+
+// The rules' inputs with the month's transactions, summed as the loader sums them.
+struct Inputs : AlertInputs {
+  std::vector<Transaction> transactions;
+};
 
 Transaction entry(const std::string& date, double amount, const std::string& type,
                   const std::string& category = "Other") {
@@ -73,14 +80,15 @@ AccountWithBalance owing_minimum(const std::string& due) {
   return c;
 }
 
-std::vector<AppAlert> compute(const std::string& today, const AlertInputs& inputs) {
+std::vector<AppAlert> compute(const std::string& today, Inputs inputs) {
+  inputs.month = testing::month_figures_of(inputs.transactions, today.substr(0, 7));
   return compute_alerts(inputs, parse_civil_date(today).value());
 }
 
 struct Case {
   const char* what;
   const char* today;
-  std::function<void(AlertInputs&)> setup;
+  std::function<void(Inputs&)> setup;
   const char* prefix;  // only the alerts whose keys start with it are compared
   std::vector<AppAlert> expected;
 };
@@ -88,7 +96,7 @@ struct Case {
 const Case kCases[] = {
     {"spending exactly the limit is neither over nor nearly over",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        in.budgets = {budget(4, "Groceries", 500)};
        in.transactions = {expense("2026-05-03", 300, "Groceries"),
                           expense("2026-05-04", 200, "Groceries")};
@@ -97,7 +105,7 @@ const Case kCases[] = {
      {}},
     {"80 % exactly is nearing; the rest is left rounded",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        in.budgets = {budget(4, "Groceries", 500.4)};
        in.transactions = {expense("2026-05-03", 400.32, "Groceries")};
      },
@@ -106,7 +114,7 @@ const Case kCases[] = {
        "You've used 80% of your Groceries budget - 100 left this month.", "/budgets"}}},
     {"over the limit; cash, other categories, other cards and other months do not count",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        Budget on_card = budget(4, "Groceries", 100);
        on_card.account_id = 1;
        in.budgets = {budget(0, "Fuel", 0), on_card};
@@ -125,12 +133,12 @@ const Case kCases[] = {
        "/budgets"}}},
     {"no income: no expenses-above-income alert",
      "2026-05-15",
-     [](AlertInputs& in) { in.transactions = {expense("2026-05-10", 9000)}; },
+     [](Inputs& in) { in.transactions = {expense("2026-05-10", 9000)}; },
      "expenses-",
      {}},
     {"expenses above income, transfers left out",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        in.transactions = {entry("2026-05-01", 100, "income"), expense("2026-05-10", 100.5),
                           entry("2026-05-11", -500, "transfer")};
      },
@@ -139,7 +147,7 @@ const Case kCases[] = {
        "Expenses have overtaken income for this calendar month so far.", "/"}}},
     {"bills: overdue of any age, today, three days ahead; not four, not paused or automatic",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        RecurringTransaction paused = bill(5, "2026-05-15");
        paused.active = false;
        RecurringTransaction automatic = bill(6, "2026-05-15");
@@ -163,7 +171,7 @@ const Case kCases[] = {
        "Recurring expense of 7500.5 is due in 3d.", "/"}}},
     {"card expiry within 60 days, expired ones of any age",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        AccountWithBalance soon = card(1, "Cheque", 0), old = card(2, "Old", 0),
                           later = card(3, "Later", 0), unreadable = card(4, "Odd", 0);
        soon.card_expiry_date = "2026-07-14";
@@ -179,7 +187,7 @@ const Case kCases[] = {
        "Card on file for Old has expired - time to check for a replacement.", "/accounts"}}},
     {"loyalty points: only cards holding points",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        AccountWithBalance points = card(1, "Cheque", 0), none = card(2, "Empty", 0);
        points.loyalty_points = 120;
        points.points_expiry = "2026-05-15";
@@ -191,7 +199,7 @@ const Case kCases[] = {
        "Loyalty points for Cheque expire today - use them before they're gone.", "/accounts/1"}}},
     {"an overdraft used exactly to its limit is nearing, not exceeded",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        AccountWithBalance c = card(2, "Cheque", -1000);
        c.overdraft_limit = 1000;
        in.cards = {c};
@@ -201,7 +209,7 @@ const Case kCases[] = {
        "Cheque has used 100% of its 1000 overdraft.", "/accounts/2"}}},
     {"an overdraft past its limit",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        AccountWithBalance c = card(2, "Cheque", -1000.01);
        c.overdraft_limit = 999.99;
        in.cards = {c};
@@ -211,37 +219,37 @@ const Case kCases[] = {
        "Cheque is past its 999.99 overdraft limit - fees may apply.", "/accounts/2"}}},
     {"credit use of exactly 90 % is rising",
      "2026-05-15",
-     [](AlertInputs& in) { in.cards = {credit_card(-900, 1000)}; },
+     [](Inputs& in) { in.cards = {credit_card(-900, 1000)}; },
      "credit-",
      {{"credit-util-nearing-2-2026-05", info, "Credit utilization rising: Visa",
        "Using 90% of credit limit. Consider paying down to stay under 80%.", "/accounts/2"}}},
     {"credit use of exactly 80 % gives nothing",
      "2026-05-15",
-     [](AlertInputs& in) { in.cards = {credit_card(-800, 1000)}; },
+     [](Inputs& in) { in.cards = {credit_card(-800, 1000)}; },
      "credit-",
      {}},
     {"credit use above 90 % with rounded figures",
      "2026-05-15",
-     [](AlertInputs& in) { in.cards = {credit_card(-950.5, 1000.4)}; },
+     [](Inputs& in) { in.cards = {credit_card(-950.5, 1000.4)}; },
      "credit-",
      {{"credit-util-high-2-2026-05", warning, "High credit utilization: Visa",
        "Using 95% of credit limit (951 of 1000). Over 90% hurts your credit score.",
        "/accounts/2"}}},
     {"a minimum payment on day 31 seen on 29 April is due on 1 May",
      "2026-04-29",
-     [](AlertInputs& in) { in.cards = {owing_minimum("2026-01-31")}; },
+     [](Inputs& in) { in.cards = {owing_minimum("2026-01-31")}; },
      "min-",
      {{"min-payment-due-soon-2-2026-04", info, "Min payment due soon: Visa",
        "R150 due in 2 days (2026-01-31).", "/accounts/2"}}},
     {"a minimum payment due yesterday: 1 day, singular",
      "2026-05-15",
-     [](AlertInputs& in) { in.cards = {owing_minimum("2026-03-14")}; },
+     [](Inputs& in) { in.cards = {owing_minimum("2026-03-14")}; },
      "min-",
      {{"min-payment-overdue-2-2026-05", warning, "Min payment overdue: Visa",
        "R150 was due 1 day ago on 2026-03-14.", "/accounts/2"}}},
     {"a minimum payment due seven days ago, or by a text without digits, gives nothing",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        AccountWithBalance unreadable = owing_minimum("soon");
        unreadable.id = 3;
        in.cards = {owing_minimum("2026-05-08"), unreadable};
@@ -250,13 +258,13 @@ const Case kCases[] = {
      {}},
     {"a minimum payment stored as a bare day, due today",
      "2026-05-15",
-     [](AlertInputs& in) { in.cards = {owing_minimum("15")}; },
+     [](Inputs& in) { in.cards = {owing_minimum("15")}; },
      "min-",
      {{"min-payment-due-soon-2-2026-05", info, "Min payment due soon: Visa",
        "R150 due in 0 days (15).", "/accounts/2"}}},
     {"goal deadlines: 30 days info, 31 none, 6 a warning, 100 % never",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        SavingsGoal on_card = goal(4, "2026-05-16", 0);
        on_card.account_id = 9;
        in.cards = {card(9, "Savings", 250.5)};
@@ -278,12 +286,12 @@ const Case kCases[] = {
        "You're at 0% of your 0 target - due today.", "/goals"}}},
     {"nothing logged this month: silent",
      "2026-05-15",
-     [](AlertInputs& in) { in.transactions = {expense("2026-04-01", 10)}; },
+     [](Inputs& in) { in.transactions = {expense("2026-04-01", 10)}; },
      "no-",
      {}},
     {"the month's latest transaction 7 days ago",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        in.transactions = {expense("2026-05-02", 10), expense("2026-05-08", 10)};
      },
      "no-",
@@ -291,7 +299,7 @@ const Case kCases[] = {
        "Your last transaction was 7 days ago. Quick catch-up takes a minute.", "/transactions"}}},
     {"the month's latest transaction 14 days ago",
      "2026-05-15",
-     [](AlertInputs& in) { in.transactions = {expense("2026-05-01", 10)}; },
+     [](Inputs& in) { in.transactions = {expense("2026-05-01", 10)}; },
      "no-",
      {{"no-transactions-2026-05", info, "It's been a while since you logged anything",
        "Your last transaction was 14 days ago. Keeping records current makes your reports "
@@ -299,7 +307,7 @@ const Case kCases[] = {
        "/transactions"}}},
     {"cash withdrawals above 30 % of spending",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        Transaction cash = expense("2026-05-14", 62.5);
        cash.is_atm = true;
        in.transactions = {cash, expense("2026-05-14", 37.5)};
@@ -311,7 +319,7 @@ const Case kCases[] = {
        "/transactions"}}},
     {"fees of 12.5 read 12.50",
      "2026-05-15",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        Transaction fee = expense("2026-05-14", 12.5);
        fee.is_fee = true;
        in.transactions = {fee};
@@ -323,7 +331,7 @@ const Case kCases[] = {
        "/transactions"}}},
     {"on the first of the month only that day's transactions count",
      "2026-06-01",
-     [](AlertInputs& in) {
+     [](Inputs& in) {
        Transaction fee = expense("2026-05-31", 3);
        fee.is_fee = true;
        in.transactions = {fee};
@@ -334,7 +342,7 @@ const Case kCases[] = {
 
 TEST(ComputeAlerts, EdgeCases) {
   for (const Case& c : kCases) {
-    AlertInputs inputs;
+    Inputs inputs;
     c.setup(inputs);
     std::vector<AppAlert> shown;
     for (const AppAlert& alert : compute(c.today, inputs)) {
@@ -347,7 +355,7 @@ TEST(ComputeAlerts, EdgeCases) {
 // One month that sets off every rule: the sixteen kinds come out in rule order, a rule's items
 // in their list's order.
 TEST(ComputeAlerts, RulesApplyInTheirOrder) {
-  AlertInputs in;
+  Inputs in;
   in.budgets = {budget(1, "Food", 100), budget(2, "Fuel", 100)};
   Transaction cash = expense("2026-05-08", 500);
   cash.is_atm = true;

@@ -1,36 +1,22 @@
-// The rules over this month's transactions: budgets, income against expenses, the lapse in
-// record keeping, cash withdrawals and bank fees.
+// The rules over this month's figures: budgets, income against expenses, the lapse in record
+// keeping, cash withdrawals and bank fees.
 #include "core/alerts/alert_month.h"
 #include "core/alerts/alert_texts.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace quor {
 namespace {
 
-bool is_expense(const Transaction& transaction) {
-  return transaction.type == "expense";
-}
-
-// The sum of |amount| over this month's transactions that `counts`, in list order.
-double absolute_sum(const AlertMonth& month,
-                    const std::function<bool(const Transaction&)>& counts) {
+// A budget's spending: its category's on its card (on every card, and none, without one).
+double spending_of(const Budget& budget, const AlertMonth& month) {
   double sum = 0;
-  for (const Transaction* transaction : month.transactions) {
-    if (counts(*transaction)) sum += std::fabs(transaction->amount);
+  for (const auto& [cell, spent] : month.figures.spending) {
+    const auto& [card, category] = cell;
+    if (category == budget.category && (!budget.account_id || card == *budget.account_id))
+      sum += spent;
   }
   return sum;
-}
-
-// A budget's spending: its category's expenses on its card (on every card without one); cash
-// withdrawals are left out, bank fees count.
-double spending_of(const Budget& budget, const AlertMonth& month) {
-  return absolute_sum(month, [&budget](const Transaction& t) {
-    return is_expense(t) && !t.is_atm && t.category == budget.category &&
-           (!budget.account_id || t.account_id == budget.account_id);
-  });
 }
 
 }  // namespace
@@ -43,13 +29,8 @@ void add_budget_over_alerts(const AlertInputs& in, const AlertMonth& month, Aler
 }
 
 void add_expenses_exceed_income_alert(const AlertMonth& month, AlertList& out) {
-  double income = 0;
-  double expenses = 0;
-  for (const Transaction* transaction : month.transactions) {
-    if (transaction->type == "income") income += transaction->amount;
-    if (is_expense(*transaction)) expenses += transaction->amount;
-  }
-  if (income > 0 && std::fabs(expenses) > income)
+  const double income = month.figures.income;
+  if (income > 0 && std::fabs(month.figures.expenses) > income)
     out.push_back(expenses_exceed_income_alert(month.key));
 }
 
@@ -64,26 +45,20 @@ void add_budget_nearing_alerts(const AlertInputs& in, const AlertMonth& month, A
 }
 
 void add_no_transactions_alert(const AlertMonth& month, AlertList& out) {
-  if (month.transactions.empty()) return;
-  const auto latest = std::max_element(
-      month.transactions.begin(), month.transactions.end(),
-      [](const Transaction* a, const Transaction* b) { return a->date < b->date; });
-  const std::optional<long long> days = month.days_until((*latest)->date);
+  if (!month.figures.latest_date) return;
+  const std::optional<long long> days = month.days_until(*month.figures.latest_date);
   if (days && -*days >= 7) out.push_back(no_transactions_alert(month.key, -*days));
 }
 
 void add_atm_heavy_alert(const AlertMonth& month, AlertList& out) {
-  const double cash =
-      absolute_sum(month, [](const Transaction& t) { return is_expense(t) && t.is_atm; });
-  const double spent = absolute_sum(month, is_expense);
+  const double cash = month.figures.cash;
+  const double spent = month.figures.spent;
   if (cash > 0 && spent > 0 && cash / spent > 0.3)
     out.push_back(atm_heavy_alert(month.key, cash / spent * 100));
 }
 
 void add_fees_alert(const AlertMonth& month, AlertList& out) {
-  const double fees =
-      absolute_sum(month, [](const Transaction& t) { return is_expense(t) && t.is_fee; });
-  if (fees > 0) out.push_back(fees_this_month_alert(month.key, fees));
+  if (month.figures.fees > 0) out.push_back(fees_this_month_alert(month.key, month.figures.fees));
 }
 
 }  // namespace quor

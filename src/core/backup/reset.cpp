@@ -1,6 +1,7 @@
 #include "core/backup/reset.h"
 
 #include "core/backup/backup_tables.h"
+#include "core/backup/bulk_settings.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/derived_tables.h"
@@ -10,6 +11,9 @@
 namespace quor {
 
 void delete_all_data(Connection& db) {
+  // The attachment rows go with their transactions, by the foreign key's cascade while it is
+  // enforced, else here.
+  execute(db, "DELETE FROM documents");
   for (std::string_view table : RESET_DELETE_ORDER)
     execute(db, "DELETE FROM " + std::string(table));
 }
@@ -24,6 +28,7 @@ void empty_folder(const std::filesystem::path& folder) {
 }
 
 void reset_all_data(Connection& db, const std::filesystem::path& documents) {
+  const BulkRewriteSettings settings(db);
   with_transaction(db, [&] { rewrite_transactions_in_bulk(db, [&] { delete_all_data(db); }); });
   empty_folder(documents);
 }

@@ -11,7 +11,8 @@ namespace quor {
 // the next start; the attached files are removed only after that commit, since a file removed
 // before a rollback could not be brought back.
 
-// Empties the tables of RESET_DELETE_ORDER in that order; the caller holds the transaction.
+// Empties `documents`, then the tables of RESET_DELETE_ORDER in that order; the caller holds
+// the transaction.
 void delete_all_data(Connection& db);
 
 // Removes everything inside `folder`, leaving the folder; a missing folder is empty already.

@@ -30,6 +30,7 @@ TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
     EXPECT_EQ(count(std::string(table)), 0) << table;
   EXPECT_EQ(count("documents"), 0);
   EXPECT_EQ(count("transaction_totals"), 0);
+  EXPECT_EQ(select_value(db, "PRAGMA foreign_keys"), SqlValue(std::int64_t{1}));
   execute(db,
           "INSERT INTO transactions (date, description, amount, type) VALUES"
           " ('2025-04-01', 'Coffee', -5, 'expense')");

@@ -1,5 +1,7 @@
 #include "core/backup/restore.h"
 
+#include "core/backup/bulk_settings.h"
+
 #include "core/backup/backup_messages.h"
 #include "core/platform/file_io.h"
 #include "core/sqlite/database_error.h"
@@ -165,32 +167,6 @@ void check_references(Connection& db) {
   if (problem) throw std::runtime_error(*problem);
 }
 
-// Settings of the connection for the length of a restore, set back after it whatever happens:
-// the enforcement of foreign keys is off (it can only change outside a transaction; the deletes
-// then empty each table at once instead of row by row, and check_references stands in for it),
-// and the page cache is large enough to hold a large ledger's changes until the commit.
-class RestoreSettings {
- public:
-  explicit RestoreSettings(Connection& db)
-      : db_(db),
-        cache_pages_(std::get<std::int64_t>(select_value(db, "PRAGMA cache_size"))),
-        keys_were_on_(std::get<std::int64_t>(select_value(db, "PRAGMA foreign_keys")) != 0) {
-    db.exec("PRAGMA cache_size = -262144");
-    db.exec("PRAGMA foreign_keys = OFF");
-  }
-  ~RestoreSettings() {
-    db_.try_exec(("PRAGMA cache_size = " + std::to_string(cache_pages_)).c_str());
-    if (keys_were_on_) db_.try_exec("PRAGMA foreign_keys = ON");
-  }
-  RestoreSettings(const RestoreSettings&) = delete;
-  RestoreSettings& operator=(const RestoreSettings&) = delete;
-
- private:
-  Connection& db_;
-  std::int64_t cache_pages_;
-  bool keys_were_on_;
-};
-
 }  // namespace
 
 TableColumns table_columns(Connection& db) {
@@ -204,7 +180,7 @@ TableColumns table_columns(Connection& db) {
 void restore_backup_text(Connection& db, std::string_view text) {
   GatheredRows gathered;
   read_backup(text, table_columns(db), gathered);
-  RestoreSettings settings(db);
+  BulkRewriteSettings settings(db);
   // The tables kept from the transactions are filled once from the restored rows.
   with_transaction(db, [&] {
     rewrite_transactions_in_bulk(db, [&] {

@@ -1,6 +1,5 @@
 #include "core/budgets/budget_spending.h"
 
-#include "core/platform/civil_date.h"
 #include "core/reference/reference_lists.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
@@ -10,35 +9,30 @@
 namespace quor {
 namespace {
 
-// Measured on the generated ledger of 100 000 rows: grouping every spending row of the whole
-// history by card, category and month took 107 ms (1.6 s at a million rows), nearly all of it
-// spent on the years that no column shows. So the sums read the window alone, through the date
-// indexes (5 ms; 85 ms at a million), and the older years only answer which categories were
-// ever spent in and their newest row, one step down idx_tx_category per category.
+// The sums come from the spending cells of `transaction_totals` (a few hundred per month),
+// and each category's newest row from the rows of its newest month with spending alone:
+// reading the window's rows took 85 ms at a million transactions, and the newest rows, found
+// one category at a time down the category's index past its other rows, as long again.
+constexpr std::string_view kSpendingCells =
+    "type = 'expense' AND atm = 0 AND typeof(category_key) = 'text'";
 
 std::string window_query() {
-  return "SELECT account_id, category, substr(date, 1, 7) AS month, SUM(ABS(amount))"
-         " FROM transactions WHERE date >= ?1 AND date < ?2 AND category IS NOT NULL AND " +
-         std::string(SPENDING_ROWS_SQL) + " GROUP BY account_id, category, month";
+  return "SELECT account_key, category_key, month, TOTAL(absolute_sum) FROM transaction_totals"
+         " WHERE month >= ?1 AND month <= ?2 AND " +
+         std::string(kSpendingCells) + " GROUP BY 1, 2, 3";
 }
 
 // The newest-row key joins the date and the id widened to a fixed 13 digits, so that the
-// largest text is the newest row: by date, then by the higher id on the same day. A category
-// without any spending row answers NULL.
+// largest text is the newest row: by date, then by the higher id on the same day. Every date
+// of a month lies between its key and the key followed by the highest character.
 std::string newest_rows_query() {
-  return "SELECT c.category, (SELECT t.date || ' ' || (1000000000000 + t.id) FROM transactions t"
-         " WHERE t.category = c.category AND " +
+  return "SELECT c.category_key, (SELECT t.date || ' ' || (1000000000000 + t.id)"
+         " FROM transactions t WHERE t.category = c.category_key AND t.date >= c.month"
+         " AND t.date < c.month || char(1114111) AND " +
          std::string(SPENDING_ROWS_SQL) +
          " ORDER BY t.date DESC, t.id DESC LIMIT 1)"
-         " FROM (SELECT DISTINCT category FROM transactions WHERE category IS NOT NULL) AS c";
-}
-
-// "YYYY-MM" of the month after `key`: the end of the window, as the first text past its dates.
-std::string month_after(const std::string& key) {
-  const int year = read_digits(key.substr(0, 4)).value_or(0);
-  const int month = read_digits(key.substr(5, 2)).value_or(0);
-  const CivilDate next = month == 12 ? CivilDate{year + 1, 1, 1} : CivilDate{year, month + 1, 1};
-  return format_civil_date(next).substr(0, 7);
+         " FROM (SELECT category_key, MAX(month) AS month FROM transaction_totals WHERE " +
+         std::string(kSpendingCells) + " GROUP BY 1) AS c";
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ SpendingByCategoryMonth spend_by_category_month(Connection& db,
       spending.all_cards[row.column_text(0)] = {zeros, *newest};
   });
   if (months.empty()) return spending;
-  for_each_row(db, window_query(), {months.front().key, month_after(months.back().key)},
+  for_each_row(db, window_query(), {months.front().key, months.back().key},
                [&](const Statement& row) {
                  const std::string category = row.column_text(1);
                  const std::string month = row.column_text(2);
@@ -63,9 +57,10 @@ SpendingByCategoryMonth spend_by_category_month(Connection& db,
                  const auto at = static_cast<std::size_t>(column - months.begin());
                  const double sum = row.column_real(3);
                  all->second.values[at] += sum;
-                 const std::optional<std::int64_t> card = integer_or_null(row, 0);
-                 if (!card) return;
-                 std::vector<double>& mine = spending.by_card[{*card, category}];
+                 // Rows without a card are keyed 0, which no card has.
+                 const std::int64_t card = row.column_integer(0);
+                 if (card == 0) return;
+                 std::vector<double>& mine = spending.by_card[{card, category}];
                  if (mine.empty()) mine = zeros;
                  mine[at] += sum;
                });

@@ -1,5 +1,8 @@
 #include "core/budgets/budgets_overview.h"
 
+#include "core/budgets/budget_spending.h"
+#include "core/sqlite/query.h"
+
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/reference/reference_lists.h"
 #include "core/store/settings.h"
@@ -109,6 +112,66 @@ TEST_F(BudgetsOverviewTest, UnbudgetedCategoriesBySpendingThenNewestRow) {
   EXPECT_EQ(overview.unbudgeted[0].spending.values, (Values{0, 0, 0, 0, 0, 60}));
   EXPECT_EQ(overview.unbudgeted.back().spending.values, (Values{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(overview.unbudgeted.back().spending.sparkline, "0,24 24,24 48,24 72,24 96,24 120,24");
+}
+
+// The sums and newest rows read from the kept totals against the rows summed plainly, after
+// rows were written, changed and deleted: cash withdrawals, fees, an expense entered as a
+// positive amount, rows without a card or a category, months outside the window.
+TEST_F(BudgetsOverviewTest, SpendingIsTheRowsSummedPlainly) {
+  execute(db,
+          "INSERT INTO transactions (date, description, amount, type, category, account_id,"
+          " is_atm, is_fee) VALUES"
+          " ('2025-03-02', 'a', -12.5, 'expense', 'Groceries', ?1, 0, 0),"
+          " ('2025-03-02', 'b', 4.25, 'expense', 'Groceries', ?1, 0, 0),"
+          " ('2025-03-09', 'c', -300, 'expense', 'Groceries', ?1, 1, 0),"
+          " ('2025-02-11', 'd', -7.75, 'expense', 'Bank Fees', ?2, 0, 1),"
+          " ('2025-02-11', 'e', -8, 'expense', NULL, ?2, 0, 0),"
+          " ('2025-01-20', 'f', -20, 'expense', 'Fuel', NULL, 0, 0),"
+          " ('2025-01-21', 'g', 900, 'income', 'Fuel', ?1, 0, 0),"
+          " ('2024-06-01', 'h', -45, 'expense', 'Books', ?2, 0, 0),"
+          " ('2024-10-31', 'i', -1.5, 'expense', 'Books', ?1, 0, 0),"
+          " ('2025-04-01', 'j', -3, 'expense', 'Groceries', ?1, 0, 0),"
+          " ('2025-03-15', 'k', -60, 'transfer', 'Transfer', ?1, 0, 0),"
+          " ('2025-03-14', 'l', -9, 'expense', 'Fuel', ?2, 0, 0)",
+          {card_a, card_b});
+  execute(db, "UPDATE transactions SET is_atm = 1 WHERE description = 'l'");
+  execute(db, "UPDATE transactions SET category = 'Fuel', amount = -2.5 WHERE description = 'a'");
+  execute(db, "DELETE FROM transactions WHERE description = 'f'");
+
+  const std::vector<MonthColumn> months = last_months(today, 6);
+  const SpendingByCategoryMonth read = spend_by_category_month(db, months);
+
+  SpendingByCategoryMonth plain;
+  const std::vector<double> zeros(months.size(), 0.0);
+  const std::string spending =
+      " FROM transactions WHERE type = 'expense' AND is_atm = 0 AND category IS NOT NULL";
+  for_each_row(
+      db,
+      "SELECT category, MAX(date || ' ' || (1000000000000 + id))" + spending + " GROUP BY category",
+      {}, [&](const Statement& row) {
+        plain.all_cards[row.column_text(0)] = {zeros, row.column_text(1)};
+      });
+  for_each_row(
+      db, "SELECT account_id, category, date, ABS(amount)" + spending, {},
+      [&](const Statement& row) {
+        const std::string month = row.column_text(2).substr(0, 7);
+        for (std::size_t at = 0; at < months.size(); ++at) {
+          if (months[at].key != month) continue;
+          plain.all_cards[row.column_text(1)].values[at] += row.column_real(3);
+          if (row.column_class(0) == StorageClass::null) continue;
+          std::vector<double>& mine = plain.by_card[{row.column_integer(0), row.column_text(1)}];
+          if (mine.empty()) mine = zeros;
+          mine[at] += row.column_real(3);
+        }
+      });
+
+  ASSERT_EQ(read.all_cards.size(), plain.all_cards.size());
+  for (const auto& [category, figures] : plain.all_cards) {
+    SCOPED_TRACE(category);
+    EXPECT_EQ(read.all_cards.at(category).values, figures.values);
+    EXPECT_EQ(read.all_cards.at(category).newest_row, figures.newest_row);
+  }
+  EXPECT_EQ(read.by_card, plain.by_card);
 }
 
 TEST_F(BudgetsOverviewTest, CategoriesMergeTheUserListWithThoseInUse) {

@@ -59,10 +59,7 @@ EntryLists entry_lists(Connection& db, BudgetCategories budgets) {
   lists.custom_categories = custom_list(db, CUSTOM_CATEGORIES_KEY);
   lists.custom_stores = custom_list(db, CUSTOM_STORES_KEY);
   lists.categories = merge_categories(lists.custom_categories, used_categories(db, budgets));
-  for (std::string& name : merge_stores(lists.custom_stores, used_stores(db))) {
-    const bool known = is_known_store(name, lists.custom_stores);
-    lists.stores.push_back({std::move(name), known});
-  }
+  lists.stores = store_choices(lists.custom_stores, used_stores(db));
   return lists;
 }
 

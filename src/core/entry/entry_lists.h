@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reference/reference_lists.h"
 #include "core/sqlite/connection.h"
 
 #include <string>
@@ -11,11 +12,6 @@ namespace quor {
 // the built-in lists with the user's own names and the names in use merged in (by
 // merge_categories and merge_stores of the reference lists). The names in use come from the
 // store's own totals and indexes, never from reading every row.
-
-struct StoreChoice {
-  std::string name;
-  bool known = false;  // one of the built-in or the user's own stores; else kept only by use
-};
 
 struct EntryLists {
   std::vector<std::string> categories;

@@ -2,6 +2,7 @@
 #include "core/entry/entry_lists_commands.h"
 
 #include "core/entry/entry_lists.h"
+#include "core/reference/reference_list_commands.h"
 #include "core/store/command_json.h"
 
 namespace quor {
@@ -16,10 +17,7 @@ void add_entry_lists_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, BudgetCategories budgets) -> Json {
         EntryLists lists = entry_lists(db, budgets);
         return {{"categories", lists.categories},
-                {"stores", list_json(lists.stores,
-                                     [](const StoreChoice& choice) -> Json {
-                                       return {{"name", choice.name}, {"known", choice.known}};
-                                     })},
+                {"stores", store_choices_json(lists.stores)},
                 {"customCategories", lists.custom_categories},
                 {"customStores", lists.custom_stores}};
       }));

@@ -200,9 +200,12 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
 
 std::vector<std::string> list_transaction_categories(Connection& db) {
   std::vector<std::string> categories;
-  // Answered from idx_tx_category alone, which is far smaller than the rows.
-  for_each_row(db, "SELECT DISTINCT category FROM transactions WHERE category IS NOT NULL", {},
-               [&](const Statement& row) { categories.push_back(row.column_text(0)); });
+  // From the kept totals: the category index holds a million entries at a million rows, the
+  // totals a few per category and month.
+  for_each_row(db,
+               "SELECT DISTINCT category_key FROM transaction_totals"
+               " WHERE typeof(category_key) = 'text' ORDER BY 1",
+               {}, [&](const Statement& row) { categories.push_back(row.column_text(0)); });
   return categories;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/medical/medical_aid.h"
 #include "core/platform/js_number.h"
+#include "core/sqlite/query.h"
 #include "core/sqlite/row_reader.h"
 #include "core/store/settings.h"
 
@@ -14,12 +15,14 @@ namespace {
 constexpr std::int64_t kDefaultMembers = 2;
 constexpr double kMonthsAYear = 12;
 
+// The year's newest rows, at most kMedicalListLimit, down the category's index.
 std::vector<MedicalTransaction> medical_transactions(Connection& db, const MedicalYear& year) {
   return read_records<MedicalTransaction>(
       db,
       "SELECT id, date, description, store, amount, type FROM transactions"
-      " WHERE category = 'Medical' AND date >= ? AND date <= ? ORDER BY date DESC, id DESC",
-      {year.start_date, year.end_date}, [](RowReader& row) {
+      " WHERE category = 'Medical' AND date >= ? AND date <= ? ORDER BY date DESC, id DESC"
+      " LIMIT ?",
+      {year.start_date, year.end_date, kMedicalListLimit}, [](RowReader& row) {
         MedicalTransaction t{.id = row.integer(),
                              .date = row.text(),
                              .description = row.text(),
@@ -31,15 +34,24 @@ std::vector<MedicalTransaction> medical_transactions(Connection& db, const Medic
       });
 }
 
-// The transactions come newest first, so each month's rows follow one another.
-std::vector<MedicalMonth> by_month(const std::vector<MedicalTransaction>& transactions) {
-  std::vector<MedicalMonth> months;
-  for (const auto& t : transactions) {
-    std::string month = t.date.substr(0, 7);
-    if (months.empty() || months.back().month != month) months.push_back({month, 0, {}});
-    months.back().total -= t.amount;
-    months.back().transactions.push_back(t);
-  }
+// The year's months with rows, latest first, each with its total and count from the kept
+// totals: a tax year is whole months, from March to February. A year of a million-row ledger
+// holds 6 000 such rows.
+struct MonthSum {
+  MedicalMonth month;
+  std::int64_t count = 0;
+};
+
+std::vector<MonthSum> medical_months(Connection& db, const MedicalYear& year) {
+  std::vector<MonthSum> months;
+  for_each_row(
+      db,
+      "SELECT month, -TOTAL(amount_sum), SUM(row_count) FROM transaction_totals"
+      " WHERE category_key = 'Medical' AND month >= ? AND month <= ?"
+      " GROUP BY month ORDER BY month DESC",
+      {year.start_date.substr(0, 7), year.end_date.substr(0, 7)}, [&](const Statement& row) {
+        months.push_back({{row.column_text(0), row.column_real(1), {}}, row.column_integer(2)});
+      });
   return months;
 }
 
@@ -80,13 +92,23 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   out.monthly_credit = out.annual_credit / kMonthsAYear;
   out.effective_monthly_cost = contribution - out.monthly_credit;
   out.months_elapsed = months_elapsed(out.year, today);
-  std::vector<MedicalTransaction> transactions = medical_transactions(db, out.year);
-  out.transaction_count = static_cast<int>(transactions.size());
-  for (const auto& t : transactions) out.medical_spend -= t.amount;
+  std::int64_t count = 0;
+  for (MonthSum& sum : medical_months(db, out.year)) {
+    out.medical_spend += sum.month.total;
+    count += sum.count;
+    out.months.push_back(std::move(sum.month));
+  }
+  out.transaction_count = static_cast<int>(count);
+  // Newest first, like the months, so each month's rows follow one another.
+  auto month = out.months.begin();
+  for (MedicalTransaction& t : medical_transactions(db, out.year)) {
+    while (month != out.months.end() && !t.date.starts_with(month->month)) ++month;
+    if (month == out.months.end()) break;
+    month->transactions.push_back(std::move(t));
+  }
   out.contributions_paid = contribution * out.months_elapsed;
   out.credit_received = out.monthly_credit * out.months_elapsed;
   out.out_of_pocket = out.contributions_paid + out.medical_spend - out.credit_received;
-  out.months = by_month(transactions);
   return out;
 }
 

@@ -31,10 +31,15 @@ struct MedicalTransaction {
   bool is_refund = false;  // income, or an amount above 0: it lowers the spend
 };
 
+// The page lists the year's newest rows only, at most this many; the figures count every row.
+inline constexpr std::int64_t kMedicalListLimit = 100;
+
 struct MedicalMonth {
-  std::string month;                             // "YYYY-MM"
-  double total = 0;                              // what was spent: refunds subtract
-  std::vector<MedicalTransaction> transactions;  // newest first
+  std::string month;  // "YYYY-MM"
+  double total = 0;   // what was spent, over all its rows: refunds subtract
+  // Its rows among the year's kMedicalListLimit newest, newest first (none when all of them
+  // are newer).
+  std::vector<MedicalTransaction> transactions;
 };
 
 struct MedicalOverview {
@@ -57,7 +62,7 @@ struct MedicalOverview {
   double credit_received = 0;
   double out_of_pocket = 0;  // contributions paid + spend - credit received
   int transaction_count = 0;
-  std::vector<MedicalMonth> months;  // latest first
+  std::vector<MedicalMonth> months;  // every month with rows, latest first
 };
 
 // Refuses a year the page does not offer and an explicit member count outside 1 to 10.

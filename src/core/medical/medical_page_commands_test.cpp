@@ -1,6 +1,8 @@
 #include "core/medical/medical_page_commands.h"
 
 #include "core/medical/medical_form.h"
+#include "core/medical/medical_overview.h"
+#include "core/sqlite/json_values.h"
 #include "core/store/commands_test_fixture.h"
 #include "core/testing/scoped_env.h"
 
@@ -20,6 +22,9 @@ class MedicalPage : public testing::SetCommandsTest<medical_commands> {
         {date, amount, type, category});
   }
   SqlValue config_rows() { return select("SELECT COUNT(*) FROM medical_aid_config"); }
+  Json records(const std::string& query) {
+    return store.database().read([&](Connection& db) { return select_records(db, query); });
+  }
 };
 
 TEST_F(MedicalPage, CreditFollowsTheYearsRatesAndTheMembers) {
@@ -77,6 +82,49 @@ TEST_F(MedicalPage, RefundsSubtractFromTheSpend) {
     {"month": "2026-03", "total": 1000, "transactions": [
       {"id": 1, "date": "2026-03-02", "description": "Dr Naidoo", "store": "Clicks",
        "amount": -1000, "type": "expense", "isRefund": false}]}])"));
+}
+
+// A year of more rows than the page lists: the figures and every month's total count them all
+// (as summed plainly over the rows), the list holds the newest ones only.
+TEST_F(MedicalPage, TheListIsBoundedTheFiguresCountEveryRow) {
+  const std::int64_t rows = kMedicalListLimit + 30;
+  for (std::int64_t i = 0; i < rows; ++i) {
+    const std::string date = "2026-" +
+                             std::string(i % 3 == 0   ? "05"
+                                         : i % 3 == 1 ? "04"
+                                                      : "03") +
+                             "-" + std::to_string(10 + i % 15);
+    transaction(date, i % 10 == 0 ? 12.5 : -(i % 7 + 1) * 2.25, i % 10 == 0 ? "income" : "expense");
+  }
+  transaction("2026-04-11", -99, "expense", "Groceries");
+  sql("UPDATE transactions SET amount = amount * 2 WHERE id % 4 = 0");
+  sql("DELETE FROM transactions WHERE id % 9 = 0");
+
+  Json overview = call("medical_overview");
+  const Json plain = records(
+      "SELECT substr(date, 1, 7) AS month, -TOTAL(amount) AS total, COUNT(*) AS count"
+      " FROM transactions WHERE category = 'Medical' GROUP BY 1 ORDER BY 1 DESC");
+  const Json newest = records(
+      "SELECT id FROM transactions WHERE category = 'Medical' ORDER BY date DESC, id DESC"
+      " LIMIT 100");
+  double spend = 0;
+  std::int64_t count = 0;
+  Json listed = Json::array();
+  ASSERT_EQ(overview["months"].size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const Json& month = overview["months"][i];
+    EXPECT_EQ(month["month"], plain[i]["month"]);
+    EXPECT_EQ(month["total"], plain[i]["total"]);
+    spend += plain[i]["total"].get<double>();
+    count += plain[i]["count"].get<std::int64_t>();
+    for (const Json& row : month["transactions"]) {
+      EXPECT_TRUE(row["date"].get<std::string>().starts_with(month["month"].get<std::string>()));
+      listed.push_back({{"id", row["id"]}});
+    }
+  }
+  EXPECT_EQ(overview["medicalSpend"], spend);
+  EXPECT_EQ(overview["transactionCount"], count);
+  EXPECT_EQ(listed, newest);
 }
 
 TEST_F(MedicalPage, TheFormStartsFromTheSavedYear) {

@@ -41,6 +41,10 @@ void add_list_commands(CommandSet& set) {
     return Json(
         is_known_store(args.required<std::string>("name"), name_list_arg(args, "customStores")));
   }));
+  set.add(rule("store_choices", [](const Args& args) {
+    return store_choices_json(
+        store_choices(name_list_arg(args, "customStores"), name_list_arg(args, "inUse")));
+  }));
   set.add(rule("merge_purposes", [](const Args& args) {
     return purposes_json(merge_purposes(name_list_arg(args, "customPurposes")));
   }));
@@ -86,6 +90,13 @@ void add_classification_commands(CommandSet& set) {
 }
 
 }  // namespace
+
+Json store_choices_json(const std::vector<StoreChoice>& choices) {
+  Json list = Json::array();
+  for (const StoreChoice& choice : choices)
+    list.push_back({{"name", choice.name}, {"known", choice.known}});
+  return list;
+}
 
 void add_reference_list_commands(CommandSet& set) {
   add_list_commands(set);

@@ -206,6 +206,16 @@ bool is_known_store(std::string_view name, const std::vector<std::string>& custo
          std::find(custom_stores.begin(), custom_stores.end(), name) != custom_stores.end();
 }
 
+std::vector<StoreChoice> store_choices(const std::vector<std::string>& custom_stores,
+                                       const std::vector<std::string>& in_use) {
+  std::vector<StoreChoice> choices;
+  for (std::string& name : merge_stores(custom_stores, in_use)) {
+    const bool known = is_known_store(name, custom_stores);
+    choices.push_back({std::move(name), known});
+  }
+  return choices;
+}
+
 std::vector<AccountPurpose> merge_purposes(const std::vector<std::string>& custom_purposes) {
   std::vector<AccountPurpose> merged = ACCOUNT_PURPOSES;
   std::set<std::string> labels;

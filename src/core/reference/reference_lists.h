@@ -62,6 +62,17 @@ std::vector<std::string> merge_stores(const std::vector<std::string>& list_a,
 // True when `name` is exactly one of STORES or of custom_stores.
 bool is_known_store(std::string_view name, const std::vector<std::string>& custom_stores);
 
+// A store the pickers offer.
+struct StoreChoice {
+  std::string name;
+  bool known = false;  // one of the built-in or the user's own stores; else kept only by use
+};
+
+// merge_stores(custom_stores, in_use), each with is_known_store's answer: the pickers' whole
+// list in one answer.
+std::vector<StoreChoice> store_choices(const std::vector<std::string>& custom_stores,
+                                       const std::vector<std::string>& in_use);
+
 // ACCOUNT_PURPOSES, then each custom name, trimmed, as its own value and label, unless it is
 // empty or its lower case is already a label's lower case.
 std::vector<AccountPurpose> merge_purposes(const std::vector<std::string>& custom_purposes);

@@ -117,6 +117,15 @@ TEST(ReferenceLists, MergeStoresAndKnownStores) {
   EXPECT_TRUE(is_known_store("Pick n Pay", {}));
   EXPECT_FALSE(is_known_store("pick n pay", {}));
   EXPECT_TRUE(is_known_store("Corner Cafe", {"Corner Cafe"}));
+
+  const std::vector<StoreChoice> choices =
+      store_choices({" my shop ", "Spar"}, {"old shop", "Spar"});
+  ASSERT_EQ(choices.size(), STORES.size() + 2);
+  for (std::size_t i = 0; i < STORES.size(); ++i) EXPECT_TRUE(choices[i].known) << STORES[i];
+  EXPECT_EQ(choices[STORES.size()].name, "my shop");  // trimmed, so not the stored name
+  EXPECT_FALSE(choices[STORES.size()].known);
+  EXPECT_EQ(choices.back().name, "old shop");
+  EXPECT_FALSE(choices.back().known);
 }
 
 TEST(ReferenceLists, ParseStringList) {

@@ -65,6 +65,13 @@ struct PeriodRow {
   std::int64_t id = 0;
 };
 
+// One month's sum of the amounts on one card (none: no card) of one flow.
+struct MonthCell {
+  std::optional<std::int64_t> account_id;
+  double amount = 0;
+  Flow flow = Flow::other;
+};
+
 // Walks the transactions from the period's first bucket on in date order, once: the running
 // balances are taken at each bucket's end as the walk passes it, the bucket whose key begins
 // the date takes the row's income or expense, and the period's expenses are summed per
@@ -88,6 +95,22 @@ class PeriodWalk {
     add_to_bucket(row);
     if (row.flow == Flow::expense && row.date >= report_.span.start && row.date <= report_.span.end)
       categories_.add(row.category, row.amount, row.date, row.id);
+  }
+
+  // A whole month inside the period at once, in its place in date order: what its rows
+  // would have moved, summed per card and flow from the kept totals. Its expenses per category
+  // are added apart (add_categories), after one look for each category's newest row.
+  void add_month(const std::string& month, const std::vector<MonthCell>& cells) {
+    take_balances_before(month);
+    for (const MonthCell& cell : cells) {
+      balances_.add(cell.account_id, cell.amount);
+      add_to_bucket(PeriodRow{month, cell.account_id, cell.amount, cell.flow, {}, 0});
+    }
+  }
+
+  void add_categories(const std::string& category, double size, const std::string& newest_date,
+                      std::int64_t newest_id) {
+    categories_.add(category, size, newest_date, newest_id);
   }
 
   void finish() {
@@ -149,9 +172,7 @@ void read_period_row(const Statement& row, PeriodRow& into) {
 // keyed 0, which no card has, so it moves net worth alone.
 void add_balances_through(Connection& db, const std::string& day, RunningBalances& balances) {
   const std::string month = day.substr(0, 7);
-  auto add = [&](const Statement& row) {
-    balances.add(optional_id(row, 0), row.column_real(1));
-  };
+  auto add = [&](const Statement& row) { balances.add(optional_id(row, 0), row.column_real(1)); };
   for_each_row(db,
                "SELECT account_key, TOTAL(amount_sum) FROM transaction_totals WHERE month < ?"
                " GROUP BY account_key",
@@ -162,8 +183,84 @@ void add_balances_through(Connection& db, const std::string& day, RunningBalance
                {month, day}, add);
 }
 
+constexpr const char* kFlow = "CASE type WHEN 'income' THEN 1 WHEN 'expense' THEN 2 ELSE 0 END";
+
+// The rows dated from `from` to below `below`, in date order.
+void walk_rows(Connection& db, PeriodWalk& walk, const std::string& from,
+               const std::string& below) {
+  PeriodRow read;
+  for_each_row(db,
+               std::string("SELECT date, account_id, amount, ") + kFlow +
+                   ", COALESCE(category, 'Other'), id"
+                   " FROM transactions WHERE date >= ? AND date < ? ORDER BY date",
+               {from, below}, [&](const Statement& row) {
+                 read_period_row(row, read);
+                 walk.add(read);
+               });
+}
+
+// Every date of a month lies between its key and the key followed by the highest character.
+std::string past_month(const std::string& month) {
+  return month + "\U0010FFFF";
+}
+
+// The months `first` to `last` from their cells of `transaction_totals`, and their expenses per
+// category with each category's newest row among them (a missing category counts as "Other",
+// so that one takes the newest of both).
+void walk_months(Connection& db, PeriodWalk& walk, const std::string& first,
+                 const std::string& last) {
+  std::string month;
+  std::vector<MonthCell> cells;
+  for_each_row(db,
+               std::string("SELECT month, account_key, ") + kFlow +
+                   ", TOTAL(amount_sum) FROM transaction_totals WHERE month >= ? AND month <= ?"
+                   " GROUP BY 1, 2, 3 ORDER BY 1",
+               {first, last}, [&](const Statement& cell) {
+                 if (cell.column_text(0) != month) {
+                   if (!cells.empty()) walk.add_month(month, cells);
+                   month = cell.column_text(0);
+                   cells.clear();
+                 }
+                 cells.push_back({optional_id(cell, 1), cell.column_real(3),
+                                  static_cast<Flow>(cell.column_integer(2))});
+               });
+  if (!cells.empty()) walk.add_month(month, cells);
+  std::vector<std::pair<std::string, double>> sizes;
+  for_each_row(db,
+               "SELECT CASE typeof(category_key) WHEN 'text' THEN category_key ELSE 'Other' END,"
+               " TOTAL(absolute_sum) FROM transaction_totals WHERE type = 'expense'"
+               " AND month >= ? AND month <= ? GROUP BY 1",
+               {first, last}, [&](const Statement& row) {
+                 sizes.emplace_back(row.column_text(0), row.column_real(1));
+               });
+  // Down the category's index from the last month's end; "+type" keeps SQLite from walking
+  // every expense through idx_tx_type instead.
+  for (const auto& [category, size] : sizes) {
+    std::pair<std::string, std::int64_t> found;
+    const SqlValue text(category);
+    for (const SqlValue& key : {text, category == "Other" ? SqlValue() : text})
+      for_each_row(db,
+                   "SELECT date, id FROM transactions WHERE category IS ? AND +type = 'expense'"
+                   " AND date >= ? AND date < ? ORDER BY date DESC, id DESC LIMIT 1",
+                   {key, first, past_month(last)}, [&](const Statement& row) {
+                     found = std::max(found, std::pair(row.column_text(0), row.column_integer(1)));
+                   });
+    walk.add_categories(category, size, found.first, found.second);
+  }
+}
+
+// "YYYY-MM" of the month `months` after the month of the date `day` ("YYYY-MM-DD").
+std::string month_from(const std::string& day, int months) {
+  const std::optional<CivilDate> date = parse_civil_date(day);
+  if (!date) return day.substr(0, 7);
+  return month_key_back(*date, -months);
+}
+
 // The rows any bucket or the period can take, in date order: from the first bucket's key (or
-// the day before the start) to the end of the last bucket and of the period.
+// the day before the start) to the end of the last bucket and of the period. The whole months
+// that lie inside the period, its first month when it starts on the 1st and not its last, come
+// from the kept totals when the buckets are months: a ten-year report read a million rows
+// (473 ms); only the edges are read row by row.
 void walk_period(Connection& db, PeriodWalk& walk, const ReportSpan& span) {
   std::string from = span.day_before_start;
   std::string below = after_prefix(span.end);
@@ -172,16 +269,15 @@ void walk_period(Connection& db, PeriodWalk& walk, const ReportSpan& span) {
     below = std::max(
         {below, after_prefix(span.buckets.back().key), after_prefix(span.buckets.back().end_key)});
   }
-  PeriodRow read;
-  for_each_row(db,
-               "SELECT date, account_id, amount,"
-               " CASE type WHEN 'income' THEN 1 WHEN 'expense' THEN 2 ELSE 0 END,"
-               " COALESCE(category, 'Other'), id"
-               " FROM transactions WHERE date >= ? AND date < ? ORDER BY date",
-               {from, below}, [&](const Statement& row) {
-                 read_period_row(row, read);
-                 walk.add(read);
-               });
+  const std::string first = month_from(span.start, span.start.ends_with("-01") ? 0 : 1);
+  const std::string last = month_from(span.end, -1);
+  if (span.day_buckets || span.buckets.empty() || first > last || from > first) {
+    walk_rows(db, walk, from, below);
+  } else {
+    walk_rows(db, walk, from, first);
+    walk_months(db, walk, first, last);
+    walk_rows(db, walk, past_month(last), below);
+  }
   walk.finish();
 }
 

@@ -1,6 +1,11 @@
 #include "core/reports/report_figures.h"
 
+#include "core/ledger/ledger_accounts.h"
+#include "core/ledger/ledger_transactions.h"
 #include "core/store/database_test_fixture.h"
+
+#include <cmath>
+#include <map>
 
 namespace quor {
 namespace {
@@ -204,6 +209,89 @@ TEST_F(ReportFigures, AnUncategorisedExpenseCountsAsOther) {
   ASSERT_EQ(r.categories.size(), 2u);
   EXPECT_EQ(r.categories[1].category, "Other");
   EXPECT_EQ(r.categories[1].amount, 12);
+}
+
+// Every figure against its plain definition over the rows, for periods whose whole months come
+// from the kept totals and whose edges are read row by row: starting on the 1st or mid-month,
+// ending mid-month or on a month's last day, over a year. Ties between categories are decided
+// by a newest row inside the whole months, on an edge, and by a row without a category.
+TEST_F(ReportFigures, EveryFigureIsItsPlainDefinition) {
+  execute(db, "DELETE FROM transactions");
+  const std::int64_t third = card("Third", -250);
+  const char* categories[] = {"Groceries", "Fuel", "Books", "Other"};
+  const std::optional<std::int64_t> cards[] = {1, 2, third, std::nullopt};
+  for (int month = 1; month <= 15; ++month) {
+    for (int day : {1, 9, 17, 28}) {
+      const std::string date = (month <= 12 ? "2025-" : "2026-") +
+                               std::string(month % 12 < 9 && month % 12 != 0 ? "0" : "") +
+                               std::to_string(month <= 12 ? month : month - 12) + "-" +
+                               (day < 10 ? "0" : "") + std::to_string(day);
+      const int n = month * 31 + day;
+      row(date.c_str(), -(n % 7 + 1) * 2.5, "expense", categories[n % 4], cards[n % 4]);
+      if (day == 1) row(date.c_str(), 1000 + month, "income", "Salary", cards[month % 3]);
+      if (day == 17) row(date.c_str(), -100, "transfer", "Transfer", cards[n % 3]);
+    }
+  }
+  execute(db,
+          "INSERT INTO transactions (date, description, amount, type, category, account_id)"
+          " VALUES ('2025-07-09', 'Row', -3.75, 'expense', NULL, 1),"
+          " ('2025-08-17', 'Row', 5, 'expense', 'Gifts', 2)");
+  // Equal totals: Tie A's newest row lies inside the whole months, Tie B's on an edge.
+  row("2025-06-20", -40, "expense", "Tie A", 1);
+  row("2025-05-05", -40, "expense", "Tie B", 1);
+  row("2025-09-10", -40, "expense", "Tie A", 2);
+  row("2025-09-10", -20, "expense", "Tie B", 2);
+  row("2025-04-12", -20, "expense", "Tie B", 1);
+
+  const std::vector<Account> accounts = list_accounts(db);
+  const std::vector<Transaction> rows = list_transactions(db);
+  auto balance_at = [&](std::optional<std::int64_t> card, const std::string& day) {
+    double sum = 0;
+    for (const Account& a : accounts)
+      if (!card || a.id == *card) sum += a.starting_balance;
+    for (const Transaction& t : rows)
+      if (t.date <= day && (!card || t.account_id == card)) sum += t.amount;
+    return sum;
+  };
+  auto bucket_sum = [&](const std::string& key, const char* type) {
+    double sum = 0;
+    for (const Transaction& t : rows)
+      if (t.type == type && t.date.starts_with(key)) sum += t.amount;
+    return sum;
+  };
+
+  const CivilDate today{2026, 3, 20};
+  const ReportRequest asked[] = {
+      {"6mo", "", ""},
+      {"this-year", "", ""},
+      {"3mo", "", ""},
+      {"custom", "2025-02-01", "2026-02-28"},
+      {"custom", "2025-01-01", "2026-03-31"},
+      {"custom", "2025-03-15", "2025-11-09"},
+      {"custom", "2025-04-01", "2025-10-17"},
+      {"custom", "2025-05-06", "2025-09-30"},
+  };
+  for (const ReportRequest& request : asked) {
+    SCOPED_TRACE(request.period + " " + request.custom_start + " " + request.custom_end);
+    const Report r = compute_report(db, request, today);
+    const std::vector<ReportBucket>& buckets = r.span.buckets;
+    ASSERT_EQ(r.net_worth.size(), buckets.size());
+    for (std::size_t i = 0; i < buckets.size(); ++i) {
+      EXPECT_EQ(r.net_worth[i], balance_at(std::nullopt, buckets[i].end_key)) << buckets[i].key;
+      for (const CardBalances& c : r.accounts)
+        EXPECT_EQ(c.balances[i], balance_at(c.id, buckets[i].end_key)) << buckets[i].key;
+      EXPECT_EQ(r.income[i], bucket_sum(buckets[i].key, "income")) << buckets[i].key;
+      EXPECT_EQ(r.expenses[i], std::fabs(bucket_sum(buckets[i].key, "expense"))) << buckets[i].key;
+    }
+    CategoryTotals plain;
+    for (const Transaction& t : rows)
+      if (t.type == "expense" && t.date >= r.span.start && t.date <= r.span.end)
+        plain.add(t.category.value_or("Other"), t.amount, t.date, t.id);
+    std::vector<std::pair<std::string, double>> got, want;
+    for (const CategoryAmount& c : r.categories) got.emplace_back(c.category, c.amount);
+    for (const CategoryAmount& c : plain.ranked()) want.emplace_back(c.category, c.amount);
+    EXPECT_EQ(got, want);
+  }
 }
 
 }  // namespace

@@ -118,12 +118,6 @@ void after_create(Connection& connection, AfterCreate step) {
   }
 }
 
-bool in_schema(Connection& connection, const std::string& type, const std::string& name) {
-  return std::get<std::int64_t>(select_value(
-             connection, "SELECT COUNT(*) FROM sqlite_master WHERE type = ? AND name = ?",
-             {type, name})) > 0;
-}
-
 // The text SQLite keeps for a table or index, or none.
 std::optional<std::string> stored_sql(Connection& connection, const std::string& name) {
   SqlValue stored =
@@ -140,15 +134,29 @@ void make_index(Connection& connection, const IndexStep& index) {
   execute(connection, index.create_sql);
 }
 
+// SQLite keeps a trigger's text without the words IF NOT EXISTS.
+std::string stored_trigger_sql(const std::string& create_sql) {
+  constexpr std::string_view kIfNotExists = "IF NOT EXISTS ";
+  std::string text = create_sql;
+  if (const auto at = text.find(kIfNotExists); at != std::string::npos)
+    text.erase(at, kIfNotExists.size());
+  return text;
+}
+
 void make_derived(Connection& connection, const DerivedStep& derived) {
   std::optional<std::string> stored = stored_sql(connection, derived.name);
   if (stored && *stored != derived.stored_sql) {
     execute(connection, "DROP TABLE " + derived.name);
     stored.reset();
   }
+  // A trigger of an older definition would keep writing the older table's cells: it goes, and
+  // the table is filled again, as when a trigger is missing.
   bool complete = stored.has_value();
-  for (const auto& [name, sql] : derived.triggers)
-    complete = complete && in_schema(connection, "trigger", name);
+  for (const auto& [name, sql] : derived.triggers) {
+    const std::optional<std::string> trigger = stored_sql(connection, name);
+    if (trigger && *trigger != stored_trigger_sql(sql)) execute(connection, "DROP TRIGGER " + name);
+    complete = complete && trigger && *trigger == stored_trigger_sql(sql);
+  }
   execute(connection, derived.create_sql);
   if (!complete) {
     execute(connection, derived.clear_sql);

@@ -74,7 +74,7 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                 "idx_tx_date", "idx_tx_account", "idx_tx_type", "idx_tx_account_date",
                 "idx_tx_category", "idx_budget_category", "idx_recurring_next", "idx_debit_account",
                 "idx_tfsa_date", "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
-                "idx_documents_transaction", "idx_tx_report"}));
+                "idx_documents_transaction", "idx_tx_foreign"}));
   EXPECT_EQ(columns("accounts"), (std::vector<std::string>{"id",
                                                            "name",
                                                            "type",
@@ -165,6 +165,24 @@ TEST_F(Bootstrap, DerivedTablesAreFilledAgainWhenTheyOrATriggerWereMissing) {
        " type NOT NULL, category_key NOT NULL, store_key NOT NULL, month NOT NULL, row_count"
        " INTEGER NOT NULL, amount_sum REAL NOT NULL, PRIMARY KEY (account_key, type,"
        " category_key, store_key, month)) WITHOUT ROWID"},
+      {"the totals of an older definition with their older triggers, in step",
+       "DROP TRIGGER transaction_totals_insert; DROP TRIGGER transaction_totals_delete;"
+       " DROP TRIGGER transaction_totals_update; DROP TABLE transaction_totals;"
+       " CREATE TABLE transaction_totals (account_key INTEGER NOT NULL, type NOT NULL,"
+       " category_key NOT NULL, store_key NOT NULL, month NOT NULL, row_count INTEGER NOT NULL,"
+       " amount_sum REAL NOT NULL, PRIMARY KEY (account_key, type, category_key, store_key,"
+       " month)) WITHOUT ROWID;"
+       " INSERT INTO transaction_totals SELECT IFNULL(account_id, 0), type, IFNULL(category, 0),"
+       " IFNULL(store, 0), substr(date, 1, 7), COUNT(*), TOTAL(amount) FROM transactions"
+       " GROUP BY 1, 2, 3, 4, 5;"
+       " CREATE TRIGGER transaction_totals_insert AFTER INSERT ON transactions BEGIN"
+       " INSERT INTO transaction_totals VALUES (IFNULL(NEW.account_id, 0), NEW.type,"
+       " IFNULL(NEW.category, 0), IFNULL(NEW.store, 0), substr(NEW.date, 1, 7), 1, NEW.amount)"
+       " ON CONFLICT DO UPDATE SET row_count = row_count + 1; END;"
+       " CREATE TRIGGER transaction_totals_delete AFTER DELETE ON transactions BEGIN"
+       " DELETE FROM transaction_totals; END;"
+       " CREATE TRIGGER transaction_totals_update AFTER UPDATE ON transactions BEGIN"
+       " DELETE FROM transaction_totals; END;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);

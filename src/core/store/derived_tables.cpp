@@ -8,34 +8,44 @@
 namespace quor {
 namespace {
 
-// One cell of the totals per card, type, category, store and month. A missing card, category
-// or store is keyed 0: no card has the id 0, and in the untyped category and store keys no
-// text equals a number, so the key never meets a real value.
+// One cell of the totals per card, type, category, store, month and the cash-withdrawal and
+// bank-fee flags (what spending leaves out, and what the notifications sum apart). A missing
+// card, category or store is keyed 0: no card has the id 0, and in the untyped category and
+// store keys no text equals a number, so the key never meets a real value.
 std::string totals_key(const char* row) {
   const std::string r(row);
   return "IFNULL(" + r + ".account_id, 0), " + r + ".type, IFNULL(" + r + ".category, 0), IFNULL(" +
-         r + ".store, 0), substr(" + r + ".date, 1, 7)";
+         r + ".store, 0), substr(" + r + ".date, 1, 7), " + r + ".is_atm <> 0, " + r +
+         ".is_fee <> 0";
 }
 
 std::string totals_cell(const char* row) {
   const std::string r(row);
   return "account_key = IFNULL(" + r + ".account_id, 0) AND type = " + r +
          ".type AND category_key = IFNULL(" + r + ".category, 0) AND store_key = IFNULL(" + r +
-         ".store, 0) AND month = substr(" + r + ".date, 1, 7)";
+         ".store, 0) AND month = substr(" + r + ".date, 1, 7) AND atm = (" + r +
+         ".is_atm <> 0) AND fee = (" + r + ".is_fee <> 0)";
+}
+
+// "+ 0.0": an amount stored as text that reads as no number counts 0, as in TOTAL().
+std::string amount_of(const char* row) {
+  return std::string(row) + ".amount + 0.0";
 }
 
 std::string count_in(const char* row) {
-  // "+ 0.0": an amount stored as text that reads as no number counts 0, as in TOTAL().
-  return "INSERT INTO transaction_totals VALUES (" + totals_key(row) + ", 1, " + row +
-         ".amount + 0.0) ON CONFLICT DO UPDATE SET row_count = row_count + 1,"
-         " amount_sum = amount_sum + excluded.amount_sum;";
+  return "INSERT INTO transaction_totals VALUES (" + totals_key(row) + ", 1, " + amount_of(row) +
+         ", ABS(" + amount_of(row) +
+         ")) ON CONFLICT DO UPDATE SET row_count = row_count + 1,"
+         " amount_sum = amount_sum + excluded.amount_sum,"
+         " absolute_sum = absolute_sum + excluded.absolute_sum;";
 }
 
 // An emptied cell goes, so a card's total starts again from an exact 0.
 std::string count_out(const char* row) {
-  return "UPDATE transaction_totals SET row_count = row_count - 1, amount_sum = amount_sum - " +
-         std::string(row) + ".amount WHERE " + totals_cell(row) +
-         "; DELETE FROM transaction_totals WHERE row_count = 0 AND " + totals_cell(row) + ";";
+  return "UPDATE transaction_totals SET row_count = row_count - 1, amount_sum = amount_sum - (" +
+         amount_of(row) + "), absolute_sum = absolute_sum - ABS(" + amount_of(row) + ") WHERE " +
+         totals_cell(row) + "; DELETE FROM transaction_totals WHERE row_count = 0 AND " +
+         totals_cell(row) + ";";
 }
 
 // The search index reads the three texts in lower case as the pages' toLowerCase makes them,
@@ -83,7 +93,8 @@ DerivedStep derived_step(const char* name, const std::string& definition, const 
 
 std::string totals_of(const std::string& rows) {
   return "INSERT INTO transaction_totals SELECT " + totals_key("transactions") +
-         ", COUNT(*), TOTAL(amount) FROM transactions" + rows + " GROUP BY 1, 2, 3, 4, 5";
+         ", COUNT(*), TOTAL(amount), TOTAL(ABS(amount + 0.0)) FROM transactions" + rows +
+         " GROUP BY 1, 2, 3, 4, 5, 6, 7";
 }
 
 std::string index_of(const std::string& rows) {
@@ -100,16 +111,19 @@ std::vector<DerivedStep> make_derived() {
       derived_step(
           "transaction_totals",
           "transaction_totals (account_key INTEGER NOT NULL, type NOT NULL, category_key NOT NULL,"
-          " store_key NOT NULL, month NOT NULL, row_count INTEGER NOT NULL, amount_sum REAL NOT"
-          " NULL, PRIMARY KEY (account_key, type, category_key, store_key, month)) WITHOUT ROWID",
+          " store_key NOT NULL, month NOT NULL, atm INTEGER NOT NULL, fee INTEGER NOT NULL,"
+          " row_count INTEGER NOT NULL, amount_sum REAL NOT NULL, absolute_sum REAL NOT NULL,"
+          " PRIMARY KEY (account_key, type, category_key, store_key, month, atm, fee))"
+          " WITHOUT ROWID",
           "TABLE", "DELETE FROM transaction_totals", totals_of(""),
           totals_of(kAddedRows) +
               " ON CONFLICT DO UPDATE SET row_count = row_count + excluded.row_count,"
-              " amount_sum = amount_sum + excluded.amount_sum",
+              " amount_sum = amount_sum + excluded.amount_sum,"
+              " absolute_sum = absolute_sum + excluded.absolute_sum",
           {trigger("transaction_totals_insert", "INSERT", count_in("NEW")),
            trigger("transaction_totals_delete", "DELETE", count_out("OLD")),
            trigger("transaction_totals_update",
-                   "UPDATE OF account_id, type, category, store, date, amount",
+                   "UPDATE OF account_id, type, category, store, date, amount, is_atm, is_fee",
                    count_out("OLD") + " " + count_in("NEW"))}),
       // Trigrams without positions or sizes: a third of the size of the full index, and a
       // superset of the matches is all the search asks of it. Only rowids are read from it.

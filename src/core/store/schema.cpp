@@ -335,11 +335,10 @@ std::vector<IndexStep> make_indexes() {
       // The register marks its rows that have attachments, and deleting a transaction
       // cascades to its documents.
       index("idx_documents_transaction", "documents(transaction_id)"),
-      // A report sums every transaction up to a day and walks the period's rows in date
-      // order. Measured on the generated ledger of 100 000 transactions: a report over its ten
-      // years takes 43 ms from this index alone, 67 ms through idx_tx_date and the table; one
-      // over six months 18 ms instead of 25.
-      index("idx_tx_report", "transactions(date, account_id, amount, type, category)"),
+      // The wallet sums the rows entered in another currency, few among many: without it each
+      // wallet command read every row (245 to 403 ms at 1 000 000 transactions).
+      index("idx_tx_foreign",
+            "transactions(original_currency) WHERE original_currency IS NOT NULL"),
   };
 }
 
@@ -358,8 +357,11 @@ const std::vector<IndexStep>& schema_indexes() {
 const std::vector<std::string>& retired_indexes() {
   // idx_tx_account_amount: balances read every amount from it; `transaction_totals` holds them
   // now. idx_tx_category_date: the budgets page's step to a category's newest row, the same
-  // columns as idx_tx_category.
-  static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date"};
+  // columns as idx_tx_category. idx_tx_report: reports walked every row of their period from
+  // it; they read whole months from `transaction_totals` now, and each write paid for it (an
+  // import of 10 000 rows keeps every index up to date).
+  static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date",
+                                                 "idx_tx_report"};
   return names;
 }
 

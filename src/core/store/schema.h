@@ -43,8 +43,9 @@ struct DerivedStep {
 };
 
 // The 20 tables in creation order, the 15 indexes created after them, the indexes that older
-// versions made and this one drops, and the two derived tables: `transaction_totals` (count
-// and sum of the amounts per card, type, category, store and month) and `transaction_search`
+// versions made and this one drops, and the two derived tables: `transaction_totals` (count,
+// sum and sum of the sizes of the amounts per card, type, category, store, month and the
+// cash-withdrawal and fee flags) and `transaction_search`
 // (a trigram index of description, category and store).
 const std::vector<TableStep>& schema_tables();
 const std::vector<IndexStep>& schema_indexes();

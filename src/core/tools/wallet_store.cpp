@@ -62,17 +62,17 @@ void store_holdings(Connection& db, const std::vector<ManualHolding>& holdings) 
 }
 
 // The transactions entered in another currency than the home one, by currency, in the order
-// the currencies first occur newest first.
+// the currencies first occur newest first: the currency with the newest row (by date, then id)
+// first. Only those rows are read, through idx_tx_foreign; the newest-row key joins the date and
+// the id widened to a fixed 13 digits, so that the largest text is the newest row.
 std::vector<ForeignTotal> foreign_totals(Connection& db, const std::string& home) {
   std::vector<ForeignTotal> totals;
   for_each_row(db,
                "SELECT original_currency, SUM(ABS(COALESCE(original_amount, amount))), COUNT(*),"
-               " SUM(COALESCE(exchange_rate, 0))"
-               " FROM (SELECT original_currency, original_amount, amount, exchange_rate,"
-               " ROW_NUMBER() OVER (ORDER BY date DESC, id DESC) AS position FROM transactions"
+               " SUM(COALESCE(exchange_rate, 0)) FROM transactions"
                " WHERE original_currency IS NOT NULL AND original_currency <> ''"
-               " AND original_currency <> ?)"
-               " GROUP BY original_currency ORDER BY MIN(position)",
+               " AND original_currency <> ? GROUP BY original_currency"
+               " ORDER BY MAX(date || ' ' || (1000000000000 + id)) DESC",
                {home}, [&](const Statement& row) {
                  totals.push_back({row.column_text(0), row.column_real(1), row.column_integer(2),
                                    row.column_real(3)});

@@ -93,6 +93,19 @@ TEST_F(WalletTest, RowsFromTransactionsAndManualHoldings) {
   EXPECT_TRUE(state.manual);
 }
 
+// The currencies come in the order they first occur in the newest-first list: by each one's
+// newest date, and on the same date by the later row.
+TEST_F(WalletTest, CurrenciesByTheirNewestRow) {
+  foreign("2025-06-01", "USD", 1, 18);
+  foreign("2025-06-01", "GBP", 1, 23);
+  foreign("2025-05-01", "EUR", 1, 20);
+  foreign("2025-04-01", "USD", 1, 18);
+  foreign("2025-06-02", "JPY", 1, 0.1);
+  std::vector<std::string> order;
+  for (const WalletHolding& row : load().figures.rows) order.push_back(row.currency);
+  EXPECT_EQ(order, (std::vector<std::string>{"JPY", "GBP", "USD", "EUR"}));
+}
+
 TEST_F(WalletTest, HoldingsAddReplaceRemoveAndClear) {
   add_wallet_holding(db, "USD", "50", kNow);
   add_wallet_holding(db, "USD", "50", kNow);

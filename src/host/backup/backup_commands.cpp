@@ -6,6 +6,7 @@
 #include "core/backup/transactions_csv.h"
 #include "core/ledger/attachments.h"
 #include "core/platform/civil_date.h"
+#include "host/heap.h"
 
 // Each operation keeps the database to itself from its first statement to its last file step
 // (Database::read holds the one lock without opening a transaction of its own), so backup,
@@ -56,6 +57,7 @@ Json restore_backup_command(Database& database, DialogBackend& dialogs) {
   std::optional<std::vector<std::filesystem::path>> picked = dialogs.open(
       OpenRequest{std::nullopt, {kBackupFilter}, false, false, std::nullopt, std::nullopt});
   if (!picked || picked->empty()) return false;
+  const HeapReleaseAtExit release;
   database.read([&](Connection& db) { restore_backup(db, picked->front()); });
   return true;
 }
@@ -74,6 +76,7 @@ Json reset_all_data_command(Database& database, DialogBackend& dialogs) {
            "everything. This cannot be undone.\n\nAre you sure?",
            "Reset App", MessageKind::warning))
     return false;
+  const HeapReleaseAtExit release;
   database.read([&](Connection& db) { reset_all_data(db, documents_folder()); });
   return true;
 }

@@ -1,5 +1,6 @@
 // "Medical Expense Tracker": the year's transactions of the category "Medical", by month,
-// latest first; refunds show with "+" in the positive colour.
+// latest first; refunds show with "+" in the positive colour. The core lists the newest rows
+// only; every month's total and the year's count cover them all.
 import { formatMoney } from '../../lib/money';
 import type { MedicalMonth, MedicalOverview, MedicalTransaction } from '../../lib/types';
 import { monthName } from './medicalDates';
@@ -40,6 +41,7 @@ function Month(props: { month: MedicalMonth; currency: string }) {
 export function ExpenseTracker(props: { overview: MedicalOverview }) {
   const o = props.overview;
   const spend = formatMoney(o.medicalSpend, o.currency);
+  const listed = o.months.reduce((sum, month) => sum + month.transactions.length, 0);
   return (
     <section class="plan-panel surface" aria-labelledby="medical-tracker-title">
       <div class="plan-panel-head">
@@ -66,6 +68,13 @@ export function ExpenseTracker(props: { overview: MedicalOverview }) {
             <Month key={month.month} month={month} currency={o.currency} />
           ))}
           <tfoot>
+            {listed < o.transactionCount && (
+              <tr>
+                <td colSpan={3} class="plan-note">
+                  {`The latest ${listed} of ${o.transactionCount} transactions are listed.`}
+                </td>
+              </tr>
+            )}
             <tr>
               <th colSpan={2} scope="row">
                 {`Total · ${o.transactionCount} ${transactions(o.transactionCount)}`}

@@ -1,6 +1,7 @@
-// The tools page (/tools): thirteen calculators as tabs of one page. Every tab's view stays
-// mounted while the page is open, so switching tabs keeps what each form holds; only the
-// selected one is shown.
+// The tools page (/tools): thirteen calculators as tabs of one page. A tab's view is mounted
+// when the tab is first chosen (mounting all thirteen at once sent two dozen commands, each
+// waiting its turn) and stays mounted while the page is open, so switching tabs keeps what
+// each form holds; only the selected one is shown.
 import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
@@ -30,6 +31,7 @@ import './tools-credit-wallet.css';
 
 export function ToolsPage() {
   const [tab, setTab] = useState<ToolTab>(TOOL_TABS[0].id);
+  const [opened, setOpened] = useState<ReadonlySet<ToolTab>>(() => new Set([TOOL_TABS[0].id]));
   const [currency, setCurrency] = useState('ZAR');
   const [choices, setChoices] = useState<TaxYearChoices | null>(null);
   const store = useScenarios();
@@ -71,7 +73,10 @@ export function ToolsPage() {
             id={`tool-tab-${id}`}
             aria-selected={tab === id}
             aria-controls={`tool-panel-${id}`}
-            onClick={() => setTab(id)}
+            onClick={() => {
+              setTab(id);
+              setOpened((before) => (before.has(id) ? before : new Set([...before, id])));
+            }}
           >
             {label}
           </button>
@@ -85,7 +90,7 @@ export function ToolsPage() {
           aria-labelledby={`tool-tab-${id}`}
           hidden={tab !== id}
         >
-          {views[id]}
+          {opened.has(id) && views[id]}
         </div>
       ))}
       {guideYear && (
