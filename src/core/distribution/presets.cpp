@@ -1,6 +1,7 @@
 #include "core/distribution/presets.h"
 
 #include "core/command/args.h"
+#include "core/command/bounded_json.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
 #include "core/store/value_checks.h"
@@ -51,7 +52,7 @@ std::optional<double> json_number(const Json& item, const char* key) {
 }
 
 Json list_of(std::string_view text) {
-  Json list = Json::parse(text, nullptr, false);
+  Json list = parse_bounded_json(text);
   return list.is_array() ? list : Json::array();
 }
 
