@@ -118,6 +118,7 @@ std::vector<WindfallPreset> list_windfall_presets(Connection& connection) {
 
 void create_windfall_preset(Connection& connection, const std::string& name,
                             const std::vector<WindfallAllocation>& allocations) {
+  require_text(name, "Name", kShortTextLength);
   execute(connection, "INSERT INTO windfall_presets (name, allocations) VALUES (?, ?)",
           {name, allocations_text(allocations)});
 }
@@ -141,12 +142,14 @@ std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
 
 void create_allocation_preset(Connection& connection, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
+  require_text(name, "Name", kShortTextLength);
   execute(connection, "INSERT INTO allocation_presets (name, splits) VALUES (?, ?)",
           {name, splits_text(splits)});
 }
 
 void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
+  require_text(name, "Name", kShortTextLength);
   execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
           {name, splits_text(splits), id});
 }

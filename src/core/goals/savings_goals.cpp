@@ -30,6 +30,8 @@ std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
 ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalFields& goal,
                                   double manual_amount) {
   require_amount(goal.target_amount, "Target amount");
+  require_text(goal.name, "Name", kShortTextLength);
+  require_text(goal.goal_type, "Goal type", kShortTextLength);
   require_amount(manual_amount, "Manual amount");
   return execute(
       connection,
@@ -43,6 +45,8 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
 ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
                                   const SavingsGoalFields& goal) {
   require_amount(goal.target_amount, "Target amount");
+  require_text(goal.name, "Name", kShortTextLength);
+  require_text(goal.goal_type, "Goal type", kShortTextLength);
   return execute(
       connection,
       "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"

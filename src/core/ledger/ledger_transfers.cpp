@@ -43,6 +43,7 @@ std::string new_pair_key() {
 void insert_transfer_legs(Connection& db, const TransferInput& transfer,
                           const std::string& pair_key) {
   require_date(transfer.date, "Date");
+  require_text(transfer.description, "Description", kLongTextLength);
   const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
   with_transaction(db, [&] {
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
