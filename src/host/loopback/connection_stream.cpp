@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace quor {
@@ -37,10 +37,10 @@ void address_of(const sockaddr_in& address, std::string& ip, int& port) {
 }  // namespace
 
 bool ConnectionStream::await_request() {
-  if (begin_ == end_) {
-    allowance_ = 0;
-    if (!wait(POLLIN, Clock::now() + kIdleTime)) return false;
-  }
+  // Bytes left over from the last request belong to no request: a GET that a client sent with a
+  // body but without saying so (Node's http does) must not become the start of the next one.
+  begin_ = end_ = 0;
+  if (!wait(POLLIN, Clock::now() + kIdleTime)) return false;
   deadline_ = Clock::now() + kHeaderTime;
   allowance_ = kMaxHeaderBytes;
   in_body_ = false;
