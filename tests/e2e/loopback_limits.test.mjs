@@ -113,12 +113,14 @@ test('arguments nested past the bound are refused and the server goes on', async
       headers: { 'Content-Type': 'application/json', 'X-Quor-Token': quor.token },
       body,
     });
-  const refused = await call(nested(100000));
-  assert.equal(refused.status, 400);
-  assert.equal(
-    await refused.text(),
-    'invalid args `body` for command `plugin:tools|compare_items`: nested deeper than 256 levels',
-  );
+  for (const levels of [257, 100000]) {
+    const refused = await call(nested(levels));
+    assert.equal(refused.status, 400);
+    assert.equal(
+      await refused.text(),
+      'invalid args `body` for command `plugin:tools|compare_items`: nested deeper than 256 levels',
+    );
+  }
   const atBound = await call(nested(256));
   assert.doesNotMatch(await atBound.text(), /nested deeper/);
   assert.equal((await quor.call('plugin:data|today_string')).status, 200);
