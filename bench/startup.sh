@@ -60,7 +60,7 @@ measure() {
     cp "$QUOR_BENCH_MIGRATED/com.quor.desktop/ploverbook.db" "$work/data/com.quor.desktop/"
   fi
   export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache WEBKIT_A11Y_BUS_ADDRESS=
-  export QUOR_RATES_SERVICE=http://127.0.0.1:9
+  export QUOR_RATES_SERVICE=http://127.0.0.1:9 QUOR_TEST_HOOKS=1
   # The frame's dock (bottom centre) has many colours once painted; the bare window has one.
   read -r painted pid < <("$probe" 280 715 720 80 20000 "$quor" --test-hooks)
   sleep 1

@@ -66,7 +66,7 @@ measure() {
   # A blinking caret would count as paint.
   printf '[Settings]\ngtk-cursor-blink = false\n' >"$work/config/gtk-3.0/settings.ini"
   XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config \
-    WEBKIT_A11Y_BUS_ADDRESS= GSETTINGS_BACKEND=memory QUOR_RATES_SERVICE=http://127.0.0.1:9 \
+    WEBKIT_A11Y_BUS_ADDRESS= GSETTINGS_BACKEND=memory QUOR_RATES_SERVICE=http://127.0.0.1:9 QUOR_TEST_HOOKS=1 \
     "$quor" --test-hooks </dev/null >/dev/null 2>"$work/stderr" &
   pid=$!
   local main

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the import's libFuzzer targets with clang (address and undefined-behaviour sanitizers)
-# into build/fuzz and runs each one, seeded from the statements and receipts in
-# tests/fixtures/import/.
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) into
+# build/fuzz and runs each one: the import's readers seeded from the statements and receipts in
+# tests/fixtures/import/, the dispatcher's reading of arguments from tests/fixtures/dispatcher_args/.
 #
 # Usage: scripts/fuzz.sh [--smoke | inputs]
 #   --smoke   a few seconds per target, as the test suite runs it
@@ -25,7 +25,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQUOR_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz receipt_image_fuzz
+cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz receipt_image_fuzz dispatcher_args_fuzz
 
 run() {
   local target=$1 seeds=$2
@@ -38,3 +38,4 @@ run() {
 run statement_csv_fuzz "$top/tests/fixtures/import/statements"
 run receipt_text_fuzz "$top/tests/fixtures/import/receipts"
 run receipt_image_fuzz "$top/tests/fixtures/import/receipt_images"
+run dispatcher_args_fuzz "$top/tests/fixtures/dispatcher_args"

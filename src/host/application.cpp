@@ -37,6 +37,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -151,6 +152,13 @@ int run_application(int argc, char** argv) {
   std::optional<Options> options = parse_options(argc, argv);
   if (!options) {
     std::fprintf(stderr, "usage: quor [--serve [--port N]] [--test-hooks]\n");
+    return 2;
+  }
+  // The hooks answer the dialogs from a queue that any page may fill and take calls on
+  // standard input: a shortcut or a file association that adds the switch must not open them.
+  const char* test_mode = std::getenv("QUOR_TEST_HOOKS");
+  if (options->test_hooks && (test_mode == nullptr || std::strcmp(test_mode, "1") != 0)) {
+    std::fprintf(stderr, "quor: --test-hooks is for the test suites and needs QUOR_TEST_HOOKS=1\n");
     return 2;
   }
   try {

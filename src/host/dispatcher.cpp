@@ -1,5 +1,6 @@
 #include "host/dispatcher.h"
 
+#include "core/command/bounded_json.h"
 #include "core/sqlite/database_error.h"
 #include "host/heap.h"
 
@@ -91,6 +92,11 @@ CallOutcome Dispatcher::run(const std::string& command, std::string body,
     if (is_raw_body(invocation.headers)) {
       invocation.body.assign(body.begin(), body.end());
     } else if (!body.empty()) {
+      // Refused before anything is built from it: a copy of a value nested this deep would
+      // overflow the stack.
+      if (nested_deeper_than(body, kMaxJsonDepth))
+        return refusal("invalid args `body` for command `" + command + "`: nested deeper than " +
+                       std::to_string(kMaxJsonDepth) + " levels");
       Json parsed = Json::parse(body, nullptr, false);
       // An array is the one other shape a call may send: the file-writing commands accept
       // their bytes as a JSON array of byte values. For every other command it has no keys.

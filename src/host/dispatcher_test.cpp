@@ -1,6 +1,7 @@
 #include "host/dispatcher.h"
 
 #include "config/application_record.h"
+#include "core/command/bounded_json.h"
 #include "core/sqlite/database_error.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ class DispatcherTest : public ::testing::Test {
  protected:
   DispatcherTest()
       : permissions_({"plugin:demo|echo", "plugin:demo|bytes", "plugin:demo|wait",
-                      "plugin:demo|odd", "plugin:tray|new", "plugin:demo|save", "plugin:demo|load",
-                      "plugin:sql|execute"}),
+                      "plugin:demo|odd", "plugin:demo|keep", "plugin:tray|new", "plugin:demo|save",
+                      "plugin:demo|load", "plugin:sql|execute"}),
         dispatcher_(permissions_, registry_) {
     CommandSet demo("demo");
     demo.add("echo", Access::read, [](const Invocation& call) -> Answer {
@@ -38,6 +39,8 @@ class DispatcherTest : public ::testing::Test {
     };
     demo.add("save", Access::write, failing);
     demo.add("load", Access::read, failing);
+    demo.add("keep", Access::read,
+             [](const Invocation& call) -> Answer { return call.args.json(); });
     registry_.add(std::move(demo));
     CommandSet sql("sql");
     sql.add("execute", Access::write, failing);
@@ -103,6 +106,23 @@ TEST_F(DispatcherTest, ADatabaseFailureOutsideTheSqlSetIsAPlainSentence) {
     CallOutcome outcome = call(c.command, Json{{"code", c.code}}.dump());
     EXPECT_EQ(outcome.status, 400);
     EXPECT_EQ(outcome.body, c.text) << c.command << " " << c.code;
+  }
+}
+
+// Arguments nested as deep as allowed are copied and answered; one level more is refused before
+// anything copies them (about 100 000 levels ended the process on a copy's recursion).
+TEST_F(DispatcherTest, RefusesArgumentsNestedPastTheBound) {
+  auto nested_args = [](int levels) {
+    return "{\"x\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  CallOutcome at_bound = call("plugin:demo|keep", nested_args(kMaxJsonDepth));
+  EXPECT_EQ(at_bound.status, 200);
+  EXPECT_EQ(at_bound.body, nested_args(kMaxJsonDepth));
+  for (int levels : {kMaxJsonDepth + 1, 100000}) {
+    CallOutcome past = call("plugin:demo|keep", nested_args(levels));
+    EXPECT_EQ(past.status, 400);
+    EXPECT_EQ(past.body,
+              "invalid args `body` for command `plugin:demo|keep`: nested deeper than 256 levels");
   }
 }
 

@@ -1,7 +1,5 @@
 #include "host/permissions.h"
 
-#include <algorithm>
-
 namespace quor {
 
 PermissionTable::PermissionTable(const std::vector<std::string>& granted_commands)
@@ -10,20 +8,6 @@ PermissionTable::PermissionTable(const std::vector<std::string>& granted_command
 bool PermissionTable::allows(const std::string& window_label, bool from_app_origin,
                              const std::string& command) const {
   return window_label == "main" && from_app_origin && granted_.count(command) > 0;
-}
-
-std::filesystem::path resolved(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path out = std::filesystem::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : out;
-}
-
-bool is_within(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  auto [folder_end, path_at] =
-      std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  // A trailing separator shows up as one empty last component; it still means the folder.
-  return folder_end == folder.end() ||
-         (std::next(folder_end) == folder.end() && folder_end->empty());
 }
 
 FileScope::FileScope(std::filesystem::path app_data_folder)

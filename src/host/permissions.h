@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/real_paths.h"
+
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -43,11 +45,5 @@ class FileScope {
   std::set<std::filesystem::path> files_;
   std::vector<Folder> folders_;
 };
-
-// The path with symbolic links resolved as far as it exists, and "." and ".." folded.
-std::filesystem::path resolved(const std::filesystem::path& path);
-
-// True when `path` is `folder` or lies below it at any depth.
-bool is_within(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 }  // namespace quor

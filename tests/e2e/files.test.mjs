@@ -201,6 +201,15 @@ test('the window: full screen of "main" only, and no other setter', async () => 
   );
 });
 
+test('--test-hooks without QUOR_TEST_HOOKS=1 beside it is refused', async () => {
+  for (const value of ['', '0', 'yes']) {
+    await assert.rejects(
+      startQuor({ args: ['--test-hooks'], env: { QUOR_TEST_HOOKS: value } }),
+      /quor exited with 2 before listening/,
+    );
+  }
+});
+
 test('without --test-hooks the loopback mode has no dialogs and no queue', async () => {
   const plain = await startQuor({ testHooks: false });
   try {

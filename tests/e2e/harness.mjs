@@ -27,6 +27,7 @@ export async function startQuor({ args = [], env = {}, testHooks = true, prepare
       https_proxy: closedPort,
       HTTPS_PROXY: closedPort,
       NO_PROXY: '127.0.0.1,localhost',
+      QUOR_TEST_HOOKS: '1',
       ...env,
     },
     stdio: ['ignore', 'pipe', 'inherit'],

@@ -167,7 +167,8 @@ test('a 5 000-character description and a long card name leave every Edit in rea
   const { quor, entry, card } = await program();
   try {
     const description = 'D'.repeat(5000);
-    const gold = await card(`Gold ${'x'.repeat(300)}`);
+    // As long as a card's name may be (200 characters).
+    const gold = await card(`Gold ${'x'.repeat(195)}`);
     await entry(description, -120, { accountId: gold, category: 'C'.repeat(200) });
     await entry('Bread', -20);
     const page = await openRegister(browser, quor);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: it starts, paints the first page, and closes with status 0;
-# without a display the program exits with 101 before it has created anything.
+# without a display the program exits with 101 before it has created anything; --test-hooks
+# outside the test mode is refused with 2.
 set -uo pipefail
 quor=${1:?usage: smoke.sh <quor binary>}
 source "$(dirname "$0")/environment.sh"
@@ -9,6 +10,10 @@ DISPLAY= WAYLAND_DISPLAY= "$quor" --test-hooks </dev/null 2>/dev/null
 status=$?
 [ "$status" -eq 101 ] || { echo "without a display: exit $status, expected 101"; exit 1; }
 [ ! -e "$XDG_DATA_HOME/com.quor.desktop" ] || { echo "without a display the data folder was made"; exit 1; }
+
+QUOR_TEST_HOOKS= DISPLAY= WAYLAND_DISPLAY= "$quor" --test-hooks </dev/null 2>/dev/null
+status=$?
+[ "$status" -eq 2 ] || { echo "--test-hooks without QUOR_TEST_HOOKS=1: exit $status, expected 2"; exit 1; }
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" <<'INNER'
 quor=$1 work=$2

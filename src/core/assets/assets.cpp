@@ -21,6 +21,14 @@ std::vector<SqlValue> asset_values(const AssetFields& a) {
   require_amount(a.remaining_balance, "Remaining balance");
   require_amount(a.monthly_payment, "Monthly payment");
   require_amount(a.insurance_premium, "Insurance premium");
+  require_text(a.name, "Name", kShortTextLength);
+  require_text(a.category, "Category", kShortTextLength);
+  require_text(a.asset_type, "Asset type", kShortTextLength);
+  require_text(a.notes, "Notes", kLongTextLength);
+  require_text(a.model, "Model", kShortTextLength);
+  require_text(a.insurance_provider, "Insurance provider", kShortTextLength);
+  require_text(a.insurance_policy, "Insurance policy", kShortTextLength);
+  require_text(a.maintenance_note, "Maintenance note", kLongTextLength);
   return {a.name,
           a.category,
           a.asset_type,
@@ -173,6 +181,8 @@ ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop) {
   require_amount(cost, "Cost");
+  require_text(description, "Description", kLongTextLength);
+  require_text(shop, "Shop", kShortTextLength);
   return require_changed(
       execute(connection,
               "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"

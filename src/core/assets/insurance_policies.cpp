@@ -11,6 +11,12 @@ std::vector<SqlValue> policy_values(const InsurancePolicyFields& p) {
   require_amount(p.monthly_premium, "Monthly premium");
   require_amount(p.annual_premium, "Annual premium");
   require_amount(p.coverage_amount, "Coverage amount");
+  require_text(p.name, "Name", kShortTextLength);
+  require_text(p.provider, "Provider", kShortTextLength);
+  require_text(p.policy_number, "Policy number", kShortTextLength);
+  require_text(p.policy_type, "Policy type", kShortTextLength);
+  require_text(p.beneficiary, "Beneficiary", kShortTextLength);
+  require_text(p.notes, "Notes", kLongTextLength);
   return {p.name,
           p.provider,
           nullable(p.policy_number),

@@ -36,6 +36,7 @@ std::vector<Budget> list_budgets(Connection& connection) {
 ExecuteResult create_budget(Connection& connection, const std::string& category,
                             double monthly_limit, std::optional<std::int64_t> account_id) {
   require_amount(monthly_limit, "Monthly limit");
+  require_text(category, "Category", kShortTextLength);
   return with_transaction(connection, [&] {
     require_card(connection, account_id);
     SqlValue same = select_value(

@@ -8,6 +8,7 @@
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
+#include "core/store/value_checks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,7 @@ template <class Merge>
 Names add_name(Connection& db, std::string_view key, std::string_view raw, Merge merge) {
   Names list = read_list(db, key);
   const std::string name = trim_blanks(raw);
+  require_text(name, "Name", kShortTextLength);
   if (name.empty() || offered(list, name, merge)) return list;
   list.push_back(name);
   store_list(db, key, list);

@@ -31,6 +31,10 @@ TEST_F(CustomListsTest, ATypeThatASelectAlreadyOffersIsRefusedSilently) {
   EXPECT_EQ(add_custom_account_type(db, "cheque"), Names{"Cheque"});
   EXPECT_EQ(add_custom_account_type(db, "Store card"), (Names{"Cheque", "Store card"}));
   EXPECT_EQ(stored(CUSTOM_ACCOUNT_TYPES_KEY), R"(["Cheque","Store card"])");
+  // A name is one line of a select, as a card's own type is.
+  EXPECT_THROW(add_custom_account_type(db, std::string(201, 't')), std::invalid_argument);
+  EXPECT_THROW(add_custom_account_type(db, std::string("nul\0tail", 8)), std::invalid_argument);
+  EXPECT_EQ(stored(CUSTOM_ACCOUNT_TYPES_KEY), R"(["Cheque","Store card"])");
 
   std::vector<AccountType> merged = merge_account_types(read_card_lists(db).account_types);
   ASSERT_EQ(merged.size(), ACCOUNT_TYPES.size() + 2);

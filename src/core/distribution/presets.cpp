@@ -1,6 +1,7 @@
 #include "core/distribution/presets.h"
 
 #include "core/command/args.h"
+#include "core/command/bounded_json.h"
 #include "core/distribution/distribution_texts.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
@@ -53,7 +54,7 @@ std::optional<double> json_number(const Json& item, const char* key) {
 }
 
 Json list_of(std::string_view text) {
-  Json list = Json::parse(text, nullptr, false);
+  Json list = parse_bounded_json(text);
   return list.is_array() ? list : Json::array();
 }
 
@@ -119,6 +120,7 @@ std::vector<WindfallPreset> list_windfall_presets(Connection& connection) {
 
 void create_windfall_preset(Connection& connection, const std::string& name,
                             const std::vector<WindfallAllocation>& allocations) {
+  require_text(name, "Name", kShortTextLength);
   execute(connection, "INSERT INTO windfall_presets (name, allocations) VALUES (?, ?)",
           {name, allocations_text(allocations)});
 }
@@ -143,12 +145,14 @@ std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
 
 void create_allocation_preset(Connection& connection, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
+  require_text(name, "Name", kShortTextLength);
   execute(connection, "INSERT INTO allocation_presets (name, splits) VALUES (?, ?)",
           {name, splits_text(splits)});
 }
 
 void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
+  require_text(name, "Name", kShortTextLength);
   require_changed(
       execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
               {name, splits_text(splits), id}),

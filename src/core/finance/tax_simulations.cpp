@@ -2,6 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/store/changed_rows.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 
@@ -23,6 +24,7 @@ std::vector<TaxSimulation> list_tax_simulations(Connection& connection) {
 ExecuteResult save_tax_simulation(Connection& connection, const std::string& label,
                                   const std::string& tax_year, const std::string& input_json,
                                   const std::string& result_json) {
+  require_text(label, "Label", kShortTextLength);
   return execute(connection,
                  "INSERT INTO tax_simulations (label, tax_year, input_json, result_json)"
                  " VALUES (?, ?, ?, ?)",

@@ -32,6 +32,8 @@ std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
 ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalFields& goal,
                                   double manual_amount) {
   require_amount(goal.target_amount, "Target amount");
+  require_text(goal.name, "Name", kShortTextLength);
+  require_text(goal.goal_type, "Goal type", kShortTextLength);
   require_amount(manual_amount, "Manual amount");
   require_card(connection, goal.account_id);
   return execute(
@@ -46,6 +48,8 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
 ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
                                   const SavingsGoalFields& goal) {
   require_amount(goal.target_amount, "Target amount");
+  require_text(goal.name, "Name", kShortTextLength);
+  require_text(goal.goal_type, "Goal type", kShortTextLength);
   require_card(connection, goal.account_id);
   return require_changed(
       execute(connection,

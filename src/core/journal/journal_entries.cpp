@@ -2,11 +2,16 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/store/changed_rows.h"
+#include "core/store/value_checks.h"
 
 namespace quor {
 namespace {
 
+// The values an entry writes, after their checks.
 std::vector<SqlValue> entry_values(const JournalEntryFields& e) {
+  require_text(e.title, "Title", kShortTextLength);
+  require_text(e.content, "Content", kLongTextLength);
+  require_text(e.mood, "Mood", kShortTextLength);
   return {
       e.date, e.title, e.content, nullable(e.mood), nullable(e.reminder_at), e.reminder_enabled};
 }

@@ -1,6 +1,7 @@
 #include "core/ledger/attachments.h"
 
 #include "core/platform/app_paths.h"
+#include "core/platform/real_paths.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
 
@@ -153,7 +154,9 @@ Document attach_document(Connection& db, const fs::path& folder, std::int64_t tr
 fs::path document_file(Connection& db, const fs::path& folder, std::int64_t document_id) {
   std::string name = stored_name(db, document_id);
   std::optional<fs::path> file = file_in_folder(folder, name);
-  if (!file) throw std::runtime_error("forbidden path: " + name);
+  // A link placed in the folder would lead the read to a file outside it.
+  if (!file || !is_within(resolved(*file), resolved(folder)))
+    throw std::runtime_error("forbidden path: " + name);
   return *file;
 }
 

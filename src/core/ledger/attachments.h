@@ -39,7 +39,8 @@ Document attach_document(Connection& db, const std::filesystem::path& folder,
 // A document row's file: its stored `filename` inside `folder`, the current documents folder.
 // The row's absolute `file_path` is never followed, so a moved application-data folder keeps
 // working and a row cannot lead to another file; a name that is not a plain file name (a path
-// separator, "..") is refused with "forbidden path: <name>".
+// separator, "..") or that leads out of the folder through a symbolic link is refused with
+// "forbidden path: <name>".
 std::filesystem::path document_file(Connection& db, const std::filesystem::path& folder,
                                     std::int64_t document_id);
 

@@ -117,6 +117,26 @@ TEST_F(AttachmentsTest, ANameThatLeavesTheFolderNeverTouchesAFileOutside) {
   EXPECT_EQ(count("documents"), 0);
 }
 
+// A plain name can still be a symbolic link that someone placed in the folder.
+TEST_F(AttachmentsTest, ALinkOutOfTheFolderIsNotFollowed) {
+  fs::create_directories(folder);
+  fs::path outside = picks.path() / "secret.txt";
+  std::ofstream(outside) << "secret";
+  fs::create_symlink(outside, folder / "7_1_link.txt");
+  add_document(db, NewDocument{tx, "7_1_link.txt", "x", "text/plain", 6, outside.string()});
+  std::int64_t id = db.last_insert_id();
+  try {
+    document_file(db, folder, id);
+    ADD_FAILURE() << "the link was followed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "forbidden path: 7_1_link.txt");
+  }
+  // Removing the row removes the link, never the file it leads to.
+  remove_document(db, folder, id);
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_FALSE(fs::is_symlink(folder / "7_1_link.txt"));
+}
+
 TEST_F(AttachmentsTest, DeletingATransactionRemovesItsFilesAfterwards) {
   Document document = attach_document(db, folder, tx, pick("a.png", 3));
   Command command = removing_deleted_files(

@@ -79,6 +79,15 @@ ExecuteResult update_columns(Connection& db, std::int64_t id, const std::string&
                          kCardGone);
 }
 
+// The texts a card's form writes, the same for a new card and an edit.
+template <class CardTexts>
+void require_card_texts(const CardTexts& card) {
+  require_text(card.name, "Name", kShortTextLength);
+  require_text(card.type, "Type", kShortTextLength);
+  require_text(card.purpose, "Purpose", kShortTextLength);
+  require_text(card.segment, "Segment", kShortTextLength);
+}
+
 }  // namespace
 
 std::vector<Account> list_accounts(Connection& db) {
@@ -141,6 +150,7 @@ void require_card(Connection& db, std::optional<std::int64_t> id) {
 
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
   require_amount(account.starting_balance, "Starting balance");
+  require_card_texts(account);
   require_card_color(account.color);
   return execute(db,
                  "INSERT INTO accounts (name, type, color, starting_balance, purpose, segment)"
@@ -151,12 +161,14 @@ ExecuteResult create_account(Connection& db, const NewAccount& account) {
 
 ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit& edit) {
   require_card_color(edit.color);
+  require_card_texts(edit);
   return update_columns(db, id, "name = ?, type = ?, color = ?, purpose = ?, segment = ?",
                         edit.name, edit.type, edit.color, nullable(edit.purpose), edit.segment);
 }
 
 ExecuteResult set_account_purpose(Connection& db, std::int64_t id,
                                   const std::optional<std::string>& purpose) {
+  require_text(purpose, "Purpose", kShortTextLength);
   return update_columns(db, id, "purpose = ?", nullable(purpose));
 }
 
@@ -168,6 +180,8 @@ ExecuteResult set_account_color(Connection& db, std::int64_t id, const std::stri
 ExecuteResult set_account_interest(Connection& db, std::int64_t id, std::optional<double> rate,
                                    const std::string& interest_type,
                                    const std::string& compound_frequency) {
+  require_text(interest_type, "Interest type", kShortTextLength);
+  require_text(compound_frequency, "Compound frequency", kShortTextLength);
   require_finite(rate, "Interest rate");
   return update_columns(db, id, "interest_rate = ?, interest_type = ?, compound_frequency = ?",
                         nullable(rate), interest_type, compound_frequency);
@@ -181,6 +195,7 @@ ExecuteResult set_account_credit_monthly_payment(Connection& db, std::int64_t id
 
 ExecuteResult set_account_card_expiry(Connection& db, std::int64_t id,
                                       const std::optional<std::string>& date) {
+  require_text(date, "Card expiry", kShortTextLength);
   return update_columns(db, id, "card_expiry_date = ?", nullable(date));
 }
 
@@ -195,6 +210,7 @@ void set_account_credit_terms(Connection& db, std::int64_t id, std::optional<dou
                               const std::optional<std::string>& min_payment_due_date) {
   require_amount(credit_limit, "Credit limit");
   require_amount(min_payment_amount, "Minimum payment");
+  require_text(min_payment_due_date, "Payment due date", kShortTextLength);
   update_columns(db, id, "credit_limit = ?, min_payment_amount = ?, min_payment_due_date = ?",
                  nullable(credit_limit), nullable(min_payment_amount),
                  nullable(min_payment_due_date));
@@ -212,6 +228,8 @@ ExecuteResult set_account_hidden(Connection& db, std::int64_t id, bool hidden) {
 ExecuteResult set_account_loyalty(Connection& db, std::int64_t id, const LoyaltySettings& loyalty) {
   require_finite(loyalty.points, "Loyalty points");
   require_finite(loyalty.conversion_rate, "Points conversion rate");
+  require_text(loyalty.program, "Loyalty program", kShortTextLength);
+  require_text(loyalty.expiry, "Points expiry", kShortTextLength);
   return update_columns(
       db, id,
       "loyalty_program = ?, loyalty_points = ?, points_expiry = ?, points_conversion_rate = ?",

@@ -78,6 +78,50 @@ TEST_F(LedgerCommands, FilterFieldsThatAreEmptyZeroOrFalseAreIgnored) {
   EXPECT_EQ(call("delete_transactions", {{"ids", Json::array()}}), nullptr);
 }
 
+// Text is bounded by what its field holds, in characters, and never holds a NUL: a 10 MB card
+// name was stored and then sent with every dashboard answer, and "nul\0tail" was stored whole
+// but shown as "nul".
+TEST_F(LedgerCommands, TextLongerThanItsFieldOrHoldingANulIsRefused) {
+  const std::string nul_text("nul\0tail", 8);
+  auto card = [](Json fields) {
+    Json args = {
+        {"name", "Card"}, {"type", "savings"}, {"color", "#ff0000"}, {"startingBalance", 0}};
+    args.update(fields);
+    return args;
+  };
+  struct Case {
+    const char* command;
+    Json args;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"create_account", card({{"name", std::string(201, 'n')}}),
+       "Name is too long (at most 200 characters)."},
+      {"create_account", card({{"name", std::string(10 << 20, 'n')}}),
+       "Name is too long (at most 200 characters)."},
+      {"create_account", card({{"type", std::string(201, 't')}}),
+       "Type is too long (at most 200 characters)."},
+      {"set_account_card_expiry",
+       {{"id", 1}, {"date", std::string(10 << 20, '1')}},
+       "Card expiry is too long (at most 200 characters)."},
+      {"add_transaction", expense({{"description", nul_text}}),
+       "Description must not contain a NUL character."},
+      {"add_transaction", expense({{"description", std::string(10001, 'd')}}),
+       "Description is too long (at most 10000 characters)."},
+      {"add_transaction", expense({{"category", std::string(201, 'c')}}),
+       "Category is too long (at most 200 characters)."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusal(c.command, c.args), c.text) << c.command;
+
+  // At the bound, counted in characters rather than bytes, the text is stored whole.
+  std::string name;
+  for (int i = 0; i < 200; ++i) name += "\u00e9";
+  call("create_account", card({{"name", name}}));
+  call("add_transaction", expense({{"description", std::string(10000, 'd')}}));
+  EXPECT_EQ(call("list_accounts_with_balances")[1]["name"], name);
+  EXPECT_EQ(call("list_transactions_page", {{"limit", 10}, {"offset", 0}}).size(), 1u);
+}
+
 TEST_F(LedgerCommands, AmountsBeyondOneTrillionAreRefusedAndAnOverflowedSumIsNeverAnswered) {
   EXPECT_EQ(refusal("add_transaction", expense({{"amount", -1e13}})), "Amount is too large.");
   EXPECT_EQ(

@@ -34,6 +34,13 @@ void check(const TransactionEdit& edit) {
   require_finite(edit.exchange_rate, "Exchange rate");
   require_finite(edit.quantity, "Quantity");
   require_finite(edit.points_used, "Points used");
+  require_text(edit.description, "Description", kLongTextLength);
+  require_text(edit.type, "Type", kShortTextLength);
+  require_text(edit.category, "Category", kShortTextLength);
+  require_text(edit.original_currency, "Currency", kShortTextLength);
+  require_text(edit.store, "Store", kShortTextLength);
+  require_text(edit.line_note, "Note", kLongTextLength);
+  require_text(edit.payment_method, "Payment method", kShortTextLength);
 }
 
 // The columns an edit writes, in the order of edit_values.

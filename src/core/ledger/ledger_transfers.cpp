@@ -44,6 +44,7 @@ std::string new_pair_key() {
 void insert_transfer_legs(Connection& db, const TransferInput& transfer,
                           const std::string& pair_key) {
   require_date(transfer.date, "Date");
+  require_text(transfer.description, "Description", kLongTextLength);
   const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
   with_transaction(db, [&] {
     require_card(db, transfer.from_account_id);

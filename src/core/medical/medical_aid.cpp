@@ -30,6 +30,7 @@ ExecuteResult save_medical_aid_config(Connection& connection, const std::string&
                                       std::int64_t member_count, double monthly_contribution,
                                       const std::optional<std::string>& notes) {
   require_amount(monthly_contribution, "Monthly contribution");
+  require_text(notes, "Notes", kLongTextLength);
   return with_transaction(connection, [&] {
     SqlValue rows = select_value(
         connection, "SELECT COUNT(*) FROM medical_aid_config WHERE tax_year = ?", {tax_year});

@@ -5,7 +5,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -69,12 +71,40 @@ void read_all(int fd, FileStep step, Sink&& sink) {
   }
 }
 
+// The temporary files are named ".quor-write-" and twelve lower-case hex digits, so that the
+// program can tell its own from the user's files: a write cut short by a kill leaves one behind.
+constexpr std::string_view kTempPrefix = ".quor-write-";
+constexpr std::size_t kTempDigits = 12;
+
 std::string temp_name() {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   char name[32];
-  std::snprintf(name, sizeof name, ".quor-write-%012llx",
+  std::snprintf(name, sizeof name, "%s%012llx", kTempPrefix.data(),
                 static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFULL));
   return name;
+}
+
+bool is_temp_name(std::string_view name) {
+  if (name.size() != kTempPrefix.size() + kTempDigits || !name.starts_with(kTempPrefix))
+    return false;
+  return std::all_of(name.begin() + kTempPrefix.size(), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the temporary files that writes cut short (the process killed) left in `folder`,
+// those untouched for a day: a younger one may belong to a write still running in another
+// QUOR. Best effort: the write that follows does not depend on it.
+void remove_stale_temps(const fs::path& folder) {
+  std::error_code error;
+  fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+  if (error) return;
+  const auto day_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const fs::directory_entry& entry : entries) {
+    std::string name = entry.path().filename().string();
+    if (!is_temp_name(name) || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    fs::file_time_type written = entry.last_write_time(error);
+    if (!error && written < day_ago) fs::remove(entry.path(), error);
+  }
 }
 
 // Creates a new, empty file with a fresh name beside `target`: its path and descriptor. The
@@ -196,6 +226,7 @@ void write_file_safely(const fs::path& file, const FileContents& contents,
     throw FileStepError(FileStep::open, ENOENT);
   if (exists && !S_ISREG(old.st_mode)) return write_in_place(file, contents, options.append);
 
+  remove_stale_temps(file.parent_path());
   SiblingTemp temp(file, exists ? &old : nullptr);
   if (exists && options.append) {
     Fd in = open_or_throw(file, O_RDONLY, FileStep::open);

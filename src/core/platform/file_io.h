@@ -60,7 +60,8 @@ using FileContents = std::function<void(FileWriter&)>;
 // Makes `bytes` the file's contents (its old contents followed by `bytes` with `append`).
 // A regular file is never changed in place: the new contents go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over the file, so a failure at any
-// step leaves the old file byte-for-byte as it was and no temporary file behind. A file that
+// step leaves the old file byte-for-byte as it was and no temporary file behind; temporary
+// files that a killed process left in the folder more than a day ago are removed first. A file that
 // is replaced keeps its permission bits and, where the system allows, its owner. Throws
 // FileStepError at the open step (missing folder, a folder in the file's place, `create` or
 // `create_new` refused) or the write step (the system's error while writing or flushing).

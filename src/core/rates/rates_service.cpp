@@ -1,5 +1,6 @@
 #include "core/rates/rates_service.h"
 
+#include "core/command/bounded_json.h"
 #include "core/rates/rates_errors.h"
 
 #include <curl/curl.h>
@@ -62,7 +63,7 @@ bool no_network(CURL* curl, CURLcode result) {
 }
 
 LatestRates read_answer(const std::string& body) {
-  Json answer = Json::parse(body, nullptr, false);
+  Json answer = parse_bounded_json(body);
   if (answer.is_discarded()) throw std::runtime_error(kUnreadableRates);
   if (!answer.is_object()) throw std::runtime_error(kCouldNotFetchRate);
   auto rates = answer.find("rates");

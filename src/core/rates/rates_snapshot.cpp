@@ -1,4 +1,5 @@
 #include "core/rates/rates_snapshot.h"
+#include "core/command/bounded_json.h"
 
 #include <cassert>
 
@@ -24,7 +25,7 @@ Json to_json(const RatesSnapshot& snapshot) {
 }
 
 std::optional<RatesSnapshot> read_rates_snapshot(std::string_view stored) {
-  Json value = Json::parse(stored, nullptr, false);
+  Json value = parse_bounded_json(stored);
   if (!value.is_object()) return std::nullopt;
   auto base = value.find("base");
   auto rates = value.find("rates");

@@ -40,6 +40,10 @@ DebitOrder read_order(const Statement& row) {
 // The next run on or after `from`, checking what is saved with it.
 std::string next_run(const DebitOrderInput& order, const std::string& from) {
   require_amount(order.amount, "Amount");
+  require_text(order.name, "Name", kShortTextLength);
+  require_text(order.payee, "Payee", kShortTextLength);
+  require_text(order.category, "Category", kShortTextLength);
+  require_text(order.notes, "Notes", kLongTextLength);
   if (order.day_of_month < 1 || order.day_of_month > 31)
     throw std::invalid_argument("Day of month must be a whole number from 1 to 31");
   return format_civil_date(next_debit_date(order.day_of_month, require_civil_date(from, "Today")));

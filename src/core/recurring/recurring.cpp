@@ -36,6 +36,11 @@ RecurringTransaction read_item(const Statement& row) {
 void check(const RecurringEdit& edit) {
   require_amount(edit.amount, "Amount");
   require_optional_date(edit.end_date, "End date");
+  require_text(edit.description, "Description", kLongTextLength);
+  require_text(edit.type, "Type", kShortTextLength);
+  require_text(edit.category, "Category", kShortTextLength);
+  require_text(edit.frequency, "Frequency", kShortTextLength);
+  require_text(edit.provider, "Provider", kShortTextLength);
 }
 
 SqlValue flag_value(bool value) {

@@ -1,6 +1,7 @@
 #include "core/reference/reference_lists.h"
 
 #include "core/command/args.h"
+#include "core/command/bounded_json.h"
 #include "core/platform/unicode_text.h"
 
 #include <algorithm>
@@ -169,7 +170,7 @@ const std::vector<AccountPurpose> ACCOUNT_PURPOSES = {{"emergency", "Emergency F
 std::vector<std::string> parse_string_list(const std::optional<std::string>& text) {
   std::vector<std::string> items;
   if (!text || text->empty()) return items;
-  Json list = Json::parse(*text, nullptr, false);
+  Json list = parse_bounded_json(*text);
   if (!list.is_array()) return items;
   for (const Json& item : list)
     if (item.is_string()) items.push_back(item.get<std::string>());

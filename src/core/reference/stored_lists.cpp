@@ -3,6 +3,7 @@
 #include "core/platform/unicode_text.h"
 #include "core/reference/reference_lists.h"
 #include "core/store/settings.h"
+#include "core/store/value_checks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@ std::vector<std::string> stored_list(Connection& db, std::string_view key) {
 std::string add_custom_category(Connection& db, std::string_view name,
                                 const std::vector<std::string>& in_use) {
   const std::string category = trim_blanks(name);
+  require_text(category, "Category", kShortTextLength);
   if (category.empty()) return category;
   std::vector<std::string> custom = stored_list(db, CUSTOM_CATEGORIES_KEY);
   const std::vector<std::string> merged = merge_categories(custom, in_use);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quor {
@@ -16,6 +18,19 @@ std::optional<double> require_finite(std::optional<double> value, std::string_vi
 // (core/money/money_text.h): "Amount is too large.".
 double require_amount(double value, std::string_view what);
 std::optional<double> require_amount(std::optional<double> value, std::string_view what);
+
+// Stored text has a bound that fits its field, counted in characters: names, categories, types
+// and other short fields hold a line, notes and descriptions a few paragraphs. A value of 10 MB
+// in a card's name made every dashboard answer carry it.
+inline constexpr std::size_t kShortTextLength = 200;
+inline constexpr std::size_t kLongTextLength = 10000;
+
+// Refuses text longer than `limit` characters ("<what> is too long (at most <limit>
+// characters).") and text holding a NUL character ("<what> must not contain a NUL character."),
+// which SQLite stored whole but the pages showed cut at it.
+const std::string& require_text(const std::string& text, std::string_view what, std::size_t limit);
+const std::optional<std::string>& require_text(const std::optional<std::string>& text,
+                                               std::string_view what, std::size_t limit);
 
 // A business date must be a day that exists, written "YYYY-MM-DD":
 // "<what> must be a date written YYYY-MM-DD, not "<text>"".

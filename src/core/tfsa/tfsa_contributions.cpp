@@ -29,6 +29,7 @@ void add_tfsa_contribution(Connection& connection, const std::string& date, doub
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id) {
   require_amount(amount, "Amount");
+  require_text(description, "Description", kLongTextLength);
   require_card(connection, account_id);
   execute(connection,
           "INSERT INTO tfsa_contributions (date, amount, description, account_id)"

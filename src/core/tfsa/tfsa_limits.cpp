@@ -1,6 +1,7 @@
 #include "core/tfsa/tfsa_limits.h"
 #include "core/money/money_text.h"
 
+#include "core/command/bounded_json.h"
 #include "core/entry/transaction_entry.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
@@ -41,7 +42,7 @@ bool read_limit_field(const std::string& text, std::optional<double>& limit) {
 
 CustomTfsaLimits read_custom_tfsa_limits(const std::optional<std::string>& stored) {
   if (!stored) return {};
-  nlohmann::json limits = nlohmann::json::parse(*stored, nullptr, false);
+  nlohmann::json limits = parse_bounded_json<nlohmann::json>(*stored);
   if (!limits.is_object()) return {};
   return {stored_limit(limits, "annualLimit"), stored_limit(limits, "lifetimeLimit")};
 }

@@ -1,5 +1,6 @@
 #include "core/tools/scenarios.h"
 
+#include "core/command/bounded_json.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
 #include "core/tools/scenario_tools.h"
@@ -15,7 +16,7 @@ Json read_list(Connection& db, const ScenarioTool& tool) {
   Json list = Json::array();
   std::optional<std::string> stored = get_setting(db, tool.setting);
   if (!stored) return list;
-  Json parsed = Json::parse(*stored, nullptr, false);
+  Json parsed = parse_bounded_json(*stored);
   if (!parsed.is_array()) return list;
   for (Json& item : parsed)
     if (item.is_object()) list.push_back(std::move(item));

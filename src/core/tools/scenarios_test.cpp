@@ -22,10 +22,14 @@ TEST_F(ScenariosTest, UnreadableListsReadEmptyAndTheNextSaveReplacesThem) {
   set_setting(db, "mortgage_scenarios", "{not json");
   set_setting(db, "loan_scenarios", R"({"id": 1})");
   set_setting(db, "retirement_scenarios", R"([1, "x", null, {"id": 5, "name": "Kept"}])");
+  // Nested far too deep to copy safely: unreadable, as broken text is.
+  set_setting(db, "installment_scenarios",
+              "[{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}]");
   Json lists = list_scenarios(db);
   EXPECT_EQ(lists.size(), 8u);
   EXPECT_EQ(lists["mortgage"], Json::array());
   EXPECT_EQ(lists["loan"], Json::array());
+  EXPECT_EQ(lists["installment"], Json::array());
   EXPECT_EQ(lists["import-duty"], Json::array());
   EXPECT_EQ(lists["retirement"], Json::parse(R"([{"id": 5, "name": "Kept"}])"));
 

@@ -1,5 +1,6 @@
 #include "core/tools/tax_history.h"
 
+#include "core/command/bounded_json.h"
 #include "core/finance/tax_simulations.h"
 #include "core/platform/clock.h"
 #include "core/platform/unicode_text.h"
@@ -16,7 +17,7 @@ std::string local_date_of(const std::optional<std::string>& created_at) {
 }
 
 Json object_or_null(const std::string& text) {
-  Json parsed = Json::parse(text, nullptr, false);
+  Json parsed = parse_bounded_json(text);
   return parsed.is_object() ? parsed : Json(nullptr);
 }
 

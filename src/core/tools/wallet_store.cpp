@@ -1,6 +1,7 @@
 #include "core/tools/wallet_store.h"
 #include "core/money/money_text.h"
 
+#include "core/command/bounded_json.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/statement.h"
 #include "core/sqlite/transaction.h"
@@ -31,7 +32,7 @@ StoredTable stored_table(Connection& db, const std::string& home) {
   StoredTable table;
   table.rates = built_in_wallet_rates(home);
   if (std::optional<std::string> stored = get_setting(db, kWalletRatesKey)) {
-    overlay_rates(table.rates, Json::parse(*stored, nullptr, false));
+    overlay_rates(table.rates, parse_bounded_json(*stored));
     table.other_home = get_setting(db, kWalletRatesHomeKey).value_or(home) != home;
   } else if (std::optional<std::string> cached = get_setting(db, finance::kRatesCacheKey)) {
     if (std::optional<finance::RatesSnapshot> snapshot = finance::read_rates_snapshot(*cached)) {
@@ -47,7 +48,7 @@ std::vector<ManualHolding> stored_holdings(Connection& db) {
   std::vector<ManualHolding> holdings;
   std::optional<std::string> stored = get_setting(db, kWalletHoldingsKey);
   if (!stored) return holdings;
-  Json parsed = Json::parse(*stored, nullptr, false);
+  Json parsed = parse_bounded_json(*stored);
   if (!parsed.is_object()) return holdings;
   for (const auto& [currency, amount] : parsed.items())
     if (amount.is_number() && amount.get<double>() > 0)

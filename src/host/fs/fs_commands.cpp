@@ -1,5 +1,6 @@
 #include "host/fs/fs_commands.h"
 
+#include "core/command/bounded_json.h"
 #include "core/platform/file_io.h"
 #include "host/command_options.h"
 #include "host/fs/path_text.h"
@@ -85,7 +86,7 @@ WriteOptions write_options(const Invocation& call) {
   WriteOptions options;
   auto header = call.headers.find("options");
   if (header == call.headers.end()) return options;
-  Json json = Json::parse(header->second, nullptr, false);
+  Json json = parse_bounded_json(header->second);
   if (!json.is_object()) return options;
   auto flag = [&](const char* key, bool fallback) {
     auto it = json.find(key);

@@ -1,10 +1,27 @@
 #include "host/sql/connection_pool.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace quor {
 namespace {
+
+// A page's SQL reaches only the file its connection string names: attaching another database,
+// or writing a copy with VACUUM INTO (which attaches its target), could create or change files
+// anywhere on the disk. The nameless database a plain VACUUM attaches is private and temporary.
+int refuse_attach(void*, int action, const char* file, const char*, const char*, const char*) {
+  if (action == SQLITE_DETACH) return SQLITE_DENY;
+  if (action == SQLITE_ATTACH && file != nullptr && file[0] != '\0') return SQLITE_DENY;
+  return SQLITE_OK;
+}
+
+std::unique_ptr<Connection> open_connection(const std::filesystem::path& file) {
+  auto connection = std::make_unique<Connection>(file);
+  sqlite3_set_authorizer(connection->handle(), refuse_attach, nullptr);
+  return connection;
+}
 
 // A connection can fail only in ways a trivial statement shows (out of memory, a broken
 // handle); the file itself is not read by it.
@@ -20,7 +37,7 @@ ConnectionPool::Lease::~Lease() {
 
 ConnectionPool::ConnectionPool(std::filesystem::path file, PoolLimits limits)
     : file_(std::move(file)), limits_(limits) {
-  auto first = std::make_unique<Connection>(file_);
+  auto first = open_connection(file_);
   Clock::time_point now = Clock::now();
   idle_.push_back({std::move(first), now, now});
   open_ = 1;
@@ -50,7 +67,7 @@ ConnectionPool::Lease ConnectionPool::acquire() {
       ++open_;
       lock.unlock();
       try {
-        return Lease(*this, std::make_unique<Connection>(file_), Clock::now());
+        return Lease(*this, open_connection(file_), Clock::now());
       } catch (...) {
         lock.lock();
         --open_;

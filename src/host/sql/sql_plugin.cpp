@@ -1,6 +1,9 @@
 #include "host/sql/sql_plugin.h"
 
+#include "core/sqlite/database_error.h"
 #include "core/sqlite/json_values.h"
+
+#include <sqlite3.h>
 
 namespace quor {
 namespace {
@@ -10,6 +13,20 @@ Json values_of(const Args& args) {
   if (!values.is_array())
     throw args.invalid("values", std::string("expected an array, found ") + values.type_name());
   return values;
+}
+
+// Runs `query` on a connection of the pool; a statement the connections' authorizer refused
+// (ATTACH, DETACH, VACUUM INTO: connection_pool.cpp) fails with a plain text, not SQLite's.
+template <class Run>
+Json on_connection(OpenDatabases& databases, const std::string& db, Run run) {
+  std::shared_ptr<ConnectionPool> pool = databases.find(db);
+  ConnectionPool::Lease connection = pool->acquire();
+  try {
+    return run(*connection);
+  } catch (const DatabaseError& e) {
+    if ((e.code() & 0xff) == SQLITE_AUTH) throw CommandError("ATTACH is not allowed.");
+    throw;
+  }
 }
 
 }  // namespace
@@ -33,18 +50,18 @@ CommandSet SqlPlugin::commands() {
     auto db = call.args.required<std::string>("db");
     auto query = call.args.required<std::string>("query");
     Json values = values_of(call.args);
-    std::shared_ptr<ConnectionPool> pool = databases->find(db);
-    ConnectionPool::Lease connection = pool->acquire();
-    ExecuteResult result = execute_json(*connection, query, values);
-    return Json::array({result.rows_affected, result.last_insert_id});
+    return on_connection(*databases, db, [&](Connection& connection) {
+      ExecuteResult result = execute_json(connection, query, values);
+      return Json::array({result.rows_affected, result.last_insert_id});
+    });
   });
   set.add("select", Access::read, [databases](const Invocation& call) -> Answer {
     auto db = call.args.required<std::string>("db");
     auto query = call.args.required<std::string>("query");
     Json values = values_of(call.args);
-    std::shared_ptr<ConnectionPool> pool = databases->find(db);
-    ConnectionPool::Lease connection = pool->acquire();
-    return select_json(*connection, query, values);
+    return on_connection(*databases, db, [&](Connection& connection) {
+      return select_json(connection, query, values);
+    });
   });
   set.add("close", Access::write, [databases](const Invocation& call) -> Answer {
     if (auto db = call.args.optional<std::string>("db"))

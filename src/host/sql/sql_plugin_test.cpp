@@ -92,6 +92,37 @@ TEST_F(SqlSet, RefusalTexts) {
   }
 }
 
+// A page's SQL reaches no file outside the application-data folder: not by the connection
+// string (absolute, "..", a link out of the folder) and not by attaching another database.
+TEST_F(SqlSet, StaysInsideTheDataFolder) {
+  const std::filesystem::path outside = dir.path() / "outside";
+  std::filesystem::create_directories(outside);
+  call("load", {{"db", "sqlite:ploverbook.db"}});
+  std::filesystem::create_directory_symlink(outside, dir.path() / "data/com.quor.desktop/away");
+  const std::string folder = (dir.path() / "data/com.quor.desktop/").string();
+  const std::string loads[] = {"sqlite:" + (outside / "abs.db").string(),
+                               "sqlite:../../outside/rel.db", "sqlite:away/linked.db", "sqlite:"};
+  for (const std::string& db : loads) {
+    std::string expected = "forbidden path: " + folder + db.substr(7);
+    if (db.find("abs.db") != std::string::npos) expected = "forbidden path: " + db.substr(7);
+    EXPECT_EQ(refusal("load", {{"db", db}}), expected);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+  const std::string attached = (outside / "e.db").string();
+  const std::string statements[] = {"ATTACH DATABASE '" + attached + "' AS e",
+                                    "VACUUM INTO '" + attached + "'", "DETACH DATABASE main"};
+  for (const std::string& statement : statements) {
+    EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"}, {"query", statement}}),
+              "ATTACH is not allowed.")
+        << statement;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+  // Inside the folder, names and a plain VACUUM work as before.
+  EXPECT_EQ(call("load", {{"db", "sqlite:second.db"}}), "sqlite:second.db");
+  EXPECT_EQ(execute("VACUUM"), Json::array({0, 0}));
+}
+
 TEST_F(SqlSet, ClosedPoolStaysUntilALoadReplacesIt) {
   plugin.preload({"sqlite:ploverbook.db"});
   execute("CREATE TABLE t (v)");
