@@ -2,6 +2,7 @@
 // record keeping, cash withdrawals and bank fees.
 #include "core/alerts/alert_month.h"
 #include "core/alerts/alert_texts.h"
+#include "core/money/cents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ double absolute_sum(const AlertMonth& month,
   for (const Transaction* transaction : month.transactions) {
     if (counts(*transaction)) sum += std::fabs(transaction->amount);
   }
-  return sum;
+  return round_cents(sum);
 }
 
 // A budget's spending: its category's expenses on its card (on every card without one); cash
@@ -49,6 +50,8 @@ void add_expenses_exceed_income_alert(const AlertMonth& month, AlertList& out) {
     if (transaction->type == "income") income += transaction->amount;
     if (is_expense(*transaction)) expenses += transaction->amount;
   }
+  income = round_cents(income);
+  expenses = round_cents(expenses);
   if (income > 0 && std::fabs(expenses) > income)
     out.push_back(expenses_exceed_income_alert(month.key));
 }

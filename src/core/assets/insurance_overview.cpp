@@ -2,6 +2,7 @@
 
 #include "core/assets/asset_figures.h"
 #include "core/assets/assets.h"
+#include "core/money/cents.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
@@ -114,8 +115,9 @@ PolicyTotals totals_of(const std::vector<PolicyRow>& rows) {
       every_cover = false;
     if (row.days_left && *row.days_left >= 0 && *row.days_left <= kSoonDays) ++totals.expiring_soon;
   }
-  totals.annual = totals.monthly * 12;
-  if (every_cover) totals.coverage = coverage;
+  totals.monthly = round_cents(totals.monthly);
+  totals.annual = round_cents(totals.monthly * 12);
+  if (every_cover) totals.coverage = round_cents(coverage);
   return totals;
 }
 

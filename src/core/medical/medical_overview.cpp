@@ -1,6 +1,7 @@
 #include "core/medical/medical_overview.h"
 
 #include "core/medical/medical_aid.h"
+#include "core/money/cents.h"
 #include "core/platform/js_number.h"
 #include "core/sqlite/row_reader.h"
 #include "core/store/settings.h"
@@ -40,6 +41,7 @@ std::vector<MedicalMonth> by_month(const std::vector<MedicalTransaction>& transa
     months.back().total -= t.amount;
     months.back().transactions.push_back(t);
   }
+  for (MedicalMonth& month : months) month.total = round_cents(month.total);
   return months;
 }
 
@@ -83,9 +85,10 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   std::vector<MedicalTransaction> transactions = medical_transactions(db, out.year);
   out.transaction_count = static_cast<int>(transactions.size());
   for (const auto& t : transactions) out.medical_spend -= t.amount;
+  out.medical_spend = round_cents(out.medical_spend);
   out.contributions_paid = contribution * out.months_elapsed;
   out.credit_received = out.monthly_credit * out.months_elapsed;
-  out.out_of_pocket = out.contributions_paid + out.medical_spend - out.credit_received;
+  out.out_of_pocket = round_cents(out.contributions_paid + out.medical_spend - out.credit_received);
   out.months = by_month(transactions);
   return out;
 }
