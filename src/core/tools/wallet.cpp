@@ -86,6 +86,16 @@ double wallet_rate(const WalletRates& table, std::string_view code) {
   return 0;
 }
 
+void rebase_rates(WalletRates& table, std::string_view home) {
+  const double unit = wallet_rate(table, home);
+  for (WalletRate& row : table) {
+    if (row.code == home)
+      row.rate = 1;
+    else
+      row.rate = unit > 0 && row.rate > 0 ? row.rate / unit : 0;
+  }
+}
+
 WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualHolding>& manual,
                              const std::vector<ForeignTotal>& foreign, std::string_view home) {
   WalletFigures out;
