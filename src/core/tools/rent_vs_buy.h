@@ -24,8 +24,7 @@ struct RentVsBuyAnalysis {
 };
 
 // nullopt when the price, term, rent or period is blank or 0, the rate is below 0, the deposit
-// is above the price, or the term
-// or the period is over 100 years.
+// is above the price, or the term or the period is over 100 years.
 std::optional<RentVsBuyAnalysis> rent_vs_buy_analysis(const RentVsBuyForm& form);
 
 }  // namespace quor::tools
