@@ -80,14 +80,14 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   out.annual_credit =
       finance::medical_tax_credit(static_cast<double>(out.members), *out.year.rules);
   out.monthly_credit = out.annual_credit / kMonthsAYear;
-  out.effective_monthly_cost = contribution - out.monthly_credit;
+  out.effective_monthly_cost = round_cents(contribution - out.monthly_credit);
   out.months_elapsed = months_elapsed(out.year, today);
   std::vector<MedicalTransaction> transactions = medical_transactions(db, out.year);
   out.transaction_count = static_cast<int>(transactions.size());
   for (const auto& t : transactions) out.medical_spend -= t.amount;
   out.medical_spend = round_cents(out.medical_spend);
-  out.contributions_paid = contribution * out.months_elapsed;
-  out.credit_received = out.monthly_credit * out.months_elapsed;
+  out.contributions_paid = round_cents(contribution * out.months_elapsed);
+  out.credit_received = round_cents(out.monthly_credit * out.months_elapsed);
   out.out_of_pocket = round_cents(out.contributions_paid + out.medical_spend - out.credit_received);
   out.months = by_month(transactions);
   return out;
