@@ -17,6 +17,8 @@ struct NamedRule {
   ColumnRule rule;
 };
 
+// A date rule stands only where every writer of the column refuses anything but a real day; the
+// cards page, for one, stores a due date or a points expiry as typed.
 constexpr std::array kRules = {
     NamedRule{"", "id", ColumnRule::id},
     NamedRule{"", "account_id", ColumnRule::id},
@@ -28,8 +30,6 @@ constexpr std::array kRules = {
     NamedRule{"accounts", "credit_limit", ColumnRule::amount},
     NamedRule{"accounts", "min_payment_amount", ColumnRule::amount},
     NamedRule{"accounts", "spending_limit", ColumnRule::amount},
-    NamedRule{"accounts", "points_expiry", ColumnRule::date},
-    NamedRule{"accounts", "min_payment_due_date", ColumnRule::date},
     NamedRule{"accounts", "hidden", ColumnRule::flag},
     NamedRule{"transactions", "date", ColumnRule::date},
     NamedRule{"transactions", "amount", ColumnRule::amount},
@@ -52,7 +52,6 @@ constexpr std::array kRules = {
     NamedRule{"medical_aid_config", "monthly_contribution", ColumnRule::amount},
     NamedRule{"savings_goals", "target_amount", ColumnRule::amount},
     NamedRule{"savings_goals", "manual_amount", ColumnRule::amount},
-    NamedRule{"savings_goals", "target_date", ColumnRule::date},
     NamedRule{"savings_goals", "pinned", ColumnRule::flag},
     NamedRule{"journal_entries", "reminder_enabled", ColumnRule::flag},
     NamedRule{"assets", "purchase_price", ColumnRule::amount},
@@ -60,17 +59,12 @@ constexpr std::array kRules = {
     NamedRule{"assets", "remaining_balance", ColumnRule::amount},
     NamedRule{"assets", "monthly_payment", ColumnRule::amount},
     NamedRule{"assets", "insurance_premium", ColumnRule::amount},
-    NamedRule{"assets", "purchase_date", ColumnRule::date},
-    NamedRule{"assets", "insurance_expiry", ColumnRule::date},
-    NamedRule{"assets", "next_maintenance", ColumnRule::date},
     NamedRule{"assets", "value_known", ColumnRule::flag},
     NamedRule{"asset_value_history", "value", ColumnRule::amount},
     NamedRule{"asset_repairs", "cost", ColumnRule::amount},
     NamedRule{"insurance_policies", "monthly_premium", ColumnRule::amount},
     NamedRule{"insurance_policies", "annual_premium", ColumnRule::amount},
     NamedRule{"insurance_policies", "coverage_amount", ColumnRule::amount},
-    NamedRule{"insurance_policies", "start_date", ColumnRule::date},
-    NamedRule{"insurance_policies", "expiry_date", ColumnRule::date},
     NamedRule{"debit_orders", "amount", ColumnRule::amount},
     NamedRule{"debit_orders", "is_active", ColumnRule::flag},
     NamedRule{"tfsa_contributions", "amount", ColumnRule::amount},

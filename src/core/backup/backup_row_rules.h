@@ -7,7 +7,8 @@
 //     numbers from 1 to 2^53 - 1: a larger one cannot come back through JSON, and one at
 //     SQLite's largest leaves the id counter with no id to give;
 //   - amounts are numbers, finite and at most the largest amount (1e12) either way;
-//   - where a column holds a business date, a day that exists, written "YYYY-MM-DD";
+//   - a transaction's date and a recurring item's due and end dates are days that exist,
+//     written "YYYY-MM-DD";
 //   - a transaction's type is income, expense or transfer, a recurring item's income or
 //     expense;
 //   - flags are 0 or 1 (true or false in the file);
