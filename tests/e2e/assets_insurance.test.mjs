@@ -214,6 +214,12 @@ describe('the insurance page', () => {
     await page.getByRole('button', { name: 'Life' }).click();
     await page.getByText('1 policy', { exact: true }).waitFor();
     assert.match(await words(rows.first()), /Old Mutual Life Old Mutual — — —/);
+    // The tip's retirement cap is the current tax year's.
+    await page.getByRole('button', { name: 'Guide', exact: true }).click();
+    assert.match(
+      await words(page.getByRole('dialog', { name: 'Insurance Guide' })),
+      /up to 27\.5% of income, max R430,000\/year in 2026\/2027/,
+    );
     await page.close();
     await ok('data|delete_asset', { id });
   });

@@ -74,24 +74,26 @@ test('the core answers the hand-worked figures through the loopback mode', async
   assert.equal(found.recurring.length, 3);
   assert.equal(found.recurringMonthlyTotal.toFixed(2), '545.67');
 
-  // 181 days back to 4 March hold 25 Mondays: the salary and 519 of spending on Mondays make
-  // 1 280 and 20.76 a Monday; Monday 1 September has the car wash due instead of the rate.
+  // The posted salary and car washes are occurrences of active items, which enter on their due
+  // dates alone; the Netflix rows are no occurrence of "Netflix.com" (their descriptions
+  // differ), so their 199 on Monday 5 May spread over the window's 25 Mondays: 7.96 a Monday.
+  // Monday 1 September has the car wash due instead of the rate.
   const forecast = await ok('dashboard|build_forecast');
   assert.equal(forecast.startingValue, 30486);
   assert.deepEqual(forecast.points[1], {
     date: '2025-09-01',
-    balance: 31686,
-    income: 1280,
+    balance: 30406,
+    income: 0,
     expenses: 80,
     recurringExpenses: -80,
   });
-  assert.equal(forecast.points[8].expenses, 20.76);
+  assert.equal(forecast.points[8].expenses, 7.96);
+  // The salary once, on 25 September; Net and the balance's change are one figure.
   assert.deepEqual(forecast.totals.days30, {
-    income: 38400,
-    expenses: 522.73,
-    net: 37877.27,
-    // The running value is carried unrounded: 37 877.2292 over the 30 days.
-    balanceChange: 37877.23,
+    income: 32000,
+    expenses: 471.53,
+    net: 31528.47,
+    balanceChange: 31528.47,
   });
 });
 
@@ -143,12 +145,12 @@ test('the Cash Flow tab shows the totals and switches the range', async () => {
   await tab.locator('.range-box').first().waitFor();
   assert.equal(
     await text(tab.locator('.range-box').first()),
-    `30 DAYS In ${await money(page, 38400)} Out -${await money(page, 522.73)} ` +
-      `Net ${await money(page, 37877.27)}`,
+    `30 DAYS In ${await money(page, 32000)} Out -${await money(page, 471.53)} ` +
+      `Net ${await money(page, 31528.47)}`,
   );
   await tab.locator('canvas').waitFor();
   const balance = () => text(tab.locator('.projected-balance'));
-  assert.match(await balance(), / Day 30 .* over 30 days$/);
+  assert.match(await balance(), new RegExp(` Day 30 .*▲ ${await money(page, 31528.47)} over 30 days$`));
   assert.match(await balance(), new RegExp(`^PROJECTED BALANCE Today ${await money(page, 30486)}`));
 
   await tab.getByRole('button', { name: '90 days' }).click();

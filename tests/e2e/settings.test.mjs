@@ -202,6 +202,18 @@ test('backup, CSV export and restore write and read the files through the dialog
         '{"version": 1, "tables": {"accounts": [{"id": 1, "nme": "Typo"}]}}',
         'Invalid backup file: accounts has no column nme',
       ],
+      [
+        JSON.stringify({
+          version: 1,
+          tables: {
+            accounts: [{ id: 1, name: 'Main' }],
+            transactions: [
+              { id: 1, date: '2025-01-01', description: 'Edited', amount: 'abc', type: 'expense' },
+            ],
+          },
+        }),
+        'Invalid backup file: transactions row 1: the amount is not a number.',
+      ],
     ]) {
       writeFileSync(broken, content);
       await queue('message', 'Yes');

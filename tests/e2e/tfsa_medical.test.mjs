@@ -247,6 +247,29 @@ describe('the medical aid page', () => {
     await page.close();
   });
 
+  // The guide's credits are those of the year shown, from the core's tables.
+  test("the guide states the credits of the year shown", async () => {
+    const page = await open(quor, '/medical');
+    await page.getByRole('heading', { name: 'Tax Credit Calculator' }).waitFor();
+    const guide = page.getByRole('dialog', { name: 'Medical Guide' });
+    const read = async () => {
+      await page.getByRole('button', { name: 'Guide', exact: true }).click();
+      const shown = await words(guide);
+      await guide.getByRole('button', { name: 'Close', exact: true }).click();
+      await guide.waitFor({ state: 'detached' });
+      return shown;
+    };
+    const now = await read();
+    assert.match(now, /First 2 members — R376\/month each in 2026\/2027/);
+    assert.match(now, /\(2 × R376\) \+ \(2 × R254\) = R1,260\/month = R15,120\/year/);
+    await page.getByLabel('Tax year (Mar – Feb)').selectOption('2025/2026');
+    await page.getByText('Tax Year Summary · 2025/2026').waitFor();
+    const before = await read();
+    assert.match(before, /First 2 members — R364\/month each in 2025\/2026/);
+    assert.match(before, /= R1,220\/month = R14,640\/year/);
+    await page.close();
+  });
+
   // A slow answer for the year chosen first never replaces the year chosen after it.
   test('a quick year switch shows only the latest year', async () => {
     const page = await open(quor, '/medical');

@@ -172,6 +172,14 @@ test('tax: calculate, save, load from history, and remove after confirmation', a
     assert.equal(await year.inputValue(), '2026/2027');
     assert.equal(await text(year.locator('option:checked')), '2026/2027 (current)');
     await tax.getByText('R430,000/year', { exact: false }).waitFor();
+    // The guide's tip pairs the current year's cap with the same year's rebate.
+    await page.getByRole('button', { name: 'Guide', exact: true }).click();
+    const guide = page.getByRole('dialog', { name: 'Page Guide' });
+    await guide
+      .getByText('max R430k/year), medical scheme fees credit (fixed monthly amount), primary ' +
+        'rebate (R17,820 for 2026/2027)', { exact: false })
+      .waitFor();
+    await guide.getByRole('button', { name: 'Close', exact: true }).click();
 
     await tax.getByRole('button', { name: 'Calculate' }).click();
     await tax.getByRole('alert').getByText('Enter your income first.').waitFor();

@@ -136,3 +136,27 @@ test('wallet: holdings added, edited and removed; Clear manual answered No keeps
     await quor.stop();
   }
 });
+
+// Rates saved under ZAR, then USD made the home: the wallet reads them in dollars, each divided
+// by the old table's dollar rate, instead of taking rand figures for dollar ones.
+test('wallet: after a home change the saved rates are read in the new home', async () => {
+  const { quor, call, page } = await program();
+  try {
+    await call('plugin:tools|wallet_save_rates', {
+      rates: [
+        { code: 'USD', rate: 18.5 },
+        { code: 'EUR', rate: 20 },
+      ],
+    });
+    await call('plugin:tools|wallet_add_holding', { currency: 'EUR', amount: '100' });
+    await call('plugin:data|set_setting', { key: 'currency', value: 'USD' });
+    await page.reload();
+    await page.getByRole('tab', { name: 'Multi-Currency Wallet' }).click();
+    const wallet = page.getByRole('tabpanel', { name: 'Multi-Currency Wallet' });
+    const eur = wallet.locator('.tool-holdings li', { hasText: 'EUR' });
+    await eur.getByText('100.00 EUR').waitFor();
+    assert.equal(await text(eur.locator('.tool-holding-value small')), '≈ $108.11');
+  } finally {
+    await quor.stop();
+  }
+});

@@ -71,6 +71,10 @@ export interface InsuranceOverview {
     count: number;
   };
   anyRows: boolean;
+  // The retirement deduction of the tax year containing today.
+  taxYear: string;
+  retirementPercent: number; // of income, e.g. 27.5
+  retirementCap: number; // rand a year
 }
 
 // The asset dialogs' fields as typed; numbers stay text for the core to read.

@@ -198,6 +198,7 @@ export interface TaxYearChoice {
   key: string;
   retirementPercent: number; // of income
   retirementCap: number; // rand a year
+  primaryRebate: number; // rand a year
 }
 
 export interface TaxYearChoices {

@@ -2,6 +2,7 @@
 // keeping, cash withdrawals and bank fees.
 #include "core/alerts/alert_month.h"
 #include "core/alerts/alert_texts.h"
+#include "core/money/cents.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ double spending_of(const Budget& budget, const AlertMonth& month) {
     if (category == budget.category && (!budget.account_id || card == *budget.account_id))
       sum += spent;
   }
-  return sum;
+  return round_cents(sum);
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ void add_budget_over_alerts(const AlertInputs& in, const AlertMonth& month, Aler
 }
 
 void add_expenses_exceed_income_alert(const AlertMonth& month, AlertList& out) {
-  const double income = month.figures.income;
-  if (income > 0 && std::fabs(month.figures.expenses) > income)
+  const double income = round_cents(month.figures.income);
+  if (income > 0 && std::fabs(round_cents(month.figures.expenses)) > income)
     out.push_back(expenses_exceed_income_alert(month.key));
 }
 

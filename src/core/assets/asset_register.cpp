@@ -1,5 +1,6 @@
 #include "core/assets/asset_register.h"
 
+#include "core/money/cents.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/statement.h"
 #include "core/store/settings.h"
@@ -43,7 +44,10 @@ AssetSummary summary_of(const std::vector<Asset>& all, AssetFilter filter) {
     summary.total_value += a.current_value;
     filtered_price += a.purchase_price;
   }
-  summary.total_gain = summary.total_value - filtered_price;
+  summary.appreciating = round_cents(summary.appreciating);
+  summary.depreciating = round_cents(summary.depreciating);
+  summary.total_value = round_cents(summary.total_value);
+  summary.total_gain = round_cents(summary.total_value - filtered_price);
   return summary;
 }
 
@@ -51,7 +55,9 @@ AssetSummary summary_of(const std::vector<Asset>& all, AssetFilter filter) {
 std::map<std::int64_t, double> repair_totals(Connection& db) {
   std::map<std::int64_t, double> totals;
   for_each_row(db, "SELECT asset_id, SUM(cost) FROM asset_repairs GROUP BY asset_id", {},
-               [&](const Statement& row) { totals[row.column_integer(0)] = row.column_real(1); });
+               [&](const Statement& row) {
+                 totals[row.column_integer(0)] = round_cents(row.column_real(1));
+               });
   return totals;
 }
 

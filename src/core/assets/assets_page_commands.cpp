@@ -81,7 +81,10 @@ Json to_json(const InsuranceOverview& o) {
             {"coverage", or_null(o.totals.coverage)},
             {"expiringSoon", o.totals.expiring_soon},
             {"count", o.totals.count}}},
-          {"anyRows", o.any_rows}};
+          {"anyRows", o.any_rows},
+          {"taxYear", o.tax_year},
+          {"retirementPercent", o.retirement_percent},
+          {"retirementCap", o.retirement_cap}};
 }
 
 Json checked_json(const CheckedSave& saved) {

@@ -2,6 +2,8 @@
 
 #include "core/assets/asset_figures.h"
 #include "core/assets/assets.h"
+#include "core/finance/tax_tables.h"
+#include "core/money/cents.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
@@ -114,8 +116,9 @@ PolicyTotals totals_of(const std::vector<PolicyRow>& rows) {
       every_cover = false;
     if (row.days_left && *row.days_left >= 0 && *row.days_left <= kSoonDays) ++totals.expiring_soon;
   }
-  totals.annual = totals.monthly * 12;
-  if (every_cover) totals.coverage = coverage;
+  totals.monthly = round_cents(totals.monthly);
+  totals.annual = round_cents(totals.monthly * 12);
+  if (every_cover) totals.coverage = round_cents(coverage);
   return totals;
 }
 
@@ -181,6 +184,10 @@ InsuranceOverview insurance_overview(Connection& db, const std::string& filter,
     if (filter == "all" || shown_policy_type(row.policy.fields.policy_type) == filter)
       out.rows.push_back(std::move(row));
   out.totals = totals_of(out.rows);
+  const finance::TaxYearRules& year = finance::get_tax_year(finance::current_tax_year_key(today));
+  out.tax_year = year.key;
+  out.retirement_percent = year.retirement_deduction.percent_of_income * 100;
+  out.retirement_cap = year.retirement_deduction.annual_cap;
   return out;
 }
 

@@ -56,6 +56,10 @@ struct InsuranceOverview {
   std::vector<PolicyRow> rows;  // the filtered rows, by expiry
   PolicyTotals totals;
   bool any_rows = false;  // before filtering
+  // The retirement deduction of the tax year containing today, which the page's tip states.
+  std::string tax_year;
+  double retirement_percent = 0;  // of income, e.g. 27.5
+  double retirement_cap = 0;      // rand a year
 };
 
 // "all" or one of the policy types (health, life, home, vehicle, other); any other text is

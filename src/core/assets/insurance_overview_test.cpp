@@ -68,6 +68,18 @@ TEST_F(InsurancePage, AnAssetWithAnyInsuranceFieldGivesADerivedRow) {
   EXPECT_EQ(totals["annual"], 10200.0);
 }
 
+// The tip states the retirement deduction of the tax year containing today.
+TEST_F(InsurancePage, TheRetirementDeductionIsTheCurrentTaxYears) {
+  Json before = call("insurance_overview", {{"filter", "all"}});
+  EXPECT_EQ(before["taxYear"], "2025/2026");
+  EXPECT_EQ(before["retirementCap"], 350000);
+  EXPECT_NEAR(before["retirementPercent"].get<double>(), 27.5, 1e-9);
+  testing::ScopedEnv march{"QUOR_TODAY", "2026-03-01"};
+  Json after = call("insurance_overview", {{"filter", "all"}});
+  EXPECT_EQ(after["taxYear"], "2026/2027");
+  EXPECT_EQ(after["retirementCap"], 430000);
+}
+
 // Whatever their source, rows sort by expiry, the ones without last, in their order.
 TEST_F(InsurancePage, RowsSortByExpiryAcrossSources) {
   policy({{"name", "None"}});

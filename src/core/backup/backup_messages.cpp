@@ -16,6 +16,11 @@ std::string backup_nested_value(std::string_view table, std::size_t row, std::st
          std::string(column) + " holds a list or an object";
 }
 
+std::string backup_bad_row(std::string_view table, std::size_t row, std::string_view what) {
+  return kInvalid + std::string(table) + " row " + std::to_string(row) + ": " + std::string(what) +
+         ".";
+}
+
 std::string backup_missing_parent(std::string_view table, long long id, std::string_view parent) {
   return kInvalid + std::string(table) + " id " + std::to_string(id) +
          " refers to a missing row of " + std::string(parent);

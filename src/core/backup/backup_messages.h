@@ -20,6 +20,9 @@ std::string backup_unknown_column(std::string_view table, std::string_view colum
 // in the file's order.
 std::string backup_nested_value(std::string_view table, std::size_t row, std::string_view column);
 
+// "Invalid backup file: <table> row <n>: <what>.", for a value no writer would store.
+std::string backup_bad_row(std::string_view table, std::size_t row, std::string_view what);
+
 // "Invalid backup file: <table> id <id> refers to a missing row of <parent>"
 std::string backup_missing_parent(std::string_view table, long long id, std::string_view parent);
 

@@ -1,6 +1,7 @@
 #include "core/backup/backup_scan.h"
 
 #include "core/backup/backup_messages.h"
+#include "core/backup/backup_row_rules.h"
 #include "core/command/args.h"
 
 #include <algorithm>
@@ -113,7 +114,10 @@ class BackupWalk final : public nlohmann::json_sax<Json> {
   bool tables_is_object_ = false;
   std::array<TableState, BACKUP_TABLES.size()> tables_;
   std::vector<SqlValue> values_;  // the row being read
+  BackupRowRules rules_;
 };
+
+const std::size_t kTransactions = table_index("transactions");
 
 bool BackupWalk::key(string_t& key) {
   const Frame& frame = frames_.back();
@@ -156,6 +160,7 @@ Role BackupWalk::root_value(Kind kind, bool truthy) {
   if (top_key_ != "tables") return Role::ignored;
   tables_is_object_ = kind == Kind::object;
   tables_ = {};
+  rules_.restart_transfers();
   for (std::size_t table = 0; table < tables_.size(); ++table) sink_.restart(table);
   return tables_is_object_ ? Role::tables : Role::ignored;
 }
@@ -163,6 +168,7 @@ Role BackupWalk::root_value(Kind kind, bool truthy) {
 Role BackupWalk::table_value(Kind kind) {
   if (table_ == kNone) return Role::ignored;
   tables_[table_] = TableState{};
+  if (table_ == kTransactions) rules_.restart_transfers();
   sink_.restart(table_);
   return kind == Kind::array ? Role::rows : Role::ignored;
 }
@@ -209,14 +215,26 @@ std::size_t BackupWalk::column_slot(std::size_t table, const std::string& key) {
 }
 
 void BackupWalk::row_end(std::size_t table) {
-  const TableState& state = tables_[table];
-  if (!state.columns.empty() && state.problem.empty()) sink_.row(table, state.columns, values_);
+  TableState& state = tables_[table];
+  if (state.columns.empty() || !state.problem.empty()) return;
+  // A list's columns are all known once its first row ends, and stay the same for its rows.
+  if (state.rows == 1) rules_.set_columns(BACKUP_TABLES[table], state.columns);
+  std::string problem = rules_.check(BACKUP_TABLES[table], state.rows, values_);
+  if (!problem.empty()) {
+    note(table, std::move(problem));
+    return;
+  }
+  sink_.row(table, state.columns, values_);
 }
 
 void BackupWalk::finish() const {
   if (!version_truthy_ || !tables_is_object_) throw std::runtime_error(std::string(kBackupFormat));
-  for (const TableState& state : tables_)
-    if (!state.problem.empty()) throw std::runtime_error(state.problem);
+  for (std::size_t table = 0; table < tables_.size(); ++table) {
+    if (!tables_[table].problem.empty()) throw std::runtime_error(tables_[table].problem);
+    if (table == kTransactions)
+      if (std::string legs = rules_.check_transfers(); !legs.empty())
+        throw std::runtime_error(legs);
+  }
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ class BackupRows {
 // object; then the first problem of the first table in BACKUP_TABLES order that has one: a row
 // to insert that is not an object (kBackupFormat), a first-row column the table lacks
 // (backup_unknown_column), a value of a column that is a list or an object
-// (backup_nested_value). Once it returns, the rows last handed over for each table are the
+// (backup_nested_value), a value the writers would refuse or a transfer without its two legs
+// (backup_row_rules.h). Once it returns, the rows last handed over for each table are the
 // rows to insert.
 void read_backup(std::string_view text, const TableColumns& columns, BackupRows& rows);
 

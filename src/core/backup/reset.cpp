@@ -16,6 +16,16 @@ void delete_all_data(Connection& db) {
   execute(db, "DELETE FROM documents");
   for (std::string_view table : RESET_DELETE_ORDER)
     execute(db, "DELETE FROM " + std::string(table));
+  reset_id_counters(db);
+}
+
+void reset_id_counters(Connection& db) {
+  // The id of each table with a counter is its rowid; the two without one have no counter row.
+  for (std::string_view table : BACKUP_TABLES)
+    execute(db,
+            "UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(rowid), 0) FROM " +
+                std::string(table) + ") WHERE name = ?",
+            {std::string(table)});
 }
 
 void empty_folder(const std::filesystem::path& folder) {

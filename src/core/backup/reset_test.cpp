@@ -40,6 +40,20 @@ TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
   EXPECT_TRUE(std::filesystem::is_empty(documents));
 }
 
+// After a reset the ids start again from 1, whatever ids the old rows had.
+TEST_F(ResetTest, IdsStartAgainFromOne) {
+  execute(db,
+          "INSERT INTO transactions (id, date, description, amount, type) VALUES"
+          " (9007199254740991, '2025-04-01', 'Last', -5, 'expense')");
+  reset_all_data(db, documents);
+  EXPECT_EQ(execute(db,
+                    "INSERT INTO transactions (date, description, amount, type) VALUES"
+                    " ('2025-04-01', 'First', -5, 'expense')")
+                .last_insert_id,
+            1);
+  EXPECT_EQ(card("First card"), 1);
+}
+
 // A failure on the last table (the settings, after every other table was emptied) undoes the
 // whole reset, and no file is removed.
 TEST_F(ResetTest, AFailureMidResetKeepsEveryRowAndFile) {

@@ -3,6 +3,7 @@
 #include "core/backup/bulk_settings.h"
 
 #include "core/backup/backup_messages.h"
+#include "core/backup/reset.h"
 #include "core/platform/file_io.h"
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/query.h"
@@ -196,6 +197,7 @@ void restore_backup_text(Connection& db, std::string_view text) {
       for (const std::string& index : indexes) execute_file_rows(db, index);
     });
     check_references(db);
+    reset_id_counters(db);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/backup/backup_messages.h"
 #include "core/backup/backup_test_fixture.h"
+#include "core/backup/reset.h"
 #include "core/store/derived_tables_expect.h"
 
 #include <sqlite3.h>
@@ -46,6 +47,10 @@ TEST_F(RestoreTest, ARoundTripGivesBackEveryRowAndId) {
 
   restore_backup_text(db, saved);
   EXPECT_EQ(snapshot(), everything);
+  // Through a reset too: every row the program writes passes the restore's rules.
+  reset_all_data(db, dir.path() / "documents");
+  restore_backup_text(db, saved);
+  EXPECT_EQ(snapshot(), everything);
   testing::expect_derived_in_step(db, "ffe");
   execute(db, "UPDATE transactions SET description = 'Toffee' WHERE id = 2");
   testing::expect_derived_in_step(db, "ffe");
@@ -85,6 +90,94 @@ TEST_F(RestoreTest, ARefusedFileLeavesEveryOldRow) {
     EXPECT_EQ(refusal(text), message) << text;
     EXPECT_EQ(snapshot(), before) << text;
   }
+}
+
+// The rules the writers follow hold for a file edited by hand too, and the refusal comes before
+// any old row is touched.
+TEST_F(RestoreTest, ValuesNoWriterWouldStoreAreRefused) {
+  fill();
+  const std::string before = snapshot();
+  const Json income = with(spend, {{"id", 2}, {"amount", 100}, {"type", "income"}});
+  const Json leg = with(spend, {{"id", 3}, {"type", "transfer"}, {"transfer_pair_id", "p-1"}});
+  const Json item = {
+      {"id", 1},           {"description", "Rent"},  {"amount", 10},
+      {"type", "expense"}, {"frequency", "monthly"}, {"next_due_date", "2025-04-01"}};
+  // The first row names the columns of every row.
+  const Json first =
+      with(spend, {{"tax_amount", 0}, {"is_atm", false}, {"transfer_pair_id", nullptr}});
+  auto spends = [&](const Json& changes) {
+    return document({{"accounts", Json::array({main_card})},
+                     {"transactions", Json::array({first, with(income, changes)})}});
+  };
+  const std::string row2 = "Invalid backup file: transactions row 2: ";
+  const std::pair<std::string, std::string> cases[] = {
+      {spends({{"amount", "abc"}}), row2 + "the amount is not a number."},
+      {spends({{"amount", 1e308}}),
+       row2 + "the amount is beyond the largest amount, 1 000 000 000 000."},
+      {spends({{"amount", -1e12 - 0.5}}),
+       row2 + "the amount is beyond the largest amount, 1 000 000 000 000."},
+      {spends({{"tax_amount", "12"}}), row2 + "the tax amount is not a number."},
+      {spends({{"date", "yesterday"}}),
+       row2 + "the date is not a day written YYYY-MM-DD (\"yesterday\")."},
+      {spends({{"date", "2025-13-45"}}),
+       row2 + "the date is not a day written YYYY-MM-DD (\"2025-13-45\")."},
+      {spends({{"date", "2025-02-29"}}),
+       row2 + "the date is not a day written YYYY-MM-DD (\"2025-02-29\")."},
+      {spends({{"type", "gift"}}),
+       row2 + "the type is not income, expense or transfer (\"gift\")."},
+      {spends({{"is_atm", 2}}), row2 + "is atm is not true or false."},
+      {spends({{"id", 9223372036854775807LL}}),
+       row2 + "the id is not a whole number from 1 to 9007199254740991."},
+      {spends({{"id", 9007199254740992LL}}),
+       row2 + "the id is not a whole number from 1 to 9007199254740991."},
+      {spends({{"id", 0}}), row2 + "the id is not a whole number from 1 to 9007199254740991."},
+      {spends({{"id", "abc"}}),
+       row2 + "the id is not a whole number from 1 to 9007199254740991 (\"abc\")."},
+      {spends({{"account_id", "1"}}),
+       row2 + "the account id is not a whole number from 1 to 9007199254740991 (\"1\")."},
+      {document({{"accounts", Json::array({with(main_card, {{"hidden", "yes"}})})}}),
+       "Invalid backup file: accounts row 1: hidden is not true or false (\"yes\")."},
+      {document({{"accounts", Json::array({main_card})},
+                 {"recurring_transactions", Json::array({with(item, {{"type", "weird"}})})}}),
+       "Invalid backup file: recurring_transactions row 1: the type is not income or expense "
+       "(\"weird\")."},
+      {document({{"accounts", Json::array({main_card})},
+                 {"recurring_transactions",
+                  Json::array({with(item, {{"next_due_date", "not-a-date"}})})}}),
+       "Invalid backup file: recurring_transactions row 1: the next due date is not a day "
+       "written YYYY-MM-DD (\"not-a-date\")."},
+      // A pair of one leg, and one of three.
+      {document({{"accounts", Json::array({main_card})},
+                 {"transactions", Json::array({first, income, leg})}}),
+       "Invalid backup file: transactions row 3: the transfer has 1 leg instead of two."},
+      {document(
+           {{"accounts", Json::array({main_card})},
+            {"transactions", Json::array({leg, with(leg, {{"id", 4}}), with(leg, {{"id", 5}})})}}),
+       "Invalid backup file: transactions row 1: the transfer has 3 legs instead of two."},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_EQ(refusal(text), message) << text;
+    EXPECT_EQ(snapshot(), before) << text;
+  }
+}
+
+// A restore and a reset leave each id counter at the table's largest id: a row once restored
+// with a large id no longer decides the ids of the rows after it.
+TEST_F(RestoreTest, IdCountersFollowTheRestoredRows) {
+  const auto next_id = [&] {
+    return execute(db,
+                   "INSERT INTO transactions (date, description, amount, type) VALUES"
+                   " ('2025-04-01', 'Next', -1, 'expense')")
+        .last_insert_id;
+  };
+  restore_backup_text(db, document({{"accounts", Json::array({main_card})},
+                                    {"transactions", Json::array({with(spend, {{"id", 5000}})})}}));
+  EXPECT_EQ(next_id(), 5001);
+  restore_backup_text(db, document({{"accounts", Json::array({main_card})},
+                                    {"transactions", Json::array({with(spend, {{"id", 3}})})}}));
+  EXPECT_EQ(next_id(), 4);
+  restore_backup_text(db, document({{"accounts", Json::array({main_card})}}));
+  EXPECT_EQ(next_id(), 1);
 }
 
 std::vector<int> inserts_of(Connection& db, const std::function<void()>& run) {

@@ -1,5 +1,6 @@
 #include "core/budgets/budget_spending.h"
 
+#include "core/money/cents.h"
 #include "core/reference/reference_lists.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
@@ -64,6 +65,10 @@ SpendingByCategoryMonth spend_by_category_month(Connection& db,
                  if (mine.empty()) mine = zeros;
                  mine[at] += sum;
                });
+  for (auto& [category, column] : spending.all_cards)
+    for (double& value : column.values) value = round_cents(value);
+  for (auto& [key, values] : spending.by_card)
+    for (double& value : values) value = round_cents(value);
   return spending;
 }
 

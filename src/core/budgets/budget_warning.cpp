@@ -1,5 +1,6 @@
 #include "core/budgets/budget_warning.h"
 
+#include "core/money/cents.h"
 #include "core/money/money_format.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/text_range.h"
@@ -36,7 +37,7 @@ double spent_this_month(Connection& db, const Budget& budget, const std::string&
       "AND (?4 IS NULL OR t.account_id = ?4)",
       {budget.category, month, scope.segment, card ? SqlValue(*card) : SqlValue(),
        prefix_end(month)});
-  if (const double* real = std::get_if<double>(&total)) return *real;
+  if (const double* real = std::get_if<double>(&total)) return round_cents(*real);
   if (const std::int64_t* whole = std::get_if<std::int64_t>(&total))
     return static_cast<double>(*whole);
   return 0;

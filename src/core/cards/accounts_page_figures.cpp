@@ -1,5 +1,6 @@
 #include "core/cards/accounts_page_figures.h"
 
+#include "core/money/cents.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/text_range.h"
 
@@ -40,6 +41,9 @@ NetWorthBreakdown net_worth_breakdown(const std::vector<AccountWithBalance>& car
       breakdown.total_liabilities += card.balance;
     }
   }
+  breakdown.net_worth = round_cents(breakdown.net_worth);
+  breakdown.total_assets = round_cents(breakdown.total_assets);
+  breakdown.total_liabilities = round_cents(breakdown.total_liabilities);
   return breakdown;
 }
 
@@ -79,7 +83,7 @@ double spent_this_month(Connection& db, std::int64_t card_id, std::string_view m
                               "SELECT TOTAL(ABS(amount)) FROM transactions WHERE account_id = ?"
                               " AND type = 'expense' AND date >= ? AND date < ?",
                               {card_id, std::string(month), prefix_end(month)});
-  return std::get<double>(sum);
+  return round_cents(std::get<double>(sum));
 }
 
 double loyalty_points_value(double points, double conversion_rate) {

@@ -62,8 +62,31 @@ TEST_F(CashFlowCommands, WeekdayRatesAndDueItems) {
   EXPECT_EQ(
       forecast["totals"]["days30"],
       Json(
-          {{"income", 1461.52}, {"expenses", 560.76}, {"net", 900.76}, {"balanceChange", 900.77}}));
-  EXPECT_EQ(points[30]["balance"], 3650.77);
+          {{"income", 1461.52}, {"expenses", 560.76}, {"net", 900.76}, {"balanceChange", 900.76}}));
+  EXPECT_EQ(points[30]["balance"], 3650.76);
+}
+
+// Six months of a salary and a rent that are both active recurring items on card 1, posted each
+// month; besides them a market stall's Saturday income, and two rows that are no occurrence:
+// a cent more than the salary, and the rent's description as income. The posted salary and rent
+// enter on their due dates alone, never again through the weekday rates.
+TEST_F(CashFlowCommands, PostedOccurrencesOfActiveItemsStayOutOfTheRates) {
+  for (const char* month : {"2024-12", "2025-01", "2025-02", "2025-03", "2025-04", "2025-05"}) {
+    row(std::string(month) + "-25", " salary ", 30000, "income");
+    row(std::string(month) + "-01", "Rent", -10000, "expense");
+  }
+  row("2025-05-31", "Stall", 260, "income");        // a Saturday
+  row("2025-05-20", "Salary", 30000.01, "income");  // a Tuesday
+  row("2025-05-21", "Rent", 10000, "income");       // a Wednesday
+  item("Salary", 30000, "income", "monthly", "2025-06-25", true, 1);
+  item("RENT", 10000, "expense", "monthly", "2025-07-01", true, 1);
+
+  const Json forecast = call("build_forecast", {{"today", "2025-06-02"}});
+  // Days 0 to 30: the salary on 25 June (a Wednesday, whose rate it replaces); four Saturdays
+  // at 260 / 26; five Tuesdays at 30 000.01 / 25; four other Wednesdays at 10 000 / 26.
+  EXPECT_EQ(forecast["totals"]["days30"]["income"], 30000 + 4 * 10 + 5 * 1200 + 4 * 384.62);
+  // The rent on 1 July, and no expense rate at all.
+  EXPECT_EQ(forecast["totals"]["days30"]["expenses"], 10000);
 }
 
 }  // namespace

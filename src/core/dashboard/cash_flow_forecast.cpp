@@ -1,15 +1,43 @@
 #include "core/dashboard/cash_flow_forecast.h"
 
+#include "core/dashboard/subscription_detector.h"
+#include "core/money/cents.h"
+#include "core/platform/unicode_text.h"
+
 #include <cmath>
 #include <map>
 
 namespace quor {
 namespace {
 
-// Halves up, as the page's Math.round, also below zero.
-double round_to_cents(double value) {
-  return std::floor(value * 100 + 0.5) / 100;
+std::string description_key(std::string_view description) {
+  return lower_case(trim_blanks(description));
 }
+
+// The active items, with their descriptions as compared.
+class ActiveItems {
+ public:
+  explicit ActiveItems(const std::vector<RecurringTransaction>& recurring) {
+    for (const RecurringTransaction& item : recurring)
+      if (item.active) items_.push_back({&item, description_key(item.description)});
+  }
+
+  // Whether `row` is a posted occurrence of one of them.
+  bool posted(const ForecastRow& row) const {
+    std::optional<std::string> key;
+    for (const auto& [item, item_key] : items_) {
+      if (item->account_id != row.account_id || item->type != row.type ||
+          !within_a_cent(std::fabs(item->amount), std::fabs(row.amount)))
+        continue;
+      if (!key) key = description_key(row.description);
+      if (*key == item_key) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<const RecurringTransaction*, std::string>> items_;
+};
 
 // What one weekday (Sunday 0) brings on average.
 struct WeekdayRates {
@@ -17,11 +45,11 @@ struct WeekdayRates {
   std::array<double, 7> expenses{};
 };
 
-WeekdayRates weekday_rates(const std::vector<ForecastRow>& rows, const std::string& window_start,
-                           const CivilDate& today) {
+WeekdayRates weekday_rates(const std::vector<ForecastRow>& rows, const ActiveItems& items,
+                           const std::string& window_start, const CivilDate& today) {
   WeekdayRates sums;
   for (const ForecastRow& row : rows) {
-    if (row.transfer_leg || row.date < window_start) continue;
+    if (row.transfer_leg || row.date < window_start || items.posted(row)) continue;
     const std::optional<CivilDate> date = parse_civil_date(row.date);
     if (!date) continue;
     const int w = weekday(*date);
@@ -64,11 +92,10 @@ ForecastTotal total_up_to(const Forecast& forecast, int last_day) {
     total.expenses += forecast.points[day].expenses;
   }
   // Sums of cents, without the binary fractions they gather.
-  total.income = round_to_cents(total.income);
-  total.expenses = round_to_cents(total.expenses);
-  total.net = round_to_cents(total.income - total.expenses);
-  total.balance_change =
-      round_to_cents(forecast.points[last_day].balance - forecast.starting_value);
+  total.income = round_cents(total.income);
+  total.expenses = round_cents(total.expenses);
+  total.net = round_cents(total.income - total.expenses);
+  total.balance_change = round_cents(forecast.points[last_day].balance - forecast.starting_value);
   return total;
 }
 
@@ -82,22 +109,21 @@ Forecast build_forecast(const std::vector<ForecastRow>& rows,
                         const std::vector<RecurringTransaction>& recurring,
                         const CivilDate& today) {
   const std::string window_start = format_civil_date(forecast_window_start(today));
-  const WeekdayRates rates = weekday_rates(rows, window_start, today);
+  const WeekdayRates rates = weekday_rates(rows, ActiveItems(recurring), window_start, today);
   const std::map<std::string, double> due = recurring_by_due_date(recurring);
   Forecast forecast;
-  double running = starting_value(rows, window_start);
-  forecast.starting_value = round_to_cents(running);
+  forecast.starting_value = round_cents(starting_value(rows, window_start));
+  double running = forecast.starting_value;
   for (int day = 0; day <= kForecastDays; ++day) {
     const CivilDate date = add_days(today, day);
     const std::string text = format_civil_date(date);
     const int w = weekday(date);
     auto found = due.find(text);
     const double net = found == due.end() ? 0 : found->second;
-    const double income = net > 0 ? net : rates.income[w];
-    const double expenses = net < 0 ? -net : rates.expenses[w];
-    running += income - expenses;
-    forecast.points.push_back({text, round_to_cents(running), round_to_cents(income),
-                               round_to_cents(expenses), round_to_cents(net)});
+    const double income = round_cents(net > 0 ? net : rates.income[w]);
+    const double expenses = round_cents(net < 0 ? -net : rates.expenses[w]);
+    running = round_cents(running + income - expenses);
+    forecast.points.push_back({text, running, income, expenses, round_cents(net)});
   }
   forecast.totals = {total_up_to(forecast, 30), total_up_to(forecast, 60),
                      total_up_to(forecast, kForecastDays)};

@@ -4,6 +4,8 @@
 #include "core/recurring/recurring.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,13 @@ struct ForecastRow {
   std::string date;
   double amount = 0;
   bool transfer_leg = false;
+  // What tells an occurrence of a recurring item.
+  std::optional<std::int64_t> account_id;
+  std::string type;
+  std::string description;
 };
 
-// One day of the forecast; money rounded to cents, halves up.
+// One day of the forecast; money rounded to cents (round_cents).
 struct ForecastPoint {
   std::string date;
   double balance = 0;  // the running value after this day
@@ -52,9 +58,14 @@ CivilDate forecast_window_start(const CivilDate& today);
 // transfer legs left out, and from the active recurring items' next due dates.
 //  - The starting value is the net of those rows, and the running value starts there.
 //  - Per weekday, the rows' income and expenses are spread over the number of such weekdays
-//    among the 181 days up to today: a day's rate is what such a day brought on average.
+//    among the 181 days up to today: a day's rate is what such a day brought on average. The
+//    posted occurrences of the active items (same card and type, the description equal but for
+//    case and blanks at either end, the amount less than a cent apart) are left out, since the
+//    items enter on their due dates: counted in the rates as well, they would count twice.
 //  - A day with items due replaces the weekday's expense rate by their net when it is below 0,
 //    or its income rate by the net when above 0; an item counts on its next due date only.
+//  - The running value moves by each day's income and expenses as rounded, so a range's net
+//    and how far its balance moved are one figure.
 Forecast build_forecast(const std::vector<ForecastRow>& rows,
                         const std::vector<RecurringTransaction>& recurring, const CivilDate& today);
 

@@ -1,5 +1,7 @@
 #include "core/dashboard/cash_flow_forecast.h"
 
+#include "core/money/cents.h"
+
 #include <gtest/gtest.h>
 
 namespace quor {
@@ -38,12 +40,37 @@ TEST(CashFlowForecast, TotalsCoverDays0To30_60And90) {
   }
 }
 
-// Cents are rounded halves up, also below zero: -12.5 cents gives -0.12, not -0.13.
-TEST(CashFlowForecast, HalfCentsRoundUpward) {
+// Cents are rounded halves away from zero, as every sum: -12.5 cents gives -0.13.
+TEST(CashFlowForecast, HalfCentsRoundAwayFromZero) {
   const Forecast forecast = build_forecast({}, {due("2025-06-02", 0.125)}, kToday);
   EXPECT_EQ(forecast.points[0].expenses, 0.13);
-  EXPECT_EQ(forecast.points[0].recurring_expenses, -0.12);
-  EXPECT_EQ(forecast.points[0].balance, -0.12);
+  EXPECT_EQ(forecast.points[0].recurring_expenses, -0.13);
+  EXPECT_EQ(forecast.points[0].balance, -0.13);
+}
+
+// A day's rates of a third of a cent gather over the range: the net of the rounded days and
+// how far the balance moved must be the same figure (they once read 900.76 and 900.77).
+TEST(CashFlowForecast, NetAndBalanceChangeAreOneFigure) {
+  std::vector<ForecastRow> rows;
+  for (const char* date : {"2025-05-26", "2025-05-27", "2025-05-28", "2025-05-29", "2025-05-30",
+                           "2025-05-31", "2025-06-01"}) {
+    for (double amount : {1000.0 / 3, -200.0 / 3}) {
+      ForecastRow row;
+      row.date = date;
+      row.amount = amount;
+      rows.push_back(row);
+    }
+  }
+  const Forecast forecast = build_forecast(rows, {}, kToday);
+  for (const ForecastTotal& total : forecast.totals) {
+    EXPECT_EQ(total.net, total.balance_change);
+    EXPECT_EQ(total.net, round_cents(total.income - total.expenses));
+  }
+  double running = forecast.starting_value;
+  for (const ForecastPoint& point : forecast.points) {
+    running = round_cents(running + point.income - point.expenses);
+    EXPECT_EQ(point.balance, running) << point.date;
+  }
 }
 
 }  // namespace

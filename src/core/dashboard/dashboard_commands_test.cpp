@@ -316,6 +316,23 @@ TEST_F(DashboardCommands, ListsOfTheTabs) {
   EXPECT_EQ(assets[1]["paidShare"], 0);
 }
 
+// A credit card paid off to the cent sums to -2.27e-13 in binary: it is no debt, adds no
+// minimum, and its balance is 0 without a sign.
+TEST_F(DashboardCommands, APaidOffCardIsNoDebt) {
+  const std::int64_t paid = card("Paid off", 0, "credit_limit = 10000, min_payment_amount = 250");
+  tx("2025-06-02", -761.83, "Shopping", paid);
+  tx("2025-06-03", -1176.89, "Shopping", paid);
+  tx("2025-06-04", 1938.72, "Payment", paid);
+  const Json snapshot = read();
+  EXPECT_EQ(snapshot["debts"]["rows"].size(), 0u);
+  EXPECT_EQ(snapshot["figures"]["monthlyMinimum"], 0);
+  EXPECT_EQ(snapshot["figures"]["totalOwed"], 0);
+  for (const Json& shown : snapshot["cards"]) {
+    if (shown["id"] != paid) continue;
+    EXPECT_EQ(shown["balance"].dump(), "0.0");
+  }
+}
+
 TEST_F(DashboardCommands, ActiveDebitOrdersByTheirNextDate) {
   const std::int64_t c = card("C", 0);
   sql("INSERT INTO debit_orders (name, account_id, amount, day_of_month) VALUES"

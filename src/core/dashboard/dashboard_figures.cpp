@@ -2,6 +2,7 @@
 
 #include "core/finance/tax_tables.h"
 #include "core/finance/tfsa.h"
+#include "core/money/cents.h"
 #include "core/sqlite/query.h"
 #include "core/tfsa/tfsa_limits.h"
 
@@ -35,6 +36,8 @@ void add_card_figures(DashboardFigures& figures, const std::vector<AccountWithBa
       figures.monthly_minimum +=
           std::max(card.min_payment_amount.value_or(0), card.credit_monthly_payment.value_or(0));
   }
+  figures.credit_payments = round_cents(figures.credit_payments);
+  figures.monthly_minimum = round_cents(figures.monthly_minimum);
 }
 
 void add_row_figures(DashboardFigures& figures, Connection& db, const CardScope& scope,
@@ -56,10 +59,12 @@ void add_row_figures(DashboardFigures& figures, Connection& db, const CardScope&
         if (std::find(scope.business.begin(), scope.business.end(), card) != scope.business.end())
           (income ? figures.business_income : figures.business_expenses) += sum;
       });
-  figures.month_expenses = std::fabs(figures.month_expenses);
-  figures.selected_expenses = std::fabs(figures.selected_expenses);
-  figures.business_expenses = std::fabs(figures.business_expenses);
-  figures.business_pnl = figures.business_income - figures.business_expenses;
+  for (double* sum : {&figures.month_income, &figures.selected_income, &figures.business_income})
+    *sum = round_cents(*sum);
+  figures.month_expenses = round_cents(std::fabs(figures.month_expenses));
+  figures.selected_expenses = round_cents(std::fabs(figures.selected_expenses));
+  figures.business_expenses = round_cents(std::fabs(figures.business_expenses));
+  figures.business_pnl = round_cents(figures.business_income - figures.business_expenses);
 }
 
 void add_holding_figures(DashboardFigures& figures, Connection& db) {
@@ -67,13 +72,13 @@ void add_holding_figures(DashboardFigures& figures, Connection& db) {
                "SELECT TOTAL(current_value), TOTAL(current_value - purchase_price) FROM assets"
                " WHERE value_known = 1",
                {}, [&](const Statement& row) {
-                 figures.asset_total = row.column_real(0);
-                 figures.asset_gain_loss = row.column_real(1);
+                 figures.asset_total = round_cents(row.column_real(0));
+                 figures.asset_gain_loss = round_cents(row.column_real(1));
                });
-  figures.net_worth += figures.asset_total;
+  figures.net_worth = round_cents(figures.net_worth + figures.asset_total);
   for_each_row(db, "SELECT TOTAL(ABS(amount)), COUNT(*) FROM debit_orders WHERE is_active = 1", {},
                [&](const Statement& row) {
-                 figures.monthly_debits = row.column_real(0);
+                 figures.monthly_debits = round_cents(row.column_real(0));
                  figures.active_orders = row.column_integer(1);
                });
 }
@@ -88,11 +93,12 @@ std::int64_t add_tfsa_figures(DashboardFigures& figures, Connection& db, const C
       custom.annual ? *custom.annual
                     : finance::tfsa_annual_limit(finance::current_tax_year_key(today)).value_or(0);
   figures.lifetime_limit = custom.lifetime.value_or(finance::TFSA_LIFETIME_LIMIT);
-  figures.tfsa_this_year =
+  figures.tfsa_this_year = round_cents(
       finance::tfsa_summary(contributions, figures.annual_limit, figures.lifetime_limit, today)
-          .contributed_this_year;
+          .contributed_this_year);
   // Every amount counts for the lifetime, a negative correction too, as the figure always has.
   for (const finance::TfsaContribution& c : contributions) figures.tfsa_lifetime += c.amount;
+  figures.tfsa_lifetime = round_cents(figures.tfsa_lifetime);
   figures.annual_usage = usage(figures.tfsa_this_year, figures.annual_limit);
   figures.lifetime_usage = usage(figures.tfsa_lifetime, figures.lifetime_limit);
   return static_cast<std::int64_t>(contributions.size());

@@ -1,6 +1,7 @@
 #include "core/dashboard/dashboard_lists.h"
 
 #include "core/budgets/budget_warning.h"
+#include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
 #include "core/recurring/debit_order_status.h"
 #include "core/recurring/recurring_dates.h"
@@ -103,6 +104,7 @@ BudgetList budget_list(Connection& db, const DashboardRequest& request,
     }
     list.add(std::move(row));
   }
+  figures.budget_left = round_cents(figures.budget_left);
   return list;
 }
 

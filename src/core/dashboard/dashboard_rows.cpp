@@ -1,5 +1,6 @@
 #include "core/dashboard/dashboard_rows.h"
 
+#include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
 
 namespace quor {
@@ -28,9 +29,11 @@ std::vector<SubscriptionCharge> list_subscription_charges(Connection& db, const 
 
 std::vector<ForecastRow> list_forecast_rows(Connection& db, const std::string& from) {
   std::vector<ForecastRow> rows;
-  for_each_row_since(db, "date, amount", from, [&](const Statement& row) {
-    rows.push_back({row.column_text(0), row.column_real(1), row.column_integer(2) != 0});
-  });
+  for_each_row_since(
+      db, "date, amount, account_id, type, description", from, [&](const Statement& row) {
+        rows.push_back({row.column_text(0), row.column_real(1), row.column_integer(5) != 0,
+                        integer_or_null(row, 2), row.column_text(3), row.column_text(4)});
+      });
   return rows;
 }
 

@@ -22,10 +22,12 @@ class DashboardCommandsTest : public DataCommandsTest<adders...> {
 
   // A recurring item; `amount` as entered, `frequency` as stored.
   void item(const std::string& description, double amount, const std::string& type,
-            const std::string& frequency, const std::string& next_due_date, bool active = true) {
+            const std::string& frequency, const std::string& next_due_date, bool active = true,
+            const std::optional<std::int64_t>& card = std::nullopt) {
     sql("INSERT INTO recurring_transactions (description, amount, type, frequency, next_due_date,"
-        " active) VALUES (?, ?, ?, ?, ?, ?)",
-        {description, amount, type, frequency, next_due_date, std::int64_t{active ? 1 : 0}});
+        " active, account_id) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {description, amount, type, frequency, next_due_date, std::int64_t{active ? 1 : 0},
+         nullable(card)});
   }
 
  private:

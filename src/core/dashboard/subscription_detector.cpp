@@ -40,12 +40,6 @@ std::vector<long long> gaps_between(const std::vector<SubscriptionCharge>& oldes
   return gaps;
 }
 
-// "Less than a cent apart" on the amounts as stored: 1000.01 - 1000.00 is 0.00999999999999 in
-// binary, and a whole cent must not link.
-bool within_a_cent(double a, double b) {
-  return std::fabs(a - b) < 0.01 - 1e-9;
-}
-
 std::optional<std::int64_t> linked_item(const std::vector<RecurringTransaction>& recurring,
                                         const std::string& normalized, double amount) {
   for (const RecurringTransaction& item : recurring)
@@ -77,6 +71,11 @@ std::optional<SubscriptionPattern> pattern_of(const ChargeGroup& group,
 }
 
 }  // namespace
+
+bool within_a_cent(double a, double b) {
+  // 1000.01 - 1000.00 is 0.00999999999999 in binary, and a whole cent must not link.
+  return std::fabs(a - b) < 0.01 - 1e-9;
+}
 
 std::string_view frequency_text(SubscriptionFrequency frequency) {
   switch (frequency) {

@@ -58,6 +58,10 @@ struct SubscriptionOverview {
 // single blanks and trimmed. "GYM.CLUB 12345678" gives "gymclub", "Café Luna" "caf luna".
 std::string normalize_description(std::string_view text);
 
+// Whether two amounts as stored are less than a cent apart: the tolerance with which a row is
+// taken for an occurrence of a recurring item.
+bool within_a_cent(double a, double b);
+
 // 0 for no values; the middle value, or the mean of the two middle ones.
 double median_of(std::vector<double> values);
 

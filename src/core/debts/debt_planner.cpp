@@ -2,6 +2,7 @@
 
 #include "core/debts/payoff_texts.h"
 #include "core/finance/interest.h"
+#include "core/money/cents.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
 
@@ -107,6 +108,8 @@ DebtPlan plan_debts(std::vector<Debt> debts, const PlannerQuestion& question) {
     out.total_minimums += debt.min_payment;
     out.average_rate += debt.rate * debt.balance;
   }
+  out.total_owed = round_cents(out.total_owed);
+  out.total_minimums = round_cents(out.total_minimums);
   out.average_rate = out.total_owed > 0 ? out.average_rate / out.total_owed : 0;
   out.extra = question.extra;
   out.monthly_outflow = out.total_minimums + out.extra;

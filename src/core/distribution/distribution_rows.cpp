@@ -1,6 +1,7 @@
 #include "core/distribution/distribution_rows.h"
 
 #include "core/distribution/distribution_texts.h"
+#include "core/money/cents.h"
 #include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
@@ -69,7 +70,7 @@ DistributionFigures distribution_figures(const std::vector<DistributionRow>& row
     out.total_moved += figures.amount;
     out.rows.push_back(figures);
   }
-  if (!source_found) out.total_moved = 0;
+  out.total_moved = source_found ? round_cents(out.total_moved) : 0;
   out.over = above_hundred(out.total_percent);
   out.full = at_least_hundred(out.total_percent);
   out.remaining_percent = out.full ? 0 : 100 - out.total_percent;

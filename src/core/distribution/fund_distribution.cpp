@@ -5,6 +5,7 @@
 #include "core/distribution/presets.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transfers.h"
+#include "core/money/cents.h"
 #include "core/money/money_format.h"
 #include "core/money/money_text.h"
 #include "core/platform/js_number.h"
@@ -88,7 +89,7 @@ DialogFigures distribute_figures(Connection& db, const DistributeRequest& reques
   DialogFigures out;
   out.base = source ? source->balance : 0;
   out.shares = distribution_figures(request.rows, out.base, source.has_value());
-  out.remaining_amount = out.base * out.shares.remaining_percent / 100;
+  out.remaining_amount = round_cents(out.base * out.shares.remaining_percent / 100);
   out.ready = source && out.base > 0 && out.shares.rows_ready;
   if (!source) return out;
   if (out.shares.over)
@@ -105,7 +106,7 @@ DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
   DialogFigures out;
   out.base = amount_received(request).amount;
   out.shares = distribution_figures(request.rows, out.base, landed);
-  out.remaining_amount = std::max(0.0, out.base - out.shares.total_moved);
+  out.remaining_amount = std::max(0.0, round_cents(out.base - out.shares.total_moved));
   out.ready = landed && out.base > 0 && out.shares.rows_ready;
   if (out.shares.over) {
     out.warning = "Slices add up to " + whole_percent(out.shares.total_percent) +

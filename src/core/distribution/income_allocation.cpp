@@ -2,7 +2,7 @@
 
 #include "core/distribution/distribution_texts.h"
 #include "core/ledger/ledger_transfers.h"
-#include "core/platform/js_number.h"
+#include "core/money/cents.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/value_checks.h"
 
@@ -31,10 +31,6 @@ AllocationPreset preset_of(Connection& db, std::int64_t id) {
 }
 
 }  // namespace
-
-double round_cents(double amount) {
-  return js_round(amount * 100) / 100;
-}
 
 double split_amount(double total, const AllocationSplit& split) {
   if (is_fixed(split)) return *split.amount;

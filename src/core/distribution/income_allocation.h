@@ -14,9 +14,6 @@
 
 namespace quor {
 
-// Math.round(x × 100) / 100: to cents, halves up.
-double round_cents(double amount);
-
 // A fixed split's amount when it is above 0; else a percent above 0 of the total, to cents;
 // else 0.
 double split_amount(double total, const AllocationSplit& split);

@@ -1,5 +1,7 @@
 #include "core/finance/tfsa.h"
 
+#include "core/money/cents.h"
+
 namespace quor::finance {
 namespace {
 
@@ -10,7 +12,7 @@ bool in_tax_year(const std::string& date_text, int start_year) {
 
 std::optional<double> remaining(std::optional<double> limit, double used) {
   if (!limit) return std::nullopt;
-  return *limit - used;
+  return round_cents(*limit - used);
 }
 
 }  // namespace
@@ -25,6 +27,8 @@ TfsaSummary tfsa_summary(const std::vector<TfsaContribution>& contributions,
     out.contributed_lifetime += contribution.amount;
     if (in_tax_year(contribution.date, this_year)) out.contributed_this_year += contribution.amount;
   }
+  out.contributed_lifetime = round_cents(out.contributed_lifetime);
+  out.contributed_this_year = round_cents(out.contributed_this_year);
   out.annual_limit = annual_limit;
   out.lifetime_limit = lifetime_limit;
   out.annual_remaining = remaining(annual_limit, out.contributed_this_year);

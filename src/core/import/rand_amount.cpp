@@ -1,6 +1,7 @@
 #include "core/import/rand_amount.h"
 
 #include "core/import/phrase_match.h"
+#include "core/money/cents.h"
 
 #include <charconv>
 #include <cmath>
@@ -116,12 +117,6 @@ std::string cents_text(double value) {
   return text;
 }
 
-double round_to_cents(double value) {
-  // Beyond 1e15 a double holds no cents to round, and the product could overflow.
-  if (!(std::abs(value) < 1e15)) return value;
-  return std::floor(value * 100 + 0.5) / 100;
-}
-
 double parse_rand_amount(std::string_view text) {
   const std::string number = with_decimal_point(without_r_and_blanks(text));
   std::size_t at = 0;
@@ -141,7 +136,7 @@ double parse_rand_amount(std::string_view text) {
   double value = 0;
   auto [stop, error] = std::from_chars(number.data() + from, number.data() + at, value);
   if (error != std::errc() || !std::isfinite(value)) return 0;
-  return round_to_cents(value);
+  return round_cents(value);
 }
 
 }  // namespace quor

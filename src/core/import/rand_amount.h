@@ -28,9 +28,6 @@ std::optional<PriceMatch> find_price(std::string_view text);
 // The amount with two decimals, "7.50", as the merge key and the line notes write it.
 std::string cents_text(double value);
 
-// Halves upward, as the pages' Math.round(x * 100) / 100 rounds.
-double round_to_cents(double value);
-
 // Reads a rand amount as receipts and statements write it: every capital "R" and all white
 // space removed; a comma third from the end is the decimal mark (points before it then
 // separate thousands, as in "1.234,56"), every other comma separates thousands; then the

@@ -2,6 +2,7 @@
 #include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
 #include "core/import/receipt_text.h"
+#include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ std::vector<ReceiptItem> merged(const std::vector<ReceiptItem>& items) {
     first.quantity += item.quantity;
     // The totals add up: the rounded unit price times the quantity could lose cents ("3 x Milk
     // 10.00" twice is 20.00, not 6 x 3.33), or all of them (40 x 0.06 has a unit price of 0.00).
-    first.total = round_to_cents(first.total + item.total);
+    first.total = round_cents(first.total + item.total);
   }
   return out;
 }
@@ -144,7 +145,7 @@ std::vector<ReceiptItem> extract_line_items(const std::vector<std::string>& line
     if (description.empty()) continue;
     const int quantity = line_quantity(lines[index]);
     const double unit = quantity > 1 ? priced->price / quantity : priced->price;
-    items.push_back({std::move(description), quantity, round_to_cents(unit), priced->price});
+    items.push_back({std::move(description), quantity, round_cents(unit), priced->price});
   }
   return merged(items);
 }

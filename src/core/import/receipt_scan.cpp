@@ -4,6 +4,7 @@
 #include "core/import/import_texts.h"
 #include "core/import/picked_file.h"
 #include "core/import/rand_amount.h"
+#include "core/money/cents.h"
 
 namespace quor {
 
@@ -48,7 +49,7 @@ ParsedReceipt combine_receipts(const std::vector<ParsedReceipt>& receipts) {
     }
     confidence_sum += receipt.confidence;
   }
-  combined.total = round_to_cents(combined.total);
+  combined.total = round_cents(combined.total);
   if (!receipts.empty()) combined.confidence = confidence_sum / double(receipts.size());
   return combined;
 }

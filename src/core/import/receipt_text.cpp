@@ -2,6 +2,7 @@
 
 #include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
+#include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
 
 namespace quor {
@@ -84,7 +85,7 @@ ParsedReceipt parse_receipt_text(std::string_view text, double confidence, const
     receipt.total = detected_total;
   } else {
     for (const ReceiptItem& item : receipt.items) receipt.total += item.total;
-    receipt.total = round_to_cents(receipt.total);
+    receipt.total = round_cents(receipt.total);
   }
   receipt.confidence = confidence;
   receipt.raw_text = std::string(text);

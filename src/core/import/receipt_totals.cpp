@@ -2,6 +2,7 @@
 #include "core/import/phrase_match.h"
 #include "core/import/rand_amount.h"
 #include "core/import/receipt_text.h"
+#include "core/money/cents.h"
 
 #include <array>
 #include <optional>
@@ -123,9 +124,8 @@ ReceiptVat detect_receipt_vat(const std::vector<std::string>& lines, double tota
       break;
     }
   }
-  if (vat == 0 && total > 0)
-    vat = round_to_cents(total * RECEIPT_VAT_RATE / (1 + RECEIPT_VAT_RATE));
-  return {total > 0 ? round_to_cents(total - vat) : 0, vat};
+  if (vat == 0 && total > 0) vat = round_cents(total * RECEIPT_VAT_RATE / (1 + RECEIPT_VAT_RATE));
+  return {total > 0 ? round_cents(total - vat) : 0, vat};
 }
 
 }  // namespace quor

@@ -1,6 +1,7 @@
 #include "core/ledger/ledger_accounts.h"
 
 #include "core/ledger/card_colors.h"
+#include "core/money/cents.h"
 #include "core/sqlite/column_reads.h"
 #include "core/store/changed_rows.h"
 #include "core/store/value_checks.h"
@@ -123,7 +124,7 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db) {
   std::vector<AccountWithBalance> accounts;
   for_each_row(db, sql, {}, [&](const Statement& row) {
     AccountWithBalance card{read_account(row)};
-    card.balance = row.column_real(kColumnCount);
+    card.balance = round_cents(row.column_real(kColumnCount));
     accounts.push_back(std::move(card));
   });
   return accounts;
@@ -138,7 +139,7 @@ std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std:
   std::optional<AccountWithBalance> found;
   for_each_row(db, sql, {id}, [&](const Statement& row) {
     found = AccountWithBalance{read_account(row)};
-    found->balance = row.column_real(kColumnCount);
+    found->balance = round_cents(row.column_real(kColumnCount));
   });
   return found;
 }

@@ -43,7 +43,8 @@ struct Account {
 };
 
 // A card with its balance: the starting balance plus every transaction on it (income,
-// expenses and transfer legs alike). Always computed, never stored.
+// expenses and transfer legs alike), rounded to cents (round_cents). Always computed, never
+// stored.
 struct AccountWithBalance : Account {
   double balance = 0;
 };

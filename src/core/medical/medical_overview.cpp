@@ -1,6 +1,7 @@
 #include "core/medical/medical_overview.h"
 
 #include "core/medical/medical_aid.h"
+#include "core/money/cents.h"
 #include "core/platform/js_number.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/row_reader.h"
@@ -44,14 +45,15 @@ struct MonthSum {
 
 std::vector<MonthSum> medical_months(Connection& db, const MedicalYear& year) {
   std::vector<MonthSum> months;
-  for_each_row(
-      db,
-      "SELECT month, -TOTAL(amount_sum), SUM(row_count) FROM transaction_totals"
-      " WHERE category_key = 'Medical' AND month >= ? AND month <= ?"
-      " GROUP BY month ORDER BY month DESC",
-      {year.start_date.substr(0, 7), year.end_date.substr(0, 7)}, [&](const Statement& row) {
-        months.push_back({{row.column_text(0), row.column_real(1), {}}, row.column_integer(2)});
-      });
+  for_each_row(db,
+               "SELECT month, -TOTAL(amount_sum), SUM(row_count) FROM transaction_totals"
+               " WHERE category_key = 'Medical' AND month >= ? AND month <= ?"
+               " GROUP BY month ORDER BY month DESC",
+               {year.start_date.substr(0, 7), year.end_date.substr(0, 7)},
+               [&](const Statement& row) {
+                 months.push_back({{row.column_text(0), round_cents(row.column_real(1)), {}},
+                                   row.column_integer(2)});
+               });
   return months;
 }
 
@@ -90,7 +92,7 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   out.annual_credit =
       finance::medical_tax_credit(static_cast<double>(out.members), *out.year.rules);
   out.monthly_credit = out.annual_credit / kMonthsAYear;
-  out.effective_monthly_cost = contribution - out.monthly_credit;
+  out.effective_monthly_cost = round_cents(contribution - out.monthly_credit);
   out.months_elapsed = months_elapsed(out.year, today);
   std::int64_t count = 0;
   for (MonthSum& sum : medical_months(db, out.year)) {
@@ -98,6 +100,7 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
     count += sum.count;
     out.months.push_back(std::move(sum.month));
   }
+  out.medical_spend = round_cents(out.medical_spend);
   out.transaction_count = static_cast<int>(count);
   // Newest first, like the months, so each month's rows follow one another.
   auto month = out.months.begin();
@@ -106,9 +109,9 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
     if (month == out.months.end()) break;
     month->transactions.push_back(std::move(t));
   }
-  out.contributions_paid = contribution * out.months_elapsed;
-  out.credit_received = out.monthly_credit * out.months_elapsed;
-  out.out_of_pocket = out.contributions_paid + out.medical_spend - out.credit_received;
+  out.contributions_paid = round_cents(contribution * out.months_elapsed);
+  out.credit_received = round_cents(out.monthly_credit * out.months_elapsed);
+  out.out_of_pocket = round_cents(out.contributions_paid + out.medical_spend - out.credit_received);
   return out;
 }
 

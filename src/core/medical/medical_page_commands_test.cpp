@@ -47,6 +47,7 @@ TEST_F(MedicalPage, CreditFollowsTheYearsRatesAndTheMembers) {
   EXPECT_EQ(call("medical_overview", {{"contribution", "abc"}})["effectiveMonthlyCost"], -752);
 }
 
+// A year not yet begun has no month gone by, so nothing is paid or accrued in it yet.
 TEST_F(MedicalPage, MonthsElapsedRunFromMarchAndStopAtTwelve) {
   struct Case {
     const char* today;
@@ -54,14 +55,17 @@ TEST_F(MedicalPage, MonthsElapsedRunFromMarchAndStopAtTwelve) {
     int months;
   };
   const Case cases[] = {
-      {"2026-03-10", "2026/2027", 1}, {"2026-03-10", "2025/2026", 12},
-      {"2025-06-01", "2026/2027", 1}, {"2027-02-28", "2026/2027", 12},
-      {"2026-08-31", "2026/2027", 6},
+      {"2026-03-10", "2026/2027", 1},  {"2026-03-10", "2025/2026", 12},
+      {"2025-06-01", "2026/2027", 0},  {"2026-02-28", "2026/2027", 0},
+      {"2027-02-28", "2026/2027", 12}, {"2026-08-31", "2026/2027", 6},
   };
   for (const Case& c : cases) {
     testing::ScopedEnv on("QUOR_TODAY", c.today);
-    EXPECT_EQ(call("medical_overview", {{"taxYear", c.year}})["monthsElapsed"], c.months)
+    const Json overview = call("medical_overview", {{"taxYear", c.year}, {"contribution", "100"}});
+    EXPECT_EQ(overview["monthsElapsed"], c.months) << c.today << " " << c.year;
+    EXPECT_EQ(overview["creditReceived"], overview["monthlyCredit"].get<double>() * c.months)
         << c.today << " " << c.year;
+    EXPECT_EQ(overview["contributionsPaid"], 100 * c.months) << c.today << " " << c.year;
   }
 }
 

@@ -53,6 +53,7 @@ MedicalYear medical_year(std::string_view key, const CivilDate& today) {
 int months_elapsed(const MedicalYear& year, const CivilDate& today) {
   CivilDate start = require_civil_date(year.start_date, "The tax year's first day");
   CivilDate end = require_civil_date(year.end_date, "The tax year's last day");
+  if (today < start) return 0;
   CivilDate clamped = std::clamp(today, start, end);
   int months = (clamped.year - start.year) * kMonthsAYear + (clamped.month - start.month) + 1;
   return std::clamp(months, 0, kMonthsAYear);

@@ -27,8 +27,8 @@ std::vector<std::string> medical_year_keys(const CivilDate& today);
 // otherwise.
 MedicalYear medical_year(std::string_view key, const CivilDate& today);
 
-// Months of the year gone by on `today`, its month included: 1 in its first March and before
-// it begins, 12 once it has ended.
+// Months of the year gone by on `today`, its month included: 0 before it begins, 1 in its first
+// March, 12 once it has ended.
 int months_elapsed(const MedicalYear& year, const CivilDate& today);
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 #include "core/recurring/debit_orders_overview.h"
 
+#include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
 #include "core/reference/reference_lists.h"
 #include "core/reference/stored_lists.h"
@@ -62,6 +63,7 @@ DebitOrdersOverview debit_orders_overview(Connection& db, const CivilDate& today
     count(overview, order, today);
     overview.orders.push_back(row_of(std::move(order), overview.cards, today));
   }
+  overview.total_monthly = round_cents(overview.total_monthly);
   overview.categories = merge_categories(stored_list(db, CUSTOM_CATEGORIES_KEY));
   return overview;
 }

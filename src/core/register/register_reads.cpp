@@ -1,6 +1,7 @@
 #include "core/register/register_reads.h"
 
 #include "core/ledger/ledger_transactions.h"
+#include "core/money/cents.h"
 #include "core/reference/reference_lists.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/text_range.h"
@@ -126,6 +127,7 @@ RegisterTotals register_totals(Connection& db, const RegisterFilter& filter) {
   else
     add_sums(db, kCellSums, totals_conditions(db, filter), totals);
   totals.all = whole(select_value(db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals"));
+  totals.amount = round_cents(totals.amount);
   return totals;
 }
 

@@ -1,5 +1,7 @@
 #include "core/reports/category_totals.h"
 
+#include "core/money/cents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -19,7 +21,7 @@ void CategoryTotals::add(const std::string& category, double amount, const std::
 
 double CategoryTotals::total(const std::string& category) const {
   auto found = totals_.find(category);
-  return found == totals_.end() ? 0 : found->second.amount;
+  return found == totals_.end() ? 0 : round_cents(found->second.amount);
 }
 
 std::vector<std::string> CategoryTotals::newest_first() const {

@@ -22,7 +22,7 @@ class CategoryTotals {
   void add(const std::string& category, double amount, const std::string& date, std::int64_t id);
 
   bool has(const std::string& category) const { return totals_.contains(category); }
-  // 0 for a category without spending.
+  // 0 for a category without spending; rounded to cents.
   double total(const std::string& category) const;
   // The categories in the order they first appear in the newest-first list.
   std::vector<std::string> newest_first() const;

@@ -1,6 +1,7 @@
 #include "core/reports/report_figures.h"
 
 #include "core/ledger/ledger_accounts.h"
+#include "core/money/cents.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/statement.h"
 
@@ -303,6 +304,22 @@ MonthComparison compare_with_last_month(Connection& db, const CivilDate& today) 
   return comparison;
 }
 
+void round_each(std::vector<double>& values) {
+  for (double& value : values) value = round_cents(value);
+}
+
+// The sums are walked unrounded and rounded once here, at the answer's edge.
+void round_figures(Report& report) {
+  round_each(report.net_worth);
+  round_each(report.income);
+  round_each(report.expenses);
+  for (CardBalances& card : report.accounts) round_each(card.balances);
+  if (report.start_point) {
+    report.start_point->net_worth = round_cents(report.start_point->net_worth);
+    round_each(report.start_point->accounts);
+  }
+}
+
 }  // namespace
 
 Report compute_report(Connection& db, const ReportRequest& request, const CivilDate& today) {
@@ -319,6 +336,7 @@ Report compute_report(Connection& db, const ReportRequest& request, const CivilD
   PeriodWalk walk(report, balances);
   walk_period(db, walk, report.span);
 
+  round_figures(report);
   report.month_vs_month = compare_with_last_month(db, today);
   report.has_transactions =
       std::get<std::int64_t>(select_value(db, "SELECT EXISTS (SELECT 1 FROM transactions)")) != 0;

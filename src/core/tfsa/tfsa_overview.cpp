@@ -2,6 +2,7 @@
 
 #include "core/finance/tax_tables.h"
 #include "core/ledger/ledger_accounts.h"
+#include "core/money/cents.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
@@ -45,11 +46,11 @@ std::vector<TfsaYearRow> year_rows(const std::vector<TfsaContribution>& contribu
   for (const auto& [start_year, total] : totals) {
     TfsaYearRow row;
     row.key = finance::tax_year_key(start_year);
-    row.total = total;
+    row.total = round_cents(total);
     // A restored row dated in the year 9999 has a five-digit second year, which no key holds.
     if (finance::parse_tax_year_key(row.key)) row.limit = finance::tfsa_annual_limit(row.key);
-    row.use = limit_use(total, row.limit);
-    row.is_over = row.limit && total > *row.limit;
+    row.use = limit_use(row.total, row.limit);
+    row.is_over = row.limit && row.total > *row.limit;
     row.level = limit_level(row.use, row.is_over);
     row.is_current = start_year == current_start_year;
     rows.push_back(row);
@@ -96,7 +97,7 @@ TfsaOverview tfsa_overview(Connection& db, const CivilDate& today) {
   for (const auto& account : accounts) out.cards.push_back(tfsa_card(account));
   out.linked_card = linked_card(accounts);
   if (out.linked_card && out.summary.contributed_lifetime > 0)
-    out.growth = out.linked_card->balance - out.summary.contributed_lifetime;
+    out.growth = round_cents(out.linked_card->balance - out.summary.contributed_lifetime);
 
   out.years = year_rows(contributions, finance::tax_year_start(today));
   for (auto& contribution : contributions)

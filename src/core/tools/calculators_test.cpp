@@ -158,6 +158,10 @@ TEST(Calculators, FormsWithoutAResult) {
        [] {
          return !!mortgage_breakdown({"1200000", "", "11.75", "100.5", "500"});
        }},
+      {"rent vs buy deposit above the price",
+       [] {
+         return !!rent_vs_buy_analysis({"1000000", "1200000", "11.75", "20", "9500", "", "", "10"});
+       }},
       {"rent vs buy term over 100 years",
        [] {
          return !!rent_vs_buy_analysis({"1500000", "", "11.75", "101", "9500", "", "", "10"});
@@ -180,8 +184,9 @@ TEST(Calculators, FormsWithoutAResult) {
        }},
   };
   for (const Case& c : cases) EXPECT_FALSE(c.has_result()) << c.what;
-  // The longest term still computes.
+  // The longest term still computes, and so does a purchase without a bond.
   EXPECT_TRUE(mortgage_breakdown({"1200000", "", "11.75", "100", "500"}));
+  EXPECT_TRUE(rent_vs_buy_analysis({"1000000", "1000000", "11.75", "20", "9500", "", "", "10"}));
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ std::optional<RentVsBuyAnalysis> rent_vs_buy_analysis(const RentVsBuyForm& form)
   if (price == 0 || term == 0 || monthly_rent == 0 || years == 0 || rate < 0) return std::nullopt;
   if (term > kMaxTermYears || years > kMaxTermYears) return std::nullopt;
   double loan = price - deposit;
+  // A deposit above the price would make a negative bond, paid back as if it were owed, and
+  // count the excess as equity. A deposit of the whole price is a purchase without a bond.
+  if (loan < 0) return std::nullopt;
   double monthly_rate = rate / 100 / 12;
   double growth_factor = 1 + growth / 100;
   RentVsBuyAnalysis out;

@@ -23,8 +23,8 @@ struct RentVsBuyAnalysis {
   double deposit_percent = 0;
 };
 
-// nullopt when the price, term, rent or period is blank or 0, the rate is below 0, or the term
-// or the period is over 100 years.
+// nullopt when the price, term, rent or period is blank or 0, the rate is below 0, the deposit
+// is above the price, or the term or the period is over 100 years.
 std::optional<RentVsBuyAnalysis> rent_vs_buy_analysis(const RentVsBuyForm& form);
 
 }  // namespace quor::tools

@@ -80,8 +80,10 @@ TaxYearChoices tax_year_choices(const CivilDate& today) {
   choices.current = finance::current_tax_year_key(today);
   choices.selected = finance::get_tax_year(choices.current).key;
   for (const std::string& key : finance::list_tax_year_keys()) {
-    const auto& limits = finance::get_tax_year(key).retirement_deduction;
-    choices.years.push_back({key, limits.percent_of_income * 100, limits.annual_cap});
+    const finance::TaxYearRules& rules = finance::get_tax_year(key);
+    const auto& limits = rules.retirement_deduction;
+    choices.years.push_back(
+        {key, limits.percent_of_income * 100, limits.annual_cap, rules.rebates.primary});
   }
   return choices;
 }

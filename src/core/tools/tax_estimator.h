@@ -49,6 +49,7 @@ struct TaxYearChoice {
   std::string key;
   double retirement_percent = 0;  // of income, e.g. 27.5
   double retirement_cap = 0;      // rand a year
+  double primary_rebate = 0;      // rand a year
 };
 
 struct TaxYearChoices {

@@ -31,7 +31,8 @@ Json to_json(const TaxYearChoices& choices) {
   for (const TaxYearChoice& year : choices.years)
     years.push_back({{"key", year.key},
                      {"retirementPercent", year.retirement_percent},
-                     {"retirementCap", year.retirement_cap}});
+                     {"retirementCap", year.retirement_cap},
+                     {"primaryRebate", year.primary_rebate}});
   return {{"current", choices.current}, {"selected", choices.selected}, {"years", years}};
 }
 

@@ -120,6 +120,9 @@ TEST(TaxEstimator, TaxYearChoicesNameTheRealCurrentYear) {
   EXPECT_EQ(now.years[1].retirement_cap, 350000);
   EXPECT_EQ(now.years[2].retirement_cap, 430000);
   EXPECT_NEAR(now.years[2].retirement_percent, 27.5, 1e-9);
+  // The page's tip states the rebate of the year it states the cap of.
+  EXPECT_EQ(now.years[1].primary_rebate, 17235);
+  EXPECT_EQ(now.years[2].primary_rebate, 17820);
   // A year the tables lack is still named, and the year whose rules apply is preselected.
   TaxYearChoices later = tax_year_choices({2027, 3, 1});
   EXPECT_EQ(later.current, "2027/2028");

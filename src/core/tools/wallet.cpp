@@ -1,4 +1,5 @@
 #include "core/tools/wallet.h"
+#include "core/money/cents.h"
 #include "core/money/money_text.h"
 
 #include <algorithm>
@@ -85,6 +86,16 @@ double wallet_rate(const WalletRates& table, std::string_view code) {
   return 0;
 }
 
+void rebase_rates(WalletRates& table, std::string_view home) {
+  const double unit = wallet_rate(table, home);
+  for (WalletRate& row : table) {
+    if (row.code == home)
+      row.rate = 1;
+    else
+      row.rate = unit > 0 && row.rate > 0 ? row.rate / unit : 0;
+  }
+}
+
 WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualHolding>& manual,
                              const std::vector<ForeignTotal>& foreign, std::string_view home) {
   WalletFigures out;
@@ -97,11 +108,13 @@ WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualH
     row.manual_amount += holding.amount;
   }
   for (WalletHolding& row : out.rows) {
+    row.original_total = round_cents(row.original_total);
+    row.manual_amount = round_cents(row.manual_amount);
     double rate = wallet_rate(table, row.currency);
     if (row.currency == home)
       row.converted_total = row.original_total;
     else if (rate > 0)
-      row.converted_total = row.original_total * rate;
+      row.converted_total = round_cents(row.original_total * rate);
   }
   std::stable_sort(out.rows.begin(), out.rows.end(), [](const auto& x, const auto& y) {
     return x.converted_total > y.converted_total;
@@ -111,6 +124,7 @@ WalletFigures wallet_figures(const WalletRates& table, const std::vector<ManualH
     if (row.original_total > 0 && row.converted_total == 0)
       out.missing_rates.push_back(row.currency);
   }
+  out.total = round_cents(out.total);
   return out;
 }
 

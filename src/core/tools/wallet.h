@@ -47,6 +47,11 @@ Json rates_json(const WalletRates& table);
 // The rate of `code` in the table, 0 when it has none.
 double wallet_rate(const WalletRates& table, std::string_view code);
 
+// A table kept in another home currency's units, in those of `home`: every rate divided by the
+// table's rate of `home`, which becomes 1. Without a rate of `home` nothing can be converted,
+// and every other rate becomes "not set".
+void rebase_rates(WalletRates& table, std::string_view home);
+
 // The transactions in one foreign currency, totalled.
 struct ForeignTotal {
   std::string currency;

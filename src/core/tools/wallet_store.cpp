@@ -6,6 +6,7 @@
 #include "core/sqlite/statement.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
+#include "core/store/value_checks.h"
 
 #include <stdexcept>
 
@@ -33,7 +34,9 @@ StoredTable stored_table(Connection& db, const std::string& home) {
   table.rates = built_in_wallet_rates(home);
   if (std::optional<std::string> stored = get_setting(db, kWalletRatesKey)) {
     overlay_rates(table.rates, parse_bounded_json(*stored));
+    // Saved under another home: shown, converted and saved again only in this home's units.
     table.other_home = get_setting(db, kWalletRatesHomeKey).value_or(home) != home;
+    if (table.other_home) rebase_rates(table.rates, home);
   } else if (std::optional<std::string> cached = get_setting(db, finance::kRatesCacheKey)) {
     if (std::optional<finance::RatesSnapshot> snapshot = finance::read_rates_snapshot(*cached)) {
       take_rates(table.rates, *snapshot, home);
@@ -165,7 +168,7 @@ WalletState add_wallet_holding(Connection& db, const std::string& currency,
         if (currency == home)
           throw std::invalid_argument("Pick a currency other than " + home + ".");
         if (ManualHolding* held = holding_of(holdings, currency))
-          held->amount += added;
+          held->amount = require_amount(held->amount + added, "Holding");
         else
           holdings.push_back({currency, added});
       });

@@ -126,6 +126,8 @@ TEST_F(WalletTest, HoldingsAddReplaceRemoveAndClear) {
            {[&] { add_wallet_holding(db, "ZAR", "5", kNow); }, "Pick a currency other than ZAR."},
            {[&] { set_wallet_holding(db, "USD", "0", kNow); }, "Enter an amount greater than 0."},
            {[&] { add_wallet_holding(db, "XYZ", "5", kNow); }, "\"XYZ\" is not a wallet currency"},
+           // A holding's sum is bounded like any amount.
+           {[&] { add_wallet_holding(db, "USD", "999999999999", kNow); }, "Amount is too large."},
        })
     EXPECT_EQ(testing::refusal_of(r.change), r.text);
   EXPECT_EQ(stored(kWalletHoldingsKey), R"({"USD":70.0,"EUR":1.0})");
@@ -162,6 +164,33 @@ TEST_F(WalletTest, StaleAfterADayOrUnderAnotherHome) {
   EXPECT_EQ(wallet_rate(updated.rates, "USD"), 1);
   EXPECT_EQ(wallet_rate(updated.rates, "ZAR"), 0);
   EXPECT_EQ(stored(kWalletRatesHomeKey), "USD");
+}
+
+// Rates saved under ZAR read in USD once USD is the home: each divided by the old table's USD
+// rate; saving them unedited stores them in USD. A table without a rate of the new home can
+// convert nothing: every rate but the home's is not set.
+TEST_F(WalletTest, AHomeChangeRebasesTheSavedTable) {
+  save_wallet_rates(db, Json::parse(R"([{"code":"USD","rate":18.5},{"code":"EUR","rate":20}])"),
+                    kNow);
+  add_wallet_holding(db, "EUR", "100", kNow);
+  set_setting(db, "currency", "USD");
+  WalletState moved = load();
+  EXPECT_TRUE(moved.stale);
+  EXPECT_EQ(wallet_rate(moved.rates, "USD"), 1);
+  EXPECT_DOUBLE_EQ(wallet_rate(moved.rates, "EUR"), 20 / 18.5);
+  EXPECT_DOUBLE_EQ(wallet_rate(moved.rates, "ZAR"), 1 / 18.5);
+  EXPECT_EQ(moved.figures.total, 108.11);
+
+  WalletState saved = save_wallet_rates(db, rates_json(moved.rates), kNow);
+  EXPECT_FALSE(saved.stale);
+  EXPECT_EQ(stored(kWalletRatesHomeKey), "USD");
+  EXPECT_DOUBLE_EQ(wallet_rate(load().rates, "EUR"), 20 / 18.5);
+
+  set_setting(db, "currency", "GBP");
+  WalletState unknown = load();
+  for (const WalletRate& rate : unknown.rates)
+    EXPECT_EQ(rate.rate, rate.code == "GBP" ? 1 : 0) << rate.code;
+  EXPECT_EQ(unknown.figures.missing_rates, std::vector<std::string>{"EUR"});
 }
 
 TEST_F(WalletTest, AnEditedTableIsComputedWithoutBeingStored) {

@@ -15,7 +15,7 @@ import { deleteInsurancePolicy, listAssets } from '../../lib/planning';
 import { usePageRead } from '../../lib/usePageRead';
 import { usePlanRecords } from '../../lib/usePlanRecords';
 import { InsuranceTiles } from './InsuranceTiles';
-import { INSURANCE_GUIDE, INSURANCE_TIP } from './insuranceGuide';
+import { INSURANCE_GUIDE, insuranceTip } from './insuranceGuide';
 import { PolicyTable } from './PolicyTable';
 import '../../components/panels.css';
 import './insurance.css';
@@ -102,7 +102,7 @@ export function InsurancePage() {
           onClose={records.closeDelete}
         />
       )}
-      <PageGuide title="Insurance Guide" sections={INSURANCE_GUIDE} tip={INSURANCE_TIP} />
+      <PageGuide title="Insurance Guide" sections={INSURANCE_GUIDE} tip={insuranceTip(overview)} />
     </div>
   );
 }

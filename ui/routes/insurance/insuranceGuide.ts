@@ -1,9 +1,13 @@
-// The insurance page's guide.
+// The insurance page's guide. The tip's retirement deduction is the current tax year's, from
+// the core's tables.
 import type { GuideSection } from '../../components/GuideDialog';
 import { POLICY_TYPES } from '../../entry/policyTypes';
+import type { InsuranceOverview } from '../../lib/assets';
+import { formatCount } from '../../lib/numbers';
 
-export const INSURANCE_TIP =
-  'Some insurance premiums are tax-deductible in South Africa. Retirement annuity contributions reduce taxable income (up to 27.5% of income, max R350,000/year). Medical scheme contributions qualify for the medical tax credit on this page. Life insurance premiums are generally NOT deductible for individuals.';
+export function insuranceTip(overview: InsuranceOverview): string {
+  return `Some insurance premiums are tax-deductible in South Africa. Retirement annuity contributions reduce taxable income (up to ${formatCount(overview.retirementPercent)}% of income, max R${formatCount(overview.retirementCap)}/year in ${overview.taxYear}). Medical scheme contributions qualify for the medical tax credit on this page. Life insurance premiums are generally NOT deductible for individuals.`;
+}
 
 export const INSURANCE_GUIDE: readonly GuideSection[] = [
   {

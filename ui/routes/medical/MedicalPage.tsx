@@ -12,7 +12,7 @@ import type { MedicalOverview } from '../../lib/types';
 import { CreditCalculator } from './CreditCalculator';
 import { ExpenseTracker } from './ExpenseTracker';
 import { MedicalTiles } from './MedicalTiles';
-import { MEDICAL_GUIDE_SECTIONS, MEDICAL_GUIDE_TIP } from './medicalGuide';
+import { MEDICAL_GUIDE_TIP, medicalGuideSections } from './medicalGuide';
 import { MembersPanel } from './MembersPanel';
 import { shortDate } from './medicalDates';
 import { YearSummary } from './YearSummary';
@@ -96,7 +96,13 @@ export function MedicalPage() {
           <ExpenseTracker overview={loaded.overview} />
         </>
       )}
-      <PageGuide title="Medical Guide" sections={MEDICAL_GUIDE_SECTIONS} tip={MEDICAL_GUIDE_TIP} />
+      {overview && (
+        <PageGuide
+          title="Medical Guide"
+          sections={medicalGuideSections(overview)}
+          tip={MEDICAL_GUIDE_TIP}
+        />
+      )}
     </div>
   );
 }

@@ -13,6 +13,11 @@ export function deductionCap(year: TaxYearChoice): string {
   return `R${grouped(year.retirementCap)}`;
 }
 
+// "R17,820"
+export function primaryRebate(year: TaxYearChoice): string {
+  return `R${grouped(year.primaryRebate)}`;
+}
+
 // "R430k"
 export function deductionCapShort(year: TaxYearChoice): string {
   return `R${grouped(year.retirementCap / 1000)}k`;

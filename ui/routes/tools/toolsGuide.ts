@@ -1,8 +1,8 @@
-// The tools page's guide. Its retirement-deduction figures are the current tax year's, from
-// the core's tables.
+// The tools page's guide. Its retirement-deduction and rebate figures are the current tax
+// year's, from the core's tables.
 import type { GuideSection } from '../../components/GuideDialog';
 import type { TaxYearChoice } from '../../lib/tools';
-import { deductionCap, deductionCapShort, deductionPercent } from './taxYearFigures';
+import { deductionCap, deductionCapShort, deductionPercent, primaryRebate } from './taxYearFigures';
 
 export function toolsGuideSections(year: TaxYearChoice): GuideSection[] {
   const percent = deductionPercent(year);
@@ -125,8 +125,8 @@ export function toolsGuideTip(year: TaxYearChoice): string {
   return (
     'The Tax Estimator uses current SARS brackets and rebates. Key deductions: retirement ' +
     `contributions (${deductionPercent(year)}, max ${deductionCapShort(year)}/year), medical ` +
-    'scheme fees credit (fixed monthly amount), primary rebate (R17,235 for 2025/26). What ' +
-    'increases tax: second jobs, rental income, interest above exemption, capital gains above ' +
-    'R40,000 annual exclusion.'
+    `scheme fees credit (fixed monthly amount), primary rebate (${primaryRebate(year)} for ` +
+    `${year.key}). What increases tax: second jobs, rental income, interest above exemption, ` +
+    'capital gains above R40,000 annual exclusion.'
   );
 }
