@@ -83,7 +83,8 @@ TEST_F(CentBalances, NoBalanceThatShouldBeZeroIsAnythingElse) {
     const DistributeRequest whole{
         source,
         {{savings, ShareMode::percent, "33.3"}, {checking, ShareMode::percent, "66.7"}},
-        ""};
+        "",
+        std::nullopt};
     const SharesSaved saved = distribute_funds(db, whole, "2026-03-05");
     ASSERT_EQ(saved.transfers, 2) << saved.check_message.value_or("");
     zeros.push_back(source);
