@@ -10,6 +10,8 @@ import { DragRow } from './DragRow';
 import { useDragOrder } from './useDragOrder';
 
 export interface BudgetActions {
+  // A pin or move is being written.
+  busy: boolean;
   onPin: (budget: DashboardBudgetRow) => void;
   onEdit: (budget: DashboardBudgetRow) => void;
   onDelete: (budget: DashboardBudgetRow) => void;
@@ -45,7 +47,7 @@ export function BudgetsList(
               <span class="row-title">{budget.category}</span>
               {budget.card && <CardBadge card={budget.card} title="Scoped to" />}
               <span class="row-buttons">
-                <PinButton pinned={budget.pinned} onPin={() => props.onPin(budget)} />
+                <PinButton pinned={budget.pinned} busy={props.busy} onPin={() => props.onPin(budget)} />
                 <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(budget)} />
                 <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(budget)} />
               </span>

@@ -10,6 +10,8 @@ import { useDragOrder } from './useDragOrder';
 
 export interface GoalActions {
   onNew: () => void;
+  // A pin or move is being written.
+  busy: boolean;
   onPin: (goal: GoalRow) => void;
   onEdit: (goal: GoalRow) => void;
   onDelete: (goal: GoalRow) => void;
@@ -63,7 +65,7 @@ export function GoalsList(
                 />
               )}
               <span class="row-buttons">
-                <PinButton pinned={goal.pinned} onPin={() => props.onPin(goal)} />
+                <PinButton pinned={goal.pinned} busy={props.busy} onPin={() => props.onPin(goal)} />
                 <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(goal)} />
                 <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(goal)} />
               </span>

@@ -11,6 +11,7 @@ import { formatMoney } from '../../lib/money';
 import { titleCase } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
 import type { SavedScenario } from '../../lib/tools';
+import { useWriteGuard } from '../../lib/saving';
 import { useLatest } from '../../lib/useLatest';
 import { ComparisonItemForm } from './ComparisonItemForm';
 import { ItemCostCard } from './ItemCostCard';
@@ -107,12 +108,14 @@ export function CompareTool(props: { store: ScenarioStore; currency: string }) {
     showToast('Store removed');
   }
 
-  async function save() {
-    const answer = await props.store.save('compare', { label, itemA: items.a, itemB: items.b });
-    if (!answer?.saved) return;
-    setLabel('');
-    showToast('Comparison saved');
-  }
+  const saving = useWriteGuard();
+  const save = () =>
+    saving.run(async () => {
+      const answer = await props.store.save('compare', { label, itemA: items.a, itemB: items.b });
+      if (!answer?.saved) return;
+      setLabel('');
+      showToast('Comparison saved');
+    });
 
   function load(record: SavedScenario) {
     setItems({ a: loadedItem(record.itemA), b: loadedItem(record.itemB) });
@@ -156,6 +159,7 @@ export function CompareTool(props: { store: ScenarioStore; currency: string }) {
           label={label}
           onLabel={setLabel}
           onSave={save}
+          saving={saving.busy}
           clearLabel="Clear Both"
           onClear={() => {
             setItems({ a: BLANK, b: BLANK });
