@@ -247,6 +247,43 @@ describe('the medical aid page', () => {
     await page.close();
   });
 
+  // A second point typed is dropped; a text that is still no number marks its field and gives
+  // no figure (never one worked out from 0), and is not saved. A year of more refunds than
+  // spending shows its spend below zero.
+  test('a premium that is no number, and a net refund', async () => {
+    await ok('data|add_transaction', {
+      date: '2024-05-02',
+      description: 'Scheme refund',
+      amount: 300,
+      type: 'income',
+      category: 'Medical',
+    });
+    const page = await open(quor, '/medical');
+    await page.getByRole('heading', { name: 'Tax Credit Calculator' }).waitFor();
+    const field = page.getByLabel('Monthly contribution (your premium)');
+    await field.pressSequentially('12.5.3');
+    assert.equal(await field.inputValue(), '12.53');
+    await page.locator('.plan-cell', { hasText: `${await money(page, 12.53)}/mo` }).waitFor();
+    assert.equal(await field.getAttribute('aria-invalid'), null);
+
+    await field.fill('12,5,3');
+    await page.locator('input[aria-invalid="true"]').waitFor();
+    await page.locator('.plan-cell', { hasText: '—/mo × 4 months' }).waitFor();
+    assert.equal(await cell(page, 'Effective Monthly Cost'), 'EFFECTIVE MONTHLY COST — Premium − credit = real cost to you');
+    assert.match(await cell(page, 'Total Out-of-Pocket'), /^TOTAL OUT-OF-POCKET — /);
+    await page.getByRole('button', { name: 'Save Configuration' }).click();
+    await toast(page, "Couldn't save: The monthly contribution is not a number.").waitFor();
+    assert.equal(await ok('data|get_medical_aid_config', { taxYear: '2026/2027' }), null);
+
+    await page.getByLabel('Tax year (Mar – Feb)').selectOption('2024/2025');
+    await page.getByText('Tax Year Summary · 2024/2025').waitFor();
+    assert.match(
+      await cell(page, 'Total Medical Spend'),
+      new RegExp(`^TOTAL MEDICAL SPEND -${await money(page, 300)} 1 Medical transaction`),
+    );
+    await page.close();
+  });
+
   // A slow answer for the year chosen first never replaces the year chosen after it.
   test('a quick year switch shows only the latest year', async () => {
     const page = await open(quor, '/medical');

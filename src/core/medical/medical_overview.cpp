@@ -73,19 +73,25 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   apply_saved(out, db, form);
 
   out.contribution_value = contribution_value(out.contribution);
-  double contribution = out.contribution_value;
+  const std::optional<double> contribution = out.contribution_value;
   out.credit_split = finance::medical_credit_split(static_cast<double>(out.members));
   out.annual_credit =
       finance::medical_tax_credit(static_cast<double>(out.members), *out.year.rules);
   out.monthly_credit = out.annual_credit / kMonthsAYear;
-  out.effective_monthly_cost = contribution - out.monthly_credit;
+  out.effective_monthly_cost =
+      contribution ? std::optional(*contribution - out.monthly_credit) : std::nullopt;
   out.months_elapsed = months_elapsed(out.year, today);
   std::vector<MedicalTransaction> transactions = medical_transactions(db, out.year);
   out.transaction_count = static_cast<int>(transactions.size());
   for (const auto& t : transactions) out.medical_spend -= t.amount;
-  out.contributions_paid = contribution * out.months_elapsed;
   out.credit_received = out.monthly_credit * out.months_elapsed;
-  out.out_of_pocket = out.contributions_paid + out.medical_spend - out.credit_received;
+  if (contribution) {
+    out.contributions_paid = *contribution * out.months_elapsed;
+    out.out_of_pocket = *out.contributions_paid + out.medical_spend - out.credit_received;
+  } else {
+    out.contributions_paid = std::nullopt;
+    out.out_of_pocket = std::nullopt;
+  }
   out.months = by_month(transactions);
   return out;
 }
