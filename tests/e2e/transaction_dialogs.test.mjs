@@ -205,6 +205,11 @@ test('a rate that cannot be had writes nothing; a failed write is a failed save'
   await dialog.getByRole('button', { name: 'Add Expense' }).click();
   await toast(page, 'Failed to save transaction').waitFor();
   assert.match(await text(dialog.getByRole('alert')), /^Couldn't save: ./);
+  // One failure, one toast: the inline text says the rest.
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Failed to save transaction',
+  ]);
   assert.deepEqual(await ok('data|list_transactions'), stored);
   await page.close();
 });
