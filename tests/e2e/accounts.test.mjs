@@ -337,6 +337,21 @@ describe('the card detail page', () => {
     await page.close();
   });
 
+  // A card below zero grows its debt: the projected balance and the change keep their "-".
+  test('the projected growth of a card below zero keeps its sign', async () => {
+    const interest = { rate: 12, interestType: 'compound', compoundFrequency: 'monthly' };
+    await data('set_account_interest', { id: ids.overdrawn, ...interest });
+    const page = await detailPage(ids.overdrawn);
+    const first = page.locator('.projection-rows li').first();
+    await first.waitFor();
+    const spans = await first.locator('span').allTextContents();
+    const shown = spans.map((figure) => figure.replace(/\s+/g, ' '));
+    assert.deepEqual(shown.slice(1), [`-${await money(page, 1010)}`, `-${await money(page, 10)}`]);
+    assert.equal(await first.locator('span.negative').count(), 1);
+    assert.match(await text(page.locator('.right-now-figures p').first()), /-R/);
+    await page.close();
+  });
+
   test('the wallet never goes below 0 points and refuses a lone point', async () => {
     const page = await detailPage(ids.wallet);
     const points = page.getByLabel('Current points balance');

@@ -190,3 +190,21 @@ test('card types and purposes: duplicates refused, a removed purpose leaves hidd
   assert.deepEqual(JSON.parse(await data('get_setting', { key: 'custom_account_purposes' })), []);
   await page.close();
 });
+
+// A balance of -R 100 000,00 and more keeps its "-" on the line of its number.
+test('a balance below zero keeps its sign with the number on the strip', async () => {
+  const fields = { name: 'Deep Overdraft', type: 'checking', color: '#334455' };
+  await data('create_account', { ...fields, startingBalance: -123456.78 });
+  const page = await openDashboard();
+  const balance = stripCard(page, 'Deep Overdraft').locator('.strip-balance');
+  await balance.waitFor();
+  const lines = await balance.evaluate((figure) => figure.getClientRects().length);
+  const box = await balance.evaluate((figure) => {
+    const style = getComputedStyle(figure);
+    return { height: figure.getBoundingClientRect().height, line: parseFloat(style.fontSize) };
+  });
+  assert.equal(lines, 1);
+  assert.ok(box.height < box.line * 2, JSON.stringify(box));
+  assert.match(await balance.textContent(), /^-R/);
+  await page.close();
+});

@@ -37,3 +37,16 @@ test('the currency table: ten, ZAR first and the fallback', () => {
   assert.equal(money.findCurrency('JPY').locale, 'ja-JP');
   assert.equal(money.findCurrency('CHF').code, 'ZAR');
 });
+
+// A change beside a figure keeps its sign as it reads in cents: a loss is never a gain, and a
+// change that rounds to nothing reads "+R 0,00", never "-R 0,00".
+test('formatMoneyChange signs a change as it reads in cents', () => {
+  const cases = [
+    [28.13, '+R\u00a028,13'],
+    [-28.13, '-R\u00a028,13'],
+    [0, '+R\u00a00,00'],
+    [-0.004, '+R\u00a00,00'],
+    [-0.005, '-R\u00a00,01'],
+  ];
+  for (const [amount, shown] of cases) assert.equal(money.formatMoneyChange(amount, 'ZAR'), shown);
+});
