@@ -159,14 +159,14 @@ describe('the cards page', () => {
 
   test('loyalty chips: days only within 30 days, none without points', async () => {
     const page = await cardsPage();
-    assert.equal(await text(tile(page, 'Clicks ClubCard').locator('.loyalty-chip')), '2,500 pts');
+    assert.equal(await text(tile(page, 'Clicks ClubCard').locator('.loyalty-chip')), '2 500 pts');
     assert.equal(
       await text(tile(page, 'Petrol Wallet').locator('.loyalty-chip')),
       '120 pts · 10d left',
     );
     assert.equal(await tile(page, 'Empty Wallet').locator('.loyalty-chip').count(), 0);
     const footer = (name) => tile(page, name).locator('.tile-footer > span').allTextContents();
-    assert.deepEqual(await footer('Savings Pot'), ['7.5% interest configured', 'View growth']);
+    assert.deepEqual(await footer('Savings Pot'), ['7,5% interest configured', 'View growth']);
     assert.deepEqual(await footer('Store Card'), ['No interest rate set', 'Set up']);
     await page.close();
   });
@@ -298,7 +298,7 @@ describe('the card detail page', () => {
     await payoff.getByText('2y 0m').waitFor();
     assert.equal(
       await text(payoff.locator('.panel-title-row .section-note')),
-      'Effective annual rate 19.56%',
+      'Effective annual rate 19,56%',
     );
     // 10,000 at 18 % costs 150 in the first month.
     await page.getByLabel('Monthly payment').fill('150');

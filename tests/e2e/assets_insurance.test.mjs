@@ -152,6 +152,22 @@ describe('the asset register', () => {
     await ok('data|delete_asset', { id });
   });
 
+  // Mileage, area and the gain in per cent read with the decimal comma, as money does.
+  test('figures beside an asset read as money does', async () => {
+    const { id } = await ok(
+      'assets|save_asset',
+      vehicle({ name: 'Hilux', mileage: '45000', areaSqm: '12.5', currentValue: '190000' }),
+    );
+    const page = await open('/assets');
+    const row = assetRow(page, 'Hilux');
+    await row.waitFor();
+    const shown = await words(row);
+    assert.match(shown, /Vehicle \| 45 000 km \| 12,5 m²/);
+    assert.match(shown, /-5,0%/);
+    await page.close();
+    await ok('data|delete_asset', { id });
+  });
+
   test('a failed save keeps the editor open with its message', async () => {
     const { id } = await ok('assets|save_asset', vehicle({ name: 'Bakkie' }));
     const page = await open('/assets');

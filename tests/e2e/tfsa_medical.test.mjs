@@ -91,7 +91,7 @@ describe('the tax-free savings page', () => {
     await form.getByLabel('Description').fill('Bonus');
     await form.getByLabel('Linked Card').selectOption({ label: 'EasyEquities' });
     await form.getByRole('button', { name: 'Add' }).click();
-    await toast(page, 'R1,500.5 contribution added').waitFor();
+    await toast(page, 'R1 500,5 contribution added').waitFor();
     assert.equal(await form.getByLabel('Amount (R)').inputValue(), '');
     const row = page.locator('tr', { hasText: 'Bonus' });
     assert.equal(await words(row), `2027-03-15 Bonus EasyEquities ${await money(page, 1500.5)}`);

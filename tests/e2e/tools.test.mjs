@@ -171,17 +171,17 @@ test('tax: calculate, save, load from history, and remove after confirmation', a
     const year = tax.getByLabel('Tax year');
     assert.equal(await year.inputValue(), '2026/2027');
     assert.equal(await text(year.locator('option:checked')), '2026/2027 (current)');
-    await tax.getByText('R430,000/year', { exact: false }).waitFor();
+    await tax.getByText('R430 000/year', { exact: false }).waitFor();
 
     await tax.getByRole('button', { name: 'Calculate' }).click();
     await tax.getByRole('alert').getByText('Enter your income first.').waitFor();
     await fill(tax, { Income: '37500' });
     await year.selectOption('2025/2026');
-    await tax.getByText('R350,000/year', { exact: false }).waitFor();
+    await tax.getByText('R350 000/year', { exact: false }).waitFor();
     await tax.getByRole('button', { name: 'Calculate' }).click();
     await card(tax, 'Final Tax (Monthly / PAYE)').waitFor();
     assert.equal(await figure(tax, 'Final Tax (Monthly / PAYE)'), await money(page, 7064.33));
-    assert.equal(await figure(tax, 'Effective / Marginal Rate'), '18.8% / 31%');
+    assert.equal(await figure(tax, 'Effective / Marginal Rate'), '18,8% / 31%');
     assert.equal(await card(tax, 'Retirement Deduction').count(), 0);
 
     await tax.getByRole('button', { name: 'Save', exact: true }).click();

@@ -305,11 +305,11 @@ test("paying with points shows the card's points and spends them, never below 0"
     conversionRate: 100,
   });
   let { page, dialog } = await openEntryOnWallet('Expense');
-  await dialog.getByText('Smart Shopper · 1,500 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByText('Smart Shopper · 1 500 pts available (100 pts = 1 ZAR)').waitFor();
   await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
   const points = dialog.getByPlaceholder('e.g. 500');
   await points.fill('2000');
-  await dialog.getByText('More points than available (1,500)').waitFor();
+  await dialog.getByText('More points than available (1 500)').waitFor();
   // The core reads the points typed, so the lines follow the field once it has answered.
   await points.fill('500');
   await dialog.getByText(`Worth ${await money(page, 5)}`).waitFor();
@@ -323,7 +323,7 @@ test("paying with points shows the card's points and spends them, never below 0"
 
   // More points than the card holds still save; the card stops at 0 and loses the panel.
   ({ page, dialog } = await openEntryOnWallet('Expense'));
-  await dialog.getByText('Smart Shopper · 1,000 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByText('Smart Shopper · 1 000 pts available (100 pts = 1 ZAR)').waitFor();
   await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
   await dialog.getByPlaceholder('e.g. 500').fill('2500');
   await dialog.getByPlaceholder('Description').fill('Board game');

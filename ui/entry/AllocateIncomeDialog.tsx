@@ -6,6 +6,7 @@ import { DialogHeader, Modal } from '../components/Modal';
 import { cardColor } from '../lib/cardColors';
 import { allocationPreviews, applyAllocation } from '../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../lib/money';
+import { percentFigure } from '../lib/numbers';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { AllocationPreview, PresetPreview, Transaction } from '../lib/types';
@@ -53,7 +54,7 @@ function PreviewLines(props: { preview: AllocationPreview; currency: string }) {
           />
           <span class="allocate-name">{line.accountName}</span>
           <span class="allocate-share">
-            {line.fixed ? formatMoney(line.amount, currency) : `${line.percent}%`}
+            {line.fixed ? formatMoney(line.amount, currency) : `${percentFigure(line.percent)}%`}
           </span>
           <span class="figures">{formatMoney(line.amount, currency)}</span>
         </li>

@@ -3,7 +3,7 @@
 import { daysUntil } from '../../lib/days';
 import { Icon } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
-import { formatCount } from '../../lib/numbers';
+import { formatCount, formatNumber } from '../../lib/numbers';
 import { Link } from '../../components/Link';
 import type { AccountPurpose, AccountWithBalance, CardTile } from '../../lib/types';
 import { ExpiryRow, type ExpiryEditing } from './ExpiryRow';
@@ -24,10 +24,13 @@ function LoyaltyChip(props: { card: AccountWithBalance; today: Date }) {
 }
 
 function InterestFooter(props: { rate: number | null }) {
-  const rateSet = props.rate !== null && props.rate !== 0;
+  const rate = props.rate ?? 0;
+  const rateSet = rate !== 0;
   return (
     <span class="tile-footer">
-      <span>{rateSet ? `${props.rate}% interest configured` : 'No interest rate set'}</span>
+      <span>
+        {rateSet ? `${formatNumber(rate, 0, 4)}% interest configured` : 'No interest rate set'}
+      </span>
       <span class="tile-footer-action">
         {rateSet ? 'View growth' : 'Set up'}
         <Icon name="arrowRight" size={14} />

@@ -8,6 +8,7 @@ import {
   compareItems,
 } from '../../lib/comparisonTools';
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { titleCase } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
 import type { SavedScenario } from '../../lib/tools';
@@ -51,7 +52,7 @@ function Verdict(props: { result: ItemComparison; money: (amount: number) => str
   if (!a || !b) return null;
   const overall = cheaper
     ? `Item ${NAMES[cheaper]} costs ${props.money(props.result.difference)} less overall ` +
-      `(${props.result.percent.toFixed(1)}% cheaper).`
+      `(${formatPercent(props.result.percent, 1)} cheaper).`
     : 'Both items cost exactly the same overall.';
   let perUnit = '';
   if (a.perUnit !== null && b.perUnit !== null && betterValue) {

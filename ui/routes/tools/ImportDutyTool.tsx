@@ -8,6 +8,7 @@ import {
   importDutyOptions,
 } from '../../lib/dutyCreditTools';
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { useLatest } from '../../lib/useLatest';
@@ -66,7 +67,7 @@ function Breakdown(props: {
         <FigureCard
           label="Total Duty & Tax"
           value={money(r.totalDutyAndTax)}
-          caption={`${r.dutyAndTaxPercent.toFixed(1)}% of item value`}
+          caption={`${formatPercent(r.dutyAndTaxPercent, 1)} of item value`}
         />
         <FigureCard
           label="Total Landed Cost"

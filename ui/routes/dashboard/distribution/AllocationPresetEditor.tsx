@@ -5,6 +5,7 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { allocationPercentTotal, saveAllocationPreset } from '../../../lib/distribution';
+import { percentFigure } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { Account, AllocationPreset, DistributionRow } from '../../../lib/types';
@@ -166,7 +167,7 @@ export function AllocationPresetEditor(props: {
       </button>
       {anyPercent && total !== null && (
         <p class={total === 100 ? 'allocation-total positive' : 'allocation-total'}>
-          {`% Total: ${total}%`}
+          {`% Total: ${percentFigure(total)}%`}
         </p>
       )}
       {message && (
