@@ -46,6 +46,8 @@ export function CardTileView(props: {
   purposes: readonly AccountPurpose[];
   purposeEditing: PurposeEditing | null;
   expiryEditing: ExpiryEditing | null;
+  // A change of a tile is being written: the buttons that write wait for its answer.
+  busy: boolean;
   onToggleHidden: () => void;
   onOpenPurpose: () => void;
   onClearPurpose: () => void;
@@ -64,6 +66,7 @@ export function CardTileView(props: {
         class="tile-hide icon-button small"
         title={card.hidden ? 'Unhide card' : 'Hide card'}
         aria-label={card.hidden ? `Unhide ${card.name}` : `Hide ${card.name}`}
+        disabled={props.busy}
         onClick={props.onToggleHidden}
       >
         <Icon name={card.hidden ? 'eye' : 'eyeOff'} size={16} />
@@ -88,6 +91,7 @@ export function CardTileView(props: {
         tile={tile}
         purposes={props.purposes}
         editing={props.purposeEditing}
+        busy={props.busy}
         onOpen={props.onOpenPurpose}
         onClear={props.onClearPurpose}
       />
@@ -95,6 +99,7 @@ export function CardTileView(props: {
         tile={tile}
         today={props.today}
         editing={props.expiryEditing}
+        busy={props.busy}
         onOpen={props.onOpenExpiry}
         onClear={props.onClearExpiry}
       />

@@ -15,7 +15,7 @@ export function SavedComparisons(props: {
   list: readonly SavedScenario[];
   detail: (record: SavedScenario) => ComponentChildren;
   onLoad: (record: SavedScenario) => void;
-  onRemove: (record: SavedScenario) => void;
+  onRemove: (record: SavedScenario) => Promise<unknown> | void;
 }) {
   return (
     <>

@@ -90,7 +90,7 @@ export interface ScenarioFormParts {
   saving: boolean;
   save: () => void;
   load: (record: SavedScenario) => void;
-  remove: (record: SavedScenario) => void;
+  remove: (record: SavedScenario) => Promise<void>;
   clear: () => void;
   list: readonly SavedScenario[];
 }
