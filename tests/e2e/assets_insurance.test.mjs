@@ -63,7 +63,7 @@ describe('the asset register', () => {
     await dialog.getByRole('button', { name: 'Add Asset' }).click();
     await toast(page, 'Asset added').waitFor();
     const row = assetRow(page, 'Laptop');
-    assert.match(await words(row), new RegExp(`${await money(page, 5000)} ?-25\\.0%`));
+    assert.match(await words(row), new RegExp(`-${await money(page, 5000)} ?-25,0%`));
 
     // Cleared and confirmed, the value becomes 0 and is recorded once.
     await row.getByRole('button', { name: await money(page, 15000) }).click();
