@@ -82,3 +82,32 @@ test('a windfall preset and a tool comparison saved by a double click are stored
   assert.equal(await panel.locator('.tool-saved li').count(), 1);
   await page.close();
 });
+
+// One failure, one message: the toast once, and the inline text in the words every dialog uses.
+test('a failed preset save says so once, in the shared words', async () => {
+  await call('plugin:data|create_account', {
+    name: 'Reserve',
+    type: 'savings',
+    color: '#445566',
+    startingBalance: 0,
+  });
+  const page = await open('/');
+  await page.route('**/ipc/plugin%3Adata%7Csave_windfall_preset', (route) =>
+    route.fulfill({ status: 400, contentType: 'text/plain', body: 'disk I/O error' }),
+  );
+  await page.getByRole('button', { name: 'Windfall' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Windfall Allocation' });
+  await dialog.getByPlaceholder('Amount received').fill('1000');
+  await dialog.getByLabel('Destination card').selectOption({ label: 'Reserve' });
+  await dialog.getByLabel('Percentage of the windfall').fill('40');
+  await dialog.getByRole('button', { name: 'Save as Preset' }).click();
+  await dialog.getByPlaceholder('Preset name (e.g. Bonus split)').fill('Spare');
+  await dialog.getByRole('button', { name: 'Save', exact: true }).click();
+  await dialog.getByRole('alert').waitFor();
+  assert.equal(await dialog.getByRole('alert').textContent(), "Couldn't save: disk I/O error");
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Failed to save preset',
+  ]);
+  await page.close();
+});

@@ -1,14 +1,15 @@
 // The save buttons' convention: "Saving..." (disabled) while a write runs; a write that fails
 // is reported as "Couldn't save: <refusal>" and leaves the form as the user left it.
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { refusalText } from './refusal';
 import { showToast } from './toast';
 
 export function couldNotSave(refusal: unknown): void {
-  showToast(`Couldn't save: ${String(refusal)}`, 'error');
+  showToast(`Couldn't save: ${refusalText(refusal)}`, 'error');
 }
 
 export function couldNotDelete(refusal: unknown): void {
-  showToast(`Couldn't delete: ${String(refusal)}`, 'error');
+  showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
 }
 
 // The one guard of every button that writes: from the press until the write's answer, and the

@@ -4,9 +4,8 @@ import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { newPayoffScenario } from '../../lib/debts';
 import { formatMoney } from '../../lib/money';
-import { refusalText } from '../../lib/refusal';
-import { showToast } from '../../lib/toast';
 import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../lib/types';
+import { couldNotSave } from '../../lib/saving';
 
 // "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {
@@ -80,7 +79,7 @@ export function EventsList(props: {
       props.onSaved(scenario);
       setNaming(false);
     } catch (refusal) {
-      showToast(`Couldn't save the scenario: ${refusalText(refusal)}`, 'error');
+      couldNotSave(refusal);
     }
   }
 

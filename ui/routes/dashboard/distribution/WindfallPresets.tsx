@@ -97,7 +97,7 @@ export function PresetNameBlock(props: {
         checkMessage = await saveWindfallPreset(name, props.amount, props.rows);
         if (checkMessage === null) props.onSaved(await listWindfallPresets());
       } catch (refusal) {
-        props.onMessage(`Couldn't save preset: ${String(refusal)}`);
+        props.onMessage(`Couldn't save: ${String(refusal)}`);
         showToast('Failed to save preset', 'error');
         return;
       }
