@@ -109,6 +109,34 @@ test('fast typing shows the figure of the last keystroke', async () => {
   }
 });
 
+// A second point is dropped as typed; a deposit that still reads as no number is marked where it
+// stands and named by the save, never taken for 0 nor blamed on the price, rate and term.
+test('a deposit that is no number is marked and named', async () => {
+  const { quor } = await program();
+  try {
+    const page = await openTools(quor);
+    const installment = panel(page, 'Installment Calculator');
+    const deposit = installment.getByLabel('Deposit (optional)', { exact: true });
+    await deposit.pressSequentially('1.2.3');
+    assert.equal(await deposit.inputValue(), '1.23');
+    await fill(installment, {
+      'Item name (e.g. iPhone 16)': 'Phone',
+      'Cash price': '12000',
+      'Annual interest rate (%)': '21',
+      'Term (months)': '24',
+    });
+    await deposit.fill('1,2,3');
+    await installment.locator('input[aria-invalid="true"]').waitFor();
+    assert.equal(await deposit.getAttribute('aria-invalid'), 'true');
+    await installment.getByRole('button', { name: 'Save Scenario' }).click();
+    await installment.getByRole('alert').getByText('The deposit is not a number.').waitFor();
+    await deposit.fill('1 000');
+    await page.waitForFunction(() => !document.querySelector('input[aria-invalid="true"]'));
+  } finally {
+    await quor.stop();
+  }
+});
+
 test('scenarios save, load and remove; a refused write is reported and not shown', async () => {
   const { quor, call } = await program();
   try {
