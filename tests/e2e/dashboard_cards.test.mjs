@@ -208,3 +208,28 @@ test('a balance below zero keeps its sign with the number on the strip', async (
   assert.match(await balance.textContent(), /^-R/);
   await page.close();
 });
+
+// A goal linked to a card below zero reads its amount with the "-" on the Goals tab.
+test("a goal's amount below zero keeps its sign", async () => {
+  const fields = { name: 'Goal Card', type: 'savings', color: '#556677' };
+  const { lastInsertId: accountId } = await data('create_account', {
+    ...fields,
+    startingBalance: -300,
+  });
+  const saved = await quor.call('plugin:goals|save_goal', {
+    name: 'Rainy Day',
+    targetAmount: '1000',
+    targetDate: '2030-01-01',
+    accountId,
+    currentAmount: '',
+    priority: null,
+  });
+  assert.equal(saved.status, 200, JSON.stringify(saved.body));
+  const page = await openDashboard();
+  await page.getByRole('tab', { name: 'Goals' }).click();
+  const row = page.getByRole('tabpanel').getByText(/Rainy Day/).first();
+  await row.waitFor();
+  const amount = page.getByRole('tabpanel').getByRole('button', { name: /\/ R/ }).first();
+  assert.match(await amount.textContent(), /^-R\s300,00 \/ R\s1\s000,00$/);
+  await page.close();
+});

@@ -1,7 +1,7 @@
 // The Goals tab: the goals in their order with their progress, the pin, edit and delete
 // buttons, the inline editor of a hand-kept amount and the drag handle.
 import { useState } from 'preact/hooks';
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from '../goals/AmountEditor';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
@@ -31,7 +31,8 @@ function Progress(props: { goal: GoalRow; currency: string; onOpen: () => void }
       title={linked ? 'Linked to an account - tracked automatically' : 'Click to update progress'}
       onClick={props.onOpen}
     >
-      {`${formatMoney(goal.current, currency)} / ${formatMoney(goal.target_amount, currency)}`}
+      {`${formatSignedMoney(goal.current, currency)} / ` +
+        formatMoney(goal.target_amount, currency)}
     </button>
   );
 }
