@@ -52,7 +52,7 @@ test('a budget moved up by a double click moves one place', async () => {
   await page.close();
 });
 
-test('a windfall preset and a tool comparison saved by a double click are stored once', async () => {
+test('a preset and a comparison saved by a double click are stored once', async () => {
   await call('plugin:data|create_account', {
     name: 'Savings',
     type: 'savings',

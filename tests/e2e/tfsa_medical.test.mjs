@@ -269,7 +269,10 @@ describe('the medical aid page', () => {
     await field.fill('12,5,3');
     await page.locator('input[aria-invalid="true"]').waitFor();
     await page.locator('.plan-cell', { hasText: '—/mo × 4 months' }).waitFor();
-    assert.equal(await cell(page, 'Effective Monthly Cost'), 'EFFECTIVE MONTHLY COST — Premium − credit = real cost to you');
+    assert.equal(
+      await cell(page, 'Effective Monthly Cost'),
+      'EFFECTIVE MONTHLY COST — Premium − credit = real cost to you',
+    );
     assert.match(await cell(page, 'Total Out-of-Pocket'), /^TOTAL OUT-OF-POCKET — /);
     await page.getByRole('button', { name: 'Save Configuration' }).click();
     await toast(page, "Couldn't save: The monthly contribution is not a number.").waitFor();

@@ -47,7 +47,11 @@ export function BudgetsList(
               <span class="row-title">{budget.category}</span>
               {budget.card && <CardBadge card={budget.card} title="Scoped to" />}
               <span class="row-buttons">
-                <PinButton pinned={budget.pinned} busy={props.busy} onPin={() => props.onPin(budget)} />
+                <PinButton
+                  pinned={budget.pinned}
+                  busy={props.busy}
+                  onPin={() => props.onPin(budget)}
+                />
                 <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(budget)} />
                 <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(budget)} />
               </span>

@@ -23,7 +23,8 @@ export function PayoffOrder(props: { plan: DebtPlan }) {
               <span class="debts-order-name">
                 <span>{debt.name}</span>
                 <span class="plan-subline">
-                  {`${formatMoney(debt.balance, plan.currency)} · ${formatNumber(debt.rate, 0, 4)}%`}
+                  {`${formatMoney(debt.balance, plan.currency)} · ` +
+                    `${formatNumber(debt.rate, 0, 4)}%`}
                 </span>
               </span>
               <span class="debts-paid-off">{chosen.paidOffDuration[String(id)] ?? ''}</span>

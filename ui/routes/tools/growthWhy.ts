@@ -33,7 +33,8 @@ export function growthReasons(
       title: 'Higher projected value',
       text:
         `Over ${HORIZONS[horizon]}, ${b} is projected at ${money(why.best.value)}, which is ` +
-        `${money(why.difference)} (${why.percent === null ? '∞%' : formatPercent(why.percent, 1)}) ` +
+        `${money(why.difference)} ` +
+        `(${why.percent === null ? '∞%' : formatPercent(why.percent, 1)}) ` +
         `more than ${s}.`,
     },
     {

@@ -133,7 +133,8 @@ export function InterestPanel(props: SectionProps) {
               currency={currency}
             />
             <p class="section-note">
-              {`Assumes the current balance stays untouched (no further deposits or withdrawals) at a constant ${formatNumber(rate, 0, 4)}% annual rate.`}
+              {'Assumes the current balance stays untouched (no further deposits or withdrawals) ' +
+                `at a constant ${formatNumber(rate, 0, 4)}% annual rate.`}
             </p>
           </>
         ) : (
