@@ -6,6 +6,7 @@ import { newPayoffScenario } from '../../lib/debts';
 import { formatMoney } from '../../lib/money';
 import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../lib/types';
 import { couldNotSave } from '../../lib/saving';
+import { formatNumber } from '../../lib/numbers';
 
 // "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {
@@ -18,7 +19,7 @@ function describe(event: PayoffEvent, plan: DebtPlan): string {
     case 'lump-sum':
       return `${debtName(event.lumpDebtId)}: ${money(event.lumpAmount)} lump`;
     case 'rate-change':
-      return `${debtName(event.debtId)}: rate → ${event.newRate}%`;
+      return `${debtName(event.debtId)}: rate → ${formatNumber(event.newRate ?? 0, 0, 4)}%`;
   }
 }
 
