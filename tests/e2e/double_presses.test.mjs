@@ -52,6 +52,42 @@ test('a budget moved up by a double click moves one place', async () => {
   await page.close();
 });
 
+// A second window still showing the old order: its "Move up" no longer moves the budget back.
+test('a move pressed in a window showing an older order leaves the order as it is', async () => {
+  for (const category of ['Water', 'Power', 'Phone'])
+    await call('plugin:data|create_budget', { category, monthlyLimit: 50 });
+  const ours = ['Water', 'Power', 'Phone'];
+  const names = async () =>
+    (await call('plugin:data|list_budgets'))
+      .map((budget) => budget.category)
+      .filter((name) => ours.includes(name));
+  // Until a page shows Phone above Power.
+  const shown = (page) =>
+    page.waitForFunction(() =>
+      [...document.querySelectorAll('.budget-grid .budget-name')]
+        .map((name) => name.textContent)
+        .join()
+        .includes('Phone,Power'),
+    );
+  const first = await open('/budgets');
+  const second = await open('/budgets');
+  for (const page of [first, second])
+    await page.getByRole('article', { name: 'Phone', exact: true }).waitFor();
+  const phoneUp = (page) =>
+    page
+      .getByRole('article', { name: 'Phone', exact: true })
+      .getByRole('button', { name: 'Move up' });
+  await phoneUp(first).click();
+  await shown(first);
+  assert.deepEqual(await names(), ['Water', 'Phone', 'Power']);
+  // The second window still shows Phone under Power.
+  await phoneUp(second).click();
+  await shown(second);
+  assert.deepEqual(await names(), ['Water', 'Phone', 'Power']);
+  await first.close();
+  await second.close();
+});
+
 test('a preset and a comparison saved by a double click are stored once', async () => {
   await call('plugin:data|create_account', {
     name: 'Savings',
