@@ -15,7 +15,8 @@ export interface BudgetActions {
   onPin: (budget: DashboardBudgetRow) => void;
   onEdit: (budget: DashboardBudgetRow) => void;
   onDelete: (budget: DashboardBudgetRow) => void;
-  onMove: (id: number, toId: number) => void;
+  // `direction`: where `toId` stood as the list showed them (-1 above, 1 below).
+  onMove: (id: number, toId: number, direction: -1 | 1) => void;
 }
 
 const LEVELS: Record<'over' | 'near', MeterLevel> = { over: 'over', near: 'warning' };
@@ -28,7 +29,10 @@ export function BudgetsList(
   props: BudgetActions & { budgets: BudgetList; rows: number; search: string; currency: string },
 ) {
   const { budgets, currency } = props;
-  const order = useDragOrder(props.onMove);
+  const order = useDragOrder((id, toId) => {
+    const at = (wanted: number) => budgets.rows.findIndex((budget) => budget.id === wanted);
+    props.onMove(id, toId, at(toId) < at(id) ? -1 : 1);
+  });
   if (budgets.rows.length === 0)
     return (
       <TabEmpty

@@ -80,7 +80,7 @@ export function useListActions(props: {
       onEdit: props.onEditBudget,
       onDelete: (budget) =>
         props.onDelete({ kind: 'budget', id: budget.id, label: budget.category }),
-      onMove: (id, toId) => change(() => moveBudget(id, toId), props.load),
+      onMove: (id, toId, direction) => change(() => moveBudget(id, toId, direction), props.load),
     },
     goals: {
       busy: changing.busy,
