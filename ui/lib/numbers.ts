@@ -30,12 +30,6 @@ export function formatCount(value: number): string {
   return formatNumber(value, 0, 2);
 }
 
-// A share in per cent as the distribution previews print it: two decimals at most, no
-// trailing zeros (12,5, 33,33, 20).
-export function percentFigure(value: number): string {
-  return formatNumber(value, 0, 2);
-}
-
 // A chart axis's money tick, short: the currency's sign and "1,2m", "45k" or the amount up to
 // two decimals, a minus before the sign ("-R45k"); a tick that rounds to nothing is "R0".
 export function formatMoneyTick(value: number, symbol: string): string {

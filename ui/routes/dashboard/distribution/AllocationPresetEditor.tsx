@@ -5,7 +5,7 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { allocationPercentTotal, saveAllocationPreset } from '../../../lib/distribution';
-import { percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { Account, AllocationPreset, DistributionRow } from '../../../lib/types';
@@ -168,7 +168,7 @@ export function AllocationPresetEditor(props: {
       </button>
       {anyPercent && total !== null && (
         <p class={total === 100 ? 'allocation-total positive' : 'allocation-total'}>
-          {`% Total: ${percentFigure(total)}%`}
+          {`% Total: ${formatNumber(total, 0, 2)}%`}
         </p>
       )}
       {message && (

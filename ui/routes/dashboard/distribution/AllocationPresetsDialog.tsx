@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { listAccounts } from '../../../lib/ledger';
-import { formatNumber, percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
 import { refusalText } from '../../../lib/refusal';
 import { showToast } from '../../../lib/toast';
@@ -20,7 +20,7 @@ function splitsText(preset: AllocationPreset, cards: Account[]): string {
       const name = cards.find((card) => card.id === split.accountId)?.name ?? 'Removed card';
       return split.amount !== undefined
         ? `${name}: R${formatNumber(split.amount, 0, 2)}`
-        : `${name}: ${percentFigure(split.percent ?? 0)}%`;
+        : `${name}: ${formatNumber(split.percent ?? 0, 0, 2)}%`;
     })
     .join(' · ');
 }
