@@ -159,14 +159,14 @@ describe('the cards page', () => {
 
   test('loyalty chips: days only within 30 days, none without points', async () => {
     const page = await cardsPage();
-    assert.equal(await text(tile(page, 'Clicks ClubCard').locator('.loyalty-chip')), '2,500 pts');
+    assert.equal(await text(tile(page, 'Clicks ClubCard').locator('.loyalty-chip')), '2 500 pts');
     assert.equal(
       await text(tile(page, 'Petrol Wallet').locator('.loyalty-chip')),
       '120 pts · 10d left',
     );
     assert.equal(await tile(page, 'Empty Wallet').locator('.loyalty-chip').count(), 0);
     const footer = (name) => tile(page, name).locator('.tile-footer > span').allTextContents();
-    assert.deepEqual(await footer('Savings Pot'), ['7.5% interest configured', 'View growth']);
+    assert.deepEqual(await footer('Savings Pot'), ['7,5% interest configured', 'View growth']);
     assert.deepEqual(await footer('Store Card'), ['No interest rate set', 'Set up']);
     await page.close();
   });
@@ -298,7 +298,7 @@ describe('the card detail page', () => {
     await payoff.getByText('2y 0m').waitFor();
     assert.equal(
       await text(payoff.locator('.panel-title-row .section-note')),
-      'Effective annual rate 19.56%',
+      'Effective annual rate 19,56%',
     );
     // 10,000 at 18 % costs 150 in the first month.
     await page.getByLabel('Monthly payment').fill('150');
@@ -334,6 +334,21 @@ describe('the card detail page', () => {
     assert.equal(await page.locator('.pressable-panel', { hasText: 'Spending Limit' }).count(), 0);
     const limit = page.locator('.panel-figure', { hasText: 'Limit' }).first();
     assert.equal(await text(limit.locator('.figures')), await money(page, 20000));
+    await page.close();
+  });
+
+  // A card below zero grows its debt: the projected balance and the change keep their "-".
+  test('the projected growth of a card below zero keeps its sign', async () => {
+    const interest = { rate: 12, interestType: 'compound', compoundFrequency: 'monthly' };
+    await data('set_account_interest', { id: ids.overdrawn, ...interest });
+    const page = await detailPage(ids.overdrawn);
+    const first = page.locator('.projection-rows li').first();
+    await first.waitFor();
+    const spans = await first.locator('span').allTextContents();
+    const shown = spans.map((figure) => figure.replace(/\s+/g, ' '));
+    assert.deepEqual(shown.slice(1), [`-${await money(page, 1010)}`, `-${await money(page, 10)}`]);
+    assert.equal(await first.locator('span.negative').count(), 1);
+    assert.match(await text(page.locator('.right-now-figures p').first()), /-R/);
     await page.close();
   });
 

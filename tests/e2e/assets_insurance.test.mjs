@@ -63,7 +63,7 @@ describe('the asset register', () => {
     await dialog.getByRole('button', { name: 'Add Asset' }).click();
     await toast(page, 'Asset added').waitFor();
     const row = assetRow(page, 'Laptop');
-    assert.match(await words(row), new RegExp(`${await money(page, 5000)} ?-25\\.0%`));
+    assert.match(await words(row), new RegExp(`-${await money(page, 5000)} ?-25,0%`));
 
     // Cleared and confirmed, the value becomes 0 and is recorded once.
     await row.getByRole('button', { name: await money(page, 15000) }).click();
@@ -148,6 +148,22 @@ describe('the asset register', () => {
     const saved = (await ok('data|list_assets')).find((a) => a.id === id);
     assert.equal(saved.account_id, null);
     assert.equal(saved.recurring_id, null);
+    await page.close();
+    await ok('data|delete_asset', { id });
+  });
+
+  // Mileage, area and the gain in per cent read with the decimal comma, as money does.
+  test('figures beside an asset read as money does', async () => {
+    const { id } = await ok(
+      'assets|save_asset',
+      vehicle({ name: 'Hilux', mileage: '45000', areaSqm: '12.5', currentValue: '190000' }),
+    );
+    const page = await open('/assets');
+    const row = assetRow(page, 'Hilux');
+    await row.waitFor();
+    const shown = await words(row);
+    assert.match(shown, /Vehicle \| 45 000 km \| 12,5 m²/);
+    assert.match(shown, /-5,0%/);
     await page.close();
     await ok('data|delete_asset', { id });
   });

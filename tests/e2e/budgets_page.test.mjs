@@ -124,8 +124,10 @@ test('a duplicate is refused in the dialog, a new category is added from it', as
   await dialog.getByLabel('Monthly limit').fill('100');
   await dialog.getByRole('button', { name: 'Add Budget' }).click();
   await toast(page, 'Failed to save budget').waitFor();
-  const refused = 'A budget for "Fuel" already exists.';
-  await dialog.getByRole('alert').filter({ hasText: refused }).waitFor();
+  // One failure, one toast, and the inline text in the words every dialog uses.
+  const refused = `Couldn't save: A budget for "Fuel" already exists.`;
+  assert.equal(await text(dialog.getByRole('alert')), refused);
+  assert.equal(await page.locator('.toast').count(), 1);
   assert.deepEqual(JSON.parse(await data('get_setting', { key: 'custom_categories' })), ['Fuel']);
   await page.close();
 });

@@ -190,3 +190,46 @@ test('card types and purposes: duplicates refused, a removed purpose leaves hidd
   assert.deepEqual(JSON.parse(await data('get_setting', { key: 'custom_account_purposes' })), []);
   await page.close();
 });
+
+// A balance of -R 100 000,00 and more keeps its "-" on the line of its number.
+test('a balance below zero keeps its sign with the number on the strip', async () => {
+  const fields = { name: 'Deep Overdraft', type: 'checking', color: '#334455' };
+  await data('create_account', { ...fields, startingBalance: -123456.78 });
+  const page = await openDashboard();
+  const balance = stripCard(page, 'Deep Overdraft').locator('.strip-balance');
+  await balance.waitFor();
+  const lines = await balance.evaluate((figure) => figure.getClientRects().length);
+  const box = await balance.evaluate((figure) => {
+    const style = getComputedStyle(figure);
+    return { height: figure.getBoundingClientRect().height, line: parseFloat(style.fontSize) };
+  });
+  assert.equal(lines, 1);
+  assert.ok(box.height < box.line * 2, JSON.stringify(box));
+  assert.match(await balance.textContent(), /^-R/);
+  await page.close();
+});
+
+// A goal linked to a card below zero reads its amount with the "-" on the Goals tab.
+test("a goal's amount below zero keeps its sign", async () => {
+  const fields = { name: 'Goal Card', type: 'savings', color: '#556677' };
+  const { lastInsertId: accountId } = await data('create_account', {
+    ...fields,
+    startingBalance: -300,
+  });
+  const saved = await quor.call('plugin:goals|save_goal', {
+    name: 'Rainy Day',
+    targetAmount: '1000',
+    targetDate: '2030-01-01',
+    accountId,
+    currentAmount: '',
+    priority: null,
+  });
+  assert.equal(saved.status, 200, JSON.stringify(saved.body));
+  const page = await openDashboard();
+  await page.getByRole('tab', { name: 'Goals' }).click();
+  const row = page.getByRole('tabpanel').getByText(/Rainy Day/).first();
+  await row.waitFor();
+  const amount = page.getByRole('tabpanel').getByRole('button', { name: /\/ R/ }).first();
+  assert.match(await amount.textContent(), /^-R\s300,00 \/ R\s1\s000,00$/);
+  await page.close();
+});

@@ -91,7 +91,7 @@ describe('the tax-free savings page', () => {
     await form.getByLabel('Description').fill('Bonus');
     await form.getByLabel('Linked Card').selectOption({ label: 'EasyEquities' });
     await form.getByRole('button', { name: 'Add' }).click();
-    await toast(page, 'R1,500.5 contribution added').waitFor();
+    await toast(page, 'R1 500,5 contribution added').waitFor();
     assert.equal(await form.getByLabel('Amount (R)').inputValue(), '');
     const row = page.locator('tr', { hasText: 'Bonus' });
     assert.equal(await words(row), `2027-03-15 Bonus EasyEquities ${await money(page, 1500.5)}`);
@@ -267,6 +267,46 @@ describe('the medical aid page', () => {
     const before = await read();
     assert.match(before, /First 2 members — R364\/month each in 2025\/2026/);
     assert.match(before, /= R1,220\/month = R14,640\/year/);
+    await page.close();
+  });
+
+  // A second point typed is dropped; a text that is still no number marks its field and gives
+  // no figure (never one worked out from 0), and is not saved. A year of more refunds than
+  // spending shows its spend below zero.
+  test('a premium that is no number, and a net refund', async () => {
+    await ok('data|add_transaction', {
+      date: '2024-05-02',
+      description: 'Scheme refund',
+      amount: 300,
+      type: 'income',
+      category: 'Medical',
+    });
+    const page = await open(quor, '/medical');
+    await page.getByRole('heading', { name: 'Tax Credit Calculator' }).waitFor();
+    const field = page.getByLabel('Monthly contribution (your premium)');
+    await field.pressSequentially('12.5.3');
+    assert.equal(await field.inputValue(), '12.53');
+    await page.locator('.plan-cell', { hasText: `${await money(page, 12.53)}/mo` }).waitFor();
+    assert.equal(await field.getAttribute('aria-invalid'), null);
+
+    await field.fill('12,5,3');
+    await page.locator('input[aria-invalid="true"]').waitFor();
+    await page.locator('.plan-cell', { hasText: '—/mo × 4 months' }).waitFor();
+    assert.equal(
+      await cell(page, 'Effective Monthly Cost'),
+      'EFFECTIVE MONTHLY COST — Premium − credit = real cost to you',
+    );
+    assert.match(await cell(page, 'Total Out-of-Pocket'), /^TOTAL OUT-OF-POCKET — /);
+    await page.getByRole('button', { name: 'Save Configuration' }).click();
+    await toast(page, "Couldn't save: The monthly contribution is not a number.").waitFor();
+    assert.equal(await ok('data|get_medical_aid_config', { taxYear: '2026/2027' }), null);
+
+    await page.getByLabel('Tax year (Mar – Feb)').selectOption('2024/2025');
+    await page.getByText('Tax Year Summary · 2024/2025').waitFor();
+    assert.match(
+      await cell(page, 'Total Medical Spend'),
+      new RegExp(`^TOTAL MEDICAL SPEND -${await money(page, 300)} 1 Medical transaction`),
+    );
     await page.close();
   });
 

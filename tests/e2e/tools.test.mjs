@@ -109,6 +109,34 @@ test('fast typing shows the figure of the last keystroke', async () => {
   }
 });
 
+// A second point is dropped as typed; a deposit that still reads as no number is marked where it
+// stands and named by the save, never taken for 0 nor blamed on the price, rate and term.
+test('a deposit that is no number is marked and named', async () => {
+  const { quor } = await program();
+  try {
+    const page = await openTools(quor);
+    const installment = panel(page, 'Installment Calculator');
+    const deposit = installment.getByLabel('Deposit (optional)', { exact: true });
+    await deposit.pressSequentially('1.2.3');
+    assert.equal(await deposit.inputValue(), '1.23');
+    await fill(installment, {
+      'Item name (e.g. iPhone 16)': 'Phone',
+      'Cash price': '12000',
+      'Annual interest rate (%)': '21',
+      'Term (months)': '24',
+    });
+    await deposit.fill('1,2,3');
+    await installment.locator('input[aria-invalid="true"]').waitFor();
+    assert.equal(await deposit.getAttribute('aria-invalid'), 'true');
+    await installment.getByRole('button', { name: 'Save Scenario' }).click();
+    await installment.getByRole('alert').getByText('The deposit is not a number.').waitFor();
+    await deposit.fill('1 000');
+    await page.waitForFunction(() => !document.querySelector('input[aria-invalid="true"]'));
+  } finally {
+    await quor.stop();
+  }
+});
+
 test('scenarios save, load and remove; a refused write is reported and not shown', async () => {
   const { quor, call } = await program();
   try {
@@ -171,13 +199,13 @@ test('tax: calculate, save, load from history, and remove after confirmation', a
     const year = tax.getByLabel('Tax year');
     assert.equal(await year.inputValue(), '2026/2027');
     assert.equal(await text(year.locator('option:checked')), '2026/2027 (current)');
-    await tax.getByText('R430,000/year', { exact: false }).waitFor();
+    await tax.getByText('R430 000/year', { exact: false }).waitFor();
     // The guide's tip pairs the current year's cap with the same year's rebate.
     await page.getByRole('button', { name: 'Guide', exact: true }).click();
     const guide = page.getByRole('dialog', { name: 'Page Guide' });
     await guide
       .getByText('max R430k/year), medical scheme fees credit (fixed monthly amount), primary ' +
-        'rebate (R17,820 for 2026/2027)', { exact: false })
+        'rebate (R17 820 for 2026/2027)', { exact: false })
       .waitFor();
     await guide.getByRole('button', { name: 'Close', exact: true }).click();
 
@@ -185,11 +213,11 @@ test('tax: calculate, save, load from history, and remove after confirmation', a
     await tax.getByRole('alert').getByText('Enter your income first.').waitFor();
     await fill(tax, { Income: '37500' });
     await year.selectOption('2025/2026');
-    await tax.getByText('R350,000/year', { exact: false }).waitFor();
+    await tax.getByText('R350 000/year', { exact: false }).waitFor();
     await tax.getByRole('button', { name: 'Calculate' }).click();
     await card(tax, 'Final Tax (Monthly / PAYE)').waitFor();
     assert.equal(await figure(tax, 'Final Tax (Monthly / PAYE)'), await money(page, 7064.33));
-    assert.equal(await figure(tax, 'Effective / Marginal Rate'), '18.8% / 31%');
+    assert.equal(await figure(tax, 'Effective / Marginal Rate'), '18,8% / 31%');
     assert.equal(await card(tax, 'Retirement Deduction').count(), 0);
 
     await tax.getByRole('button', { name: 'Save', exact: true }).click();

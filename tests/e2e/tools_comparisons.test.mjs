@@ -68,7 +68,7 @@ test('item comparison: stores added in title case, removed, and "(removed)" afte
     await b.getByRole('button', { name: 'Installment' }).click();
     await fill(b, { 'Rate %': '24', Months: '12' });
     await panel
-      .getByText(`Item B costs ${await money(page, 19.38)} less overall (14.4% cheaper).`)
+      .getByText(`Item B costs ${await money(page, 19.38)} less overall (14,4% cheaper).`)
       .waitFor();
     assert.equal(await text(b.locator('xpath=..').locator('.tool-badge')), 'Cheaper');
 
@@ -146,7 +146,7 @@ test('account growth: an account and a temporary card, the chart and why the bes
     await panel
       .getByText(
         `Over 10 years, Untitled is projected at ${await money(page, 32940.19)}, which is ` +
-          `${await money(page, 5869.78)} (21.7%) more than Notice Saver.`,
+          `${await money(page, 5869.78)} (21,7%) more than Notice Saver.`,
       )
       .waitFor();
 

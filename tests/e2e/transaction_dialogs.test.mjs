@@ -205,6 +205,11 @@ test('a rate that cannot be had writes nothing; a failed write is a failed save'
   await dialog.getByRole('button', { name: 'Add Expense' }).click();
   await toast(page, 'Failed to save transaction').waitFor();
   assert.match(await text(dialog.getByRole('alert')), /^Couldn't save: ./);
+  // One failure, one toast: the inline text says the rest.
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Failed to save transaction',
+  ]);
   assert.deepEqual(await ok('data|list_transactions'), stored);
   await page.close();
 });
@@ -300,11 +305,11 @@ test("paying with points shows the card's points and spends them, never below 0"
     conversionRate: 100,
   });
   let { page, dialog } = await openEntryOnWallet('Expense');
-  await dialog.getByText('Smart Shopper · 1,500 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByText('Smart Shopper · 1 500 pts available (100 pts = 1 ZAR)').waitFor();
   await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
   const points = dialog.getByPlaceholder('e.g. 500');
   await points.fill('2000');
-  await dialog.getByText('More points than available (1,500)').waitFor();
+  await dialog.getByText('More points than available (1 500)').waitFor();
   // The core reads the points typed, so the lines follow the field once it has answered.
   await points.fill('500');
   await dialog.getByText(`Worth ${await money(page, 5)}`).waitFor();
@@ -318,7 +323,7 @@ test("paying with points shows the card's points and spends them, never below 0"
 
   // More points than the card holds still save; the card stops at 0 and loses the panel.
   ({ page, dialog } = await openEntryOnWallet('Expense'));
-  await dialog.getByText('Smart Shopper · 1,000 pts available (100 pts = 1 ZAR)').waitFor();
+  await dialog.getByText('Smart Shopper · 1 000 pts available (100 pts = 1 ZAR)').waitFor();
   await dialog.getByRole('switch', { name: 'Toggle pay with points' }).click();
   await dialog.getByPlaceholder('e.g. 500').fill('2500');
   await dialog.getByPlaceholder('Description').fill('Board game');

@@ -18,14 +18,20 @@ const { sanitizeDecimalInput, sanitizeDecimalText } = await load('lib/decimalInp
 const { daysUntil, formatShortDate } = await load('lib/days.ts');
 
 // The filter reads nothing: the core reads what it keeps (src/core/money/money_text.h), so it
-// keeps every digit, point and comma as typed and drops the rest, spaces included.
-test('the money filter keeps digits, points and commas', () => {
+// keeps every digit and comma and the first point as typed and drops the rest, spaces included.
+test('the money filter keeps digits, commas and the first point', () => {
   const cases = [
     ['R 1,250.50', '1,250.50'],
     ['R 25 000,00', '25000,00'],
     ['25\u00a0000,00', '25000,00'],
     ['1.234,56', '1.234,56'],
-    ['12.5.', '12.5.'],
+    ['12.5.', '12.5'],
+    ['1.2.3', '1.23'],
+    ['12.5.3', '12.53'],
+    ['123.4.5', '123.45'],
+    ['12a-3.4.5', '123.45'],
+    ['..5', '.5'],
+    ['1,2.3,4.5', '1,2.3,45'],
     ['1a2b.3c', '12.3'],
     ['.', '.'],
     ['abc', ''],
@@ -55,6 +61,9 @@ test('the money filter rewrites the field and keeps the caret after the same cha
     ['25 000,', 7, '25000,', 6],
     ['R50', 3, '50', 2],
     ['1 2', 1, '12', 1],
+    ['1.2.3', 5, '1.23', 4],
+    ['12.5.', 5, '12.5', 4],
+    ['1.25.', 2, '1.25', 2],
   ];
   for (const [typed, caret, kept, caretAfter] of cases) {
     const target = field(typed, caret);

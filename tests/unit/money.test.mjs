@@ -37,3 +37,48 @@ test('the currency table: ten, ZAR first and the fallback', () => {
   assert.equal(money.findCurrency('JPY').locale, 'ja-JP');
   assert.equal(money.findCurrency('CHF').code, 'ZAR');
 });
+
+// A change beside a figure keeps its sign as it reads in cents: a loss is never a gain, and a
+// change that rounds to nothing reads "+R 0,00", never "-R 0,00".
+test('formatMoneyChange signs a change as it reads in cents', () => {
+  const cases = [
+    [28.13, '+R\u00a028,13'],
+    [-28.13, '-R\u00a028,13'],
+    [0, '+R\u00a00,00'],
+    [-0.004, '+R\u00a00,00'],
+    [-0.005, '-R\u00a00,01'],
+  ];
+  for (const [amount, shown] of cases) assert.equal(money.formatMoneyChange(amount, 'ZAR'), shown);
+});
+
+// The same texts as the core's format_number (src/core/money/money_format_test.cpp): numbers,
+// percentages and axes read as money does, with the decimal comma.
+test('numbers read in en-ZA as money does', async () => {
+  const { module: numbers } = await runnerImport(path.join(ui, 'lib/numbers.ts'), {
+    configFile: false,
+    root: ui,
+    logLevel: 'silent',
+  });
+  const cases = [
+    [99.89999999999999, 0, 2, '99,9'],
+    [45000, 0, 2, '45\u00a0000'],
+    [4.756, 2, 2, '4,76'],
+    [10, 1, 1, '10,0'],
+    [-1234.5, 0, 2, '-1\u00a0234,5'],
+    [0.125, 0, 2, '0,13'],
+  ];
+  for (const [value, fewest, most, text] of cases)
+    assert.equal(numbers.formatNumber(value, fewest, most), text, String(value));
+  assert.equal(numbers.formatPercent(4.756, 2), '4,76%');
+  assert.equal(numbers.formatCount(45000), '45\u00a0000');
+  const ticks = [
+    [-0.2, '-R0,2'],
+    [0, 'R0'],
+    [-0.001, 'R0'],
+    [1_250_000, 'R1,3m'],
+    [45_000, 'R45k'],
+    [-45_000, '-R45k'],
+    [800, 'R800'],
+  ];
+  for (const [value, text] of ticks) assert.equal(numbers.formatMoneyTick(value, 'R'), text);
+});

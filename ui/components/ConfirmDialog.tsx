@@ -1,7 +1,7 @@
 // A question before something that cannot be undone: Cancel and the backdrop leave it; the
 // confirming button stays disabled while its action runs. Each page dresses it in the classes of
 // its own buttons; the dialog is drawn outside the page, so only those classes reach it.
-import { useState } from 'preact/hooks';
+import { useWriteGuard } from '../lib/saving';
 import { Modal } from './Modal';
 
 export interface ConfirmLook {
@@ -24,16 +24,9 @@ export interface ConfirmProps {
 
 export function ConfirmDialog(props: ConfirmProps) {
   const { look } = props;
-  const [busy, setBusy] = useState(false);
-
-  async function confirm() {
-    setBusy(true);
-    try {
-      await props.onConfirm();
-    } finally {
-      setBusy(false);
-    }
-  }
+  const confirming = useWriteGuard();
+  const busy = confirming.busy;
+  const confirm = () => confirming.run(props.onConfirm);
 
   return (
     <Modal

@@ -2,6 +2,7 @@
 // with "Add" (Enter does the same) and the stored entries in order, each with "Remove". Every
 // add and remove is stored at once by the caller; the built-in entries are never listed.
 import { useState } from 'preact/hooks';
+import { useWriteGuard } from '../lib/saving';
 import type { IconName } from './icons';
 import { DialogHeader, Modal } from './Modal';
 import { useFocusOnOpen } from './useFocusOnOpen';
@@ -14,9 +15,10 @@ export interface ManageListProps {
   // Shown in place of the list while it has no entry; nothing when left out.
   emptyText?: string;
   entries: readonly string[];
-  // Called with the text as typed, never a blank one; the field is emptied first.
-  onAdd: (text: string) => void;
-  onRemove: (entry: string) => void;
+  // Called with the text as typed, never a blank one; the field is emptied first. The buttons
+  // wait for the answer of the one called.
+  onAdd: (text: string) => Promise<unknown> | void;
+  onRemove: (entry: string) => Promise<unknown> | void;
   onClose: () => void;
 }
 
@@ -25,11 +27,14 @@ export function ManageListDialog(props: ManageListProps) {
   const field = useFocusOnOpen<HTMLInputElement>();
   const titleId = `manage-${props.title.toLowerCase().replace(/\W+/g, '-')}`;
 
-  function add() {
-    if (text.trim() === '') return;
-    setText('');
-    props.onAdd(text);
-  }
+  const writing = useWriteGuard();
+
+  const add = () =>
+    writing.run(async () => {
+      if (text.trim() === '') return;
+      setText('');
+      await props.onAdd(text);
+    });
 
   return (
     <Modal class="manage-list" dimLabel="Close" labelledBy={titleId} onClose={props.onClose}>
@@ -49,7 +54,12 @@ export function ManageListDialog(props: ManageListProps) {
           onInput={(event) => setText(event.currentTarget.value)}
           onKeyDown={(event) => event.key === 'Enter' && add()}
         />
-        <button type="button" class="manage-list-add-button" onClick={add}>
+        <button
+          type="button"
+          class="manage-list-add-button"
+          disabled={writing.busy}
+          onClick={add}
+        >
           Add
         </button>
       </div>
@@ -63,7 +73,8 @@ export function ManageListDialog(props: ManageListProps) {
               <button
                 type="button"
                 class="manage-list-remove"
-                onClick={() => props.onRemove(entry)}
+                disabled={writing.busy}
+                onClick={() => writing.run(async () => void (await props.onRemove(entry)))}
               >
                 Remove
               </button>

@@ -6,6 +6,7 @@ import { DialogHeader, Modal } from '../components/Modal';
 import { cardColor } from '../lib/cardColors';
 import { allocationPreviews, applyAllocation } from '../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../lib/money';
+import { formatNumber } from '../lib/numbers';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
 import type { AllocationPreview, PresetPreview, Transaction } from '../lib/types';
@@ -53,7 +54,9 @@ function PreviewLines(props: { preview: AllocationPreview; currency: string }) {
           />
           <span class="allocate-name">{line.accountName}</span>
           <span class="allocate-share">
-            {line.fixed ? formatMoney(line.amount, currency) : `${line.percent}%`}
+            {line.fixed
+              ? formatMoney(line.amount, currency)
+              : `${formatNumber(line.percent, 0, 2)}%`}
           </span>
           <span class="figures">{formatMoney(line.amount, currency)}</span>
         </li>

@@ -12,6 +12,7 @@ import { SaveButton } from '../components/SaveButton';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
 import { saveGoal } from '../lib/goals';
 import { refusalText } from '../lib/refusal';
+import { useWriteGuard } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { SavingsGoal } from '../lib/types';
 import './goalDialog.css';
@@ -96,7 +97,8 @@ export function GoalDialog(props: {
   const words = WORDS[layout];
   const [form, setForm] = useState(() => (goal ? filled(goal) : NEW_GOAL));
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const nameField = useFocusOnOpen<HTMLInputElement>();
   const handKept = form.cardId === '';
 
@@ -106,10 +108,13 @@ export function GoalDialog(props: {
     if (layout === 'page' && !('priority' in change)) setMessage('');
   }
 
-  async function save() {
-    if (saving) return;
-    setMessage('');
-    setSaving(true);
+  const save = () =>
+    guard.run(async () => {
+      setMessage('');
+      await saveForm();
+    });
+
+  async function saveForm() {
     try {
       const checkMessage = await saveGoal({
         ...(goal ? { id: goal.id } : {}),
@@ -129,8 +134,6 @@ export function GoalDialog(props: {
       showToast(goal ? 'Goal updated' : 'Goal created');
     } catch (refusal) {
       setMessage(`Couldn't save: ${refusalText(refusal)}`);
-    } finally {
-      setSaving(false);
     }
   }
 

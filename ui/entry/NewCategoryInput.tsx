@@ -2,6 +2,7 @@
 // when it appears), "Add" (or the Enter key) and "Cancel". A blank name adds nothing.
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
+import { useWriteGuard } from '../lib/saving';
 
 // The classes of the row, its field and its two buttons, as the form around it draws them.
 export interface NewCategoryLook {
@@ -12,14 +13,17 @@ export interface NewCategoryLook {
 
 export function NewCategoryInput(props: {
   look: NewCategoryLook;
-  onAdd: (name: string) => void;
+  // The "Add" button waits for the answer it gives.
+  onAdd: (name: string) => Promise<unknown> | void;
   onCancel: () => void;
 }) {
   const [text, setText] = useState('');
   const field = useFocusOnOpen<HTMLInputElement>();
-  const add = () => {
-    if (text.trim() !== '') props.onAdd(text);
-  };
+  const adding = useWriteGuard();
+  const add = () =>
+    adding.run(async () => {
+      if (text.trim() !== '') await props.onAdd(text);
+    });
   return (
     <div class={props.look.row}>
       <input
@@ -35,7 +39,7 @@ export function NewCategoryInput(props: {
           add();
         }}
       />
-      <button type="button" class={props.look.button} onClick={add}>
+      <button type="button" class={props.look.button} disabled={adding.busy} onClick={add}>
         Add
       </button>
       <button type="button" class={props.look.button} onClick={props.onCancel}>

@@ -61,7 +61,7 @@ export function PointsPanels(props: {
       <div class="points-panel">
         <p class="field-hint">
           {program}
-          {formatCount(card.loyalty_points)} pts available ({rate} pts = 1 {home})
+          {formatCount(card.loyalty_points)} pts available ({formatCount(rate)} pts = 1 {home})
         </p>
         <Toggle
           label="Pay with points"
@@ -91,7 +91,7 @@ export function PointsPanels(props: {
   return (
     <div class="points-panel">
       <p class="field-hint">
-        Add points earned from this income ({rate} pts = 1 {home})
+        Add points earned from this income ({formatCount(rate)} pts = 1 {home})
       </p>
       <Toggle
         label="Earn loyalty points"

@@ -23,6 +23,7 @@ import { PointsPanels } from './PointsPanels';
 import type { EntryType, TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
 import './entryDialogs.css';
+import { useWriteGuard } from '../lib/saving';
 
 export type FormUpdate = (
   change: Partial<TransactionForm> | ((form: TransactionForm) => Partial<TransactionForm>),
@@ -154,8 +155,10 @@ export function TransactionDialog(props: {
 
   // A refused check and a rate that cannot be had show their own text; a failed write is a
   // failed save.
-  async function submit() {
-    if (busy) return;
+  const guard = useWriteGuard();
+  const submit = () => guard.run(submitEntry);
+
+  async function submitEntry() {
     setMessage('');
     const entry = entryArgs();
     setBusy('saving');

@@ -12,6 +12,7 @@ import { showToast } from '../lib/toast';
 import type { AccountWithBalance } from '../lib/types';
 import type { TransferForm } from './transactionForm';
 import './entryDialogs.css';
+import { useWriteGuard } from '../lib/saving';
 
 const SAME_CARD = 'Choose two different cards to transfer between.';
 
@@ -59,7 +60,8 @@ export function TransferDialog(props: {
 }) {
   const [form, setForm] = useState(props.initial);
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const patch = (change: Partial<TransferForm>) => setForm((now) => ({ ...now, ...change }));
   const editing = form.pairId !== null;
   const same = form.fromId === form.toId;
@@ -84,14 +86,14 @@ export function TransferDialog(props: {
     }
   }
 
-  async function submit() {
-    if (saving) return;
+  // One write at a time, until its answer and what it triggers have arrived.
+  const submit = () => guard.run(submitForm);
+
+  async function submitForm() {
     setMessage('');
-    setSaving(true);
     const amount = await checked(form);
     if (typeof amount === 'string') {
       setMessage(amount);
-      setSaving(false);
       return;
     }
     try {
@@ -100,8 +102,6 @@ export function TransferDialog(props: {
     } catch (refusal) {
       setMessage(`Couldn't save: ${String(refusal)}`);
       showToast('Failed to save transfer', 'error');
-    } finally {
-      setSaving(false);
     }
   }
 

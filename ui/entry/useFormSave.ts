@@ -3,6 +3,7 @@
 // what the user typed. One save runs at a time.
 import { useState } from 'preact/hooks';
 import { refusalText } from '../lib/refusal';
+import { useWriteGuard } from '../lib/saving';
 
 export interface FormSave {
   message: string;
@@ -13,23 +14,21 @@ export interface FormSave {
 // `onFailed` hears a failed write's refusal besides the message in the dialog.
 export function useFormSave(onFailed?: (refusal: string) => void): FormSave {
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
 
-  async function run(save: () => Promise<{ checkMessage: string | null }>, onSaved: () => void) {
-    if (saving) return;
-    setSaving(true);
-    setMessage('');
-    try {
-      const { checkMessage } = await save();
-      if (checkMessage === null) onSaved();
-      else setMessage(checkMessage);
-    } catch (refusal) {
-      setMessage(`Couldn't save: ${refusalText(refusal)}`);
-      onFailed?.(refusalText(refusal));
-    } finally {
-      setSaving(false);
-    }
+  function run(save: () => Promise<{ checkMessage: string | null }>, onSaved: () => void) {
+    guard.run(async () => {
+      setMessage('');
+      try {
+        const { checkMessage } = await save();
+        if (checkMessage === null) onSaved();
+        else setMessage(checkMessage);
+      } catch (refusal) {
+        setMessage(`Couldn't save: ${refusalText(refusal)}`);
+        onFailed?.(refusalText(refusal));
+      }
+    });
   }
 
-  return { message, saving, run };
+  return { message, saving: guard.busy, run };
 }

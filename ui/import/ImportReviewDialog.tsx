@@ -14,6 +14,7 @@ import { counted } from './counted';
 import type { RowPatch } from './ReviewRowLine';
 import { ReviewRowList } from './ReviewRowList';
 import type { ReviewMode } from './useImportState';
+import { useWriteGuard } from '../lib/saving';
 
 const matches = (row: ImportReviewRow, filter: string) =>
   row.description.toLowerCase().includes(filter.toLowerCase());
@@ -31,7 +32,8 @@ export function ImportReviewDialog(props: {
   const [bulkCategory, setBulkCategory] = useState('');
   const [categories, setCategories] = useState<string[]>([]);
   const [today, setToday] = useState('');
-  const [importing, setImporting] = useState(false);
+  // Until the commit's answer: a second press would import every row again.
+  const importing = useWriteGuard();
   // After a refused import: the selected rows still without a date are marked.
   const [markUndated, setMarkUndated] = useState(false);
 
@@ -80,18 +82,17 @@ export function ImportReviewDialog(props: {
     showToast('Category applied to matching rows');
   }
 
-  async function importRows() {
-    setImporting(true);
-    try {
-      const written = await commitImport(rows);
-      showToast(`Imported ${counted(written, 'transaction', 'transactions')}`);
-      props.onImported();
-    } catch (refusal) {
-      showToast(`Import failed: ${refusalText(refusal)}`, 'error');
-      setMarkUndated(true);
-      setImporting(false);
-    }
-  }
+  const importRows = () =>
+    importing.run(async () => {
+      try {
+        const written = await commitImport(rows);
+        showToast(`Imported ${counted(written, 'transaction', 'transactions')}`);
+        props.onImported();
+      } catch (refusal) {
+        showToast(`Import failed: ${refusalText(refusal)}`, 'error');
+        setMarkUndated(true);
+      }
+    });
 
   const trimmed = filter.trim();
   const visible = trimmed === '' ? rows : rows.filter((row) => matches(row, trimmed));
@@ -160,7 +161,7 @@ export function ImportReviewDialog(props: {
         <button
           type="button"
           class="imp-primary"
-          disabled={selected === 0 || importing}
+          disabled={selected === 0 || importing.busy}
           onClick={importRows}
         >
           Import {selected} {selected === 1 ? 'Transaction' : 'Transactions'}

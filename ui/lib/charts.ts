@@ -18,6 +18,11 @@ import {
   Tooltip,
   registerables,
 } from 'chart.js';
+import { NUMBER_LOCALE } from './numbers';
+
+// The numbers a chart prints itself (axes, tooltips without a callback) read as every other
+// figure of the pages does.
+Chart.defaults.locale = NUMBER_LOCALE;
 
 // Everything: line, bar and doughnut charts with every scale and plug-in.
 export function registerCharts(): void {

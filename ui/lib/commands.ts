@@ -306,7 +306,10 @@ export type JournalArgs = {
 export interface Commands {
   'plugin:data|budgets_overview': { args: { today?: string }; result: BudgetsOverview };
   'plugin:data|save_budget': { args: BudgetForm; result: CheckedSave };
-  'plugin:data|move_budget': { args: Id & { toId: number }; result: boolean };
+  'plugin:data|move_budget': {
+    args: Id & { toId: number; direction?: -1 | 1 };
+    result: boolean;
+  };
   'plugin:data|add_custom_category': { args: { name: string }; result: string };
   'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
   'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };

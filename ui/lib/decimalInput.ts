@@ -1,11 +1,21 @@
 // The input filter of money fields. It reads nothing: it keeps the characters the core's reading
 // of a typed amount needs (digits, points and commas; see moneyText.ts) and drops the rest,
-// spaces included, so "R 25 000,00" becomes "25000,00".
+// spaces included, so "R 25 000,00" becomes "25000,00". A point after the first is dropped as
+// it is typed ("1.2.3" becomes "1.23"): a second point can only be a slip, while commas stay for
+// the decimal-comma reading to read.
 
 const kept = /[0-9.,]/;
 
 export function sanitizeDecimalText(text: string): string {
-  return [...text].filter((character) => kept.test(character)).join('');
+  let point = false;
+  return [...text]
+    .filter((character) => {
+      if (character !== '.') return kept.test(character);
+      if (point) return false;
+      point = true;
+      return true;
+    })
+    .join('');
 }
 
 // The input-event handler of a money field: rewrites the field's text in place, keeping the

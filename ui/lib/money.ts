@@ -45,6 +45,14 @@ export function formatSignedMoney(amount: number, code: string): string {
   return amount < 0 ? `-${text}` : text;
 }
 
+// A change beside a figure (a gain or loss, a projected growth): "+" when it is 0 or more, "-"
+// below, as it reads once rounded to cents, so that a change too small to show never reads
+// "-R 0,00" and a loss never passes for a gain.
+export function formatMoneyChange(amount: number, code: string): string {
+  const text = formatMoney(amount, code);
+  return `${amount < 0 && text !== formatMoney(0, code) ? '-' : '+'}${text}`;
+}
+
 // The currency's sign as it stands beside a money field: 0 formatted, with every digit, point,
 // comma and blank removed ("R" for ZAR).
 export function currencySymbol(code: string): string {

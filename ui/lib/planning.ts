@@ -38,8 +38,10 @@ export async function saveBudget(form: BudgetForm): Promise<string | null> {
 
 // Moves the budget to the place of `toId` when both are in the same pinned group; answers
 // whether it moved.
-export function moveBudget(id: number, toId: number): Promise<boolean> {
-  return invoke('plugin:data|move_budget', { id, toId });
+// `direction` tells where `toId` stood as the user saw the list (-1 above, 1 below); the core
+// then leaves an order that no longer reads so as it is.
+export function moveBudget(id: number, toId: number, direction?: -1 | 1): Promise<boolean> {
+  return invoke('plugin:data|move_budget', { id, toId, direction });
 }
 
 // Adds the trimmed name to the user's categories unless the categories in use already hold it;

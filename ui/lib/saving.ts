@@ -1,24 +1,29 @@
 // The save buttons' convention: "Saving..." (disabled) while a write runs; a write that fails
 // is reported as "Couldn't save: <refusal>" and leaves the form as the user left it.
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { refusalText } from './refusal';
 import { showToast } from './toast';
 
 export function couldNotSave(refusal: unknown): void {
-  showToast(`Couldn't save: ${String(refusal)}`, 'error');
+  showToast(`Couldn't save: ${refusalText(refusal)}`, 'error');
 }
 
 export function couldNotDelete(refusal: unknown): void {
-  showToast(`Couldn't delete: ${String(refusal)}`, 'error');
+  showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
 }
 
-export interface Saving {
-  saving: boolean;
-  // Runs `save` unless one is running; a rejection is reported as a failed save.
-  run: (save: () => Promise<void>) => Promise<void>;
+// The one guard of every button that writes: from the press until the write's answer, and the
+// reload it triggers, have arrived, the guard is busy, its buttons are disabled and a second
+// press (a double click, Enter held down) is ignored, so one press writes once.
+export interface WriteGuard {
+  busy: boolean;
+  // Runs `write` unless one is running; its rejection reaches the caller.
+  run: (write: () => Promise<void>) => Promise<void>;
 }
 
-export function useSaving(): Saving {
-  const [saving, setSaving] = useState(false);
+export function useWriteGuard(): WriteGuard {
+  const [busy, setBusy] = useState(false);
+  // The flag a second press reads before the page has drawn the disabled button.
   const running = useRef(false);
   const mounted = useRef(true);
   useEffect(
@@ -27,20 +32,37 @@ export function useSaving(): Saving {
     },
     [],
   );
-  async function run(save: () => Promise<void>) {
+  async function run(write: () => Promise<void>) {
     if (running.current) return;
     running.current = true;
-    setSaving(true);
+    setBusy(true);
     try {
-      await save();
-    } catch (refusal) {
-      couldNotSave(refusal);
+      await write();
     } finally {
       running.current = false;
-      if (mounted.current) setSaving(false);
+      if (mounted.current) setBusy(false);
     }
   }
-  return { saving, run };
+  return { busy, run };
+}
+
+export interface Saving {
+  saving: boolean;
+  // Runs `save` under the write guard; a rejection is reported as a failed save.
+  run: (save: () => Promise<void>) => Promise<void>;
+}
+
+export function useSaving(): Saving {
+  const guard = useWriteGuard();
+  const run = (save: () => Promise<void>) =>
+    guard.run(async () => {
+      try {
+        await save();
+      } catch (refusal) {
+        couldNotSave(refusal);
+      }
+    });
+  return { saving: guard.busy, run };
 }
 
 export interface CheckedSaving {

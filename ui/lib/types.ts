@@ -709,16 +709,18 @@ export interface MedicalOverview {
   saved: boolean;
   members: number;
   contribution: string;
-  contributionValue: number;
+  // null while the contribution's text is no number, as are the figures worked out from it.
+  contributionValue: number | null;
   notes: string;
   annualCredit: number;
   monthlyCredit: number;
-  effectiveMonthlyCost: number;
+  effectiveMonthlyCost: number | null;
   monthsElapsed: number;
+  // What was spent less refunds: below 0 when refunds were larger.
   medicalSpend: number;
-  contributionsPaid: number;
+  contributionsPaid: number | null;
   creditReceived: number;
-  outOfPocket: number;
+  outOfPocket: number | null;
   transactionCount: number;
   months: MedicalMonth[];
 }

@@ -94,7 +94,7 @@ export function BudgetDialog(props: BudgetDialogProps) {
   const [adding, setAdding] = useState(false);
   const saving = useCheckedSave((refusal) => {
     showToast('Failed to save budget', 'error');
-    return refusalText(refusal);
+    return `Couldn't save: ${refusalText(refusal)}`;
   });
 
   async function addCategory(name: string) {

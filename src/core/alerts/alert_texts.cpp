@@ -1,5 +1,6 @@
 #include "core/alerts/alert_texts.h"
 
+#include "core/money/money_format.h"
 #include "core/platform/js_number.h"
 
 #include <cmath>
@@ -9,8 +10,13 @@ namespace {
 
 using enum AlertSeverity;
 
+// Figures in the alerts' sentences read as every figure of the pages does ("7 500,5").
+std::string figure(double value) {
+  return format_number(value, 0, 2);
+}
+
 std::string whole(double value) {
-  return js_number_text(js_round(value));
+  return format_number(js_round(value), 0, 0);
 }
 
 std::string percent(double value) {
@@ -63,8 +69,7 @@ AppAlert bill_due_alert(const RecurringTransaction& item, long long days) {
       short_due(days, "overdue by " + std::to_string(-days) + "d", "due today", "due in");
   return {"bill-due-" + id_text(item.id) + "-" + item.next_due_date, past_is_warning(days),
           item.description + " - " + due,
-          "Recurring " + item.type + " of " + js_number_text(std::fabs(item.amount)) + " is " +
-              due + ".",
+          "Recurring " + item.type + " of " + figure(std::fabs(item.amount)) + " is " + due + ".",
           "/"};
 }
 
@@ -96,7 +101,7 @@ AppAlert budget_nearing_alert(const Budget& budget, const std::string& month, do
 }
 
 AppAlert overdraft_exceeded_alert(const Account& card, const std::string& month) {
-  const std::string limit = js_number_text(card.overdraft_limit.value());
+  const std::string limit = figure(card.overdraft_limit.value());
   return {"overdraft-exceeded-" + id_text(card.id) + "-" + month, warning,
           "Overdraft limit exceeded: " + card.name,
           card.name + " is past its " + limit + " overdraft limit - fees may apply.",
@@ -104,7 +109,7 @@ AppAlert overdraft_exceeded_alert(const Account& card, const std::string& month)
 }
 
 AppAlert overdraft_nearing_alert(const Account& card, const std::string& month, double used) {
-  const std::string limit = js_number_text(card.overdraft_limit.value());
+  const std::string limit = figure(card.overdraft_limit.value());
   return {"overdraft-nearing-" + id_text(card.id) + "-" + month, info,
           "Approaching overdraft limit: " + card.name,
           card.name + " has used " + percent(used) + " of its " + limit + " overdraft.",
@@ -115,18 +120,16 @@ AppAlert min_payment_overdue_alert(const Account& card, const std::string& month
   const long long ago = -days;
   return {"min-payment-overdue-" + id_text(card.id) + "-" + month, warning,
           "Min payment overdue: " + card.name,
-          "R" + js_number_text(card.min_payment_amount.value()) + " was due " +
-              std::to_string(ago) + (ago == 1 ? " day" : " days") + " ago on " +
-              card.min_payment_due_date.value() + ".",
+          "R" + figure(card.min_payment_amount.value()) + " was due " + std::to_string(ago) +
+              (ago == 1 ? " day" : " days") + " ago on " + card.min_payment_due_date.value() + ".",
           card_page(card)};
 }
 
 AppAlert min_payment_due_soon_alert(const Account& card, const std::string& month, long long days) {
   return {"min-payment-due-soon-" + id_text(card.id) + "-" + month, info,
           "Min payment due soon: " + card.name,
-          "R" + js_number_text(card.min_payment_amount.value()) + " due in " +
-              std::to_string(days) + (days == 1 ? " day (" : " days (") +
-              card.min_payment_due_date.value() + ").",
+          "R" + figure(card.min_payment_amount.value()) + " due in " + std::to_string(days) +
+              (days == 1 ? " day (" : " days (") + card.min_payment_due_date.value() + ").",
           card_page(card)};
 }
 
@@ -152,7 +155,7 @@ AppAlert goal_deadline_alert(const SavingsGoal& goal, long long days, double pro
   if (days == 1) due = "due tomorrow";
   return {"goal-deadline-" + id_text(goal.id) + "-" + goal.target_date.value(),
           days < 7 ? warning : info, "Goal \"" + goal.name + "\" " + due,
-          "You're at " + percent(progress) + " of your " + js_number_text(goal.target_amount) +
+          "You're at " + percent(progress) + " of your " + figure(goal.target_amount) +
               " target - " + due + ".",
           "/goals"};
 }

@@ -83,13 +83,18 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   struct Move {
     std::int64_t id;
     std::int64_t to_id;
+    std::optional<int> direction;
   };
   set.add(read_then_run(
       store, "move_budget", Access::write,
       [](const Args& args) {
-        return Move{id_arg(args), args.required<std::int64_t>("toId")};
+        std::optional<std::int64_t> direction = args.optional<std::int64_t>("direction");
+        return Move{id_arg(args), args.required<std::int64_t>("toId"),
+                    direction ? std::optional<int>(*direction < 0 ? -1 : 1) : std::nullopt};
       },
-      [](Connection& db, const Move& move) { return Json(move_budget(db, move.id, move.to_id)); }));
+      [](Connection& db, const Move& move) {
+        return Json(move_budget(db, move.id, move.to_id, move.direction));
+      }));
 }
 
 }  // namespace

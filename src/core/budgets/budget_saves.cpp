@@ -34,11 +34,17 @@ CheckMessage save_budget(Connection& db, const BudgetForm& form) {
   return std::nullopt;
 }
 
-bool move_budget(Connection& db, std::int64_t id, std::int64_t to_id) {
+bool move_budget(Connection& db, std::int64_t id, std::int64_t to_id,
+                 std::optional<int> direction) {
   return with_transaction(db, [&] {
     const std::vector<Budget> budgets = list_budgets(db);
     std::vector<PinnedPlace> places;
     for (const Budget& budget : budgets) places.push_back({budget.id, budget.pinned});
+    auto place_of = [&](std::int64_t wanted) {
+      return std::find_if(places.begin(), places.end(),
+                          [&](const PinnedPlace& place) { return place.id == wanted; });
+    };
+    if (direction && (place_of(to_id) < place_of(id)) != (*direction < 0)) return false;
     std::optional<std::vector<std::int64_t>> order = reorder_by_id(places, id, to_id);
     if (order) reorder_budgets(db, *order);
     return order.has_value();

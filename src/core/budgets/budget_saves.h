@@ -32,7 +32,11 @@ CheckMessage save_budget(Connection& db, const BudgetForm& form);
 
 // Moves the budget `id` to the place of the budget `to_id` in list_budgets' order, when
 // reorder_within_pinned_group allows it, and writes the whole new order; answers whether it
-// moved. Nothing happens when either budget is gone.
-bool move_budget(Connection& db, std::int64_t id, std::int64_t to_id);
+// moved. Nothing happens when either budget is gone. With `direction` (-1: `to_id` stood above
+// `id` as the user saw them, 1: below) nothing happens either when the order no longer reads
+// so: a second press of "Move up" sent before the first one's answer would move it straight
+// back.
+bool move_budget(Connection& db, std::int64_t id, std::int64_t to_id,
+                 std::optional<int> direction = std::nullopt);
 
 }  // namespace quor

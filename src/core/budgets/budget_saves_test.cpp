@@ -99,5 +99,33 @@ TEST_F(BudgetSaves, MovesWithinTheGroupOnly) {
   EXPECT_EQ(order(), "BADC");
 }
 
+TEST_F(BudgetSaves, AMoveSentTwiceMovesOnce) {
+  for (const char* name : {"A", "B", "C"}) save_budget(db, form(name, "1"));
+  auto id = [&](const std::string& category) {
+    for (const Budget& b : list_budgets(db))
+      if (b.category == category) return b.id;
+    return std::int64_t{0};
+  };
+  auto order = [&] {
+    std::string text;
+    for (const Budget& b : list_budgets(db)) text += b.category;
+    return text;
+  };
+  // Each press as the page saw the list before the first answer: C above or below B.
+  struct Press {
+    const char* moved;
+    const char* onto;
+    int direction;
+    const char* after_one;
+  };
+  for (const Press& press : {Press{"C", "B", -1, "ACB"}, Press{"C", "B", 1, "ABC"}}) {
+    const bool first = move_budget(db, id(press.moved), id(press.onto), press.direction);
+    const bool second = move_budget(db, id(press.moved), id(press.onto), press.direction);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second) << press.moved << " " << press.direction;
+    EXPECT_EQ(order(), press.after_one);
+  }
+}
+
 }  // namespace
 }  // namespace quor

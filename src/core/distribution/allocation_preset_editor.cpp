@@ -3,8 +3,8 @@
 #include "core/distribution/distribution_texts.h"
 #include "core/distribution/presets.h"
 #include "core/ledger/ledger_accounts.h"
+#include "core/money/money_format.h"
 #include "core/money/money_text.h"
-#include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
 
@@ -60,7 +60,7 @@ std::optional<std::string> check_preset(const std::string& name,
   for (const DistributionRow& split : splits)
     if (on_removed_card(split, cards)) return texts::kRemovedCard;
   double total = edited_percent_total(splits);
-  std::string sum = js_number_text(total);
+  std::string sum = format_number(total, 0, 2);
   if (percents && !fixed && total != 100)
     return "Percentage splits must total 100% (currently " + sum + "%)";
   if (percents && fixed && total > 100)

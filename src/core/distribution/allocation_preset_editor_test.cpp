@@ -55,6 +55,10 @@ TEST_F(AllocationPresetSaves, FiveTestsInOrder) {
       {"P",
        {fixed(a, "1000"), pct(a, "60"), pct(b, "50")},
        "Percentage splits total 110% \u2014 cannot exceed 100%"},
+      // The sum reads as every number on the pages does, thousands grouped.
+      {"P",
+       {pct(a, "1000"), pct(b, "50")},
+       "Percentage splits must total 100% (currently 1\u00a0050%)"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(save_allocation_preset(db, std::nullopt, c.name, c.splits).check_message, c.refusal);

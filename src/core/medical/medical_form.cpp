@@ -17,15 +17,21 @@ void require_member_count(std::int64_t members) {
                                 std::to_string(members));
 }
 
-double contribution_value(const std::string& text) {
-  return parse_positive_amount(text).value_or(0);
+std::optional<double> contribution_value(const std::string& text) {
+  MoneyText read = read_money_text(text);
+  if (read.kind == MoneyText::Kind::too_large)
+    throw std::invalid_argument(std::string(kAmountTooLarge));
+  if (read.kind == MoneyText::Kind::not_a_number) return std::nullopt;
+  return read.value;
 }
 
 ExecuteResult save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today) {
   MedicalYear year = medical_year(form.tax_year, today);
   require_member_count(form.members);
   std::string notes = trim_blanks(form.notes);
-  return save_medical_aid_config(db, year.key, form.members, contribution_value(form.contribution),
+  std::optional<double> contribution = contribution_value(form.contribution);
+  if (!contribution) throw std::invalid_argument(std::string(kContributionNotANumber));
+  return save_medical_aid_config(db, year.key, form.members, *contribution,
                                  notes.empty() ? std::nullopt : std::optional(notes));
 }
 

@@ -7,16 +7,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quor {
 
 inline constexpr std::int64_t kMostMedicalMembers = 10;
+inline constexpr std::string_view kContributionNotANumber =
+    "The monthly contribution is not a number.";
 
 // Refuses members outside 1 to kMostMedicalMembers.
 void require_member_count(std::int64_t members);
 
-// The contribution field's number: 0 when empty or not a number.
-double contribution_value(const std::string& text);
+// The contribution field's number: 0 when empty, nullopt while its text is no number (no figure
+// may take it for 0 then); throws "Amount is too large." beyond the largest amount.
+std::optional<double> contribution_value(const std::string& text);
 
 // The medical aid page's "Save Configuration", the contribution and notes as typed.
 struct MedicalAidForm {

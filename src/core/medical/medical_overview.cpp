@@ -87,12 +87,13 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
   apply_saved(out, db, form);
 
   out.contribution_value = contribution_value(out.contribution);
-  double contribution = out.contribution_value;
+  const std::optional<double> contribution = out.contribution_value;
   out.credit_split = finance::medical_credit_split(static_cast<double>(out.members));
   out.annual_credit =
       finance::medical_tax_credit(static_cast<double>(out.members), *out.year.rules);
   out.monthly_credit = out.annual_credit / kMonthsAYear;
-  out.effective_monthly_cost = round_cents(contribution - out.monthly_credit);
+  out.effective_monthly_cost =
+      contribution ? std::optional(round_cents(*contribution - out.monthly_credit)) : std::nullopt;
   out.months_elapsed = months_elapsed(out.year, today);
   std::int64_t count = 0;
   for (MonthSum& sum : medical_months(db, out.year)) {
@@ -109,9 +110,15 @@ MedicalOverview medical_overview(Connection& db, const MedicalForm& form, const 
     if (month == out.months.end()) break;
     month->transactions.push_back(std::move(t));
   }
-  out.contributions_paid = round_cents(contribution * out.months_elapsed);
   out.credit_received = round_cents(out.monthly_credit * out.months_elapsed);
-  out.out_of_pocket = round_cents(out.contributions_paid + out.medical_spend - out.credit_received);
+  if (contribution) {
+    out.contributions_paid = round_cents(*contribution * out.months_elapsed);
+    out.out_of_pocket =
+        round_cents(*out.contributions_paid + out.medical_spend - out.credit_received);
+  } else {
+    out.contributions_paid = std::nullopt;
+    out.out_of_pocket = std::nullopt;
+  }
   return out;
 }
 

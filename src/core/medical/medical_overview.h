@@ -49,18 +49,20 @@ struct MedicalOverview {
   MedicalYear year;
   bool saved = false;
   std::int64_t members = 2;
-  std::string contribution;                  // as on the form
-  double contribution_value = 0;             // its number: 0 when empty or not a number
+  std::string contribution;  // as on the form
+  // Its number (0 when empty); none while the text is no number, and then neither are the
+  // figures worked out from it.
+  std::optional<double> contribution_value = 0;
   std::string notes;                         // the saved notes, else empty
   finance::MedicalCreditSplit credit_split;  // the members at each credit rate
   double annual_credit = 0;
   double monthly_credit = 0;
-  double effective_monthly_cost = 0;  // contribution less the monthly credit
+  std::optional<double> effective_monthly_cost = 0;  // contribution less the monthly credit
   int months_elapsed = 0;
   double medical_spend = 0;  // category "Medical" only, refunds subtracted
-  double contributions_paid = 0;
+  std::optional<double> contributions_paid = 0;
   double credit_received = 0;
-  double out_of_pocket = 0;  // contributions paid + spend - credit received
+  std::optional<double> out_of_pocket = 0;  // contributions paid + spend - credit received
   int transaction_count = 0;
   std::vector<MedicalMonth> months;  // every month with rows, latest first
 };

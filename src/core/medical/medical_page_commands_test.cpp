@@ -44,7 +44,23 @@ TEST_F(MedicalPage, CreditFollowsTheYearsRatesAndTheMembers) {
   EXPECT_EQ(couple["contributionsPaid"], 3200 * 12);
   EXPECT_EQ(couple["creditReceived"], 728 * 12);
   EXPECT_EQ(couple["outOfPocket"], (3200 - 728) * 12);
-  EXPECT_EQ(call("medical_overview", {{"contribution", "abc"}})["effectiveMonthlyCost"], -752);
+  Json blank = call("medical_overview", {{"contribution", ""}});
+  EXPECT_EQ(blank["effectiveMonthlyCost"], -752);
+  EXPECT_EQ(blank["contributionValue"], 0);
+}
+
+// A contribution that reads as no number ("12,5,3" is no thousands group) is no 0: neither it
+// nor a figure worked out from it is shown, and it is not saved.
+TEST_F(MedicalPage, AContributionThatIsNoNumberGivesNoFigures) {
+  Json overview = call("medical_overview", {{"taxYear", "2025/2026"}, {"contribution", "12,5,3"}});
+  for (const char* figure :
+       {"contributionValue", "effectiveMonthlyCost", "contributionsPaid", "outOfPocket"})
+    EXPECT_EQ(overview[figure], nullptr) << figure;
+  EXPECT_EQ(overview["monthlyCredit"], 728);
+  EXPECT_EQ(refusal("save_medical_aid",
+                    {{"taxYear", "2025/2026"}, {"members", 2}, {"contribution", "12,5,3"}}),
+            "The monthly contribution is not a number.");
+  EXPECT_EQ(config_rows(), SqlValue(std::int64_t{0}));
 }
 
 // A year not yet begun has no month gone by, so nothing is paid or accrued in it yet.

@@ -66,6 +66,19 @@ std::string format_money(double amount, std::string_view code) {
   return std::string(code) + " " + to_fixed_2(value);
 }
 
+std::string format_number(double value, int fewest, int most) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString text =
+      icu::number::NumberFormatter::withLocale(icu::Locale::forLanguageTag("en-ZA", status))
+          .precision(icu::number::Precision::minMaxFraction(fewest, most))
+          .roundingMode(UNUM_ROUND_HALFUP)
+          .formatDouble(value, status)
+          .toString(status);
+  std::string out;
+  if (U_FAILURE(status)) return std::to_string(value);
+  return text.toUTF8String(out);
+}
+
 std::string format_signed_money(double amount, std::string_view code) {
   std::string text = format_money(amount, code);
   return amount < 0 ? "-" + text : text;

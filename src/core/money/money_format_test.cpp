@@ -31,6 +31,20 @@ TEST(MoneyFormat, MinusZeroReachesTheFormatterAsMinusZero) {
   EXPECT_TRUE(std::signbit(Json::parse("-0.0").get<double>()));
 }
 
+// The same texts as the pages' formatNumber (tests/unit/money.test.mjs).
+TEST(MoneyFormat, NumbersReadAsMoneyDoes) {
+  struct Case {
+    double value;
+    int fewest;
+    int most;
+    const char* text;
+  };
+  for (const Case& c : {Case{99.89999999999999, 0, 2, "99,9"}, Case{45000, 0, 2, "45\u00a0000"},
+                        Case{4.756, 2, 2, "4,76"}, Case{10, 1, 1, "10,0"},
+                        Case{-1234.5, 0, 2, "-1\u00a0234,5"}, Case{0.125, 0, 2, "0,13"}})
+    EXPECT_EQ(format_number(c.value, c.fewest, c.most), c.text) << c.value;
+}
+
 TEST(Currencies, TenWithZarFirstAndAsFallback) {
   ASSERT_EQ(currencies().size(), 10u);
   EXPECT_EQ(currencies().front().code, "ZAR");

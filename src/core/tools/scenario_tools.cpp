@@ -18,6 +18,9 @@ enum class FieldKind {
 struct RecordField {
   std::string_view key;
   FieldKind kind;
+  // An optional amount's name in its refusal ("The deposit is not a number."): the form's fill
+  // message would send the user to the wrong field.
+  std::string_view label = {};
 };
 
 // A tool whose record is a name and number fields.
@@ -54,6 +57,8 @@ CheckedScenario check_number_form(const NumberForm& form, const Json& fields, st
       continue;
     }
     std::optional<double> number = field_number(text, field.kind);
+    if (!number && field.kind == FieldKind::optional_amount)
+      return {std::string(field.label) + " is not a number.", {}};
     if (!number) return {std::string(form.fill_message), {}};
     record[std::string(field.key)] = *number;
   }
@@ -73,7 +78,7 @@ std::vector<ScenarioTool> make_tools() {
   return {
       {"installment", "installment_scenarios",
        number_form({{{"cashPrice", kRequired},
-                     {"deposit", kOptional},
+                     {"deposit", kOptional, "The deposit"},
                      {"annualRate", kRequired},
                      {"termMonths", kRequired}},
                     "",
@@ -82,30 +87,30 @@ std::vector<ScenarioTool> make_tools() {
       {"account-growth", "account_growth_comparisons", check_growth_comparison},
       {"mortgage", "mortgage_scenarios",
        number_form({{{"price", kRequired},
-                     {"deposit", kOptional},
+                     {"deposit", kOptional, "The deposit"},
                      {"rate", kRequired},
                      {"term", kRequired},
-                     {"extra", kOptional}},
+                     {"extra", kOptional, "The extra payment"}},
                     "Mortgage",
                     "Fill in price, rate, and term first."})},
       {"rent-vs-buy", "rentvsbuy_scenarios",
        number_form({{{"price", kRequired},
-                     {"deposit", kOptional},
+                     {"deposit", kOptional, "The deposit"},
                      {"mortRate", kRequired},
                      {"mortTerm", kRequired},
                      {"rent", kRequired},
-                     {"rentIncrease", kOptional},
-                     {"growth", kOptional},
+                     {"rentIncrease", kOptional, "The rent increase"},
+                     {"growth", kOptional, "The growth rate"},
                      {"years", kRequired}},
                     "Scenario",
                     "Fill in price, mortgage rate/term, rent, and analysis years first."})},
       {"retirement", "retirement_scenarios",
        number_form({{{"currentAge", kRequired},
                      {"retireAge", kRequired},
-                     {"savings", kOptional},
-                     {"contribution", kOptional},
+                     {"savings", kOptional, "The current savings"},
+                     {"contribution", kOptional, "The monthly contribution"},
                      {"returnRate", kRequired},
-                     {"inflation", kOptional}},
+                     {"inflation", kOptional, "The inflation rate"}},
                     "Plan",
                     "Fill in current age, retirement age, and return rate first."})},
       {"loan", "loan_scenarios",

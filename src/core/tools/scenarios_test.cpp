@@ -75,6 +75,17 @@ TEST_F(ScenariosTest, EachToolsCheckAndDefaultName) {
        "Fill in current age, retirement age, and return rate first."},
       {"retirement", {{"currentAge", "30"}, {"retireAge", "65"}, {"returnRate", "0"}}, "Plan 1"},
       {"loan", {{"amount", "1"}, {"rate", "1"}}, "Fill in amount, rate, and term first."},
+      // An optional amount that is no number is named, never taken for 0 nor blamed on others.
+      {"installment",
+       {{"name", "Phone"},
+        {"cashPrice", "100"},
+        {"deposit", "1,2,3"},
+        {"annualRate", "5"},
+        {"termMonths", "12"}},
+       "The deposit is not a number."},
+      {"retirement",
+       {{"currentAge", "30"}, {"retireAge", "65"}, {"returnRate", "5"}, {"inflation", "5,5,5"}},
+       "The inflation rate is not a number."},
       {"loan", {{"amount", "1"}, {"rate", "1"}, {"term", "60"}, {"termType", "months"}}, "Loan 1"},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,7 @@ import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../..
 import { mergePurposes } from '../../lib/referenceLists';
 import { Link } from '../../components/Link';
 import { loadFailureText } from '../../lib/refusal';
-import { couldNotSave } from '../../lib/saving';
+import { couldNotSave, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AccountPurpose, AccountsOverview, CardTile } from '../../lib/types';
 import { AccountsHeader } from './AccountsHeader';
@@ -73,18 +73,23 @@ export function AccountsPage() {
       .then(setPurposes, couldNotLoad);
   }, []);
 
+  const changing = useWriteGuard();
+
   // A write, then what closes, the reload and the toast; a failed write leaves all as it was.
-  async function change(write: () => Promise<unknown>, toast: string, close?: () => void) {
-    try {
-      await write();
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    close?.();
-    await reload();
-    showToast(toast);
-  }
+  // The tiles' buttons that write wait for the reload, so that a second press (a double click
+  // on "Hide") acts on what it shows.
+  const change = (write: () => Promise<unknown>, toast: string, close?: () => void) =>
+    changing.run(async () => {
+      try {
+        await write();
+      } catch (refusal) {
+        couldNotSave(refusal);
+        return;
+      }
+      close?.();
+      await reload();
+      showToast(toast);
+    });
 
   function toggleHidden(tile: CardTile) {
     const { card } = tile;
@@ -165,6 +170,7 @@ export function AccountsPage() {
               purposes={purposes}
               purposeEditing={purposeEditing(tile.card.id)}
               expiryEditing={expiryEditing(tile.card.id)}
+              busy={changing.busy}
               onToggleHidden={() => toggleHidden(tile)}
               onOpenPurpose={() =>
                 setPurposeEditor({ cardId: tile.card.id, value: tile.card.purpose ?? '' })

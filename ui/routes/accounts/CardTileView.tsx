@@ -3,7 +3,7 @@
 import { daysUntil } from '../../lib/days';
 import { Icon } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
-import { formatCount } from '../../lib/numbers';
+import { formatCount, formatNumber } from '../../lib/numbers';
 import { Link } from '../../components/Link';
 import type { AccountPurpose, AccountWithBalance, CardTile } from '../../lib/types';
 import { ExpiryRow, type ExpiryEditing } from './ExpiryRow';
@@ -24,10 +24,13 @@ function LoyaltyChip(props: { card: AccountWithBalance; today: Date }) {
 }
 
 function InterestFooter(props: { rate: number | null }) {
-  const rateSet = props.rate !== null && props.rate !== 0;
+  const rate = props.rate ?? 0;
+  const rateSet = rate !== 0;
   return (
     <span class="tile-footer">
-      <span>{rateSet ? `${props.rate}% interest configured` : 'No interest rate set'}</span>
+      <span>
+        {rateSet ? `${formatNumber(rate, 0, 4)}% interest configured` : 'No interest rate set'}
+      </span>
       <span class="tile-footer-action">
         {rateSet ? 'View growth' : 'Set up'}
         <Icon name="arrowRight" size={14} />
@@ -43,6 +46,8 @@ export function CardTileView(props: {
   purposes: readonly AccountPurpose[];
   purposeEditing: PurposeEditing | null;
   expiryEditing: ExpiryEditing | null;
+  // A change of a tile is being written: the buttons that write wait for its answer.
+  busy: boolean;
   onToggleHidden: () => void;
   onOpenPurpose: () => void;
   onClearPurpose: () => void;
@@ -61,6 +66,7 @@ export function CardTileView(props: {
         class="tile-hide icon-button small"
         title={card.hidden ? 'Unhide card' : 'Hide card'}
         aria-label={card.hidden ? `Unhide ${card.name}` : `Hide ${card.name}`}
+        disabled={props.busy}
         onClick={props.onToggleHidden}
       >
         <Icon name={card.hidden ? 'eye' : 'eyeOff'} size={16} />
@@ -85,6 +91,7 @@ export function CardTileView(props: {
         tile={tile}
         purposes={props.purposes}
         editing={props.purposeEditing}
+        busy={props.busy}
         onOpen={props.onOpenPurpose}
         onClear={props.onClearPurpose}
       />
@@ -92,6 +99,7 @@ export function CardTileView(props: {
         tile={tile}
         today={props.today}
         editing={props.expiryEditing}
+        busy={props.busy}
         onOpen={props.onOpenExpiry}
         onClear={props.onClearExpiry}
       />

@@ -20,6 +20,7 @@ export function ExpiryRow(props: {
   tile: CardTile;
   today: Date;
   editing: ExpiryEditing | null;
+  busy: boolean;
   onOpen: () => void;
   onClear: () => void;
 }) {
@@ -35,7 +36,12 @@ export function ExpiryRow(props: {
           value={editing.value}
           onInput={(event) => editing.onChange(event.currentTarget.value)}
         />
-        <button type="button" class="small-button primary" onClick={editing.onSave}>
+        <button
+          type="button"
+          class="small-button primary"
+          disabled={props.busy}
+          onClick={editing.onSave}
+        >
           Save
         </button>
         <button type="button" class="small-button" onClick={editing.onCancel}>
@@ -65,7 +71,12 @@ export function ExpiryRow(props: {
         {date ? 'Edit' : 'Set expiry'}
       </button>
       {date && (
-        <button type="button" class="small-button" onClick={props.onClear}>
+        <button
+          type="button"
+          class="small-button"
+          disabled={props.busy}
+          onClick={props.onClear}
+        >
           Clear
         </button>
       )}

@@ -14,6 +14,7 @@ export function PurposeRow(props: {
   tile: CardTile;
   purposes: readonly AccountPurpose[];
   editing: PurposeEditing | null;
+  busy: boolean;
   onOpen: () => void;
   onClear: () => void;
 }) {
@@ -29,7 +30,12 @@ export function PurposeRow(props: {
           label={`Purpose of ${card.name}`}
           onChange={editing.onChange}
         />
-        <button type="button" class="small-button primary" onClick={editing.onSave}>
+        <button
+          type="button"
+          class="small-button primary"
+          disabled={props.busy}
+          onClick={editing.onSave}
+        >
           Save
         </button>
         <button type="button" class="small-button" onClick={editing.onCancel}>
@@ -47,7 +53,12 @@ export function PurposeRow(props: {
         {purposeLabel ? 'Edit' : 'Set purpose'}
       </button>
       {purposeLabel && (
-        <button type="button" class="small-button" onClick={props.onClear}>
+        <button
+          type="button"
+          class="small-button"
+          disabled={props.busy}
+          onClick={props.onClear}
+        >
           Clear
         </button>
       )}

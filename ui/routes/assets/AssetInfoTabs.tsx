@@ -20,7 +20,7 @@ export function DetailsTab({ row, currency }: TabProps) {
         ['Year', row.year === null ? null : String(row.year)],
         ['Model', row.model],
         ['Mileage', row.mileage === null ? null : `${formatCount(row.mileage)} km`],
-        ['Area', row.area_sqm === null ? null : `${row.area_sqm} m²`],
+        ['Area', row.area_sqm === null ? null : `${formatCount(row.area_sqm)} m²`],
         ['Remaining Balance', remaining > 0 ? formatMoney(remaining, currency) : null],
         ['Monthly Payment', row.monthly_payment ? formatMoney(row.monthly_payment, currency) : null],
         ['Notes', row.notes],

@@ -6,7 +6,7 @@ import { Meter } from '../../components/Meter';
 import { assetTypeIcon } from '../../entry/assetForm';
 import type { AssetRow } from '../../lib/assets';
 import { formatMoney } from '../../lib/money';
-import { formatCount } from '../../lib/numbers';
+import { formatCount, formatPercent } from '../../lib/numbers';
 import { gainTone, GainText } from './GainText';
 import { HealthMark } from './HealthMark';
 import { ValueCell } from './ValueCell';
@@ -16,7 +16,7 @@ function detailLine(row: AssetRow): string {
   const parts = [row.asset_type];
   if (row.year !== null) parts.push(String(row.year));
   if (row.mileage !== null) parts.push(`${formatCount(row.mileage)} km`);
-  if (row.area_sqm !== null) parts.push(`${row.area_sqm} m²`);
+  if (row.area_sqm !== null) parts.push(`${formatCount(row.area_sqm)} m²`);
   return parts.join(' | ');
 }
 
@@ -62,7 +62,7 @@ function GainCell(props: { row: AssetRow; currency: string }) {
       <GainText amount={gain} currency={props.currency} />
       {gainPercent !== null && (
         <span class={`asset-percent ${gainTone(gain)}`}>
-          {`${gainPercent >= 0 ? '+' : ''}${gainPercent.toFixed(1)}%`}
+          {`${gainPercent >= 0 ? '+' : ''}${formatPercent(gainPercent, 1)}`}
         </span>
       )}
     </td>

@@ -1,6 +1,6 @@
-// A gain or loss beside a value: the amount without sign, led by "+" when it is 0 or more;
-// green above 0, red below, grey at 0.
-import { formatMoney } from '../../lib/money';
+// A gain or loss beside a value: led by "+" when it is 0 or more and by "-" below; green above
+// 0, red below, grey at 0.
+import { formatMoneyChange } from '../../lib/money';
 
 export function gainTone(amount: number): string {
   if (amount > 0) return 'positive';
@@ -8,7 +8,7 @@ export function gainTone(amount: number): string {
 }
 
 export function gainText(amount: number, currency: string): string {
-  return `${amount >= 0 ? '+' : ''}${formatMoney(amount, currency)}`;
+  return formatMoneyChange(amount, currency);
 }
 
 export function GainText(props: { amount: number; currency: string; class?: string }) {

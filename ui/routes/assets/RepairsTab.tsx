@@ -11,6 +11,7 @@ import { deleteAssetRepair } from '../../lib/planning';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AssetRepair } from '../../lib/types';
+import { useWriteGuard } from '../../lib/saving';
 
 interface RepairsProps {
   assetId: number;
@@ -24,16 +25,18 @@ interface RepairsProps {
 
 function RepairForm(props: RepairsProps & { onClose: () => void }) {
   const [fields, setFields] = useState(props.draft.current);
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const patch = (change: Partial<RepairFields>) => {
     const next = { ...fields, ...change };
     props.draft.current = next;
     setFields(next);
   };
 
-  async function save() {
-    if (saving) return;
-    setSaving(true);
+  // One write at a time, until its answer and what it triggers have arrived.
+  const save = () => guard.run(saveForm);
+
+  async function saveForm() {
     try {
       if (!(await addRepair(props.assetId, fields))) return;
       props.draft.current = { date: props.today, description: '', cost: '', shop: '' };
@@ -42,8 +45,6 @@ function RepairForm(props: RepairsProps & { onClose: () => void }) {
       showToast('Repair added');
     } catch (refusal) {
       couldNotSave(refusal);
-    } finally {
-      setSaving(false);
     }
   }
 

@@ -8,16 +8,18 @@ import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { formatMoney } from '../../lib/money';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
+import { useWriteGuard } from '../../lib/saving';
 
 function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () => Promise<void> }) {
   const { row } = props;
   const [text, setText] = useState(row.value_known ? String(row.current_value) : '');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
   const field = useFocusOnOpen<HTMLInputElement>();
 
-  async function commit() {
-    if (saving) return;
-    setSaving(true);
+  // One write at a time, until its answer and what it triggers have arrived.
+  const commit = () => guard.run(commitValue);
+
+  async function commitValue() {
     try {
       const update = await updateAssetValue(row.id, text);
       if (!update.saved) return;
@@ -26,8 +28,6 @@ function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () =>
       await props.onChanged();
     } catch (refusal) {
       couldNotSave(refusal);
-    } finally {
-      setSaving(false);
     }
   }
 

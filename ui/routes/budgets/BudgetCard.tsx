@@ -35,7 +35,13 @@ function CardButton(props: {
 }
 
 export function BudgetCard(
-  props: { budget: BudgetRow; months: MonthColumn[]; currency: string } & BudgetActions,
+  props: {
+    budget: BudgetRow;
+    months: MonthColumn[];
+    currency: string;
+    // A move or pin is being written: the buttons that write wait for its answer.
+    busy: boolean;
+  } & BudgetActions,
 ) {
   const { budget, currency } = props;
   return (
@@ -63,19 +69,20 @@ export function BudgetCard(
           <CardButton
             label="Move up"
             icon="arrowUp"
-            disabled={!budget.canMoveUp}
+            disabled={!budget.canMoveUp || props.busy}
             onPress={() => props.onMove(budget, -1)}
           />
           <CardButton
             label="Move down"
             icon="arrowDown"
-            disabled={!budget.canMoveDown}
+            disabled={!budget.canMoveDown || props.busy}
             onPress={() => props.onMove(budget, 1)}
           />
           <CardButton
             label={budget.pinned ? 'Unpin' : 'Pin to top'}
             icon="star"
             pressed={budget.pinned}
+            disabled={props.busy}
             onPress={() => props.onPin(budget)}
           />
           <CardButton label="Edit" icon="pencil" onPress={() => props.onEdit(budget)} />

@@ -3,7 +3,7 @@
 import { Icon, type IconName } from '../../components/icons';
 import { Link } from '../../components/Link';
 import type { AssetList } from '../../lib/dashboardTypes';
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatMoneyChange } from '../../lib/money';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
 
 // Appliances share the furniture icon; any other type has the plain box.
@@ -16,11 +16,6 @@ const TYPE_ICONS: Record<string, IconName> = {
   Jewelry: 'gem',
   Clothing: 'shirt',
 };
-
-// A gain prints "+" from 0 up; a loss is told by its colour alone.
-function gainText(gain: number, currency: string): string {
-  return (gain >= 0 ? '+' : '') + formatMoney(gain, currency);
-}
 
 export function AssetsList(props: {
   assets: AssetList;
@@ -53,7 +48,7 @@ export function AssetsList(props: {
           <p>
             <span class="tab-detail">Gain/Loss</span>
             <span class={`figures ${props.gainLoss > 0 ? 'is-positive' : 'is-negative'}`}>
-              {(props.gainLoss > 0 ? '+' : '') + formatMoney(props.gainLoss, currency)}
+              {formatMoneyChange(props.gainLoss, currency)}
             </span>
           </p>
         )}
@@ -84,7 +79,7 @@ export function AssetsList(props: {
               </span>
               {asset.gain !== null && (
                 <span class={`figures ${asset.gain >= 0 ? 'is-positive' : 'is-negative'}`}>
-                  {gainText(asset.gain, currency)}
+                  {formatMoneyChange(asset.gain, currency)}
                 </span>
               )}
               <Link href="/assets" class="tab-link">

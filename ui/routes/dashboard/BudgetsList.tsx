@@ -10,10 +10,13 @@ import { DragRow } from './DragRow';
 import { useDragOrder } from './useDragOrder';
 
 export interface BudgetActions {
+  // A pin or move is being written.
+  busy: boolean;
   onPin: (budget: DashboardBudgetRow) => void;
   onEdit: (budget: DashboardBudgetRow) => void;
   onDelete: (budget: DashboardBudgetRow) => void;
-  onMove: (id: number, toId: number) => void;
+  // `direction`: where `toId` stood as the list showed them (-1 above, 1 below).
+  onMove: (id: number, toId: number, direction: -1 | 1) => void;
 }
 
 const LEVELS: Record<'over' | 'near', MeterLevel> = { over: 'over', near: 'warning' };
@@ -26,7 +29,10 @@ export function BudgetsList(
   props: BudgetActions & { budgets: BudgetList; rows: number; search: string; currency: string },
 ) {
   const { budgets, currency } = props;
-  const order = useDragOrder(props.onMove);
+  const order = useDragOrder((id, toId) => {
+    const at = (wanted: number) => budgets.rows.findIndex((budget) => budget.id === wanted);
+    props.onMove(id, toId, at(toId) < at(id) ? -1 : 1);
+  });
   if (budgets.rows.length === 0)
     return (
       <TabEmpty
@@ -45,7 +51,11 @@ export function BudgetsList(
               <span class="row-title">{budget.category}</span>
               {budget.card && <CardBadge card={budget.card} title="Scoped to" />}
               <span class="row-buttons">
-                <PinButton pinned={budget.pinned} onPin={() => props.onPin(budget)} />
+                <PinButton
+                  pinned={budget.pinned}
+                  busy={props.busy}
+                  onPin={() => props.onPin(budget)}
+                />
                 <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(budget)} />
                 <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(budget)} />
               </span>

@@ -3,7 +3,7 @@
 // time the tab opens). Built each time the tab opens.
 import { useState } from 'preact/hooks';
 import { buildForecast } from '../../lib/dashboard';
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { CashFlowForecast as Forecast, ForecastTotal } from '../../lib/types';
 import { ForecastChart } from './ForecastChart';
 import { SegmentSwitch } from './SegmentSwitch';
@@ -33,7 +33,7 @@ function RangeBox(props: { range: Range; total: ForecastTotal; currency: string 
       <p>
         <span>Net</span>
         <span class={`figures ${total.net >= 0 ? 'is-positive' : 'is-negative'}`}>
-          {formatMoney(total.net, currency)}
+          {formatSignedMoney(total.net, currency)}
         </span>
       </p>
     </div>
@@ -52,12 +52,12 @@ function ProjectedBalance(props: { forecast: Forecast; range: Range; currency: s
       </h3>
       <p>
         <span>Today</span>
-        <span class="figures">{formatMoney(forecast.startingValue, currency)}</span>
+        <span class="figures">{formatSignedMoney(forecast.startingValue, currency)}</span>
       </p>
       <p>
         <span>Day {range}</span>
         <span class={`figures ${rising ? 'is-positive' : 'is-negative'}`}>
-          {formatMoney(last.balance, currency)}
+          {formatSignedMoney(last.balance, currency)}
         </span>
       </p>
       <p class={`balance-change ${rising ? 'is-positive' : 'is-negative'}`}>

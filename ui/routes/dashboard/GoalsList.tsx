@@ -1,7 +1,7 @@
 // The Goals tab: the goals in their order with their progress, the pin, edit and delete
 // buttons, the inline editor of a hand-kept amount and the drag handle.
 import { useState } from 'preact/hooks';
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from '../goals/AmountEditor';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
@@ -10,6 +10,8 @@ import { useDragOrder } from './useDragOrder';
 
 export interface GoalActions {
   onNew: () => void;
+  // A pin or move is being written.
+  busy: boolean;
   onPin: (goal: GoalRow) => void;
   onEdit: (goal: GoalRow) => void;
   onDelete: (goal: GoalRow) => void;
@@ -29,7 +31,8 @@ function Progress(props: { goal: GoalRow; currency: string; onOpen: () => void }
       title={linked ? 'Linked to an account - tracked automatically' : 'Click to update progress'}
       onClick={props.onOpen}
     >
-      {`${formatMoney(goal.current, currency)} / ${formatMoney(goal.target_amount, currency)}`}
+      {`${formatSignedMoney(goal.current, currency)} / ` +
+        formatMoney(goal.target_amount, currency)}
     </button>
   );
 }
@@ -63,7 +66,7 @@ export function GoalsList(
                 />
               )}
               <span class="row-buttons">
-                <PinButton pinned={goal.pinned} onPin={() => props.onPin(goal)} />
+                <PinButton pinned={goal.pinned} busy={props.busy} onPin={() => props.onPin(goal)} />
                 <RowButton label="Edit" icon="pencil" onClick={() => props.onEdit(goal)} />
                 <RowButton label="Delete" icon="trash" onClick={() => props.onDelete(goal)} />
               </span>

@@ -9,6 +9,7 @@ import type { CustomCardLists, NewCardFields } from '../../lib/types';
 import { ColorRow } from './ColorRow';
 import { NewCardDetails } from './NewCardDetails';
 import { NEW_CARD_DEFAULTS, type NewCardPatch } from './newCardForm';
+import { useWriteGuard } from '../../lib/saving';
 
 export interface NewAccountProps {
   lists: CustomCardLists;
@@ -43,13 +44,15 @@ export function NewAccountDialog(props: NewAccountProps) {
   const { lists } = props;
   const [form, setForm] = useState<NewCardFields>(NEW_CARD_DEFAULTS);
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const patch: NewCardPatch = (change) => setForm((now) => ({ ...now, ...change }));
 
-  async function submit() {
-    if (saving) return;
+  // One write at a time, until its answer and what it triggers have arrived.
+  const submit = () => guard.run(submitForm);
+
+  async function submitForm() {
     setMessage('');
-    setSaving(true);
     try {
       const checkMessage = await createCard(form);
       if (checkMessage) setMessage(checkMessage);
@@ -57,8 +60,6 @@ export function NewAccountDialog(props: NewAccountProps) {
     } catch (refusal) {
       setMessage(`Couldn't save: ${String(refusal)}`);
       showToast('Failed to add card', 'error');
-    } finally {
-      setSaving(false);
     }
   }
 

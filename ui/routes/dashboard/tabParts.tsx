@@ -50,7 +50,7 @@ export function PinMark(props: { pinned: boolean }) {
   );
 }
 
-export function PinButton(props: { pinned: boolean; onPin: () => void }) {
+export function PinButton(props: { pinned: boolean; busy: boolean; onPin: () => void }) {
   const label = props.pinned ? 'Unpin' : 'Pin to top';
   return (
     <button
@@ -58,6 +58,7 @@ export function PinButton(props: { pinned: boolean; onPin: () => void }) {
       class={props.pinned ? 'row-icon is-chosen' : 'row-icon'}
       title={label}
       aria-label={label}
+      disabled={props.busy}
       onClick={props.onPin}
     >
       <Icon name="pin" size={13} />

@@ -7,7 +7,7 @@ import { listTransferLegs } from '../../lib/ledger';
 import { moveBudget, setBudgetPinned, setGoalPinned } from '../../lib/planning';
 import { confirmRecurringNow, skipRecurring } from '../../lib/recurring';
 import { refusalText } from '../../lib/refusal';
-import { couldNotSave, useSaving } from '../../lib/saving';
+import { couldNotSave, useSaving, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow, GoalsOverview, Transaction } from '../../lib/types';
 import type { PageRead } from '../../lib/usePageRead';
@@ -32,16 +32,20 @@ export function useListActions(props: {
   const acting = useSaving();
   const reloadGoals = () => props.goals.reload();
 
-  // A write, then the reload of what it changed; nothing is reloaded after a refusal.
-  async function change(write: () => Promise<unknown>, reload: () => Promise<void>) {
-    try {
-      await write();
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    await reload();
-  }
+  const changing = useWriteGuard();
+
+  // A write, then the reload of what it changed; nothing is reloaded after a refusal. The pins
+  // wait for the reload, so that a second press acts on the list it shows.
+  const change = (write: () => Promise<unknown>, reload: () => Promise<void>) =>
+    changing.run(async () => {
+      try {
+        await write();
+      } catch (refusal) {
+        couldNotSave(refusal);
+        return;
+      }
+      await reload();
+    });
 
   // A transfer opens with both legs of its pair, read from the core: the partner leg may not
   // be among the rows shown.
@@ -75,13 +79,15 @@ export function useListActions(props: {
         props.onDelete({ kind: 'transaction', id: row.id, label: row.description }),
     },
     budgets: {
+      busy: changing.busy,
       onPin: (budget) => change(() => setBudgetPinned(budget.id, !budget.pinned), props.load),
       onEdit: props.onEditBudget,
       onDelete: (budget) =>
         props.onDelete({ kind: 'budget', id: budget.id, label: budget.category }),
-      onMove: (id, toId) => change(() => moveBudget(id, toId), props.load),
+      onMove: (id, toId, direction) => change(() => moveBudget(id, toId, direction), props.load),
     },
     goals: {
+      busy: changing.busy,
       onNew: () => props.onGoal(null),
       onPin: (goal) => change(() => setGoalPinned(goal.id, !goal.pinned), reloadGoals),
       onEdit: props.onGoal,

@@ -1,6 +1,7 @@
 // The summary box: what is owed, the monthly outflow, the balance-weighted rate, when the chosen
 // plan ends and what it costs; or the empty text when no card is in debt.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import type { DebtPlan } from '../../lib/types';
 import { chosenPlan, strategyLabel } from './plan';
 
@@ -34,7 +35,7 @@ export function DebtSummary(props: { plan: DebtPlan }) {
         value={money(plan.monthlyOutflow)}
         note={`${money(plan.totalMinimums)} min${extra}`}
       />
-      <Figure label="Avg Rate" value={`${plan.averageRate.toFixed(1)}%`} note="weighted" />
+      <Figure label="Avg Rate" value={formatPercent(plan.averageRate, 1)} note="weighted" />
       <Figure label="Debt-Free In" value={chosen.duration} note={strategyLabel(plan)} />
       <Figure
         label="Interest Cost"

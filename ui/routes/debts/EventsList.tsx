@@ -4,9 +4,9 @@ import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { newPayoffScenario } from '../../lib/debts';
 import { formatMoney } from '../../lib/money';
-import { refusalText } from '../../lib/refusal';
-import { showToast } from '../../lib/toast';
 import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../lib/types';
+import { couldNotSave } from '../../lib/saving';
+import { formatNumber } from '../../lib/numbers';
 
 // "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {
@@ -19,7 +19,7 @@ function describe(event: PayoffEvent, plan: DebtPlan): string {
     case 'lump-sum':
       return `${debtName(event.lumpDebtId)}: ${money(event.lumpAmount)} lump`;
     case 'rate-change':
-      return `${debtName(event.debtId)}: rate → ${event.newRate}%`;
+      return `${debtName(event.debtId)}: rate → ${formatNumber(event.newRate ?? 0, 0, 4)}%`;
   }
 }
 
@@ -80,7 +80,7 @@ export function EventsList(props: {
       props.onSaved(scenario);
       setNaming(false);
     } catch (refusal) {
-      showToast(`Couldn't save the scenario: ${refusalText(refusal)}`, 'error');
+      couldNotSave(refusal);
     }
   }
 

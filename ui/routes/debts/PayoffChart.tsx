@@ -6,6 +6,7 @@ import type { ChartData, ChartDataset, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
 import { currencySymbol, formatMoney } from '../../lib/money';
+import { formatMoneyTick } from '../../lib/numbers';
 import type { DebtPlan, PayoffChartLines } from '../../lib/types';
 
 registerLineCharts();
@@ -47,13 +48,6 @@ function chartData(lines: PayoffChartLines): ChartData<'line'> {
   return { labels: lines.labels, datasets };
 }
 
-// R1.5m, R250k, R300.
-function tick(value: number, symbol: string): string {
-  if (value >= 1_000_000) return `${symbol}${(value / 1_000_000).toFixed(1)}m`;
-  if (value >= 1_000) return `${symbol}${(value / 1_000).toFixed(0)}k`;
-  return `${symbol}${value}`;
-}
-
 function chartOptions(currency: string): ChartOptions<'line'> {
   const symbol = currencySymbol(currency);
   return {
@@ -71,7 +65,7 @@ function chartOptions(currency: string): ChartOptions<'line'> {
     },
     scales: {
       x: { grid: GRID, ticks: { maxTicksLimit: 12, autoSkip: true } },
-      y: { grid: GRID, ticks: { callback: (value) => tick(Number(value), symbol) } },
+      y: { grid: GRID, ticks: { callback: (value) => formatMoneyTick(Number(value), symbol) } },
     },
   };
 }

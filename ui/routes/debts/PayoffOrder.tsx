@@ -1,6 +1,7 @@
 // "Payoff Order": the debts in the order the chosen plan clears them, each with when it is paid
 // off.
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 import type { DebtPlan } from '../../lib/types';
 import { chosenPlan } from './plan';
 
@@ -22,7 +23,8 @@ export function PayoffOrder(props: { plan: DebtPlan }) {
               <span class="debts-order-name">
                 <span>{debt.name}</span>
                 <span class="plan-subline">
-                  {`${formatMoney(debt.balance, plan.currency)} · ${debt.rate}%`}
+                  {`${formatMoney(debt.balance, plan.currency)} · ` +
+                    `${formatNumber(debt.rate, 0, 4)}%`}
                 </span>
               </span>
               <span class="debts-paid-off">{chosen.paidOffDuration[String(id)] ?? ''}</span>

@@ -8,6 +8,7 @@ import { saveJournalEntry } from '../../lib/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { JournalEntry, JournalForm } from '../../lib/types';
+import { useWriteGuard } from '../../lib/saving';
 
 const NOTES_PLACEHOLDER =
   'Write your thoughts... (e.g. Decided to switch to a cheaper insurance plan, feeling good ' +
@@ -47,14 +48,16 @@ export function JournalFormDialog(props: {
 }) {
   const [form, setForm] = useState(props.initial);
   const [error, setError] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const editing = props.initial.id !== null;
   const patch = (change: Partial<JournalForm>) => setForm((current) => ({ ...current, ...change }));
 
-  async function save() {
-    if (saving) return;
+  // One write at a time, until its answer and what it triggers have arrived.
+  const save = () => guard.run(saveForm);
+
+  async function saveForm() {
     setError('');
-    setSaving(true);
     try {
       const checkMessage = await saveJournalEntry(form);
       if (checkMessage) setError(checkMessage);
@@ -62,8 +65,6 @@ export function JournalFormDialog(props: {
     } catch (refusal) {
       setError(`Couldn't save: ${refusalText(refusal)}`);
       showToast('Failed to save entry', 'error');
-    } finally {
-      setSaving(false);
     }
   }
 

@@ -14,7 +14,8 @@ function breakdown(o: MedicalOverview): string {
 
 export function CreditCalculator(props: { overview: MedicalOverview }) {
   const o = props.overview;
-  const costClass = o.effectiveMonthlyCost > 0 ? 'negative' : 'positive';
+  const cost = o.effectiveMonthlyCost;
+  const costClass = cost === null ? '' : cost > 0 ? 'negative' : 'positive';
   return (
     <section class="plan-panel surface" aria-labelledby="medical-credit-title">
       <div class="plan-panel-head">
@@ -34,7 +35,7 @@ export function CreditCalculator(props: { overview: MedicalOverview }) {
         <div class="plan-cell">
           <span class="plan-cell-label">Effective Monthly Cost</span>
           <span class={`plan-figure ${costClass}`}>
-            {formatSignedMoney(o.effectiveMonthlyCost, o.currency)}
+            {cost === null ? '—' : formatSignedMoney(cost, o.currency)}
           </span>
           <span class="plan-subline">Premium − credit = real cost to you</span>
         </div>

@@ -1,7 +1,7 @@
 // "Medical Expense Tracker": the year's transactions of the category "Medical", by month,
 // latest first; refunds show with "+" in the positive colour. The core lists the newest rows
 // only; every month's total and the year's count cover them all.
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { MedicalMonth, MedicalOverview, MedicalTransaction } from '../../lib/types';
 import { monthName } from './medicalDates';
 
@@ -29,7 +29,7 @@ function Month(props: { month: MedicalMonth; currency: string }) {
         <th colSpan={2} scope="rowgroup">
           {monthName(month.month)}
         </th>
-        <th class="amount">{formatMoney(month.total, currency)}</th>
+        <th class="amount">{formatSignedMoney(month.total, currency)}</th>
       </tr>
       {month.transactions.map((row) => (
         <Row key={row.id} row={row} currency={currency} />

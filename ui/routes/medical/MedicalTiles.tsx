@@ -1,6 +1,6 @@
 // The four tiles: the year's medical spend, the premium, the annual credit and what of it has
 // accrued. They read "Loading..." until the first figures come (or say why they did not).
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { MedicalOverview } from '../../lib/types';
 
 const TILE_LABELS = [
@@ -39,12 +39,12 @@ export function MedicalTiles(props: { overview: MedicalOverview | null; failure:
     <div class="medical-tiles">
       <Tile
         label="Total Medical Spend"
-        figure={formatMoney(o.medicalSpend, o.currency)}
+        figure={formatSignedMoney(o.medicalSpend, o.currency)}
         line={`${count} Medical ${plural(count, 'transaction', 'transactions')} this tax year`}
       />
       <Tile
         label="Monthly Aid Contribution"
-        figure={formatMoney(o.contributionValue, o.currency)}
+        figure={o.contributionValue === null ? '—' : formatMoney(o.contributionValue, o.currency)}
         line={`${o.members} ${plural(o.members, 'member', 'members')} on the aid`}
       />
       <Tile

@@ -6,7 +6,7 @@ import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
 import { saveMedicalAid, type MedicalQuestion } from '../../lib/medical';
 import { deleteMedicalAidConfig } from '../../lib/planning';
-import { couldNotSave, useSaving } from '../../lib/saving';
+import { couldNotSave, useSaving, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { MedicalOverview } from '../../lib/types';
 
@@ -23,7 +23,7 @@ export function MembersPanel(props: {
   const [members, setMembers] = useState(overview.members);
   const [contribution, setContribution] = useState(overview.contribution);
   const [notes, setNotes] = useState(overview.notes);
-  const [clearing, setClearing] = useState(false);
+  const clearing = useWriteGuard();
   const { saving, run } = useSaving();
 
   function change(next: { members?: number; contribution?: string }) {
@@ -46,18 +46,16 @@ export function MembersPanel(props: {
     });
 
   // Clearing deletes at once, without a question; the year then loads as never saved.
-  async function clear() {
-    setClearing(true);
-    try {
-      await deleteMedicalAidConfig(taxYear);
-      showToast(`Medical aid config cleared for ${taxYear}`);
-      await props.onYear(taxYear);
-    } catch (refusal) {
-      couldNotSave(refusal);
-    } finally {
-      setClearing(false);
-    }
-  }
+  const clear = () =>
+    clearing.run(async () => {
+      try {
+        await deleteMedicalAidConfig(taxYear);
+        showToast(`Medical aid config cleared for ${taxYear}`);
+        await props.onYear(taxYear);
+      } catch (refusal) {
+        couldNotSave(refusal);
+      }
+    });
 
   return (
     <section class="plan-panel surface" aria-labelledby="medical-members-title">
@@ -116,7 +114,7 @@ export function MembersPanel(props: {
       <div class="medical-actions">
         <SaveButton label="Save Configuration" saving={saving} onClick={save} />
         {overview.saved && (
-          <button type="button" class="action-button" disabled={clearing} onClick={clear}>
+          <button type="button" class="action-button" disabled={clearing.busy} onClick={clear}>
             Clear Saved Configuration
           </button>
         )}

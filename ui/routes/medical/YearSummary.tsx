@@ -12,8 +12,13 @@ function Cell(props: { label: string; figure: string; figureClass?: string; line
   );
 }
 
+// A figure worked out from a contribution that is no number is none, never 0.
+const orNone = (value: number | null, show: (value: number) => string) =>
+  value === null ? '—' : show(value);
+
 export function YearSummary(props: { overview: MedicalOverview }) {
   const o = props.overview;
+  const money = (value: number) => formatMoney(value, o.currency);
   return (
     <section class="plan-panel surface" aria-labelledby="medical-summary-title">
       <div class="plan-panel-head">
@@ -23,12 +28,12 @@ export function YearSummary(props: { overview: MedicalOverview }) {
       <div class="plan-cells">
         <Cell
           label="Contributions Paid"
-          figure={formatMoney(o.contributionsPaid, o.currency)}
-          line={`${formatMoney(o.contributionValue, o.currency)}/mo × ${o.monthsElapsed} months`}
+          figure={orNone(o.contributionsPaid, money)}
+          line={`${orNone(o.contributionValue, money)}/mo × ${o.monthsElapsed} months`}
         />
         <Cell
           label="Other Medical Expenses"
-          figure={formatMoney(o.medicalSpend, o.currency)}
+          figure={formatSignedMoney(o.medicalSpend, o.currency)}
           line="Tracked below (claims, pharmacy, doctors)"
         />
         <Cell
@@ -38,8 +43,8 @@ export function YearSummary(props: { overview: MedicalOverview }) {
         />
         <Cell
           label="Total Out-of-Pocket"
-          figure={formatSignedMoney(o.outOfPocket, o.currency)}
-          figureClass={o.outOfPocket > 0 ? 'negative' : 'positive'}
+          figure={orNone(o.outOfPocket, (value) => formatSignedMoney(value, o.currency))}
+          figureClass={o.outOfPocket === null ? '' : o.outOfPocket > 0 ? 'negative' : 'positive'}
           line="Contributions + expenses − credit"
         />
       </div>

@@ -1,5 +1,6 @@
 // "This Month vs Last Month": each category's spending last month, this month and the change.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import type { MonthComparisonRow } from '../../lib/types';
 
 // Rising spending reads in the negative colour, falling in the positive one.
@@ -11,7 +12,7 @@ function changeClass(row: MonthComparisonRow): string {
 
 function changeText(row: MonthComparisonRow): string {
   if (row.change === null) return 'new';
-  return `${row.this > row.last ? '+' : ''}${row.change}%`;
+  return `${row.this > row.last ? '+' : ''}${formatPercent(row.change)}`;
 }
 
 export function MonthComparison(props: { rows: MonthComparisonRow[]; currency: string }) {

@@ -3,7 +3,7 @@
 // from the core; this only labels, colours and formats them.
 import type { ChartData, ChartOptions, TooltipItem } from 'chart.js';
 import { registerReportCharts } from '../../lib/charts';
-import { formatMoney } from '../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { Report } from '../../lib/types';
 
 registerReportCharts();
@@ -41,10 +41,10 @@ function tooltip<T extends 'line' | 'bar' | 'doughnut'>(label: (item: TooltipIte
   return { ...TOOLTIP_LOOK, callbacks: { label } };
 }
 
-// "<series>: <money>" for the charts with a legend.
+// "<series>: <money>" for the charts with a legend; a balance below zero keeps its sign.
 function seriesLine(currency: string) {
   return (item: { dataset: { label?: string }; parsed: { y: number | null } }) =>
-    `${item.dataset.label}: ${formatMoney(item.parsed.y ?? 0, currency)}`;
+    `${item.dataset.label}: ${formatSignedMoney(item.parsed.y ?? 0, currency)}`;
 }
 
 function legend(size: number, position: 'top' | 'right' = 'top', boxWidth?: number) {
@@ -103,7 +103,7 @@ export function netWorthChart(report: Report, currency: string) {
     scales: { x: AXIS, y: AXIS },
     plugins: {
       legend: { display: false },
-      tooltip: tooltip<'line'>((item) => formatMoney(item.parsed.y ?? 0, currency)),
+      tooltip: tooltip<'line'>((item) => formatSignedMoney(item.parsed.y ?? 0, currency)),
     },
   };
   return { data, options };

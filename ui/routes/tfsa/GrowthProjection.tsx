@@ -7,6 +7,7 @@ import { ChartCanvas } from '../../components/ChartCanvas';
 import { DecimalField } from '../../components/DecimalField';
 import { registerCharts } from '../../lib/charts';
 import { formatMoney } from '../../lib/money';
+import { formatMoneyTick, formatNumber } from '../../lib/numbers';
 import { tfsaProjection, type Compounding } from '../../lib/tfsa';
 import { useLatest } from '../../lib/useLatest';
 
@@ -15,13 +16,6 @@ registerCharts();
 const LINE = '#00e5a0';
 const GRID = 'rgba(255, 255, 255, 0.06)';
 const TICKS = 'rgba(255, 255, 255, 0.4)';
-
-// R1.2m, R45k, R800.
-function tickText(value: number): string {
-  if (value >= 1_000_000) return `R${(value / 1_000_000).toFixed(1)}m`;
-  if (value >= 1_000) return `R${(value / 1_000).toFixed(0)}k`;
-  return `R${value}`;
-}
 
 function chartOptions(currency: string): ChartOptions<'line'> {
   const ticks = { color: TICKS, font: { size: 11 } };
@@ -32,7 +26,12 @@ function chartOptions(currency: string): ChartOptions<'line'> {
     },
     scales: {
       x: { grid: { color: GRID }, ticks },
-      y: { grid: { color: GRID }, ticks: { ...ticks, callback: (value) => tickText(Number(value)) } },
+      // A balance that only grows starts the axis at 0, so all-zero points read "R0", not "R-0,2".
+      y: {
+        beginAtZero: true,
+        grid: { color: GRID },
+        ticks: { ...ticks, callback: (value) => formatMoneyTick(Number(value), 'R') },
+      },
     },
   };
 }
@@ -110,7 +109,7 @@ export function GrowthProjection(props: { principal: number; currency: string })
       {projection && (
         <p class="plan-note tfsa-growth-caption">
           <span>{`Starting balance: ${formatMoney(principal, currency)}`}</span>
-          <span>{`Rate: ${projection.rate}%`}</span>
+          <span>{`Rate: ${formatNumber(projection.rate, 0, 4)}%`}</span>
           {projection.monthly > 0 && (
             <span>{`Monthly: ${formatMoney(projection.monthly, currency)}`}</span>
           )}

@@ -4,6 +4,7 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
+import { formatNumber } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
 import { logTfsaContribution } from '../../lib/tfsa';
 import { showToast } from '../../lib/toast';
@@ -31,7 +32,7 @@ export function LogContributionForm(props: {
       setAmount('');
       setDescription('');
       await props.onLogged();
-      showToast(`R${logged.amount.toLocaleString()} contribution added`);
+      showToast(`R${formatNumber(logged.amount, 0, 2)} contribution added`);
     });
 
   return (

@@ -8,9 +8,11 @@ import {
   compareItems,
 } from '../../lib/comparisonTools';
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { titleCase } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
 import type { SavedScenario } from '../../lib/tools';
+import { useWriteGuard } from '../../lib/saving';
 import { useLatest } from '../../lib/useLatest';
 import { ComparisonItemForm } from './ComparisonItemForm';
 import { ItemCostCard } from './ItemCostCard';
@@ -50,7 +52,7 @@ function Verdict(props: { result: ItemComparison; money: (amount: number) => str
   if (!a || !b) return null;
   const overall = cheaper
     ? `Item ${NAMES[cheaper]} costs ${props.money(props.result.difference)} less overall ` +
-      `(${props.result.percent.toFixed(1)}% cheaper).`
+      `(${formatPercent(props.result.percent, 1)} cheaper).`
     : 'Both items cost exactly the same overall.';
   let perUnit = '';
   if (a.perUnit !== null && b.perUnit !== null && betterValue) {
@@ -107,12 +109,14 @@ export function CompareTool(props: { store: ScenarioStore; currency: string }) {
     showToast('Store removed');
   }
 
-  async function save() {
-    const answer = await props.store.save('compare', { label, itemA: items.a, itemB: items.b });
-    if (!answer?.saved) return;
-    setLabel('');
-    showToast('Comparison saved');
-  }
+  const saving = useWriteGuard();
+  const save = () =>
+    saving.run(async () => {
+      const answer = await props.store.save('compare', { label, itemA: items.a, itemB: items.b });
+      if (!answer?.saved) return;
+      setLabel('');
+      showToast('Comparison saved');
+    });
 
   function load(record: SavedScenario) {
     setItems({ a: loadedItem(record.itemA), b: loadedItem(record.itemB) });
@@ -156,6 +160,7 @@ export function CompareTool(props: { store: ScenarioStore; currency: string }) {
           label={label}
           onLabel={setLabel}
           onSave={save}
+          saving={saving.busy}
           clearLabel="Clear Both"
           onClear={() => {
             setItems({ a: BLANK, b: BLANK });

@@ -13,6 +13,7 @@ import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { SavedScenario } from '../../lib/tools';
+import { useWriteGuard } from '../../lib/saving';
 import { useLatest } from '../../lib/useLatest';
 import { GrowthResults } from './GrowthResults';
 import { GrowthSlotEditor } from './GrowthSlotEditor';
@@ -158,16 +159,18 @@ export function GrowthTool(props: { store: ScenarioStore; currency: string }) {
       current.map((slot) => (slot.tempId === tempId ? { ...slot, ...patch } : slot)),
     );
 
-  async function save() {
-    const answer = await props.store.save('account-growth', {
-      label,
-      slots,
-      horizonYears: horizon,
+  const saving = useWriteGuard();
+  const save = () =>
+    saving.run(async () => {
+      const answer = await props.store.save('account-growth', {
+        label,
+        slots,
+        horizonYears: horizon,
+      });
+      if (!answer?.saved) return;
+      setLabel('');
+      showToast('Comparison saved');
     });
-    if (!answer?.saved) return;
-    setLabel('');
-    showToast('Comparison saved');
-  }
 
   function load(record: SavedScenario) {
     const stored = Array.isArray(record.slots) ? record.slots : [];
@@ -222,6 +225,7 @@ export function GrowthTool(props: { store: ScenarioStore; currency: string }) {
           label={label}
           onLabel={setLabel}
           onSave={save}
+          saving={saving.busy}
           clearLabel="Clear All"
           onClear={() => {
             setSlots([]);

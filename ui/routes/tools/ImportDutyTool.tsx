@@ -8,6 +8,7 @@ import {
   importDutyOptions,
 } from '../../lib/dutyCreditTools';
 import { formatMoney } from '../../lib/money';
+import { formatNumber, formatPercent } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { useLatest } from '../../lib/useLatest';
@@ -47,26 +48,26 @@ function Breakdown(props: {
           caption={countryCaption(r, props.country)}
         />
         <FigureCard
-          label={`Customs Duty (${r.dutyRate}%)`}
+          label={`Customs Duty (${formatNumber(r.dutyRate, 0, 2)}%)`}
           value={money(r.customsDuty)}
           caption={r.isSadc ? 'Zero-rated under SADC Trade Protocol' : 'Applied to item value'}
         />
         {r.adValoremRate > 0 && (
           <FigureCard
-            label={`Ad Valorem Tax (${r.adValoremRate}%)`}
+            label={`Ad Valorem Tax (${formatNumber(r.adValoremRate, 0, 2)}%)`}
             value={money(r.adValoremTax)}
             caption="Separate from customs duty."
           />
         )}
         <FigureCard
-          label={`Import VAT (${r.vatRate}%)`}
+          label={`Import VAT (${formatNumber(r.vatRate, 0, 2)}%)`}
           value={money(r.vatOnImport)}
           caption="On (value + duty + ad valorem)"
         />
         <FigureCard
           label="Total Duty & Tax"
           value={money(r.totalDutyAndTax)}
-          caption={`${r.dutyAndTaxPercent.toFixed(1)}% of item value`}
+          caption={`${formatPercent(r.dutyAndTaxPercent, 1)} of item value`}
         />
         <FigureCard
           label="Total Landed Cost"

@@ -1,5 +1,6 @@
 // The loan calculator: the payment and the true cost of a loan over a term in years or months.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { loanBreakdown } from '../../lib/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -54,7 +55,7 @@ export function LoanTool(props: { store: ScenarioStore; currency: string }) {
             <FigureCard label="Total Amount Paid" value={money(result.totalPaid)} />
             <FigureCard
               label="Interest-to-Principal"
-              value={`${result.interestRatio.toFixed(1)}%`}
+              value={formatPercent(result.interestRatio, 1)}
               caption="Interest as a share of what you borrowed."
             />
           </div>

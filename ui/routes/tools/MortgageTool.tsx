@@ -1,6 +1,7 @@
 // The mortgage calculator: the bond's payment and interest, and what an extra monthly payment
 // saves.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { type MortgageBreakdown, mortgageBreakdown } from '../../lib/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -56,7 +57,7 @@ function Breakdown(props: {
         />
         <FigureCard
           label="Deposit"
-          value={`${r.depositPercent.toFixed(1)}%`}
+          value={formatPercent(r.depositPercent, 1)}
           caption="Of the property price."
         />
         <FigureCard

@@ -1,5 +1,6 @@
 // Rent versus buy: the net worth that buying builds against what renting costs over a period.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { type RentVsBuyAnalysis, rentVsBuyAnalysis } from '../../lib/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard, type Tone } from './FigureCard';
@@ -84,7 +85,7 @@ function Verdict(props: {
           <FigureCard label="Property Value" value={money(r.propertyValue)} />
           <FigureCard label="Your Equity if Buying" value={money(r.buyNetWorth)} />
           <FigureCard label="Total Rent Paid" value={money(r.rentTotalCost)} />
-          <FigureCard label="Deposit as % of Price" value={`${r.depositPercent.toFixed(1)}%`} />
+          <FigureCard label="Deposit as % of Price" value={formatPercent(r.depositPercent, 1)} />
         </div>
       </div>
       <FigureCard

@@ -1,5 +1,6 @@
 // The retirement calculator: the nest egg in today's money and the income it can pay.
 import { formatMoney } from '../../lib/money';
+import { formatPercent } from '../../lib/numbers';
 import { retirementProjection } from '../../lib/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -72,7 +73,7 @@ export function RetirementTool(props: { store: ScenarioStore; currency: string }
             <FigureCard label="Years Until Retirement" value={String(result.years)} />
             <FigureCard
               label="Real Return Rate"
-              value={`${result.realRatePct.toFixed(2)}%`}
+              value={formatPercent(result.realRatePct, 2)}
               caption="After inflation."
             />
           </div>

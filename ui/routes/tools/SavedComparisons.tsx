@@ -9,12 +9,13 @@ export function SavedComparisons(props: {
   label: string;
   onLabel: (label: string) => void;
   onSave: () => void;
+  saving: boolean;
   clearLabel: string;
   onClear: () => void;
   list: readonly SavedScenario[];
   detail: (record: SavedScenario) => ComponentChildren;
   onLoad: (record: SavedScenario) => void;
-  onRemove: (record: SavedScenario) => void;
+  onRemove: (record: SavedScenario) => Promise<unknown> | void;
 }) {
   return (
     <>
@@ -27,7 +28,12 @@ export function SavedComparisons(props: {
         onInput={(event) => props.onLabel(event.currentTarget.value)}
       />
       <div class="tool-actions">
-        <button type="button" class="tool-primary" onClick={props.onSave}>
+        <button
+          type="button"
+          class="tool-primary"
+          disabled={props.saving}
+          onClick={props.onSave}
+        >
           Save
         </button>
         <button type="button" onClick={props.onClear}>

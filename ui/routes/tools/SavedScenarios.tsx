@@ -1,6 +1,7 @@
 // A tool's saved list under its form: each entry's name (click to load), an optional line of
 // what it holds, and "Remove", which deletes it at once.
 import type { ComponentChildren } from 'preact';
+import { useWriteGuard } from '../../lib/saving';
 import type { SavedScenario } from '../../lib/tools';
 
 export function SavedScenarios(props: {
@@ -10,8 +11,10 @@ export function SavedScenarios(props: {
   title?: (record: SavedScenario) => string;
   detail?: (record: SavedScenario) => ComponentChildren;
   onLoad: (record: SavedScenario) => void;
-  onRemove: (record: SavedScenario) => void;
+  // "Remove" waits for the answer it gives: a second press would delete what is gone.
+  onRemove: (record: SavedScenario) => Promise<unknown> | void;
 }) {
+  const removing = useWriteGuard();
   if (props.list.length === 0) return null;
   const title = props.title ?? ((record: SavedScenario) => String(record.name ?? ''));
   return (
@@ -24,7 +27,12 @@ export function SavedScenarios(props: {
               {title(record)}
               {props.detail && <small class="tool-saved-detail">{props.detail(record)}</small>}
             </button>
-            <button type="button" class="tool-remove" onClick={() => props.onRemove(record)}>
+            <button
+              type="button"
+              class="tool-remove"
+              disabled={removing.busy}
+              onClick={() => removing.run(async () => void (await props.onRemove(record)))}
+            >
               Remove
             </button>
           </li>

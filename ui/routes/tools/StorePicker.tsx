@@ -1,9 +1,9 @@
 // An item's store: "No store tagged" or one of the offered stores, a remove button for a store
 // that is not built in, and "Add new store" with its field.
-import { useState } from 'preact/hooks';
 import { isKnownStore } from '../../lib/referenceLists';
 import { useLatest } from '../../lib/useLatest';
 import type { ComparisonStores } from './useComparisonStores';
+import { useWriteGuard } from '../../lib/saving';
 
 export function StorePicker(props: {
   side: string; // "A" or "B"
@@ -16,26 +16,28 @@ export function StorePicker(props: {
   onRemoved: (store: string) => void;
 }) {
   const { value, stores } = props;
-  const [busy, setBusy] = useState(false);
+  // One store write at a time, until its answer: a second "Add" would add the name twice.
+  const writing = useWriteGuard();
+  const busy = writing.busy;
   const builtIn = useLatest(
     () => (value ? isKnownStore(value, []) : Promise.resolve(true)),
     [value],
   );
 
-  async function add() {
-    const text = (props.adding ?? '').trim();
-    if (text === '' || busy) return;
-    setBusy(true);
-    const name = await stores.add(text);
-    setBusy(false);
-    if (name === null) return;
-    props.onChange(name);
-    props.onAdding(null);
-  }
+  const add = () =>
+    writing.run(async () => {
+      const text = (props.adding ?? '').trim();
+      if (text === '') return;
+      const name = await stores.add(text);
+      if (name === null) return;
+      props.onChange(name);
+      props.onAdding(null);
+    });
 
-  async function remove() {
-    if (await stores.remove(value)) props.onRemoved(value);
-  }
+  const remove = () =>
+    writing.run(async () => {
+      if (await stores.remove(value)) props.onRemoved(value);
+    });
 
   return (
     <div class="tool-store">
@@ -54,7 +56,13 @@ export function StorePicker(props: {
           ))}
         </select>
         {value && builtIn === false && (
-          <button type="button" class="tool-remove" title={`Remove ${value}`} onClick={remove}>
+          <button
+            type="button"
+            class="tool-remove"
+            title={`Remove ${value}`}
+            disabled={busy}
+            onClick={remove}
+          >
             Remove
           </button>
         )}

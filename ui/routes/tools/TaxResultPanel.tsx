@@ -68,7 +68,12 @@ export function TaxResultPanel(props: { tax: TaxEstimator }) {
               value={tax.label}
               onInput={(event) => tax.setLabel(event.currentTarget.value)}
             />
-            <button type="button" class="tool-primary" onClick={tax.save}>
+            <button
+              type="button"
+              class="tool-primary"
+              disabled={tax.saving}
+              onClick={tax.save}
+            >
               Save
             </button>
           </div>

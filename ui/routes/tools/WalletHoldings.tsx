@@ -24,6 +24,8 @@ export function WalletHoldings(props: {
   wallet: Wallet;
   edit: HoldingEdit | null;
   onEdit: (edit: HoldingEdit | null) => void;
+  // A holding write is running: the buttons that write wait for its answer.
+  busy: boolean;
   onSaveEdit: () => void;
   onRemove: (currency: string) => void;
   onClearManual: () => void;
@@ -43,7 +45,12 @@ export function WalletHoldings(props: {
       <div class="tool-row tool-heading-row">
         <h3>Your Holdings</h3>
         {wallet.manual && (
-          <button type="button" class="tool-remove" onClick={props.onClearManual}>
+          <button
+            type="button"
+            class="tool-remove"
+            disabled={props.busy}
+            onClick={props.onClearManual}
+          >
             Clear manual
           </button>
         )}
@@ -64,7 +71,12 @@ export function WalletHoldings(props: {
                   value={edit.amount}
                   onChange={(amount) => props.onEdit({ currency: row.currency, amount })}
                 />
-                <button type="button" class="tool-primary" onClick={props.onSaveEdit}>
+                <button
+                  type="button"
+                  class="tool-primary"
+                  disabled={props.busy}
+                  onClick={props.onSaveEdit}
+                >
                   Save
                 </button>
                 <button type="button" onClick={() => props.onEdit(null)}>
@@ -94,6 +106,7 @@ export function WalletHoldings(props: {
                       type="button"
                       class="tool-remove"
                       title="Remove manual holding"
+                      disabled={props.busy}
                       onClick={() => props.onRemove(row.currency)}
                     >
                       Remove

@@ -10,6 +10,8 @@ export function WalletRatesDialog(props: {
   typed: TypedRates;
   onChange: (code: string, rate: string) => void;
   onClear: () => void;
+  // The save is running.
+  busy: boolean;
   onSave: () => void;
   onClose: () => void;
 }) {
@@ -44,7 +46,7 @@ export function WalletRatesDialog(props: {
         <button type="button" onClick={props.onClear}>
           Clear
         </button>
-        <button type="button" class="tool-primary" onClick={props.onSave}>
+        <button type="button" class="tool-primary" disabled={props.busy} onClick={props.onSave}>
           Save
         </button>
       </div>

@@ -19,6 +19,7 @@ import {
 import { ask } from '../../lib/dialog';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
+import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { useLatest } from '../../lib/useLatest';
 import { type HoldingEdit, WalletHoldings } from './WalletHoldings';
@@ -46,6 +47,7 @@ function AddHolding(props: {
   amount: string;
   onCurrency: (code: string) => void;
   onAmount: (amount: string) => void;
+  busy: boolean;
   onAdd: () => void;
 }) {
   const { wallet } = props;
@@ -73,7 +75,7 @@ function AddHolding(props: {
           value={props.amount}
           onChange={props.onAmount}
         />
-        <button type="button" class="tool-primary" onClick={props.onAdd}>
+        <button type="button" class="tool-primary" disabled={props.busy} onClick={props.onAdd}>
           Add
         </button>
       </div>
@@ -127,6 +129,8 @@ export function WalletTool(props: { active: boolean }) {
   const [edit, setEdit] = useState<HoldingEdit | null>(null);
   const [busy, setBusy] = useState(false);
   const [dialog, setDialog] = useState(false);
+  // One holding or rates write at a time: a second press of "Add" would add the amount twice.
+  const writing = useWriteGuard();
   const computed = useLatest(edited ? () => walletCompute(edited) : null, [edited, wallet]);
   const shown = (edited && computed) || wallet;
 
@@ -157,29 +161,33 @@ export function WalletTool(props: { active: boolean }) {
     }
   }
 
-  async function addHolding() {
-    const code = add.currency;
-    if (await change(() => walletAddHolding(code, add.amount), `${code} holding added`))
-      setAdd((current) => ({ ...current, amount: '' }));
-  }
+  const addHolding = () =>
+    writing.run(async () => {
+      const code = add.currency;
+      if (await change(() => walletAddHolding(code, add.amount), `${code} holding added`))
+        setAdd((current) => ({ ...current, amount: '' }));
+    });
 
-  async function saveEdit() {
-    if (!edit) return;
-    const code = edit.currency;
-    const updated = `${code} holding updated`;
-    if (await change(() => walletSetHolding(code, edit.amount), updated)) setEdit(null);
-  }
+  const saveEdit = () =>
+    writing.run(async () => {
+      if (!edit) return;
+      const code = edit.currency;
+      const updated = `${code} holding updated`;
+      if (await change(() => walletSetHolding(code, edit.amount), updated)) setEdit(null);
+    });
 
-  async function removeHolding(code: string) {
-    if (await change(() => walletRemoveHolding(code), `${code} manual holding removed`))
-      setEdit((current) => (current?.currency === code ? null : current));
-  }
+  const removeHolding = (code: string) =>
+    writing.run(async () => {
+      if (await change(() => walletRemoveHolding(code), `${code} manual holding removed`))
+        setEdit((current) => (current?.currency === code ? null : current));
+    });
 
-  async function clearManual() {
-    const question = 'Remove all manual holdings? Amounts added from transactions are kept.';
-    if (!(await ask(question))) return;
-    if (await change(walletClearHoldings, 'Manual holdings cleared')) setEdit(null);
-  }
+  const clearManual = () =>
+    writing.run(async () => {
+      const question = 'Remove all manual holdings? Amounts added from transactions are kept.';
+      if (!(await ask(question))) return;
+      if (await change(walletClearHoldings, 'Manual holdings cleared')) setEdit(null);
+    });
 
   async function updateRates() {
     setBusy(true);
@@ -206,12 +214,13 @@ export function WalletTool(props: { active: boolean }) {
     }
   }
 
-  async function saveRates(typed: TypedRates) {
-    if (await change(() => walletSaveRates(typed), 'Rates saved')) {
-      setEdited(null);
-      setDialog(false);
-    }
-  }
+  const saveRates = (typed: TypedRates) =>
+    writing.run(async () => {
+      if (await change(() => walletSaveRates(typed), 'Rates saved')) {
+        setEdited(null);
+        setDialog(false);
+      }
+    });
 
   if (!shown) return <p class="tool-placeholder">{failure || 'Loading...'}</p>;
   const typed = edited ?? typedFrom(shown.rates);
@@ -232,12 +241,14 @@ export function WalletTool(props: { active: boolean }) {
         amount={add.amount}
         onCurrency={(currency) => setAdd((current) => ({ ...current, currency }))}
         onAmount={(amount) => setAdd((current) => ({ ...current, amount }))}
+        busy={writing.busy}
         onAdd={addHolding}
       />
       <WalletHoldings
         wallet={shown}
         edit={edit}
         onEdit={setEdit}
+        busy={writing.busy}
         onSaveEdit={saveEdit}
         onRemove={removeHolding}
         onClearManual={clearManual}
@@ -252,6 +263,7 @@ export function WalletTool(props: { active: boolean }) {
             setEdited(typed.map((entry) => (entry.code === code ? { code, rate } : entry)))
           }
           onClear={clearRates}
+          busy={writing.busy}
           onSave={() => saveRates(typed)}
           onClose={() => setDialog(false)}
         />

@@ -1,11 +1,12 @@
 // The sentences of "Why <best> performs better", from the core's figures for the two highest
 // values at the selected horizon.
 import type { GrowthSlot, GrowthWhy } from '../../lib/comparisonTools';
+import { formatNumber, formatPercent } from '../../lib/numbers';
 
 const HORIZONS: Record<number, string> = { 1: '1 year', 5: '5 years', 10: '10 years' };
 
 // A rate as a person writes it: no trailing zeros, no floating-point dust.
-const percent = (value: number) => String(Number(value.toFixed(4)));
+const percent = (value: number) => formatNumber(value, 0, 4);
 
 function compared(best: number, second: number, higher: string, equal: string, lower: string) {
   if (best > second) return higher;
@@ -32,7 +33,8 @@ export function growthReasons(
       title: 'Higher projected value',
       text:
         `Over ${HORIZONS[horizon]}, ${b} is projected at ${money(why.best.value)}, which is ` +
-        `${money(why.difference)} (${why.percent === null ? '∞' : why.percent.toFixed(1)}%) ` +
+        `${money(why.difference)} ` +
+        `(${why.percent === null ? '∞%' : formatPercent(why.percent, 1)}) ` +
         `more than ${s}.`,
     },
     {

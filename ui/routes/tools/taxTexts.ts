@@ -1,4 +1,5 @@
 // The tax estimator's fixed texts: the help boxes and the result cards.
+import { formatPercent } from '../../lib/numbers';
 import type { TaxReturnEstimate } from '../../lib/tools';
 
 export const PAYSLIP_STEPS = [
@@ -25,10 +26,7 @@ export const TAX_TERMS: readonly (readonly [string, string])[] = [
 ];
 
 // A bracket rate (0.31) as the cards print it ("31%").
-export const percentText = new Intl.NumberFormat('en-US', {
-  style: 'percent',
-  maximumFractionDigits: 0,
-}).format;
+export const percentText = (rate: number) => formatPercent(rate * 100);
 
 export interface TaxCard {
   label: string;
@@ -97,7 +95,7 @@ export const TAX_CARDS: readonly TaxCard[] = [
   },
   {
     label: 'Effective / Marginal Rate',
-    figure: (r) => `${r.effectiveRate.toFixed(1)}% / ${percentText(r.marginalRate)}`,
+    figure: (r) => `${formatPercent(r.effectiveRate, 1)} / ${percentText(r.marginalRate)}`,
     caption: fixed('Average rate overall, vs. the rate on your next rand earned.'),
   },
   {

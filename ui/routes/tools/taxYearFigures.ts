@@ -1,7 +1,8 @@
 // How the page's notes, guide and tip print a tax year's retirement-deduction figures.
+import { formatNumber } from '../../lib/numbers';
 import type { TaxYearChoice } from '../../lib/tools';
 
-const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 }).format;
+const grouped = (value: number) => formatNumber(value, 0, 2);
 
 // "27.5%"
 export function deductionPercent(year: TaxYearChoice): string {

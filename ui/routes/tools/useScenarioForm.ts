@@ -2,6 +2,7 @@
 // form's message, and save, load, remove and clear as every such tool has them.
 import { useState } from 'preact/hooks';
 import { showToast } from '../../lib/toast';
+import { useWriteGuard } from '../../lib/saving';
 import type { SavedScenario, ScenarioTool } from '../../lib/tools';
 import type { ScenarioStore } from './useScenarios';
 
@@ -24,26 +25,26 @@ export function useScenarioForm<F extends FormFields>(
 ) {
   const [fields, setFields] = useState<F>(config.blank);
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
 
   const set =
     <K extends keyof F>(key: K) =>
     (value: F[K]) =>
       setFields((current) => ({ ...current, [key]: value }));
 
-  async function save() {
-    setMessage('');
-    setSaving(true);
-    const answer = await store.save(tool, fields);
-    setSaving(false);
-    if (!answer) return;
-    if (!answer.saved) {
-      setMessage(answer.checkMessage ?? '');
-      return;
-    }
-    if (!config.keepsName) setFields((current) => ({ ...current, name: '' }));
-    showToast(config.savedToast);
-  }
+  const saving = useWriteGuard();
+
+  const save = () =>
+    saving.run(async () => {
+      setMessage('');
+      const answer = await store.save(tool, fields);
+      if (!answer) return;
+      if (!answer.saved) {
+        setMessage(answer.checkMessage ?? '');
+        return;
+      }
+      if (!config.keepsName) setFields((current) => ({ ...current, name: '' }));
+      showToast(config.savedToast);
+    });
 
   function load(record: SavedScenario) {
     const next = { ...fields };
@@ -68,7 +69,17 @@ export function useScenarioForm<F extends FormFields>(
     setMessage('');
   }
 
-  return { fields, set, message, saving, save, load, remove, clear, list: store.lists[tool] };
+  return {
+    fields,
+    set,
+    message,
+    saving: saving.busy,
+    save,
+    load,
+    remove,
+    clear,
+    list: store.lists[tool],
+  };
 }
 
 // What the panels around a scenario form use of it.
@@ -79,7 +90,7 @@ export interface ScenarioFormParts {
   saving: boolean;
   save: () => void;
   load: (record: SavedScenario) => void;
-  remove: (record: SavedScenario) => void;
+  remove: (record: SavedScenario) => Promise<void>;
   clear: () => void;
   list: readonly SavedScenario[];
 }

@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { deleteTaxSimulation } from '../../lib/planning';
 import { refusalText } from '../../lib/refusal';
-import { couldNotSave } from '../../lib/saving';
+import { couldNotSave, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import {
   type TaxEstimate,
@@ -102,17 +102,19 @@ export function useTaxEstimator(defaultYear: string) {
     setEstimate(null);
   }
 
-  async function save() {
-    if (!estimate) return;
-    try {
-      setHistory(await saveTaxSimulation(label, form, estimate));
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    setLabel('');
-    showToast('Simulation saved to history');
-  }
+  const saving = useWriteGuard();
+  const save = () =>
+    saving.run(async () => {
+      if (!estimate) return;
+      try {
+        setHistory(await saveTaxSimulation(label, form, estimate));
+      } catch (refusal) {
+        couldNotSave(refusal);
+        return;
+      }
+      setLabel('');
+      showToast('Simulation saved to history');
+    });
 
   function load(row: TaxHistoryRow) {
     if (!row.input || !row.result) return;
@@ -146,6 +148,7 @@ export function useTaxEstimator(defaultYear: string) {
     calculate,
     clear,
     save,
+    saving: saving.busy,
     load,
     remove,
   };

@@ -7,6 +7,7 @@ import {
   removeDocument,
 } from '../../lib/attachments';
 import { refusalText } from '../../lib/refusal';
+import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { TransactionDocument } from '../../lib/types';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
@@ -36,26 +37,31 @@ export function DocumentsBlock(props: { transactionId: number }) {
     };
   }, [props.transactionId]);
 
-  function attach() {
-    attachDocuments(props.transactionId, refresh, (text) =>
-      showToast(`Failed to attach: ${text}`, 'error'),
-    ).catch((error) => showToast(`Failed to attach: ${refusalText(error)}`, 'error'));
-  }
+  // One attach or removal at a time, until the list is read again.
+  const changing = useWriteGuard();
 
-  async function remove(document: TransactionDocument) {
-    try {
-      await removeDocument(document.id);
-      await refresh();
-    } catch (error) {
-      showToast(refusalText(error), 'error');
-    }
-  }
+  const attach = () =>
+    changing.run(() =>
+      attachDocuments(props.transactionId, refresh, (text) =>
+        showToast(`Failed to attach: ${text}`, 'error'),
+      ).catch((error) => showToast(`Failed to attach: ${refusalText(error)}`, 'error')),
+    );
+
+  const remove = (document: TransactionDocument) =>
+    changing.run(async () => {
+      try {
+        await removeDocument(document.id);
+        await refresh();
+      } catch (error) {
+        showToast(refusalText(error), 'error');
+      }
+    });
 
   return (
     <div class="tx-documents">
       <div class="tx-documents-head">
         <span>Documents</span>
-        <button type="button" class="tx-secondary" onClick={attach}>
+        <button type="button" class="tx-secondary" disabled={changing.busy} onClick={attach}>
           Attach
         </button>
       </div>
@@ -81,7 +87,12 @@ export function DocumentsBlock(props: { transactionId: number }) {
               <button type="button" title="View" onClick={() => setPreview(document)}>
                 View
               </button>
-              <button type="button" title="Remove" onClick={() => remove(document)}>
+              <button
+                type="button"
+                title="Remove"
+                disabled={changing.busy}
+                onClick={() => remove(document)}
+              >
                 Remove
               </button>
             </li>

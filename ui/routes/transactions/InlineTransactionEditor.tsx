@@ -7,6 +7,7 @@ import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { enteredFigures } from '../../lib/enteredFigures';
 import { isKnownStore } from '../../lib/referenceLists';
 import { showToast } from '../../lib/toast';
+import { useWriteGuard } from '../../lib/saving';
 import type { TransactionEntryArgs } from '../../lib/commands';
 import {
   checkTransactionEntry,
@@ -66,7 +67,8 @@ export function InlineTransactionEditor(props: EditorProps) {
   const home = props.currency;
   const [fields, setFields] = useState<Fields>(() => fill(row, home));
   const [error, setError] = useState('');
-  const [saving, setSaving] = useState(false);
+  // Until the register has reloaded after a save: a second press would save the row again.
+  const saving = useWriteGuard();
   const [converting, setConverting] = useState(false);
   const [builtIn, setBuiltIn] = useState(true);
   const [newCategory, setNewCategory] = useState<string | null>(null);
@@ -99,9 +101,13 @@ export function InlineTransactionEditor(props: EditorProps) {
     showToast('Store removed');
   }
 
-  async function save() {
-    setError('');
-    setSaving(true);
+  const save = () =>
+    saving.run(async () => {
+      setError('');
+      await saveRow();
+    });
+
+  async function saveRow() {
     const args: TransactionEntryArgs = {
       form: 'register',
       id: row.id,
@@ -129,7 +135,6 @@ export function InlineTransactionEditor(props: EditorProps) {
       check: () => checkTransactionEntry(args),
       onConverting: setConverting,
     });
-    setSaving(false);
     if (result.outcome !== 'saved') {
       setError(result.message);
       if (result.outcome === 'failed') showToast('Failed to update transaction', 'error');
@@ -263,7 +268,7 @@ export function InlineTransactionEditor(props: EditorProps) {
           <button type="button" class="tx-secondary" onClick={props.onCancel}>
             Cancel
           </button>
-          <button type="button" class="tx-primary" disabled={saving} onClick={save}>
+          <button type="button" class="tx-primary" disabled={saving.busy} onClick={save}>
             {converting ? 'Converting...' : 'Save'}
           </button>
         </div>

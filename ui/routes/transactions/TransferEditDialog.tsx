@@ -7,6 +7,7 @@ import { parsePositiveAmount } from '../../lib/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import type { Account, Transaction } from '../../lib/types';
+import { useWriteGuard } from '../../lib/saving';
 
 // The row that opened the dialog, with the legs of its pair (itself alone without a pair).
 export interface TransferEdit {
@@ -49,15 +50,17 @@ export function TransferEditDialog(props: TransferEditProps) {
   const [amount, setAmount] = useState(String(Math.abs(row.amount)));
   const [note, setNote] = useState(row.description);
   const [error, setError] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
 
-  async function save() {
+  // One write at a time, until its answer and what it triggers have arrived.
+  const save = () => guard.run(saveForm);
+
+  async function saveForm() {
     setError('');
-    setSaving(true);
     const value = await checked(amount, from, to);
     if (typeof value === 'string') {
       setError(value);
-      setSaving(false);
       return;
     }
     try {
@@ -71,11 +74,9 @@ export function TransferEditDialog(props: TransferEditProps) {
     } catch (refusal) {
       setError(`Couldn't save: ${refusalText(refusal)}`);
       showToast('Failed to update transfer', 'error');
-      setSaving(false);
       await props.onRefused();
       return;
     }
-    setSaving(false);
     await props.onSaved();
     showToast('Transfer updated');
   }

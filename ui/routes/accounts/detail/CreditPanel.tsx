@@ -1,6 +1,6 @@
 // "Credit Card": the limit, what is available and owed, and how much of the limit is used.
 // Pressing it opens the credit settings.
-import { formatMoney } from '../../../lib/money';
+import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import type { AccountWithBalance, CardFigures } from '../../../lib/types';
 import { Meter } from '../../../components/Meter';
 
@@ -25,7 +25,7 @@ export function CreditPanel(props: {
       <span class="panel-heading">Credit Card</span>
       <span class="panel-figures">
         <Figure label="Limit" value={formatMoney(card.credit_limit ?? 0, currency)} />
-        <Figure label="Available" value={formatMoney(figures.creditAvailable, currency)} />
+        <Figure label="Available" value={formatSignedMoney(figures.creditAvailable, currency)} />
         <Figure label="Owed" value={formatMoney(figures.owed, currency)} />
         <Figure label="Utilization" value={`${Math.round(figures.creditUtilisation)}%`} />
       </span>

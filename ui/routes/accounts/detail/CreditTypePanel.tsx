@@ -9,6 +9,7 @@ import { PayoffProjection } from './PayoffProjection';
 import { RightNow } from './RightNow';
 import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
+import { formatNumber } from '../../../lib/numbers';
 
 const text = (value: number | null) => (value === null ? '' : String(value));
 
@@ -87,7 +88,7 @@ export function CreditTypePanel(props: SectionProps) {
             rate={rate}
             currency={currency}
             labels={{ day: 'Interest per day', hour: 'Interest per hour' }}
-            note={`Interest accruing on the current balance at ${rate}% APR.`}
+            note={`Interest accruing on the current balance at ${formatNumber(rate, 0, 4)}% APR.`}
           />
         )}
       </div>

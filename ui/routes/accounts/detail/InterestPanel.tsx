@@ -4,6 +4,7 @@ import { useState } from 'preact/hooks';
 import { saveInterestRate } from '../../../lib/accountsPage';
 import { effectiveAnnualRate } from '../../../lib/calculators';
 import { useFieldNumber } from '../../../lib/moneyText';
+import { formatNumber, formatPercent } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
 import { useLatest } from '../../../lib/useLatest';
 import { DecimalField } from '../../../components/DecimalField';
@@ -66,7 +67,7 @@ function Frequency(props: {
         </select>
       </label>
       {effective !== null && (
-        <p class="section-note">{`Effective annual rate: ${effective.toFixed(2)}%`}</p>
+        <p class="section-note">{`Effective annual rate: ${formatPercent(effective, 2)}`}</p>
       )}
     </div>
   );
@@ -132,7 +133,8 @@ export function InterestPanel(props: SectionProps) {
               currency={currency}
             />
             <p class="section-note">
-              {`Assumes the current balance stays untouched (no further deposits or withdrawals) at a constant ${rate}% annual rate.`}
+              {'Assumes the current balance stays untouched (no further deposits or withdrawals) ' +
+                `at a constant ${formatNumber(rate, 0, 4)}% annual rate.`}
             </p>
           </>
         ) : (

@@ -2,6 +2,7 @@
 // clear what the card owes, at the rate being typed.
 import { effectiveAnnualRate, payoffSchedule } from '../../../lib/calculators';
 import { formatMoney } from '../../../lib/money';
+import { formatPercent } from '../../../lib/numbers';
 import { useLatest } from '../../../lib/useLatest';
 
 // A card in credit owes nothing: its projection starts from 0 owed, paid off at once.
@@ -31,7 +32,7 @@ export function PayoffProjection(props: {
       <div class="panel-title-row">
         <h3>Payoff Projection</h3>
         {rateSet && shownRate !== null && (
-          <span class="section-note">{`Effective annual rate ${shownRate.toFixed(2)}%`}</span>
+          <span class="section-note">{`Effective annual rate ${formatPercent(shownRate, 2)}`}</span>
         )}
       </div>
       <PayoffState

@@ -1,7 +1,7 @@
 // The balance projected over each of the finance library's horizons, without contributions,
 // and what it gains on the balance of today.
 import { projectGrowth, projectionPeriods } from '../../../lib/calculators';
-import { formatMoney } from '../../../lib/money';
+import { formatMoneyChange, formatSignedMoney } from '../../../lib/money';
 import { useLatest } from '../../../lib/useLatest';
 
 export interface Growth {
@@ -29,17 +29,22 @@ export function ProjectionRows(props: { growth: Growth; currency: string }) {
   );
   return (
     <ul class="projection-rows">
-      {(rows ?? []).map((row) => (
-        <li key={row.label}>
-          <span>{row.label}</span>
-          <span class="figures">
-            {row.value === null ? '--' : formatMoney(row.value, currency)}
-          </span>
-          <span class="figures positive">
-            {row.value === null ? '' : `+${formatMoney(row.value - growth.balance, currency)}`}
-          </span>
-        </li>
-      ))}
+      {(rows ?? []).map((row) => {
+        // A card in debt grows its debt: the balance and the change keep their sign.
+        const change =
+          row.value === null ? null : formatMoneyChange(row.value - growth.balance, currency);
+        return (
+          <li key={row.label}>
+            <span>{row.label}</span>
+            <span class="figures">
+              {row.value === null ? '--' : formatSignedMoney(row.value, currency)}
+            </span>
+            <span class={`figures ${change?.startsWith('-') ? 'negative' : 'positive'}`}>
+              {change ?? ''}
+            </span>
+          </li>
+        );
+      })}
     </ul>
   );
 }

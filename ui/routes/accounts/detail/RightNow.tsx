@@ -1,7 +1,7 @@
 // "Right Now": the interest the current balance accrues per day and per hour at the rate being
 // typed.
 import { dailyInterest, hourlyInterest } from '../../../lib/calculators';
-import { formatMoney } from '../../../lib/money';
+import { formatSignedMoney } from '../../../lib/money';
 import { useLatest } from '../../../lib/useLatest';
 
 export function RightNow(props: {
@@ -14,7 +14,9 @@ export function RightNow(props: {
   const { balance, rate, currency } = props;
   const perDay = useLatest(() => dailyInterest(balance, rate), [balance, rate]);
   const perHour = useLatest(() => hourlyInterest(balance, rate), [balance, rate]);
-  const money = (value: number | null) => (value === null ? '--' : formatMoney(value, currency));
+  // Interest on a balance below 0 is owed: it keeps its sign.
+  const money = (value: number | null) =>
+    value === null ? '--' : formatSignedMoney(value, currency);
   return (
     <div class="right-now">
       <h3>Right Now</h3>

@@ -5,10 +5,12 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { allocationPercentTotal, saveAllocationPreset } from '../../../lib/distribution';
+import { formatNumber } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { Account, AllocationPreset, DistributionRow } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
+import { useWriteGuard } from '../../../lib/saving';
 
 interface Split extends DistributionRow {
   key: number;
@@ -99,7 +101,8 @@ export function AllocationPresetEditor(props: {
   const [name, setName] = useState(props.preset?.name ?? '');
   const [splits, setSplits] = useState(() => splitsOf(props.preset, firstCard));
   const [message, setMessage] = useState('');
-  const [saving, setSaving] = useState(false);
+  const guard = useWriteGuard();
+  const saving = guard.busy;
   const plain = splits.map(({ accountId, mode, value }) => ({ accountId, mode, value }));
   const anyPercent = splits.some((row) => row.mode === 'percent');
   const total = useLatest(() => allocationPercentTotal(plain), [splits]);
@@ -108,10 +111,11 @@ export function AllocationPresetEditor(props: {
   const change = (key: number, patch: Partial<DistributionRow>) =>
     setSplits((all) => all.map((row) => (row.key === key ? { ...row, ...patch } : row)));
 
-  async function save() {
-    if (saving) return;
+  // One write at a time, until its answer and what it triggers have arrived.
+  const save = () => guard.run(saveForm);
+
+  async function saveForm() {
     setMessage('');
-    setSaving(true);
     try {
       const saved = await saveAllocationPreset(props.preset?.id ?? null, name, plain);
       if (saved.checkMessage) {
@@ -122,8 +126,6 @@ export function AllocationPresetEditor(props: {
       }
     } catch (refusal) {
       couldNotSave(refusal);
-    } finally {
-      setSaving(false);
     }
   }
 
@@ -166,7 +168,7 @@ export function AllocationPresetEditor(props: {
       </button>
       {anyPercent && total !== null && (
         <p class={total === 100 ? 'allocation-total positive' : 'allocation-total'}>
-          {`% Total: ${total}%`}
+          {`% Total: ${formatNumber(total, 0, 2)}%`}
         </p>
       )}
       {message && (

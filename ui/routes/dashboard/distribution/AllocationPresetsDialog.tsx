@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { listAccounts } from '../../../lib/ledger';
+import { formatNumber } from '../../../lib/numbers';
 import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
 import { refusalText } from '../../../lib/refusal';
 import { showToast } from '../../../lib/toast';
@@ -18,8 +19,8 @@ function splitsText(preset: AllocationPreset, cards: Account[]): string {
     .map((split) => {
       const name = cards.find((card) => card.id === split.accountId)?.name ?? 'Removed card';
       return split.amount !== undefined
-        ? `${name}: R${split.amount}`
-        : `${name}: ${split.percent}%`;
+        ? `${name}: R${formatNumber(split.amount, 0, 2)}`
+        : `${name}: ${formatNumber(split.percent ?? 0, 0, 2)}%`;
     })
     .join(' · ');
 }

@@ -5,7 +5,7 @@ import { useState } from 'preact/hooks';
 import { cardColor } from '../../../lib/cardColors';
 import { distributeFunds, distributionFigures } from '../../../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
-import { percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import type { AccountWithBalance, DistributionQuestion } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
@@ -54,7 +54,7 @@ export function DistributeFundsDialog(props: {
       return saved;
     }, props.onSaved);
 
-  const left = percentFigure(figures?.remainingPercent ?? 0);
+  const left = formatNumber(figures?.remainingPercent ?? 0, 0, 2);
   if (!source)
     return (
       <div class="distribution-dialog">
@@ -86,7 +86,7 @@ export function DistributeFundsDialog(props: {
           <PreviewLine
             class="negative"
             label={`${source.name} (you)`}
-            value={`${signed(-figures.totalMoved)} (${percentFigure(figures.totalPercent)}%)`}
+            value={`${signed(-figures.totalMoved)} (${formatNumber(figures.totalPercent, 0, 2)}%)`}
           />
           <ShareLines
             rows={rows.plain}

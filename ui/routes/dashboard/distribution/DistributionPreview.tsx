@@ -3,7 +3,7 @@
 import type { ComponentChildren } from 'preact';
 import { Meter } from '../../../components/Meter';
 import { formatMoney } from '../../../lib/money';
-import { percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import type { AccountWithBalance, DistributionFigures, DistributionRow } from '../../../lib/types';
 
 export function PreviewMeter(props: { figures: DistributionFigures; leftWord: string }) {
@@ -51,7 +51,7 @@ export function ShareLines(props: {
           <PreviewLine
             key={index}
             class="positive"
-            label={props.label(card.name, percentFigure(share.percent), amount)}
+            label={props.label(card.name, formatNumber(share.percent, 0, 2), amount)}
             value={`+${amount}`}
           />
         );

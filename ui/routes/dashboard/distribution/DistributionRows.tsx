@@ -3,7 +3,7 @@
 import { DecimalField } from '../../../components/DecimalField';
 import { Icon } from '../../../components/icons';
 import { formatMoney } from '../../../lib/money';
-import { percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import type { AccountWithBalance, DistributionFigures } from '../../../lib/types';
 import type { DistributionRowsState, KeyedRow } from './useDistributionRows';
 
@@ -103,7 +103,7 @@ function computed(props: RowsProps, row: KeyedRow, index: number): string {
   if (!share) return '—';
   if (row.mode === 'percent')
     return share.amount > 0 ? formatMoney(share.amount, props.currency) : '—';
-  return share.percent > 0 ? `${percentFigure(share.percent)}%` : '—';
+  return share.percent > 0 ? `${formatNumber(share.percent, 0, 2)}%` : '—';
 }
 
 export function DistributionRows(props: RowsProps) {

@@ -7,7 +7,7 @@ import { DecimalField } from '../../../components/DecimalField';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
 import { allocateWindfall, distributionFigures } from '../../../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
-import { percentFigure } from '../../../lib/numbers';
+import { formatNumber } from '../../../lib/numbers';
 import type { AccountWithBalance, DistributionQuestion, WindfallPreset } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
@@ -50,7 +50,7 @@ export function WindfallDialog(props: {
   const signed = (value: number) => formatSignedMoney(value, props.currency);
   const landed = props.cards.find((card) => card.id === landedId);
   const anyValid = figures?.rows.some((row) => row.valid) === true;
-  const left = percentFigure(figures?.remainingPercent ?? 0);
+  const left = formatNumber(figures?.remainingPercent ?? 0, 0, 2);
 
   const save = () =>
     run(

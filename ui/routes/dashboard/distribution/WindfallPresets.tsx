@@ -6,6 +6,7 @@ import { Icon } from '../../../components/icons';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
 import { saveWindfallPreset } from '../../../lib/distribution';
 import { deleteWindfallPreset, listWindfallPresets } from '../../../lib/planning';
+import { useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { AccountWithBalance, DistributionRow, WindfallPreset } from '../../../lib/types';
 
@@ -26,17 +27,19 @@ export function PresetSelect(props: {
   onDeleted: (presets: WindfallPreset[]) => void;
 }) {
   const none = props.presets.length === 0;
-  async function remove() {
-    if (props.selectedId === null) return;
-    try {
-      await deleteWindfallPreset(props.selectedId);
-      props.onDeleted(await listWindfallPresets());
-    } catch {
-      showToast('Failed to delete preset', 'error');
-      return;
-    }
-    showToast('Preset deleted');
-  }
+  const deleting = useWriteGuard();
+  const remove = () =>
+    deleting.run(async () => {
+      if (props.selectedId === null) return;
+      try {
+        await deleteWindfallPreset(props.selectedId);
+        props.onDeleted(await listWindfallPresets());
+      } catch {
+        showToast('Failed to delete preset', 'error');
+        return;
+      }
+      showToast('Preset deleted');
+    });
   return (
     <div class="preset-select">
       <select
@@ -65,7 +68,7 @@ export function PresetSelect(props: {
         class="icon-button small"
         aria-label="Delete preset"
         title={props.selectedId === null ? 'Select a preset to delete it' : 'Delete this preset'}
-        disabled={props.selectedId === null}
+        disabled={props.selectedId === null || deleting.busy}
         onClick={remove}
       >
         <Icon name="trash" size={15} />
@@ -84,21 +87,23 @@ export function PresetNameBlock(props: {
 }) {
   const [name, setName] = useState('');
   const field = useFocusOnOpen<HTMLInputElement>();
+  const saving = useWriteGuard();
 
-  async function save() {
-    if (name.trim() === '') return;
-    let checkMessage: string | null;
-    try {
-      checkMessage = await saveWindfallPreset(name, props.amount, props.rows);
-      if (checkMessage === null) props.onSaved(await listWindfallPresets());
-    } catch (refusal) {
-      props.onMessage(`Couldn't save preset: ${String(refusal)}`);
-      showToast('Failed to save preset', 'error');
-      return;
-    }
-    if (checkMessage) showToast(checkMessage, 'error');
-    else showToast('Preset saved');
-  }
+  const save = () =>
+    saving.run(async () => {
+      if (name.trim() === '') return;
+      let checkMessage: string | null;
+      try {
+        checkMessage = await saveWindfallPreset(name, props.amount, props.rows);
+        if (checkMessage === null) props.onSaved(await listWindfallPresets());
+      } catch (refusal) {
+        props.onMessage(`Couldn't save: ${String(refusal)}`);
+        showToast('Failed to save preset', 'error');
+        return;
+      }
+      if (checkMessage) showToast(checkMessage, 'error');
+      else showToast('Preset saved');
+    });
 
   return (
     <div class="preset-name">
@@ -112,7 +117,12 @@ export function PresetNameBlock(props: {
         onInput={(event) => setName(event.currentTarget.value)}
         onKeyDown={(event) => event.key === 'Enter' && save()}
       />
-      <button type="button" class="dash-primary" disabled={name.trim() === ''} onClick={save}>
+      <button
+        type="button"
+        class="dash-primary"
+        disabled={name.trim() === '' || saving.busy}
+        onClick={save}
+      >
         Save
       </button>
       <button type="button" class="dash-secondary" onClick={props.onCancel}>
