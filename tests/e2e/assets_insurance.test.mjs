@@ -234,7 +234,7 @@ describe('the insurance page', () => {
     await page.getByRole('button', { name: 'Guide', exact: true }).click();
     assert.match(
       await words(page.getByRole('dialog', { name: 'Insurance Guide' })),
-      /up to 27\.5% of income, max R430,000\/year in 2026\/2027/,
+      /up to 27,5% of income, max R430\s000\/year in 2026\/2027/,
     );
     await page.close();
     await ok('data|delete_asset', { id });

@@ -173,6 +173,7 @@ test('the banks own layouts: Capitec with its fee column, Standard Bank without 
     assert.equal(await text(mapping.locator('.imp-subtitle')), '3 rows, 7 columns · Standard Bank detected');
     await reviewButton(mapping).click();
     const lines = page.getByRole('dialog', { name: 'Import Review' }).locator('.imp-row');
+    await lines.nth(2).waitFor();
     assert.equal(await lines.count(), 3);
     assert.equal(await lines.nth(0).locator('input[type=date]').inputValue(), '2026-03-01');
     assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '150');

@@ -261,12 +261,12 @@ describe('the medical aid page', () => {
     };
     const now = await read();
     assert.match(now, /First 2 members — R376\/month each in 2026\/2027/);
-    assert.match(now, /\(2 × R376\) \+ \(2 × R254\) = R1,260\/month = R15,120\/year/);
+    assert.match(now, /\(2 × R376\) \+ \(2 × R254\) = R1\s260\/month = R15\s120\/year/);
     await page.getByLabel('Tax year (Mar – Feb)').selectOption('2025/2026');
     await page.getByText('Tax Year Summary · 2025/2026').waitFor();
     const before = await read();
     assert.match(before, /First 2 members — R364\/month each in 2025\/2026/);
-    assert.match(before, /= R1,220\/month = R14,640\/year/);
+    assert.match(before, /= R1\s220\/month = R14\s640\/year/);
     await page.close();
   });
 

@@ -171,7 +171,8 @@ test('scenarios save, load and remove; a refused write is reported and not shown
     });
     await fill(loan, { 'Scenario name (optional)': 'Never stored' });
     await loan.getByRole('button', { name: 'Save Scenario' }).click();
-    await toast(page, "Couldn't save:").getByText(/disk is full/).waitFor();
+    // The user reads the program's sentence, never SQLite's own words.
+    await toast(page, "Couldn't save: This could not be saved:").waitFor();
     assert.deepEqual(await saved.locator('.tool-saved-name').allTextContents(), ['Loan 1']);
     await loan.getByRole('button', { name: 'Remove' }).click();
     await toast(page, "Couldn't save:").nth(1).waitFor();
