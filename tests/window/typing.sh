@@ -16,7 +16,7 @@ layout=$(QUOR_BIN=$quor node "$here/entry_layout.mjs") || { echo "no layout: $la
 xvfb-run -a -s "-screen 0 1440x900x24" bash -s "$quor" "$work" "$here" "$layout" <<'INNER'
 quor=$1 work=$2
 source "$3/command_pipe.sh"
-read -r rail_x rail_y field_x field_y field_w field_h amount_x amount_y <<<"$4"
+read -r rail_x rail_y field_x field_y field_w field_h amount_x amount_y _ <<<"$4"
 description='Rent for unit 12 at Sea Point, flat 14B.'
 [ ${#description} -eq 40 ] || fail "the description must be 40 characters"
 
