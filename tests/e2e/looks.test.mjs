@@ -64,3 +64,42 @@ test('the selects of every entry dialog and of the register editor have the one 
   assert.deepEqual(await selectsNotDrawn(page.locator('.tx-page')), []);
   await page.close();
 });
+
+// How many pixels of the field's left part (where its text would be, away from its border and
+// any calendar button) differ from the field's own background.
+async function inkIn(page, field) {
+  const box = await field.boundingBox();
+  const clip = { x: box.x + 4, y: box.y + 4, width: box.width * 0.6, height: box.height - 8 };
+  const png = (await page.screenshot({ clip })).toString('base64');
+  return page.evaluate(async (data) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const picture = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const { data: pixels } = context.getImageData(0, 0, picture.width, picture.height);
+    const [r, g, b] = pixels;
+    let ink = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) > 60) ink += 1;
+    return ink;
+  }, png);
+}
+
+test('an empty date field looks empty until it has the focus, a filled one shows its date', async () => {
+  const page = await openPage();
+  await page.locator('.strip-card').first().waitFor();
+  await page.getByRole('button', { name: 'New Goal', exact: true }).click();
+  const dialog = page.getByRole('dialog', { name: 'New Goal' });
+  const date = dialog.getByLabel('Target date (optional)');
+  assert.equal(await inkIn(page, date), 0, 'the empty target date shows something');
+  await date.focus();
+  assert.ok((await inkIn(page, date)) > 0, 'the focused empty date shows no parts to type in');
+  await date.fill('2027-06-30');
+  await dialog.getByLabel('Name').focus();
+  assert.ok((await inkIn(page, date)) > 0, 'the filled date shows nothing');
+  await date.fill('');
+  await dialog.getByLabel('Name').focus();
+  assert.equal(await inkIn(page, date), 0, 'the emptied date still shows something');
+  await page.close();
+});
