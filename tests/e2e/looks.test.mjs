@@ -103,3 +103,15 @@ test('an empty date field looks empty until it has the focus, a filled one shows
   assert.equal(await inkIn(page, date), 0, 'the emptied date still shows something');
   await page.close();
 });
+
+test('the net-worth breakdown and the notifications are opaque, as dialogs are', async () => {
+  const page = await openPage();
+  await page.locator('.strip-card').first().waitFor();
+  const background = (locator) => locator.evaluate((panel) => getComputedStyle(panel).backgroundColor);
+  await page.locator('.net-worth-tile').click();
+  assert.equal(await background(page.locator('.breakdown-panel')), 'rgb(8, 10, 15)');
+  await page.getByRole('button', { name: 'Close breakdown' }).click();
+  await page.getByRole('button', { name: 'Notifications' }).click();
+  assert.equal(await background(page.locator('.popover-panel')), 'rgb(8, 10, 15)');
+  await page.close();
+});
