@@ -115,3 +115,35 @@ test('the net-worth breakdown and the notifications are opaque, as dialogs are',
   assert.equal(await background(page.locator('.popover-panel')), 'rgb(8, 10, 15)');
   await page.close();
 });
+
+// The contrast of each small text (12 px and less) of several pages against the window's
+// background, its colour laid over that background as the page lays it.
+const PAGES = ['/', '/accounts', '/budgets', '/transactions', '/goals', '/debit-orders', '/tools', '/settings'];
+
+test('small text keeps a contrast of at least 4.5:1', async () => {
+  for (const path of PAGES) {
+    const page = await openPage(path);
+    await page.waitForTimeout(800);
+    const faint = await page.evaluate(() => {
+      const channel = (value) => {
+        const c = value / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      };
+      const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+      const background = [5, 7, 11];
+      const found = new Set();
+      for (const element of document.querySelectorAll('body *')) {
+        const own = [...element.childNodes].some((node) => node.nodeType === 3 && node.textContent.trim());
+        const look = getComputedStyle(element);
+        if (!own || parseFloat(look.fontSize) > 12 || look.visibility === 'hidden') continue;
+        const [r, g, b, a = 1] = look.color.match(/[\d.]+/g).map(Number);
+        const shown = [r, g, b].map((value, i) => value * a + background[i] * (1 - a));
+        const ratio = (luminance(shown) + 0.05) / (luminance(background) + 0.05);
+        if (ratio < 4.5) found.add(`${element.className || element.tagName} ${ratio.toFixed(2)}`);
+      }
+      return [...found];
+    });
+    assert.deepEqual(faint, [], path);
+    await page.close();
+  }
+});
