@@ -4,6 +4,7 @@
 #include "host/asset_protocol.h"
 #include "host/gtk/callback_guard.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/gtk/input_order_gtk.h"
 #include "host/gtk/main_window.h"
 #include "host/gtk/window_control_gtk.h"
 #include "host/navigation.h"
@@ -262,6 +263,7 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   TooltipGate tooltips;
   gate_tooltips(view, tooltips);
+  keep_input_in_order(WEBKIT_WEB_VIEW(view));
   gtk_container_add(GTK_CONTAINER(window), view);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), (std::string(kOrigin) + "/").c_str());
