@@ -117,7 +117,7 @@ test("every register row's actions and full amount show at 1280 px and wider", a
 test('the dashboard tab panel ends above the dock with its last row and footer in view', async () => {
   for (const [width, height, scrolls] of [
     [1920, 1080, false],
-    [1440, 900, true],
+    [1440, 900, false],
     [1280, 800, true],
   ]) {
     const page = await browser.newPage({ viewport: { width, height } });
