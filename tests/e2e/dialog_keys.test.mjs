@@ -94,3 +94,29 @@ test('the Security card focuses the first PIN field of the form it opens', async
   await card.waitFor({ state: 'detached' });
   await page.close();
 });
+
+test('Escape over a dialog closes the confirmation alone, a second Escape the dialog', async () => {
+  const { status, body } = await quor.call('plugin:data|create_recurring', {
+    description: 'Water',
+    amount: 850,
+    type: 'expense',
+    category: 'Utilities',
+    accountId: 1,
+    frequency: 'monthly',
+    nextDueDate: '2099-03-14',
+    autoConfirm: false,
+  });
+  assert.equal(status, 200, JSON.stringify(body));
+  const page = await openPage();
+  await page.getByRole('button', { name: 'Recurring', exact: true }).click();
+  const manager = page.locator('.recurring-manager');
+  await manager.locator('.manager-row', { hasText: 'Water' }).getByRole('button', { name: 'Delete' }).click();
+  const confirm = page.getByRole('alertdialog', { name: 'Delete recurring item?' });
+  await confirm.waitFor();
+  await page.keyboard.press('Escape');
+  await confirm.waitFor({ state: 'detached' });
+  assert.equal(await manager.isVisible(), true);
+  await page.keyboard.press('Escape');
+  await manager.waitFor({ state: 'detached' });
+  await page.close();
+});
