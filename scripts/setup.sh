@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs what building and testing QUOR needs on Debian 12, skipping what is already there.
+# With --program only what building and running the program needs (scripts/run.sh): not the
+# browser, display server and tools that the tests drive, nor the browser tests' npm packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
+# The build's configure step also looks for GoogleTest and Google Benchmark.
 packages=(
-  build-essential cmake ninja-build pkg-config git curl ca-certificates
+  build-essential cmake ninja-build pkg-config ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev libssl-dev
   libicu-dev libcurl4-openssl-dev libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng
-  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev clang
-  libclang-rt-14-dev xvfb xauth xdotool x11-utils chromium imagemagick fonts-noto-color-emoji
+  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-color-emoji
   nodejs npm
 )
+projects=(ui)
+if [ "${1:-}" != --program ]; then
+  packages+=(git curl libx11-dev libxtst-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils
+             chromium imagemagick)
+  projects+=(tests/e2e)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,7 +40,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-for project in ui tests/e2e; do
+for project in "${projects[@]}"; do
   if [ ! -d "$top/$project/node_modules" ] ||
      [ "$top/$project/package-lock.json" -nt "$top/$project/node_modules/.package-lock.json" ]; then
     (cd "$top/$project" && npm ci --no-audit --no-fund --loglevel=error)

@@ -1,8 +1,10 @@
 import { render } from 'preact';
+import { markEmptyDateFields } from './components/emptyDateFields';
 import { RootLayout } from './frame/RootLayout';
 import './frame/fonts.css';
 import './frame/theme.css';
 import './frame/frame.css';
 import './components/shared.css';
 
+markEmptyDateFields();
 render(<RootLayout />, document.getElementById('app')!);

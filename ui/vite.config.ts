@@ -1,7 +1,7 @@
 import { defineConfig, type Plugin } from 'vite';
 import preact from '@preact/preset-vite';
 import pkg from './package.json' with { type: 'json' };
-import { SHELL_PATHS } from './frame/navigation';
+import { SHELL_PATHS } from './frame/navigation.ts';
 
 const immutable = '_app/immutable';
 

@@ -98,8 +98,10 @@ after(async () => {
   assert.equal(await quor?.stop(), 0);
 });
 
+// Tall enough that each list of the fixture shows whole: the tab panel takes the height that the
+// rows above it leave.
 async function openDashboard() {
-  const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
+  const page = await browser.newPage({ viewport: { width: 1440, height: 1200 } });
   await page.goto(quor.url);
   await page.locator('.recent-row').first().waitFor();
   return page;

@@ -167,7 +167,7 @@ describe('the goals page', () => {
     // The page's copy starts over once a field the checks read changes.
     await dialog.getByLabel('Target amount').fill('20000');
     assert.equal(await dialog.getByRole('alert').count(), 0);
-    await dialog.getByLabel('Track progress via').selectOption({ label: "Savings's balance" });
+    await dialog.getByLabel('Track progress via').selectOption({ label: "Savings' balance" });
     await page
       .getByText("Progress will track that account's live balance - no manual entry needed.")
       .waitFor();
@@ -178,7 +178,7 @@ describe('the goals page', () => {
     const created = page.locator('.goal-card', { hasText: 'Emergency fund' });
     assert.equal(
       await text(created),
-      `Emergency Fund High priority Auto-linked to Savings's balance ` +
+      `Emergency Fund High priority Auto-linked to Savings' balance ` +
         `${await money(page, 2500)} / ${await money(page, 20000)} 13% of target`,
     );
     // High priority goes first.

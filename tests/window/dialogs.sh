@@ -5,12 +5,16 @@
 # the default extension and replacing a file is asked first; a message box dismissed with
 # Escape answers "Cancel"; full screen switches.
 set -uo pipefail
-quor=${1:?usage: dialogs.sh <quor binary>}
+quor=$(realpath "${1:?usage: dialogs.sh <quor binary>}")
 source "$(dirname "$0")/environment.sh"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$quor" "$work" "$(cd "$(dirname "$0")" && pwd)" <<'INNER'
 quor=$1 work=$2
 source "$3/command_pipe.sh"
+# A home of its own, and a working folder that is not it.
+export HOME=$work/home
+mkdir -p "$HOME"
+cd "$work"
 
 window_gone() {
   for _ in $(seq 1 150); do
@@ -64,18 +68,26 @@ question=$(window_named '^Replace File$')
 timeout 10 xdotool windowfocus --sync "$question" && xdotool key alt+r
 expect 4 "plugin:dialog|save 200 \"$work/data/Backups/march.quor\""
 
+# A dialog without a folder of its own starts in the user's home folder (there is no documents
+# folder here), never in the folder the program was started from.
+send 'plugin:dialog|save {"options":{"title":"Save by name","defaultPath":"start-check"}}'
+dialog=$(window_named '^Save by name$')
+[ -n "$dialog" ] || fail "the save dialog by name never showed"
+timeout 10 xdotool windowfocus --sync "$dialog" && xdotool key Return
+expect 5 "plugin:dialog|save 200 \"$HOME/start-check\""
+
 send 'plugin:dialog|message {"message":"Leave full screen?","title":"Smoke question","kind":"warning","buttons":"YesNo"}'
 box=$(window_named '^Smoke question$')
 [ -n "$box" ] || fail "the message box never showed"
 press_escape "$box"
-expect 5 'plugin:dialog|message 200 "Cancel"'
+expect 6 'plugin:dialog|message 200 "Cancel"'
 
 send 'plugin:window|set_fullscreen {"label":"main","value":true}'
-expect 6 'plugin:window|set_fullscreen 200 null'
+expect 7 'plugin:window|set_fullscreen 200 null'
 send 'plugin:window|is_fullscreen {"label":"main"}'
-expect 7 'plugin:window|is_fullscreen 200 true'
+expect 8 'plugin:window|is_fullscreen 200 true'
 send 'plugin:window|is_fullscreen {"label":"other"}'
-expect 8 'plugin:window|is_fullscreen 400 window not found'
+expect 9 'plugin:window|is_fullscreen 400 window not found'
 
 # Closing the window with a dialog open cancels the dialog, and the program still ends cleanly.
 send 'plugin:dialog|open {"options":{"title":"Open at close"}}'
@@ -83,7 +95,7 @@ send 'plugin:dialog|open {"options":{"title":"Open at close"}}'
 kill -TERM $pid
 wait $pid
 status=$?
-expect 9 'plugin:dialog|open 200 null'
+expect 10 'plugin:dialog|open 200 null'
 
 [ "$status" -eq 0 ] || { echo "closing the window: exit $status, expected 0"; cat "$work/stderr"; exit 1; }
 echo "dialogs opened modal to the window, answered and cancelled; full screen switched"

@@ -1,4 +1,4 @@
-// A question before something that cannot be undone: Cancel and the backdrop leave it; the
+// A question before something that cannot be undone: Cancel, Escape and the backdrop leave it; the
 // confirming button stays disabled while its action runs. Each page dresses it in the classes of
 // its own buttons; the dialog is drawn outside the page, so only those classes reach it.
 import { useWriteGuard } from '../lib/saving';
@@ -16,8 +16,6 @@ export interface ConfirmProps {
   text: string;
   confirmLabel: string;
   look: ConfirmLook;
-  // Whether Escape leaves it as Cancel does.
-  closeOnEscape?: boolean;
   onConfirm: () => Promise<void>;
   onClose: () => void;
 }
@@ -34,7 +32,6 @@ export function ConfirmDialog(props: ConfirmProps) {
       role="alertdialog"
       dimLabel="Cancel"
       labelledBy="confirm-title"
-      closeOnEscape={props.closeOnEscape}
       onClose={props.onClose}
     >
       <h2 id="confirm-title">{props.title}</h2>

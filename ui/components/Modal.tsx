@@ -1,11 +1,14 @@
 // A dialog over the page: the dimmed backdrop, which closes it, and its panel, labelled by a
-// heading inside or by a name of its own. Escape closes only the dialogs that ask for it.
+// heading inside or by a name of its own. Escape closes it as the backdrop does, and it opens
+// with its first field focused, so that typing at once goes somewhere (a dialog that focuses a
+// field of its own choice keeps it).
 //
 // Every dialog is drawn in the frame's dialog layer, outside the page that opens it, so no
 // page's styles can reach a shared dialog or its backdrop; the layer lies inside the frame, so
 // the lock screen still hides dialogs and makes them inert with the pages.
 import type { ComponentChildren } from 'preact';
 import { createPortal } from 'preact/compat';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import { Backdrop } from './Backdrop';
 import { CloseButton } from './CloseButton';
 import { Icon, type IconName } from './icons';
@@ -19,15 +22,17 @@ export function Modal(props: {
   dimLabel: string;
   labelledBy?: string;
   label?: string;
-  closeOnEscape?: boolean;
   onClose: () => void;
   children: ComponentChildren;
 }) {
-  useModal(props.onClose, { closeOnEscape: props.closeOnEscape });
+  useModal(props.onClose, { closeOnEscape: true });
+  const panel = useRef<HTMLElement>(null);
+  useLayoutEffect(() => focusFirstField(panel.current), []);
   return createPortal(
     <div class="dialog-host">
       <Backdrop dim label={props.dimLabel} onClose={props.onClose} />
       <section
+        ref={panel}
         class={props.class ? `dialog-panel ${props.class}` : 'dialog-panel'}
         role={props.role ?? 'dialog'}
         aria-modal="true"
@@ -39,6 +44,13 @@ export function Modal(props: {
     </div>,
     document.getElementById(DIALOG_LAYER_ID) ?? document.body,
   );
+}
+
+const FIELDS = 'input:not([type="hidden"]):not(:disabled), select:not(:disabled), textarea:not(:disabled)';
+
+export function focusFirstField(within: HTMLElement | null) {
+  if (!within || within.contains(document.activeElement)) return;
+  within.querySelector<HTMLElement>(FIELDS)?.focus();
 }
 
 // The element of the frame that holds every open dialog.

@@ -11,22 +11,34 @@ export interface Dismissal {
   outsideOf?: RefObject<HTMLElement | null>;
 }
 
+// The open dialogs and popovers that Escape closes, oldest first: one Escape closes only the
+// newest, so a confirmation over a dialog leaves the dialog open.
+const escapable: RefObject<() => void>[] = [];
+
+function onEscape(event: KeyboardEvent) {
+  // A field that handles Escape itself (an inline editor) has had its say.
+  if (event.key !== 'Escape' || event.defaultPrevented) return;
+  escapable.at(-1)?.current?.();
+}
+
 export function useModal(onClose: () => void, dismissal: Dismissal) {
   const close = useRef(onClose);
   close.current = onClose;
   const { closeOnEscape = false, outsideOf } = dismissal;
   // Attached before the dialog is first painted: a key pressed as soon as it shows counts.
   useLayoutEffect(() => {
-    const escape = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close.current();
-    };
     const outside = (event: Event) => {
       if (!outsideOf?.current?.contains(event.target as Node)) close.current();
     };
-    if (closeOnEscape) document.addEventListener('keydown', escape);
+    if (closeOnEscape) {
+      if (escapable.length === 0) document.addEventListener('keydown', onEscape);
+      escapable.push(close);
+    }
     if (outsideOf) document.addEventListener('pointerdown', outside, true);
     return () => {
-      document.removeEventListener('keydown', escape);
+      const index = escapable.indexOf(close);
+      if (index >= 0) escapable.splice(index, 1);
+      if (closeOnEscape && escapable.length === 0) document.removeEventListener('keydown', onEscape);
       document.removeEventListener('pointerdown', outside, true);
     };
   }, [closeOnEscape, outsideOf]);

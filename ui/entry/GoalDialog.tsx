@@ -15,6 +15,7 @@ import { refusalText } from '../lib/refusal';
 import { useWriteGuard } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { SavingsGoal } from '../lib/types';
+import { possessive } from '../lib/possessive';
 import './goalDialog.css';
 
 export type GoalDialogLayout = 'page' | 'dashboard';
@@ -221,7 +222,7 @@ export function GoalDialog(props: {
             <option value="">{words.byHand}</option>
             {props.cards.map((card) => (
               <option key={card.id} value={String(card.id)}>
-                {`${card.name}'s balance`}
+                {`${possessive(card.name)} balance`}
               </option>
             ))}
           </select>

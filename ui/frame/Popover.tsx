@@ -1,8 +1,9 @@
 // A panel under the top-right buttons with a transparent layer over the rest of the window:
-// a click on the layer (the page and the dock included) only closes the panel.
+// a click on the layer (the page and the dock included) only closes the panel, as Escape does.
 import type { ComponentChildren } from 'preact';
 import { Backdrop } from '../components/Backdrop';
 import { CloseButton } from '../components/CloseButton';
+import { useModal } from '../components/useModal';
 
 export function Popover(props: {
   title: string;
@@ -12,6 +13,7 @@ export function Popover(props: {
   closeButton?: boolean;
   children: ComponentChildren;
 }) {
+  useModal(props.onClose, { closeOnEscape: true });
   const titleId = `popover-${props.title.toLowerCase().replace(/\W+/g, '-')}`;
   return (
     <>

@@ -73,9 +73,20 @@ void add_filters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters
   }
 }
 
+// The user's documents folder, else the home folder: where a dialog starts without a default
+// path. Left to itself, GTK starts in the folder the program was started from (the checkout,
+// under scripts/run.sh).
+fs::path user_start_folder() {
+  const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+  std::error_code ignored;
+  if (documents != nullptr && fs::is_directory(documents, ignored)) return documents;
+  return g_get_home_dir();
+}
+
 // Starts in the default path: a folder is opened, an existing file selected (open), a file
-// name proposed in its folder (save).
+// name proposed in its folder (save); without a folder of its own, in the user's start folder.
 void start_in(GtkFileChooser* chooser, const std::optional<fs::path>& path, bool saving) {
+  gtk_file_chooser_set_current_folder(chooser, user_start_folder().c_str());
   if (!path) return;
   std::error_code ignored;
   if (fs::is_directory(*path, ignored)) {

@@ -4,6 +4,7 @@
 #include "host/asset_protocol.h"
 #include "host/gtk/callback_guard.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/gtk/input_order_gtk.h"
 #include "host/gtk/main_window.h"
 #include "host/gtk/window_control_gtk.h"
 #include "host/navigation.h"
@@ -194,7 +195,41 @@ WebKitWebContext* make_context(WindowHost& host) {
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  // The pages speak South African English whatever the machine's locale: date fields show and
+  // take dates in its order (2026/03/15), as the pages print money the South African way.
+  const char* const languages[] = {"en-ZA", nullptr};
+  webkit_web_context_set_preferred_languages(context, languages);
   return context;
+}
+
+// WebKit changes the view's tooltip only when the pointer moves, so a press that opened a dialog
+// over the pressed button, or an editor in place of a name, left the button's tooltip showing
+// over what now covers it. After a press no tooltip shows until the pointer moves again, and the
+// move lets WebKit find what lies under the pointer now.
+struct TooltipGate {
+  bool pressed = false;
+};
+
+gboolean on_view_press(GtkWidget*, GdkEvent*, gpointer data) {
+  static_cast<TooltipGate*>(data)->pressed = true;
+  return FALSE;
+}
+
+gboolean on_view_motion(GtkWidget*, GdkEvent*, gpointer data) {
+  static_cast<TooltipGate*>(data)->pressed = false;
+  return FALSE;
+}
+
+gboolean on_query_tooltip(GtkWidget* view, gint, gint, gboolean, GtkTooltip*, gpointer data) {
+  if (static_cast<TooltipGate*>(data)->pressed)
+    g_signal_stop_emission_by_name(view, "query-tooltip");
+  return FALSE;
+}
+
+void gate_tooltips(GtkWidget* view, TooltipGate& gate) {
+  g_signal_connect(view, "button-press-event", G_CALLBACK(on_view_press), &gate);
+  g_signal_connect(view, "motion-notify-event", G_CALLBACK(on_view_motion), &gate);
+  g_signal_connect(view, "query-tooltip", G_CALLBACK(on_query_tooltip), &gate);
 }
 
 }  // namespace
@@ -205,6 +240,9 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   const config::WindowRecord& spec = record.windows.front();
   auto context = adopt(make_context(host));
 
+  // The pages are dark, and so are the window's own GTK parts: a select's list, the tooltips,
+  // the file and message dialogs.
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), spec.title.c_str());
   auto [width, height] = restored_size(spec);
@@ -223,6 +261,9 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  TooltipGate tooltips;
+  gate_tooltips(view, tooltips);
+  keep_input_in_order(WEBKIT_WEB_VIEW(view));
   gtk_container_add(GTK_CONTAINER(window), view);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), (std::string(kOrigin) + "/").c_str());

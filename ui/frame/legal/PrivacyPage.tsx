@@ -12,7 +12,7 @@ const SECTIONS: readonly LegalSection[] = [
     heading: '2. What QUOR stores',
     paragraphs: [
       'Everything you enter (cards, transactions, budgets, goals, assets, policies, journal entries and your settings) is kept in one SQLite database file, ploverbook.db, in your application-data folder: on Linux, com.quor.desktop inside ~/.local/share or inside $XDG_DATA_HOME when that is set. QUOR creates the file the first time it starts.',
-      "Files you attach to transactions are copied into a documents folder beside the database. The window's own web storage, such as the text-recognition engine's cache, is kept in your cache folder and holds none of your records.",
+      "Files you attach to transactions are copied into a documents folder beside the database. The window's web view keeps only its own caches and the state of the page you are on, in your cache folder (com.quor.desktop inside ~/.cache, or inside $XDG_CACHE_HOME when that is set); they hold none of your records.",
     ],
   },
   {

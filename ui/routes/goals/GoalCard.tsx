@@ -2,6 +2,7 @@
 // target (a hand-kept amount opens the inline editor), the bar, and how it stands.
 import { Icon } from '../../components/icons';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
+import { possessive } from '../../lib/possessive';
 import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from './AmountEditor';
 
@@ -17,7 +18,7 @@ function LinkLine(props: { goal: GoalRow }) {
     return (
       <p class="goal-link">
         <span class="color-dot" style={{ '--dot': goal.cardColor ?? undefined }} />
-        {`Auto-linked to ${goal.cardName}'s balance`}
+        {`Auto-linked to ${possessive(goal.cardName ?? '')} balance`}
       </p>
     );
   }

@@ -1,6 +1,7 @@
 // The Security card: setting, changing and removing the PIN. The core checks each form in its
 // fixed order and answers the message to show; the frame hears of a PIN set or removed.
-import { useState } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { focusFirstField } from '../../components/Modal';
 import { announcePinChange, changePinForm, removePinForm, setPinForm } from '../../lib/pin';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -58,6 +59,9 @@ export function SecurityCard(props: {
   const [form, setForm] = useKeptState(props.memory, 'security.form', IDLE);
   const [checking, setChecking] = useState(false);
   const open = (mode: PinMode) => setForm({ ...IDLE, mode });
+  // A form that opens takes the keys at once in its first field.
+  const formElement = useRef<HTMLFormElement>(null);
+  useLayoutEffect(() => focusFirstField(formElement.current), [form.mode]);
 
   // Runs a form's check; a message stays on the error line, a success closes the form.
   async function submit(check: () => Promise<string | null>, succeeded: () => void) {
@@ -110,6 +114,7 @@ export function SecurityCard(props: {
     const { submit, fields } = FORMS[mode];
     return (
       <form
+        ref={formElement}
         class="settings-pin-form"
         onSubmit={(event) => {
           event.preventDefault();

@@ -106,7 +106,6 @@ export function ContributionsTable(props: {
           text={`This will permanently delete ${rows.length} ${contributions(rows.length)} (${total} total). This cannot be undone.`}
           confirmLabel="Clear All"
           look={PLAN_CONFIRM_LOOK}
-          closeOnEscape
           onConfirm={clearAll}
           onClose={() => setConfirming(false)}
         />

@@ -41,7 +41,6 @@ export function EditLimitsDialog(props: {
       class="plan-dialog"
       dimLabel="Close limits"
       labelledBy="tfsa-limits-title"
-      closeOnEscape
       onClose={props.onClose}
     >
       <DialogHeader titleId="tfsa-limits-title" title="Edit TFSA Limits" onClose={props.onClose} />

@@ -104,7 +104,6 @@ export function FilterBar(props: FilterBarProps) {
           <input
             type="date"
             value={filters.from}
-            data-empty={filters.from === '' ? '' : undefined}
             onInput={(event) => set('from')(text(event))}
           />
         </label>
@@ -113,7 +112,6 @@ export function FilterBar(props: FilterBarProps) {
           <input
             type="date"
             value={filters.to}
-            data-empty={filters.to === '' ? '' : undefined}
             onInput={(event) => set('to')(text(event))}
           />
         </label>

@@ -45,7 +45,6 @@ export function CreditSettingsDialog(props: {
     <Modal
       dimLabel="Close credit settings"
       labelledBy="credit-title"
-      closeOnEscape
       onClose={onClose}
     >
       <DialogHeader titleId="credit-title" title="Credit Settings" onClose={onClose} />
