@@ -349,9 +349,11 @@ const breathIs = (page, state) =>
 const brightest = (page) =>
   page
     .locator('.wordmark-column span')
-    .evaluateAll((letters) => Math.max(...letters.map((letter) => Number(getComputedStyle(letter).opacity))));
+    .evaluateAll((letters) =>
+      Math.max(...letters.map((letter) => Number(getComputedStyle(letter).opacity))),
+    );
 
-test('the wordmark breathes, rests after a minute without input, and stays still when reduced motion is asked for', async () => {
+test('the wordmark breathes, rests a minute after the last input, holds still for reduced motion', async () => {
   const page = await open('/', (page) => page.clock.install());
   const wordmark = page.getByRole('img', { name: 'QUOR' });
   assert.deepEqual(await wordmark.locator('span').allTextContents(), ['Q', 'U', 'O', 'R']);
