@@ -33,7 +33,9 @@ function tellSlowCalls() {
 // time that list changes; returns the function that stops it.
 export function onSlowCalls(listener: (commands: readonly string[]) => void): () => void {
   slowListeners.add(listener);
-  return () => slowListeners.delete(listener);
+  return () => {
+    slowListeners.delete(listener);
+  };
 }
 
 async function post(command: string, body: BodyInit, headers: Record<string, string>) {

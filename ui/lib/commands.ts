@@ -222,7 +222,6 @@ export interface Commands {
   'plugin:data|parse_positive_amount': { args: { text: string }; result: number | null };
   'plugin:data|today_string': { args: NoArgs; result: string };
   'plugin:data|current_month_string': { args: NoArgs; result: string };
-  'plugin:data|store_hold': { args: NoArgs; result: 'restore' | 'reset' | null };
   'plugin:fs|exists': { args: PathArgs; result: boolean };
   'plugin:fs|mkdir': { args: PathArgs<{ recursive?: boolean }>; result: null };
   'plugin:fs|stat': { args: PathArgs; result: FileStat };

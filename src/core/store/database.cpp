@@ -4,7 +4,6 @@
 #include "core/platform/app_paths.h"
 #include "core/store/bootstrap.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace quor {
@@ -17,7 +16,7 @@ thread_local const void* innermost_lease = nullptr;
 
 void StoreGate::enter() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return holds_.empty(); });
+  changed_.wait(lock, [&] { return holds_ == 0; });
   ++entered_;
 }
 
@@ -26,27 +25,23 @@ void StoreGate::leave() {
   if (--entered_ == 0) changed_.notify_all();
 }
 
-void StoreGate::hold(StoreHold reason) {
+void StoreGate::hold() {
   std::unique_lock lock(mutex_);
-  holds_.push_back(reason);
+  ++holds_;
   changed_.wait(lock, [&] { return entered_ == 0 && !held_; });
-  // The running hold goes first in the list, whichever order the holds asked in.
-  auto mine = std::find(holds_.rbegin(), holds_.rend(), reason);
-  std::iter_swap(mine, holds_.rend() - 1);
   held_ = true;
 }
 
 void StoreGate::release() {
   std::lock_guard lock(mutex_);
   held_ = false;
-  holds_.erase(holds_.begin());
+  --holds_;
   changed_.notify_all();
 }
 
-std::optional<StoreHold> StoreGate::held_for() const {
+bool StoreGate::holding() const {
   std::lock_guard lock(mutex_);
-  if (holds_.empty()) return std::nullopt;
-  return holds_.front();
+  return holds_ > 0;
 }
 
 Database::Database(const std::filesystem::path& file) : file_(file), writer_(file) {
@@ -93,12 +88,7 @@ void Database::give_back(std::unique_ptr<Connection> reader) {
   reader_free_.notify_one();
 }
 
-Database::Lease::Lease(Database& database, LeaseKind kind) : Lease(database, kind, {}) {}
-
-Database::Lease::Lease(Database& database, StoreHold reason)
-    : Lease(database, LeaseKind::hold, reason) {}
-
-Database::Lease::Lease(Database& database, LeaseKind kind, StoreHold reason)
+Database::Lease::Lease(Database& database, LeaseKind kind)
     : database_(database), previous_(static_cast<const Lease*>(innermost_lease)) {
   for (const Lease* unit = previous_; unit != nullptr; unit = unit->previous_)
     if (&unit->database_ == &database_) {
@@ -106,7 +96,7 @@ Database::Lease::Lease(Database& database, LeaseKind kind, StoreHold reason)
       break;
     }
   try {
-    take(kind, reason);
+    take(kind);
   } catch (...) {
     release();
     throw;
@@ -119,7 +109,7 @@ Database::Lease::~Lease() {
   release();
 }
 
-void Database::Lease::take(LeaseKind kind, StoreHold reason) {
+void Database::Lease::take(LeaseKind kind) {
   Connection& writer = database_.writer_;
   if (outer_ != nullptr) {
     if (kind == LeaseKind::hold) throw std::logic_error("a restore or reset inside another unit");
@@ -132,7 +122,7 @@ void Database::Lease::take(LeaseKind kind, StoreHold reason) {
     return;
   }
   if (kind == LeaseKind::hold) {
-    database_.gate_.hold(reason);
+    database_.gate_.hold();
     held_ = true;
   } else {
     database_.gate_.enter();

@@ -9,14 +9,10 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
 namespace quor {
-
-// What keeps every other command out while it runs.
-enum class StoreHold { restore, reset };
 
 // Holds the store for restore and reset. Reads and writes take it shared, side by side; a hold
 // takes it alone once they have finished, and from the moment it asks no new one starts, so a
@@ -25,17 +21,17 @@ class StoreGate {
  public:
   void enter();
   void leave();
-  void hold(StoreHold reason);
+  void hold();
   void release();
-  // The hold that runs or waits to run, if any.
-  std::optional<StoreHold> held_for() const;
+  // Whether a hold runs or waits to run.
+  bool holding() const;
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   int entered_ = 0;
   bool held_ = false;
-  std::vector<StoreHold> holds_;  // running first, then waiting
+  int holds_ = 0;  // running or waiting
 };
 
 // The core's database file, schema brought up to date, in write-ahead-log mode so that reads
@@ -85,16 +81,16 @@ class Database {
     return with_read_transaction(connection, [&] { return std::forward<F>(fn)(connection); });
   }
 
-  // fn(connection) on the writer, without a transaction of its own, with the store held for
-  // `reason`: nothing else runs meanwhile. Not inside another unit of this database.
+  // fn(connection) on the writer, without a transaction of its own, with the store held: nothing
+  // else runs meanwhile. Not inside another unit of this database.
   template <class F>
-  auto hold(StoreHold reason, F&& fn) {
-    Lease lease(*this, reason);
+  auto hold(F&& fn) {
+    Lease lease(*this, LeaseKind::hold);
     return std::forward<F>(fn)(lease.connection());
   }
 
-  // The restore or reset that runs or waits to run, if any.
-  std::optional<StoreHold> held_for() const { return gate_.held_for(); }
+  // Whether a hold runs or waits to run.
+  bool holding() const { return gate_.holding(); }
 
  private:
   enum class LeaseKind { read, write, snapshot, hold };
@@ -103,15 +99,13 @@ class Database {
   class Lease {
    public:
     Lease(Database& database, LeaseKind kind);
-    Lease(Database& database, StoreHold reason);
-    Lease(Database& database, LeaseKind kind, StoreHold reason);
     ~Lease();
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
     Connection& connection() { return *connection_; }
 
    private:
-    void take(LeaseKind kind, StoreHold reason);
+    void take(LeaseKind kind);
     void release() noexcept;
 
     Database& database_;

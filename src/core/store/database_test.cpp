@@ -131,13 +131,13 @@ TEST_F(DatabaseUnits, AHoldWaitsForRunningUnitsAndKeepsNewOnesOutUntilItEnds) {
     order.push_back(std::move(what));
   };
   std::thread restore([&] {
-    database.hold(StoreHold::restore, [&](Connection& db) {
+    database.hold([&](Connection& db) {
       add_card(db, "Restored");
       note("restore");
     });
   });
-  // The hold is asked for (and shown) while it still waits for the running read.
-  while (database.held_for() != StoreHold::restore) std::this_thread::yield();
+  // The hold is asked for while it still waits for the running read.
+  while (!database.holding()) std::this_thread::yield();
   std::thread later([&] {
     EXPECT_EQ(database.read(card_count), cards_at_start + 1);
     note("later read");
@@ -147,7 +147,7 @@ TEST_F(DatabaseUnits, AHoldWaitsForRunningUnitsAndKeepsNewOnesOutUntilItEnds) {
   restore.join();
   later.join();
   EXPECT_EQ(order, (std::vector<std::string>{"restore", "later read"}));
-  EXPECT_EQ(database.held_for(), std::nullopt);
+  EXPECT_FALSE(database.holding());
 }
 
 TEST_F(DatabaseUnits, NestedUnitsShareTheOuterUnitsConnection) {
@@ -158,9 +158,7 @@ TEST_F(DatabaseUnits, NestedUnitsShareTheOuterUnitsConnection) {
   database.read(
       [&](Connection&) { database.write([](Connection& db) { add_card(db, "From a read"); }); });
   EXPECT_EQ(database.read(card_count), cards_at_start + 2);
-  database.read([&](Connection&) {
-    EXPECT_THROW(database.hold(StoreHold::reset, card_count), std::logic_error);
-  });
+  database.read([&](Connection&) { EXPECT_THROW(database.hold(card_count), std::logic_error); });
 }
 
 TEST_F(DatabaseUnits, OnlyACommandDeclaredAWriteWritesThroughARead) {

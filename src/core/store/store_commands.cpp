@@ -61,14 +61,6 @@ void add_store_commands(CommandSet& set, DataStore& store) {
   set.add(money_reading("parse_positive_amount", parse_positive_amount));
   set.add(plain("today_string", [] { return Json(today_string()); }));
   set.add(plain("current_month_string", [] { return Json(current_month_string()); }));
-  // What the other commands wait for, if anything: asked by a page whose calls take long, so
-  // it can say why. Answers at once, also while the store is held or still opening.
-  set.add(plain("store_hold", [&store]() -> Json {
-    if (store.state() != DatabaseState::open) return nullptr;
-    std::optional<StoreHold> hold = store.database().held_for();
-    if (!hold) return nullptr;
-    return *hold == StoreHold::restore ? "restore" : "reset";
-  }));
 }
 
 }  // namespace quor

@@ -89,16 +89,6 @@ TEST_F(DataCommands, CurrenciesAndTheClock) {
   EXPECT_EQ(call(set, "current_month_string"), "2025-03");
 }
 
-// Asked by a page whose calls wait, so it must answer while the store is held.
-TEST_F(DataCommands, StoreHoldNamesTheHoldThatKeepsCommandsWaiting) {
-  EXPECT_EQ(call(set, "store_hold"), nullptr);
-  for (auto [hold, name] :
-       {std::pair{StoreHold::restore, "restore"}, std::pair{StoreHold::reset, "reset"}}) {
-    store.database().hold(hold, [&](Connection&) { EXPECT_EQ(call(set, "store_hold"), name); });
-    EXPECT_EQ(call(set, "store_hold"), nullptr);
-  }
-}
-
 TEST_F(DataCommands, MoneyFieldsAreReadByTheCore) {
   EXPECT_EQ(call(set, "parse_money_text", {{"text", "25 000,00"}}), 25000.0);
   EXPECT_EQ(call(set, "parse_money_text", {{"text", ""}}), nullptr);

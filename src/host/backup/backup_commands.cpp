@@ -57,7 +57,7 @@ Json restore_backup_command(Database& database, DialogBackend& dialogs) {
   std::optional<std::vector<std::filesystem::path>> picked = dialogs.open(
       OpenRequest{std::nullopt, {kBackupFilter}, false, false, std::nullopt, std::nullopt});
   if (!picked || picked->empty()) return false;
-  database.hold(StoreHold::restore, [&](Connection& db) { restore_backup(db, picked->front()); });
+  database.hold([&](Connection& db) { restore_backup(db, picked->front()); });
   return true;
 }
 
@@ -75,7 +75,7 @@ Json reset_all_data_command(Database& database, DialogBackend& dialogs) {
            "everything. This cannot be undone.\n\nAre you sure?",
            "Reset App", MessageKind::warning))
     return false;
-  database.hold(StoreHold::reset, [&](Connection& db) { reset_all_data(db, documents_folder()); });
+  database.hold([&](Connection& db) { reset_all_data(db, documents_folder()); });
   return true;
 }
 
