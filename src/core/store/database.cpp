@@ -5,6 +5,7 @@
 #include "core/store/bootstrap.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace quor {
 namespace {
@@ -48,6 +49,9 @@ Database::Database(const std::filesystem::path& file) : file_(file), writer_(fil
   bootstrap_schema(writer_);
   // Kept in the file: every later opening, also another process's, reads beside the writer.
   writer_.exec("PRAGMA journal_mode = WAL");
+  // Without a limit the log keeps the size of the largest write until the program ends: as
+  // large as the whole file after a restore (34 MB at 100 000 transactions).
+  writer_.exec("PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimit));
 }
 
 Database::~Database() = default;

@@ -4,6 +4,7 @@
 #include "core/sqlite/transaction.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -49,6 +50,9 @@ class StoreGate {
 class Database {
  public:
   static constexpr std::size_t kReadConnections = 4;
+  // What the write-ahead log keeps on disk once a large write (a restore) has been copied into
+  // the file: about what SQLite's automatic checkpoint lets it grow to (1 000 pages).
+  static constexpr std::int64_t kWalSizeLimit = 4 * 1024 * 1024;
 
   // Opens the file and runs the first-opening sequence; throws its failure.
   explicit Database(const std::filesystem::path& file);

@@ -161,6 +161,17 @@ TEST_F(DatabaseUnits, NestedUnitsShareTheOuterUnitsConnection) {
   database.read([&](Connection&) { EXPECT_THROW(database.hold(card_count), std::logic_error); });
 }
 
+TEST_F(DatabaseUnits, TheLogGivesBackTheSpaceOfALargeWrite) {
+  database.write([](Connection& db) {
+    execute(db, "CREATE TABLE filler (bytes BLOB)");
+    for (int i = 0; i < 8; ++i) execute(db, "INSERT INTO filler VALUES (zeroblob(1048576))");
+  });
+  // The log starts over, and is cut back, at the first write after the checkpoint.
+  for (int i = 0; i < 2; ++i) database.write([](Connection& db) { add_card(db, "After"); });
+  EXPECT_LE(std::filesystem::file_size(dir.path() / "ploverbook.db-wal"),
+            static_cast<std::uintmax_t>(Database::kWalSizeLimit));
+}
+
 TEST_F(DatabaseUnits, OnlyACommandDeclaredAWriteWritesThroughARead) {
   EXPECT_THROW(database.read([](Connection& db) { add_card(db, "Not declared"); }), std::exception);
   {
