@@ -7,7 +7,8 @@
 # - Lag at pace: 40 characters pressed every 30 ms; from the last press until the field is
 #   still. Whatever is still queued then would land in the next field the user clicks.
 # - Idle: the share of one core the program and its web-view processes use over 10 s on the
-#   dashboard, with the window focused and unfocused. Goal unfocused: 1 %.
+#   dashboard, with the window focused (the wordmark breathing), unfocused, and focused again
+#   after a minute without input (the breath resting). Goals: focused 2 %, unfocused 1 %.
 # - PSS of the program with its web-view processes, as bench/startup.sh measures it.
 #
 # Runs once as the program chooses (the script engine's JIT off) and once with JSC_useJIT=true.
@@ -73,7 +74,7 @@ measure() {
   main=$(timeout 30 xdotool search --sync --onlyvisible --name '^QUOR$' | head -1)
   sleep 3
   xdotool windowfocus --sync "$main"
-  local focused unfocused other
+  local focused unfocused quiet other
   focused=$(core_share "$pid")
   # Another program's window takes the focus, as when the user turns to something else.
   xmessage -geometry +0+0 'elsewhere' &
@@ -82,6 +83,8 @@ measure() {
   unfocused=$(core_share "$pid")
   kill "$other"
   xdotool windowfocus --sync "$main"
+  sleep 61
+  quiet=$(core_share "$pid")
 
   xdotool mousemove "$rail_x" "$rail_y" click 1
   sleep 1
@@ -100,20 +103,20 @@ measure() {
   keys=$(cat "$work/description" "$work/amount" | awk '$1 == "key" {print $3}')
   median=$(median <<<"$keys")
   p95=$(percentile95 <<<"$keys")
-  echo "$median $p95 $lag $focused $unfocused $(pss_mb "$pid")"
+  echo "$median $p95 $lag $focused $unfocused $quiet $(pss_mb "$pid")"
   kill -TERM "$pid"
   while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
   rm -rf "$work"
 }
 
 report() {
-  local label=$1 median p95 lag focused unfocused pss
-  read -r median p95 lag focused unfocused pss
-  printf '| %s | %s | %s | %s | %s %% | %s %% | %s |\n' \
-    "$label" "$median" "$p95" "$lag" "$focused" "$unfocused" "$pss"
+  local label=$1 median p95 lag focused unfocused quiet pss
+  read -r median p95 lag focused unfocused quiet pss
+  printf '| %s | %s | %s | %s | %s %% | %s %% | %s %% | %s |\n' \
+    "$label" "$median" "$p95" "$lag" "$focused" "$unfocused" "$quiet" "$pss"
 }
 
-echo '| script engine | key median ms | key p95 ms | lag at 30 ms/key | idle focused | idle unfocused | PSS MB |'
-echo '|---|---|---|---|---|---|---|'
+echo '| script engine | key median ms | key p95 ms | lag at 30 ms/key | idle focused | idle unfocused | focused, a minute without input | PSS MB |'
+echo '|---|---|---|---|---|---|---|---|'
 measure | report 'JIT off (default)'
 JSC_useJIT=true measure | report 'JIT on'

@@ -197,6 +197,24 @@ test('the search filters Recent and Budgets, lower-cased and untrimmed; blank fi
   await page.close();
 });
 
+// A read per key searched the whole ledger for every prefix, and the last key's rows came
+// after all of them: the keys typed together give one read, of the whole word.
+test('typing a search reads once, when the typing rests', async () => {
+  const page = await openDashboard();
+  const searched = [];
+  page.on('request', (request) => {
+    if (request.url().endsWith(encodeURIComponent('plugin:dashboard|read_dashboard'))) {
+      const search = JSON.parse(request.postData()).search ?? '';
+      if (search !== '') searched.push(search);
+    }
+  });
+  await page.getByRole('button', { name: 'Search', exact: true }).click();
+  await page.getByPlaceholder('Search transactions...').pressSequentially('groc');
+  await page.waitForFunction(() => document.querySelectorAll('.recent-row').length === 2);
+  assert.deepEqual(searched, ['groc']);
+  await page.close();
+});
+
 async function drag(page, row, from, to) {
   await page.locator(row, { hasText: from }).locator('.drag-handle').hover();
   await page.mouse.down();

@@ -315,12 +315,7 @@ test('every dialog dims the page alike and the guide button is round, on two pag
       path,
     );
     // Under the dim layer the wordmark's breath rests.
-    assert.equal(
-      await page.locator('.wordmark-column span').first().evaluate(
-        (letter) => getComputedStyle(letter).animationPlayState,
-      ),
-      'paused',
-    );
+    await breathIs(page, 'resting');
     await page.close();
   }
 });
@@ -346,25 +341,34 @@ test('a page opened without its token says it could not load its data', async ()
   }
 });
 
-test('the wordmark breathes, and stays still when reduced motion is asked for', async () => {
-  const page = await open('/');
+const breathIs = (page, state) =>
+  page.waitForFunction(
+    (state) => document.querySelector('.wordmark-column').dataset.breath === state,
+    state,
+  );
+const brightest = (page) =>
+  page
+    .locator('.wordmark-column span')
+    .evaluateAll((letters) =>
+      Math.max(...letters.map((letter) => Number(getComputedStyle(letter).opacity))),
+    );
+
+test('the wordmark breathes, rests a minute after the last input, holds still for reduced motion', async () => {
+  const page = await open('/', (page) => page.clock.install());
   const wordmark = page.getByRole('img', { name: 'QUOR' });
   assert.deepEqual(await wordmark.locator('span').allTextContents(), ['Q', 'U', 'O', 'R']);
-  const animations = () =>
-    wordmark.locator('span').evaluateAll((letters) =>
-      letters.map((letter) => {
-        const style = getComputedStyle(letter);
-        return [style.animationName, style.animationDelay];
-      }),
-    );
-  assert.deepEqual(await animations(), [
-    ['wordmark-breath', '0s'],
-    ['wordmark-breath', '0.25s'],
-    ['wordmark-breath', '0.5s'],
-    ['wordmark-breath', '0.75s'],
-  ]);
+  await breathIs(page, 'breathing');
+  await page.clock.runFor(800);
+  assert.ok((await brightest(page)) > 0.4);
+  // A minute without input, then the next input.
+  await page.clock.runFor(61_000);
+  await breathIs(page, 'resting');
+  await page.mouse.move(200, 200);
+  await page.clock.runFor(400);
+  await breathIs(page, 'breathing');
   await page.emulateMedia({ reducedMotion: 'reduce' });
-  assert.ok((await animations()).every(([name]) => name === 'none'));
+  await breathIs(page, 'resting');
+  assert.equal(await brightest(page), 0.7);
   await page.close();
 });
 

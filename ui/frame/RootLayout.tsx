@@ -1,6 +1,7 @@
 // The frame around every page, in document order: the lock screen, then the wordmark, the
-// top-right buttons, the main area, the dock, the footer, the dialog layer and the toasts. It is created once and
-// lives until the window closes; moving between pages only swaps the main area.
+// top-right buttons, the main area, the dock, the footer, the dialog layer, the toasts and the
+// notice of a restore or reset that the page waits for. It is created once and lives until the
+// window closes; moving between pages only swaps the main area.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
@@ -12,6 +13,7 @@ import { LockScreen } from './LockScreen';
 import { PageOutlet } from './PageOutlet';
 import { AlertFeed } from './services';
 import { startFrame } from './startup';
+import { StoreHoldNotice } from './StoreHoldNotice';
 import { ToastHost } from './ToastHost';
 import { TopButtons, type OpenPopover } from './TopButtons';
 import { Wordmark } from './Wordmark';
@@ -68,6 +70,7 @@ export function RootLayout() {
         <footer class="frame-footer">{copyrightLine()}</footer>
         <DialogLayer />
         <ToastHost />
+        <StoreHoldNotice />
       </div>
     </div>
   );

@@ -17,7 +17,42 @@ function sessionToken(): string | null {
 
 const token = sessionToken();
 
+// Calls still unanswered after this long are told to the listeners, so that the frame can say
+// what the page waits for; a page's own reads answer well within it.
+const SLOW_CALL_MS = 500;
+const slowCalls = new Map<number, string>();
+const slowListeners = new Set<(commands: readonly string[]) => void>();
+let callCount = 0;
+
+function tellSlowCalls() {
+  const commands = [...slowCalls.values()];
+  for (const listener of slowListeners) listener(commands);
+}
+
+// Calls `listener` with the names of the calls that have waited longer than SLOW_CALL_MS, each
+// time that list changes; returns the function that stops it.
+export function onSlowCalls(listener: (commands: readonly string[]) => void): () => void {
+  slowListeners.add(listener);
+  return () => {
+    slowListeners.delete(listener);
+  };
+}
+
 async function post(command: string, body: BodyInit, headers: Record<string, string>) {
+  const call = ++callCount;
+  const timer = window.setTimeout(() => {
+    slowCalls.set(call, command);
+    tellSlowCalls();
+  }, SLOW_CALL_MS);
+  try {
+    return await answer(command, body, headers);
+  } finally {
+    window.clearTimeout(timer);
+    if (slowCalls.delete(call)) tellSlowCalls();
+  }
+}
+
+async function answer(command: string, body: BodyInit, headers: Record<string, string>) {
   const all: Record<string, string> = { ...headers };
   if (token) all['X-Quor-Token'] = token;
   let response: Response;

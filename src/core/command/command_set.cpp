@@ -1,5 +1,7 @@
 #include "core/command/command_set.h"
 
+#include "core/command/call_access.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -14,12 +16,16 @@ bool has_non_finite_number(const Json& value) {
   return false;
 }
 
-// A figure that overflowed (a sum of amounts stored before amounts were bounded) would reach
-// the page as null, which reads as 0; the command refuses instead, so the page says so.
-std::function<Answer(const Invocation&)> refusing_non_finite(
-    std::function<Answer(const Invocation&)> run) {
-  return [run = std::move(run)](const Invocation& call) -> Answer {
-    Answer answer = run(call);
+// The command runs marked with its declared access, which decides the store's connection. A
+// figure that overflowed (a sum of amounts stored before amounts were bounded) would reach the
+// page as null, which reads as 0; the command refuses instead, so the page says so.
+std::function<Answer(const Invocation&)> run_as_declared(
+    Access access, std::function<Answer(const Invocation&)> run) {
+  return [access, run = std::move(run)](const Invocation& call) -> Answer {
+    Answer answer = [&] {
+      CallAccessScope scope(access);
+      return run(call);
+    }();
     if (const Json* json = std::get_if<Json>(&answer)) require_finite_answer(*json);
     return answer;
   };
@@ -32,7 +38,7 @@ void require_finite_answer(const Json& answer) {
 }
 
 CommandSet& CommandSet::add(Command command) {
-  command.run = refusing_non_finite(std::move(command.run));
+  command.run = run_as_declared(command.access, std::move(command.run));
   std::string key = command.name;
   if (!commands_.emplace(key, std::move(command)).second)
     throw std::logic_error("command " + name_ + "|" + key + " registered twice");

@@ -3,41 +3,138 @@
 #include "core/sqlite/connection.h"
 #include "core/sqlite/transaction.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace quor {
 
-// The core's one connection to the database file, schema brought up to date. Operations take
-// it one at a time, so the program never meets its own lock ("database is locked"); another
-// process on the same file waits up to the connection's busy timeout.
-class Database {
+// Holds the store for restore and reset. Reads and writes take it shared, side by side; a hold
+// takes it alone once they have finished, and from the moment it asks no new one starts, so a
+// stream of reads never keeps it waiting.
+class StoreGate {
  public:
-  // Opens the file and runs the first-opening sequence; throws its failure.
-  explicit Database(const std::filesystem::path& file);
-
-  // fn(connection) alone on the connection.
-  template <class F>
-  auto read(F&& fn) {
-    std::lock_guard lock(mutex_);
-    return std::forward<F>(fn)(connection_);
-  }
-
-  // fn(connection) alone on the connection, inside one transaction: everything fn wrote is
-  // rolled back when it throws. A write inside a write is a nested unit of the outer one.
-  template <class F>
-  auto write(F&& fn) {
-    std::lock_guard lock(mutex_);
-    return with_transaction(connection_, [&] { return std::forward<F>(fn)(connection_); });
-  }
+  void enter();
+  void leave();
+  void hold();
+  void release();
+  // Whether a hold runs or waits to run.
+  bool holding() const;
 
  private:
-  std::recursive_mutex mutex_;
-  Connection connection_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  int entered_ = 0;
+  bool held_ = false;
+  int holds_ = 0;  // running or waiting
+};
+
+// The core's database file, schema brought up to date, in write-ahead-log mode so that reads
+// run beside each other and beside the one write:
+// 1. Every write runs on the one writing connection, one at a time, so the program never meets
+//    its own lock ("database is locked"); another process on the same file waits up to the
+//    connection's busy timeout.
+// 2. Reads run on a small pool of read-only connections, each alone on its connection.
+// 3. A unit inside a unit of the same thread runs on the outer unit's connection: a read inside
+//    a write sees what the write did so far, and a write inside a read takes the writer.
+// 4. A command declared a write (running_call_access) reads on the writer too: what it writes
+//    between its reads must be what it reads next.
+// 5. Restore and reset hold the store (StoreGate): they start once every running read and
+//    write has finished, and nothing starts until they end.
+class Database {
+ public:
+  static constexpr std::size_t kReadConnections = 4;
+  // What the write-ahead log keeps on disk once a large write (a restore) has been copied into
+  // the file: about what SQLite's automatic checkpoint lets it grow to (1 000 pages).
+  static constexpr std::int64_t kWalSizeLimit = 4 * 1024 * 1024;
+
+  // Opens the file and runs the first-opening sequence; throws its failure.
+  explicit Database(const std::filesystem::path& file);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // fn(connection) alone on a connection, without a transaction of its own.
+  template <class F>
+  auto read(F&& fn) {
+    Lease lease(*this, LeaseKind::read);
+    return std::forward<F>(fn)(lease.connection());
+  }
+
+  // fn(connection) on the writer, inside one transaction: everything fn wrote is rolled back
+  // when it throws. A write inside a write is a nested unit of the outer one.
+  template <class F>
+  auto write(F&& fn) {
+    Lease lease(*this, LeaseKind::write);
+    Connection& connection = lease.connection();
+    return with_transaction(connection, [&] { return std::forward<F>(fn)(connection); });
+  }
+
+  // fn(connection) on a connection of its own, inside one read transaction: a long read (a
+  // backup, an export) sees one state of the file while other reads and writes go on.
+  template <class F>
+  auto snapshot(F&& fn) {
+    Lease lease(*this, LeaseKind::snapshot);
+    Connection& connection = lease.connection();
+    return with_read_transaction(connection, [&] { return std::forward<F>(fn)(connection); });
+  }
+
+  // fn(connection) on the writer, without a transaction of its own, with the store held: nothing
+  // else runs meanwhile. Not inside another unit of this database.
+  template <class F>
+  auto hold(F&& fn) {
+    Lease lease(*this, LeaseKind::hold);
+    return std::forward<F>(fn)(lease.connection());
+  }
+
+  // Whether a hold runs or waits to run.
+  bool holding() const { return gate_.holding(); }
+
+ private:
+  enum class LeaseKind { read, write, snapshot, hold };
+
+  // One connection lent to the calling thread for one unit, with the locks that go with it.
+  class Lease {
+   public:
+    Lease(Database& database, LeaseKind kind);
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Connection& connection() { return *connection_; }
+
+   private:
+    void take(LeaseKind kind);
+    void release() noexcept;
+
+    Database& database_;
+    Connection* connection_ = nullptr;
+    const Lease* previous_ = nullptr;  // this thread's innermost unit before this one
+    const Lease* outer_ = nullptr;     // this thread's unit of the same database, if any
+    bool entered_ = false;
+    bool held_ = false;
+    bool writing_ = false;
+    std::unique_ptr<Connection> reader_;  // a pooled reader or a snapshot's own connection
+    bool pooled_ = false;
+  };
+
+  std::unique_ptr<Connection> open_reader();
+  std::unique_ptr<Connection> take_reader();
+  void give_back(std::unique_ptr<Connection> reader);
+
+  std::filesystem::path file_;
+  StoreGate gate_;
+  std::mutex writer_mutex_;
+  Connection writer_;
+  std::mutex readers_mutex_;
+  std::condition_variable reader_free_;
+  std::vector<std::unique_ptr<Connection>> idle_readers_;
+  std::size_t opened_readers_ = 0;
 };
 
 enum class DatabaseState { not_opened, opening, open, failed };

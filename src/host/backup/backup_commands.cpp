@@ -8,10 +8,11 @@
 #include "core/platform/civil_date.h"
 #include "host/heap.h"
 
-// Each operation keeps the database to itself from its first statement to its last file step
-// (Database::read holds the one lock without opening a transaction of its own), so backup,
-// restore, export and reset run one at a time: a second waits for the first, and a backup never
-// reads a restore half-done. A database that failed to open is reported before any dialog.
+// A backup or an export reads one state of the file on a connection of its own, beside every
+// other read and write. Restore and reset hold the store from their first statement to their
+// last file step: they wait for running commands (a backup included), and nothing starts until
+// they end, so a backup never reads a restore half-done and no attachment made meanwhile loses
+// its file. A database that failed to open is reported before any dialog.
 namespace quor {
 namespace {
 
@@ -44,7 +45,7 @@ TransactionCsvFilter csv_filter(const Args& args) {
 Json export_full_backup_command(Database& database, DialogBackend& dialogs) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kBackupFilter);
   if (!file) return false;
-  database.read([&](Connection& db) { export_full_backup(db, *file, system_now_ms()); });
+  database.snapshot([&](Connection& db) { export_full_backup(db, *file, system_now_ms()); });
   return true;
 }
 
@@ -58,7 +59,7 @@ Json restore_backup_command(Database& database, DialogBackend& dialogs) {
       OpenRequest{std::nullopt, {kBackupFilter}, false, false, std::nullopt, std::nullopt});
   if (!picked || picked->empty()) return false;
   const HeapReleaseAtExit release;
-  database.read([&](Connection& db) { restore_backup(db, picked->front()); });
+  database.hold([&](Connection& db) { restore_backup(db, picked->front()); });
   return true;
 }
 
@@ -66,7 +67,7 @@ Json export_transactions_csv_command(Database& database, DialogBackend& dialogs,
                                      const TransactionCsvFilter& filter) {
   std::optional<std::filesystem::path> file = save_path(dialogs, kCsvFilter);
   if (!file) return false;
-  database.read([&](Connection& db) { export_transactions_csv(db, filter, *file); });
+  database.snapshot([&](Connection& db) { export_transactions_csv(db, filter, *file); });
   return true;
 }
 
@@ -77,7 +78,7 @@ Json reset_all_data_command(Database& database, DialogBackend& dialogs) {
            "Reset App", MessageKind::warning))
     return false;
   const HeapReleaseAtExit release;
-  database.read([&](Connection& db) { reset_all_data(db, documents_folder()); });
+  database.hold([&](Connection& db) { reset_all_data(db, documents_folder()); });
   return true;
 }
 

@@ -1,14 +1,22 @@
-// The dashboard's search field. Its text lives here, so typing renders only the field; each
-// change goes to the page, which has the core filter Recent and Budgets by it. Hiding the field
-// keeps its text.
-import { useState } from 'preact/hooks';
+// The dashboard's search field. Its text lives here, so typing renders only the field; the text
+// goes to the page once typing rests (a clear at once), and the page has the core filter Recent
+// and Budgets by it. Hiding the field keeps its text.
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
+
+// A read per key searched the whole ledger for every prefix typed ("u", "ub", "ube"), each up to
+// a few hundred milliseconds at a million rows, and the last key's rows came after all of them.
+// Keys typed at a steady pace come about 120 ms apart, so a longer pause means the word is done.
+const TYPING_REST_MS = 200;
 
 export function SearchField(props: { shown: boolean; onSearch: (text: string) => void }) {
   const [text, setText] = useState('');
-  function change(next: string) {
+  const resting = useRef(0);
+  useEffect(() => () => window.clearTimeout(resting.current), []);
+  function change(next: string, rest: number) {
     setText(next);
-    props.onSearch(next);
+    window.clearTimeout(resting.current);
+    resting.current = window.setTimeout(() => props.onSearch(next), rest);
   }
   if (!props.shown) return null;
   return (
@@ -19,7 +27,7 @@ export function SearchField(props: { shown: boolean; onSearch: (text: string) =>
         placeholder="Search transactions..."
         aria-label="Search transactions"
         value={text}
-        onInput={(event) => change(event.currentTarget.value)}
+        onInput={(event) => change(event.currentTarget.value, TYPING_REST_MS)}
       />
       {text !== '' && (
         <button
@@ -27,7 +35,7 @@ export function SearchField(props: { shown: boolean; onSearch: (text: string) =>
           class="icon-button small"
           title="Clear search"
           aria-label="Clear search"
-          onClick={() => change('')}
+          onClick={() => change('', 0)}
         >
           <Icon name="close" size={12} />
         </button>

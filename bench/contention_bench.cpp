@@ -1,0 +1,160 @@
+// How long a small page call waits while a long one runs beside it, on copies of the generated
+// ledgers of 100 000 and 1 000 000 transactions, each call through the dispatcher as the
+// loopback mode runs them: a setting read while the reports page sums ten years, the cards'
+// list and a setting's save while a full backup is written (its save dialog answered by the
+// test queue). Goal at 1 000 000 transactions: 50 ms for any of them.
+//
+// Each iteration starts the long call, lets it get under way, then times the small one; the
+// counter `during` is the share of small calls answered while the long one still ran (1 when
+// they run side by side, 0 when each waited for the long call to end).
+#include "bench/generated_ledgers.h"
+#include "bench/summary_reporter.h"
+
+#include "config/application_record.h"
+#include "core/reports/reports_commands.h"
+#include "core/testing/temp_dir.h"
+#include "host/application_sets.h"
+#include "host/backup/backup_commands.h"
+#include "host/dialog/dialog_queue.h"
+#include "host/dispatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace quor::bench {
+namespace {
+
+struct Call {
+  std::string command;
+  std::string args;
+};
+
+const Call kSetting{"plugin:data|get_setting", R"({"key":"currency"})"};
+const Call kSaveSetting{"plugin:data|set_setting",
+                        R"({"key":"custom_account_purposes","value":"[]"})"};
+const Call kCards{"plugin:data|list_accounts_with_balances", "{}"};
+const Call kTenYearReport{"plugin:reports|compute_report",
+                          R"({"period":"custom","customStart":"2016-01-01",)"
+                          R"("customEnd":"2025-12-31"})"};
+const Call kBackup{"plugin:backup|export_full_backup", "{}"};
+
+class Program {
+ public:
+  explicit Program(std::int64_t transactions)
+      : store_([this] { return folder_.path() / "ploverbook.db"; }),
+        permissions_(config::granted_commands()) {
+    std::filesystem::copy_file(ledgers().file(transactions), folder_.path() / "ploverbook.db");
+    registry_.add(data_commands(store_));
+    registry_.add(reports_commands(store_));
+    registry_.add(backup_commands(store_, dialogs_));
+    dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
+    store_.database();  // the first opening, with its migration, is not a page's
+  }
+
+  void call(const Call& call) {
+    if (call.command == kBackup.command)
+      dialogs_.push(DialogQueue::Kind::save, (folder_.path() / "backup.quor").string());
+    CallOutcome outcome = dispatcher_->dispatch(call.command, Caller{"main", true}, call.args, {});
+    if (outcome.status != 200) throw std::runtime_error(call.command + ": " + outcome.body);
+    benchmark::DoNotOptimize(outcome.body);
+  }
+
+ private:
+  testing::TempDir folder_;
+  DataStore store_;
+  DialogQueue dialogs_;
+  CommandRegistry registry_;
+  PermissionTable permissions_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+};
+
+Program& program(std::int64_t transactions) {
+  static std::map<std::int64_t, std::unique_ptr<Program>> open;
+  auto& held = open[transactions];
+  if (!held) held = std::make_unique<Program>(transactions);
+  return *held;
+}
+
+// A head start for the long call: enough to take whatever it takes first, far less than it
+// lasts on either ledger.
+constexpr auto kUnderWay = std::chrono::milliseconds(5);
+
+void small_during_long(benchmark::State& state, const Call& small, const Call& long_call) {
+  Program& ledger = program(state.range(0));
+  int during = 0;
+  for (auto _ : state) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> ended = false;
+    std::thread beside([&] {
+      started = true;
+      ledger.call(long_call);
+      ended = true;
+    });
+    while (!started) std::this_thread::yield();
+    std::this_thread::sleep_for(kUnderWay);
+    const auto begin = std::chrono::steady_clock::now();
+    ledger.call(small);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begin;
+    if (!ended) ++during;
+    state.SetIterationTime(waited.count());
+    beside.join();
+  }
+  state.counters["during"] = static_cast<double>(during) / static_cast<double>(state.iterations());
+}
+
+void BM_SettingDuringReport(benchmark::State& state) {
+  small_during_long(state, kSetting, kTenYearReport);
+}
+void BM_CardsDuringBackup(benchmark::State& state) {
+  small_during_long(state, kCards, kBackup);
+}
+void BM_SaveDuringBackup(benchmark::State& state) {
+  small_during_long(state, kSaveSetting, kBackup);
+}
+
+#define CONTENTION_BENCHMARK(name)    \
+  BENCHMARK(name)                     \
+      ->Arg(kSmall)                   \
+      ->Arg(kLarge)                   \
+      ->Unit(benchmark::kMillisecond) \
+      ->UseManualTime()               \
+      ->Iterations(5)
+
+CONTENTION_BENCHMARK(BM_SettingDuringReport);
+CONTENTION_BENCHMARK(BM_CardsDuringBackup);
+CONTENTION_BENCHMARK(BM_SaveDuringBackup);
+
+}  // namespace
+}  // namespace quor::bench
+
+int main(int argc, char** argv) {
+  // Inside the generated ledgers' last month, as page_loads_bench.
+  setenv("QUOR_TODAY", "2025-12-15", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quor::bench::SummaryReporter reporter(
+      {
+          {"BM_SettingDuringReport", "get_setting while a ten-year report runs", "50 ms"},
+          {"BM_CardsDuringBackup", "list_accounts_with_balances while a full backup runs", "50 ms"},
+          {"BM_SaveDuringBackup", "set_setting while a full backup runs", "50 ms"},
+      },
+      "Goal at 1M");
+  try {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "contention_bench: %s\n", e.what());
+    return 1;
+  }
+  reporter.print_summary();
+  benchmark::Shutdown();
+  return 0;
+}
