@@ -40,14 +40,14 @@ export function onSlowCalls(listener: (commands: readonly string[]) => void): ()
 
 async function post(command: string, body: BodyInit, headers: Record<string, string>) {
   const call = ++callCount;
-  const timer = window.setTimeout(() => {
+  const timer = setTimeout(() => {
     slowCalls.set(call, command);
     tellSlowCalls();
   }, SLOW_CALL_MS);
   try {
     return await answer(command, body, headers);
   } finally {
-    window.clearTimeout(timer);
+    clearTimeout(timer);
     if (slowCalls.delete(call)) tellSlowCalls();
   }
 }
