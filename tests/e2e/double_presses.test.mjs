@@ -177,3 +177,44 @@ test('an income preset deleted by a double click is deleted once, with one toast
   );
   await page.close();
 });
+
+// A repair's "Delete" asks nothing either.
+test('a repair deleted by a double click is deleted once, with one toast', async () => {
+  const asset = await call('plugin:assets|save_asset', {
+    name: 'Bakkie',
+    category: 'depreciating',
+    assetType: 'Vehicle',
+    purchasePrice: '150000',
+    currentValue: '120000',
+    valueKnown: true,
+    purchaseDate: '2024-06-01',
+  });
+  for (const description of ['Brake pads', 'New tyres'])
+    await call('plugin:assets|add_repair', {
+      assetId: asset.id,
+      date: '2025-05-01',
+      description,
+      cost: '900',
+      shop: '',
+    });
+  const page = await open('/assets');
+  await page
+    .locator('.assets-table > tbody > tr', { hasText: 'Bakkie' })
+    .getByRole('button', { name: 'Expand details' })
+    .click();
+  await page.getByRole('tab', { name: 'Repairs' }).click();
+  const brakes = page.locator('.repair-list li', { hasText: 'Brake pads' });
+  await brakes.getByRole('button', { name: 'Delete' }).dblclick();
+  await toast(page, 'Repair deleted').waitFor();
+  await brakes.waitFor({ state: 'detached' });
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Repair deleted',
+  ]);
+  const left = await call('plugin:data|list_asset_repairs', { assetId: asset.id });
+  assert.deepEqual(
+    left.map((repair) => repair.description),
+    ['New tyres'],
+  );
+  await page.close();
+});
