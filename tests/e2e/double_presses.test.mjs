@@ -147,3 +147,74 @@ test('a failed preset save says so once, in the shared words', async () => {
   ]);
   await page.close();
 });
+
+// "Delete" in Income Allocation asks nothing, so a double click is two presses on one preset.
+test('an income preset deleted by a double click is deleted once, with one toast', async () => {
+  const card = await call('plugin:data|create_account', {
+    name: 'Rainy Day',
+    type: 'savings',
+    color: '#556677',
+    startingBalance: 0,
+  });
+  const splits = [{ accountId: card.lastInsertId, mode: 'percent', value: 100 }];
+  for (const name of ['Month end', 'Bonus'])
+    await call('plugin:data|save_allocation_preset', { id: null, name, splits });
+  const page = await open('/');
+  await page.getByRole('button', { name: 'Income Allocation', exact: true }).click();
+  const dialog = page.getByRole('dialog', { name: 'Income Allocation' });
+  const monthEnd = dialog.locator('li', { hasText: 'Month end' });
+  await monthEnd.getByRole('button', { name: 'Delete' }).dblclick();
+  await toast(page, 'Preset deleted').waitFor();
+  await monthEnd.waitFor({ state: 'detached' });
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Preset deleted',
+  ]);
+  const left = await call('plugin:data|list_allocation_presets');
+  assert.deepEqual(
+    left.map((preset) => preset.name),
+    ['Bonus'],
+  );
+  await page.close();
+});
+
+// A repair's "Delete" asks nothing either.
+test('a repair deleted by a double click is deleted once, with one toast', async () => {
+  const asset = await call('plugin:assets|save_asset', {
+    name: 'Bakkie',
+    category: 'depreciating',
+    assetType: 'Vehicle',
+    purchasePrice: '150000',
+    currentValue: '120000',
+    valueKnown: true,
+    purchaseDate: '2024-06-01',
+  });
+  for (const description of ['Brake pads', 'New tyres'])
+    await call('plugin:assets|add_repair', {
+      assetId: asset.id,
+      date: '2025-05-01',
+      description,
+      cost: '900',
+      shop: '',
+    });
+  const page = await open('/assets');
+  await page
+    .locator('.assets-table > tbody > tr', { hasText: 'Bakkie' })
+    .getByRole('button', { name: 'Expand details' })
+    .click();
+  await page.getByRole('tab', { name: 'Repairs' }).click();
+  const brakes = page.locator('.repair-list li', { hasText: 'Brake pads' });
+  await brakes.getByRole('button', { name: 'Delete' }).dblclick();
+  await toast(page, 'Repair deleted').waitFor();
+  await brakes.waitFor({ state: 'detached' });
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.locator('.toast:not(.leaving)').allTextContents(), [
+    'Repair deleted',
+  ]);
+  const left = await call('plugin:data|list_asset_repairs', { assetId: asset.id });
+  assert.deepEqual(
+    left.map((repair) => repair.description),
+    ['New tyres'],
+  );
+  await page.close();
+});

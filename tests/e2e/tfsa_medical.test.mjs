@@ -310,6 +310,25 @@ describe('the medical aid page', () => {
     await page.close();
   });
 
+  // A tax year not yet begun has received no credit: nothing, shown without a sign.
+  test('the year ahead shows no credit received, and no "-R 0,00"', async () => {
+    const late = await program('2026-02-20');
+    try {
+      const page = await open(late.quor, '/medical');
+      await page.getByRole('heading', { name: 'Tax Credit Calculator' }).waitFor();
+      await page.getByLabel('Tax year (Mar – Feb)').selectOption('2026/2027');
+      await page.getByText('Tax Year Summary · 2026/2027').waitFor();
+      await page.getByText('0 of 12 months elapsed').waitFor();
+      assert.equal(
+        await cell(page, 'Credit Received'),
+        `CREDIT RECEIVED ${await money(page, 0)} Off your tax payable so far`,
+      );
+      await page.close();
+    } finally {
+      assert.equal(await late.quor.stop(), 0);
+    }
+  });
+
   // A slow answer for the year chosen first never replaces the year chosen after it.
   test('a quick year switch shows only the latest year', async () => {
     const page = await open(quor, '/medical');

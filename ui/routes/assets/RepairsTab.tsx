@@ -8,7 +8,7 @@ import { DecimalField } from '../../components/DecimalField';
 import { addRepair, type RepairFields } from '../../lib/assets';
 import { formatMoney } from '../../lib/money';
 import { deleteAssetRepair } from '../../lib/planning';
-import { couldNotSave } from '../../lib/saving';
+import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AssetRepair } from '../../lib/types';
 import { useWriteGuard } from '../../lib/saving';
@@ -96,19 +96,22 @@ function RepairForm(props: RepairsProps & { onClose: () => void }) {
 
 function RepairList(props: RepairsProps) {
   const { repairs, currency } = props;
+  // "Delete" asks nothing, so a double click must not delete twice.
+  const deleting = useWriteGuard();
   if (repairs === null) return <p class="plan-empty">Loading...</p>;
   if (repairs.length === 0) return <p class="plan-empty">No repairs recorded yet.</p>;
 
-  async function remove(id: number) {
-    try {
-      await deleteAssetRepair(id);
-    } catch (refusal) {
-      couldNotSave(refusal);
-      return;
-    }
-    props.onChanged();
-    showToast('Repair deleted');
-  }
+  const remove = (id: number) =>
+    deleting.run(async () => {
+      try {
+        await deleteAssetRepair(id);
+      } catch (refusal) {
+        couldNotDelete(refusal);
+        return;
+      }
+      props.onChanged();
+      showToast('Repair deleted');
+    });
 
   return (
     <ul class="repair-list">
@@ -120,7 +123,12 @@ function RepairList(props: RepairsProps) {
             {repair.shop && <span class="repair-shop">{` @ ${repair.shop}`}</span>}
           </span>
           <span class="figures">{formatMoney(repair.cost, currency)}</span>
-          <button type="button" class="small-button danger" onClick={() => remove(repair.id)}>
+          <button
+            type="button"
+            class="small-button danger"
+            disabled={deleting.busy}
+            onClick={() => remove(repair.id)}
+          >
             Delete
           </button>
         </li>

@@ -62,8 +62,10 @@ export function BudgetsPage() {
     try {
       await deleteBudget(budget.id);
     } catch (refusal) {
+      // Gone or changed in another window: show the budgets as they now are.
       setDeleting(null);
       couldNotDelete(refusal);
+      await read.reload();
       return;
     }
     setDeleting(null);

@@ -50,8 +50,10 @@ export function DebitOrdersPage() {
     try {
       await deleteDebitOrder(order.id);
     } catch (refusal) {
+      // Gone or changed in another window: show the orders as they now are.
       setDeleting(null);
       couldNotDelete(refusal);
+      await read.reload();
       return;
     }
     setExpandedId((open) => (open === order.id ? null : open));

@@ -90,8 +90,10 @@ export function JournalPage() {
     try {
       await deleteJournalEntry(entry.id);
     } catch (refusal) {
+      // Gone or changed in another window: show the entries as they now are.
       setDeleting(null);
       showToast(`Failed to delete entry: ${refusalText(refusal)}`, 'error');
+      await reload();
       return;
     }
     setDeleting(null);

@@ -38,7 +38,7 @@ export function YearSummary(props: { overview: MedicalOverview }) {
         />
         <Cell
           label="Credit Received"
-          figure={`-${formatMoney(o.creditReceived, 'ZAR')}`}
+          figure={formatSignedMoney(-o.creditReceived, 'ZAR')}
           line="Off your tax payable so far"
         />
         <Cell

@@ -6,6 +6,7 @@ import { listAccounts } from '../../../lib/ledger';
 import { formatNumber } from '../../../lib/numbers';
 import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
 import { refusalText } from '../../../lib/refusal';
+import { couldNotDelete, useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { Account, AllocationPreset } from '../../../lib/types';
 import { AllocationPresetEditor } from './AllocationPresetEditor';
@@ -44,17 +45,20 @@ export function AllocationPresetsDialog(props: { onClose: () => void }) {
     );
   }, []);
 
-  async function remove(preset: AllocationPreset) {
-    try {
-      await deleteAllocationPreset(preset.id);
-      await reload();
-    } catch (refusal) {
-      showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
-      return;
-    }
-    if (editing?.preset?.id === preset.id) setEditing(null);
-    showToast('Preset deleted');
-  }
+  // "Delete" asks nothing, so a double click must not delete twice.
+  const deleting = useWriteGuard();
+  const remove = (preset: AllocationPreset) =>
+    deleting.run(async () => {
+      try {
+        await deleteAllocationPreset(preset.id);
+        await reload();
+      } catch (refusal) {
+        couldNotDelete(refusal);
+        return;
+      }
+      if (editing?.preset?.id === preset.id) setEditing(null);
+      showToast('Preset deleted');
+    });
 
   return (
     <>
@@ -83,7 +87,12 @@ export function AllocationPresetsDialog(props: { onClose: () => void }) {
                 <button type="button" class="dash-secondary" onClick={() => setEditing({ preset })}>
                   Edit
                 </button>
-                <button type="button" class="dash-secondary" onClick={() => remove(preset)}>
+                <button
+                  type="button"
+                  class="dash-secondary"
+                  disabled={deleting.busy}
+                  onClick={() => remove(preset)}
+                >
                   Delete
                 </button>
               </li>

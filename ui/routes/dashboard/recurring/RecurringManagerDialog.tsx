@@ -69,8 +69,10 @@ export function RecurringManagerDialog(props: {
     try {
       await deleteRecurring(item.id);
     } catch (refusal) {
+      // Gone or changed in another window: show the items as they now are.
       setDeleting(null);
       couldNotDelete(refusal);
+      await reload();
       return;
     }
     setDeleting(null);
