@@ -23,6 +23,16 @@ async function call(command, args = {}) {
   return body;
 }
 
+// Holds the answers of `command` a moment, so that the second click of a double click lands
+// while the first one's write is still on its way, however busy the machine is: a second press
+// after the answer is a press of its own.
+function slowAnswers(page, command) {
+  return page.route(`**/ipc/${encodeURIComponent(command)}`, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    await route.continue();
+  });
+}
+
 async function open(path) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   await page.goto(quor.url.replace('/?', `${path}?`));
@@ -34,6 +44,8 @@ test('a budget moved up by a double click moves one place', async () => {
     await call('plugin:data|create_budget', { category, monthlyLimit: 100 });
   const page = await open('/budgets');
   const fuel = page.getByRole('article', { name: 'Fuel', exact: true });
+  await fuel.waitFor();
+  await slowAnswers(page, 'plugin:data|move_budget');
   await fuel.getByRole('button', { name: 'Move up' }).dblclick();
   const order = () => page.locator('.budget-grid .budget-name').allTextContents();
   // Once every pin is enabled again, the moves pressed have all been answered and reloaded.
@@ -103,6 +115,7 @@ test('a preset and a comparison saved by a double click are stored once', async 
   await dialog.getByLabel('Percentage of the windfall').fill('40');
   await dialog.getByRole('button', { name: 'Save as Preset' }).click();
   await dialog.getByPlaceholder('Preset name (e.g. Bonus split)').fill('Bonus');
+  await slowAnswers(page, 'plugin:data|save_windfall_preset');
   await dialog.getByRole('button', { name: 'Save', exact: true }).dblclick();
   await toast(page, 'Preset saved').first().waitFor();
   await dialog.getByPlaceholder('Preset name (e.g. Bonus split)').waitFor({ state: 'detached' });
@@ -111,6 +124,7 @@ test('a preset and a comparison saved by a double click are stored once', async 
   await page.goto(quor.url.replace('/?', '/tools?'));
   await page.getByRole('tab', { name: 'Item Comparison' }).click();
   const panel = page.getByRole('tabpanel', { name: 'Item Comparison' });
+  await slowAnswers(page, 'plugin:tools|save_scenario');
   await panel.getByRole('button', { name: 'Save', exact: true }).dblclick();
   await toast(page, 'Comparison saved').first().waitFor();
   await panel.locator('.tool-saved li').first().waitFor();
