@@ -188,6 +188,45 @@ test('an income in the register is allocated by a preset on its own date', async
   }
 });
 
+test('an income changed in another window is not allocated', async () => {
+  const { quor, data, entry, card } = await program();
+  try {
+    const savings = await card('Savings');
+    const bills = await card('Bills');
+    await entry('Salary', 1000, { date: '2025-05-25', category: 'Salary' });
+    const splits = [
+      { accountId: savings, mode: 'percent', value: '50' },
+      { accountId: bills, mode: 'percent', value: '50' },
+    ];
+    await data('save_allocation_preset', { id: null, name: 'Pay day', splits });
+
+    const page = await openRegister(browser, quor);
+    await rows(page).filter({ hasText: 'Salary' }).getByRole('button', { name: 'Allocate income' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Allocate Income' });
+    await dialog.locator('.allocate-lines li').first().waitFor();
+    const [salary] = (await data('list_transactions')).filter((row) => row.description === 'Salary');
+    await data('update_transaction', {
+      id: salary.id,
+      date: salary.date,
+      description: salary.description,
+      amount: 2000,
+      type: 'income',
+      category: salary.category,
+      accountId: salary.account_id,
+    });
+    await dialog.getByRole('button', { name: 'Apply Allocation' }).click();
+    await toast(
+      page,
+      'Allocation failed: This transaction no longer exists or was changed; the list is refreshed.',
+    ).waitFor();
+    await dialog.waitFor({ state: 'detached' });
+    await rows(page).filter({ hasText: (await money(page, 2000)).replace(/^R\s*/, '') }).waitFor();
+    assert.deepEqual(await legs(data), []);
+  } finally {
+    await quor.stop();
+  }
+});
+
 test('a balance changed in another window is not distributed until the dialog shows it', async () => {
   const { quor, data, entry, card } = await program();
   try {

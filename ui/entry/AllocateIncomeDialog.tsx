@@ -8,12 +8,15 @@ import { allocationPreviews, applyAllocation } from '../lib/distribution';
 import { formatMoney, formatSignedMoney } from '../lib/money';
 import { formatNumber } from '../lib/numbers';
 import { refusalText } from '../lib/refusal';
+import { useWriteGuard } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import type { AllocationPreview, PresetPreview, Transaction } from '../lib/types';
 import '../components/controls.css';
 import './allocateIncome.css';
 
 export interface IncomeToAllocate {
+  // The income row: the core allocates it only while it is still the income shown.
+  incomeId: number;
   incomeDate: string;
   incomeDescription: string;
   // The income row's amount without its sign.
@@ -26,6 +29,7 @@ export interface IncomeToAllocate {
 // What an income row of a list allocates: its date, description and amount from its card.
 export function incomeOf(row: Transaction, currencyCode: string): IncomeToAllocate {
   return {
+    incomeId: row.id,
     incomeDate: row.date,
     incomeDescription: row.description,
     incomeAmount: Math.abs(row.amount),
@@ -103,7 +107,8 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
   const currency = props.currencyCode ?? 'ZAR';
   const [presets, setPresets] = useState<PresetPreview[] | null>(null);
   const [selectedId, setSelectedId] = useState<number | null>(null);
-  const [allocating, setAllocating] = useState(false);
+  const guard = useWriteGuard();
+  const allocating = guard.busy;
   const selected = presets?.find((preset) => preset.id === selectedId) ?? null;
 
   useEffect(() => {
@@ -120,26 +125,26 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
     );
   }, [props.incomeAmount]);
 
-  async function apply() {
-    if (!selected || props.sourceAccountId === 0 || allocating) return;
-    setAllocating(true);
-    try {
-      const applied = await applyAllocation({
-        presetId: selected.id,
-        sourceAccountId: props.sourceAccountId,
-        amount: props.incomeAmount,
-        date: props.incomeDate,
-      });
-      const noun = applied.accounts === 1 ? 'account' : 'accounts';
-      const moved = formatMoney(applied.moved, currency);
-      showToast(`Allocated ${moved} across ${applied.accounts} ${noun}`);
+  const apply = () =>
+    guard.run(async () => {
+      if (!selected || props.sourceAccountId === 0) return;
+      try {
+        const applied = await applyAllocation({
+          presetId: selected.id,
+          sourceAccountId: props.sourceAccountId,
+          amount: props.incomeAmount,
+          date: props.incomeDate,
+          incomeId: props.incomeId,
+        });
+        const noun = applied.accounts === 1 ? 'account' : 'accounts';
+        const moved = formatMoney(applied.moved, currency);
+        showToast(`Allocated ${moved} across ${applied.accounts} ${noun}`);
+      } catch (refusal) {
+        showToast(`Allocation failed: ${refusalText(refusal) || 'unknown'}`, 'error');
+        // Nothing was written; the list behind is read again, since the income may have changed.
+      }
       props.onDone();
-    } catch (refusal) {
-      showToast(`Allocation failed: ${refusalText(refusal) || 'unknown'}`, 'error');
-    } finally {
-      setAllocating(false);
-    }
-  }
+    });
 
   const noLines = !selected || selected.preview.lines.length === 0;
   return (

@@ -426,7 +426,13 @@ export interface Commands {
   };
   'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
   'plugin:data|apply_allocation': {
-    args: { presetId: number; sourceAccountId: number; amount: number; date: string };
+    args: {
+      presetId: number;
+      sourceAccountId: number;
+      amount: number;
+      date: string;
+      incomeId?: number;
+    };
     result: { moved: number; accounts: number };
   };
   'plugin:data|allocation_percent_total': {

@@ -58,6 +58,7 @@ export function applyAllocation(args: {
   sourceAccountId: number;
   amount: number;
   date: string;
+  incomeId?: number;
 }): Promise<{ moved: number; accounts: number }> {
   return invoke('plugin:data|apply_allocation', args);
 }

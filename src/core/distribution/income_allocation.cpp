@@ -1,8 +1,11 @@
 #include "core/distribution/income_allocation.h"
 
 #include "core/distribution/distribution_texts.h"
+#include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/money/cents.h"
+#include "core/sqlite/column_reads.h"
+#include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/value_checks.h"
 
@@ -28,6 +31,20 @@ AllocationPreset preset_of(Connection& db, std::int64_t id) {
   for (AllocationPreset& preset : list_allocation_presets(db))
     if (preset.id == id) return std::move(preset);
   throw std::invalid_argument(texts::kPresetGone);
+}
+
+// The income as the dialog showed it must still be in the store: an income deleted or changed
+// in another window meanwhile is not allocated.
+void require_income_as_shown(Connection& db, const AllocationRequest& request) {
+  bool same = false;
+  for_each_row(db, "SELECT type, account_id, date, amount FROM transactions WHERE id = ?",
+               {*request.income_id}, [&](const Statement& row) {
+                 same = row.column_text(0) == "income" &&
+                        integer_or_null(row, 1) == request.source_account_id &&
+                        row.column_text(2) == request.date &&
+                        round_cents(row.column_real(3)) == round_cents(request.amount);
+               });
+  if (!same) throw std::invalid_argument(kTransactionChanged);
 }
 
 }  // namespace
@@ -79,6 +96,7 @@ AllocationApplied apply_allocation(Connection& db, const AllocationRequest& requ
   require_finite(request.amount, "Amount");
   require_date(request.date, "Date");
   return with_transaction(db, [&] {
+    if (request.income_id) require_income_as_shown(db, request);
     AllocationPreset preset = preset_of(db, request.preset_id);
     std::vector<Account> cards = list_accounts(db);
     if (card_of(cards, static_cast<double>(request.source_account_id)) == nullptr)

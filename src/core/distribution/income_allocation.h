@@ -9,6 +9,7 @@
 #include "core/sqlite/connection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct AllocationRequest {
   double amount = 0;
   // The income's date: the transfers carry it.
   std::string date;
+  // The income row the dialog showed; when given, the allocation is refused unless that row is
+  // still an income of this card, date and amount.
+  std::optional<std::int64_t> income_id;
 };
 
 struct AllocationApplied {
@@ -68,7 +72,9 @@ struct AllocationApplied {
 // Reads the preset (refusing "This preset no longer exists." when it is gone) and writes, for
 // each split not on the source card nor on a missing card and worth above 0 to cents, one
 // transfer "Allocation: <name>" dated `date`; all of them or, when one fails, none. Refuses
-// "Choose a source card." when the source is no card.
+// "Choose a source card." when the source is no card, and "This transaction no longer exists or
+// was changed; the list is refreshed." when `income_id` names a row that is no longer the income
+// shown.
 AllocationApplied apply_allocation(Connection& db, const AllocationRequest& request);
 
 }  // namespace quor

@@ -42,7 +42,8 @@ AllocationRequest allocation_arg(const Args& args) {
   return {.preset_id = args.required<std::int64_t>("presetId"),
           .source_account_id = args.required<std::int64_t>("sourceAccountId"),
           .amount = args.required<double>("amount"),
-          .date = args.required<std::string>("date")};
+          .date = args.required<std::string>("date"),
+          .income_id = args.optional<std::int64_t>("incomeId")};
 }
 
 struct EditedPreset {

@@ -89,7 +89,8 @@ TEST_F(IncomeAllocation, PreviewsInCents) {
 
 TEST_F(IncomeAllocation, AppliesWithTheIncomesDate) {
   std::int64_t id = preset("Salary split", {pct(save, 33), pct(bills, 33), pct(fun, 34)});
-  AllocationApplied applied = apply_allocation(db, {id, salary, 100.01, "2026-02-25"});
+  AllocationApplied applied =
+      apply_allocation(db, {id, salary, 100.01, "2026-02-25", std::nullopt});
   EXPECT_DOUBLE_EQ(applied.moved, 100);
   EXPECT_EQ(applied.accounts, 3);
   Json rows = legs();
@@ -107,7 +108,7 @@ TEST_F(IncomeAllocation, TheOwnCardAndRemovedCardsAreNotMoved) {
   // The own card is previewed but neither moved nor counted; the removed one is left out.
   AllocationPreview preview = allocation_previews(db, 1000).at(0).preview;
   EXPECT_EQ(preview.lines.size(), 2u);
-  AllocationApplied applied = apply_allocation(db, {id, salary, 1000, "2026-02-25"});
+  AllocationApplied applied = apply_allocation(db, {id, salary, 1000, "2026-02-25", std::nullopt});
   EXPECT_DOUBLE_EQ(applied.moved, 300);
   EXPECT_EQ(applied.accounts, 1);
   EXPECT_EQ(legs().size(), 2u);
@@ -116,20 +117,57 @@ TEST_F(IncomeAllocation, TheOwnCardAndRemovedCardsAreNotMoved) {
 TEST_F(IncomeAllocation, RefusalsAndFailuresWriteNothing) {
   std::int64_t id = preset("Split", {pct(save, 50), pct(bills, 50)});
   EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id + 1, salary, 100, "2026-02-25"});
+              apply_allocation(db, {id + 1, salary, 100, "2026-02-25", std::nullopt});
             }),
             distribution_texts::kPresetGone);
   EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id, 0, 100, "2026-02-25"});
+              apply_allocation(db, {id, 0, 100, "2026-02-25", std::nullopt});
             }),
             distribution_texts::kChooseSource);
   EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id, salary, 100, "2026-02-30"});
+              apply_allocation(db, {id, salary, 100, "2026-02-30", std::nullopt});
             }),
             "Date must be a date written YYYY-MM-DD, not \"2026-02-30\"");
   fail_writes("transactions", "INSERT", "NEW.account_id = " + std::to_string(bills));
-  EXPECT_EQ(refusal_of([&] { apply_allocation(db, {id, salary, 100, "2026-02-25"}); }), kRefused);
+  EXPECT_EQ(refusal_of([&] {
+              apply_allocation(db, {id, salary, 100, "2026-02-25", std::nullopt});
+            }),
+            kRefused);
   EXPECT_EQ(legs(), Json::array());
+}
+
+// An income deleted or changed in another window after its dialog opened is not allocated; the
+// income as shown still is.
+TEST_F(IncomeAllocation, OnlyTheIncomeAsShownIsAllocated) {
+  std::int64_t id = preset("Split", {pct(save, 50), pct(bills, 50)});
+  auto income = [&](const char* type, std::int64_t card, const char* date, double amount) {
+    return execute(db,
+                   "INSERT INTO transactions (date, description, amount, type, account_id)"
+                   " VALUES (?, 'Pay', ?, ?, ?)",
+                   {date, amount, type, card})
+        .last_insert_id;
+  };
+  struct Case {
+    const char* what;
+    std::int64_t row;
+  } stale[] = {
+      {"deleted", 999},
+      {"another amount", income("income", salary, "2026-02-25", 2000)},
+      {"another card", income("income", save, "2026-02-25", 1000)},
+      {"another date", income("income", salary, "2026-02-26", 1000)},
+      {"an expense", income("expense", salary, "2026-02-25", -1000)},
+  };
+  const Json before = legs();
+  for (const Case& c : stale) {
+    EXPECT_EQ(refusal_of([&] {
+                apply_allocation(db, {id, salary, 1000, "2026-02-25", c.row});
+              }),
+              "This transaction no longer exists or was changed; the list is refreshed.")
+        << c.what;
+  }
+  EXPECT_EQ(legs(), before);
+  const std::int64_t shown = income("income", salary, "2026-02-25", 999.999);
+  EXPECT_DOUBLE_EQ(apply_allocation(db, {id, salary, 1000, "2026-02-25", shown}).moved, 1000);
 }
 
 }  // namespace
