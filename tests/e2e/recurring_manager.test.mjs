@@ -61,7 +61,8 @@ test('"Log now" posts the due item once and clears the badge', async () => {
   await power.getByRole('button', { name: 'Log now' }).dblclick();
   await toast(page, 'Logged').waitFor();
   await power.getByText('In 30 days').waitFor();
-  assert.equal(await rail.locator('.rail-badge').count(), 0);
+  // The rail's badge comes with the dashboard's own reload, which may answer after the list's.
+  await rail.locator('.rail-badge').waitFor({ state: 'detached' });
   const posted = (await data('list_transactions')).filter((t) => t.description === 'city power');
   assert.deepEqual(
     posted.map((t) => [t.date, t.amount]),
