@@ -8,6 +8,10 @@ import { join, resolve } from 'node:path';
 import { launchBrowser, money, text } from './harness.mjs';
 import { program, toast } from './register.mjs';
 
+// Text recognition runs on one thread; beside a whole suite on a loaded machine a scan of a few
+// pictures can take longer than a locator's default 30 s.
+const SCAN_TIMEOUT = 120_000;
+
 const pictures = resolve(import.meta.dirname, '../fixtures/import/receipt_images');
 const checkers = join(pictures, 'checkers_clean.png');
 const spar = join(pictures, 'spar_clean.png');
@@ -67,7 +71,7 @@ test('receipt pictures are scanned, combined, reviewed and imported', async () =
     const progress = await recordProgress(page);
     await card.getByRole('button', { name: 'Scan 2 Receipts' }).click();
     const result = card.getByRole('region', { name: 'Scan result' });
-    await result.waitFor();
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
     const texts = await progress();
     assert.ok(texts.length > 0);
     for (const shown of texts) {
@@ -136,7 +140,7 @@ test('a picture that fails is reported and the others still scan', async () => {
       'Use a JPG, PNG, WebP or BMP image.';
     await toast(page, failure).waitFor();
     const result = card.getByRole('region', { name: 'Scan result' });
-    await result.waitFor();
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
     // Only successes move the bar's base: the second picture runs over the first third.
     const texts = await progress();
     assert.ok(percentsOf(texts, 2, 3).every((percent) => percent <= 33), texts.join(' | '));
@@ -147,7 +151,7 @@ test('a picture that fails is reported and the others still scan', async () => {
     await card.getByRole('button', { name: 'Close' }).first().click();
     await card.waitFor({ state: 'detached' });
     await page.getByRole('button', { name: /^Receipt Scanner/ }).click();
-    await result.waitFor();
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
 
     // Removing a picture keeps the result until none is left.
     await card.getByRole('button', { name: 'Remove image' }).first().click();
@@ -173,7 +177,7 @@ test('a picture added while a scan runs joins it', async () => {
     await pick(page, call, [spar]);
     await card.getByText('4 images selected').waitFor();
     const result = card.getByRole('region', { name: 'Scan result' });
-    await result.waitFor();
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
     const found = await text(result.getByText(/found across/));
     assert.match(found, /^\d+ items found across 4 receipts$/);
     const lastItem = result.locator('.rcp-items li').last().locator('span').first();
@@ -191,7 +195,7 @@ test('a phone photograph stored on its side reads as the thumbnail shows it', as
     await pick(page, call, [join(pictures, 'checkers_turned_6.jpg'), spar]);
     await card.getByRole('button', { name: 'Scan 2 Receipts' }).click();
     const result = card.getByRole('region', { name: 'Scan result' });
-    await result.waitFor();
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
     assert.equal(await text(result.getByRole('heading')), 'CHECKERS');
     assert.equal(await text(result.getByText(/found across/)), '8 items found across 2 receipts');
     assert.equal(await result.getByText('Low quality — review carefully').count(), 0);
