@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: it starts, paints the first page, and closes with status 0;
-# without a display the program exits with 101 before it has created anything; --test-hooks
+# The real window under Xvfb: it starts, paints the first page without a GLib complaint, and
+# closes with status 0; without a display the program exits with 101 before it has created anything; --test-hooks
 # outside the test mode is refused with 2.
 set -uo pipefail
 quor=${1:?usage: smoke.sh <quor binary>}
@@ -34,5 +34,7 @@ kill -TERM $pid
 wait $pid
 status=$?
 [ "$status" -eq 0 ] || { echo "closing the window: exit $status, expected 0"; cat "$work/stderr"; exit 1; }
+# A GLib warning or critical means a handle was misused (an unref of what is no object, say).
+if grep -E "(CRITICAL|WARNING) \*\*" "$work/stderr"; then echo "GLib complained"; exit 1; fi
 echo "window painted and closed cleanly"
 INNER

@@ -230,9 +230,12 @@ void keep_input_in_order(WebKitWebView* view) {
   g_object_set_data_full(G_OBJECT(view), kOrderKey, new InputOrder(view),
                          [](gpointer data) { delete static_cast<InputOrder*>(data); });
   WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
-  auto script = adopt(webkit_user_script_new_for_world(
-      kCountScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr, nullptr));
+  // A user script is a boxed type with its own reference count, not a GObject.
+  std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script(
+      webkit_user_script_new_for_world(kCountScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, nullptr,
+                                       nullptr),
+      &webkit_user_script_unref);
   webkit_user_content_manager_add_script(content, script.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   for (const char* signal : {"key-press-event", "key-release-event", "button-press-event",
