@@ -77,13 +77,21 @@ void check_input(const TransactionInput& input) {
   require_finite(input.points_earned, "Points earned");
 }
 
-// The row and its loyalty move, inside the caller's transaction.
-ExecuteResult insert_checked(Connection& db, const TransactionInput& input) {
-  ExecuteResult result = execute(db,
-                                 std::string("INSERT INTO transactions (") + kEditColumns +
-                                     ", points_earned) VALUES"
-                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                 edit_values(input, input.points_earned));
+PreparedStatement prepare_insert(Connection& db) {
+  static const std::string sql = std::string("INSERT INTO transactions (") + kEditColumns +
+                                 ", points_earned) VALUES"
+                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  return db.prepare(sql);
+}
+
+// The row and its loyalty move, inside the caller's transaction. An import passes one statement
+// for all its rows: leasing it from the cache for each of 10 000 rows cost a tenth of the commit.
+ExecuteResult insert_checked(Connection& db, Statement& insert, const TransactionInput& input) {
+  const std::vector<SqlValue> values = edit_values(input, input.points_earned);
+  for (std::size_t i = 0; i < values.size(); ++i) insert.bind(static_cast<int>(i) + 1, values[i]);
+  insert.step();
+  insert.reset();
+  const ExecuteResult result{db.changes(), db.last_insert_id()};
   move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
   return result;
 }
@@ -220,7 +228,8 @@ ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
   return with_transaction(db, [&] {
     require_card(db, input.account_id);
-    return insert_checked(db, input);
+    PreparedStatement insert = prepare_insert(db);
+    return insert_checked(db, *insert, input);
   });
 }
 
@@ -228,7 +237,8 @@ void add_transactions(Connection& db, const std::vector<TransactionInput>& input
   for (const TransactionInput& input : inputs) check_input(input);
   with_transaction(db, [&] {
     add_transactions_in_bulk(db, [&] {
-      for (const TransactionInput& input : inputs) insert_checked(db, input);
+      PreparedStatement insert = prepare_insert(db);
+      for (const TransactionInput& input : inputs) insert_checked(db, *insert, input);
     });
   });
 }
