@@ -1,22 +1,21 @@
 #!/usr/bin/env bash
 # Installs what building and testing QUOR needs on Debian 12, skipping what is already there.
 # With --program only what building and running the program needs (scripts/run.sh): not the
-# browser, display server and tools that the tests drive, nor the browser tests' npm packages.
+# test libraries, nor the browser, display server and tools that the tests drive, nor the
+# browser tests' npm packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# The build's configure step also looks for GoogleTest and Google Benchmark.
 packages=(
   build-essential cmake ninja-build pkg-config ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev libssl-dev
   libicu-dev libcurl4-openssl-dev libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng
-  libleptonica-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-color-emoji
-  nodejs npm
+  libleptonica-dev fonts-noto-color-emoji nodejs npm
 )
 projects=(ui)
 if [ "${1:-}" != --program ]; then
-  packages+=(git curl libx11-dev libxtst-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils
-             chromium imagemagick)
+  packages+=(git curl libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev clang
+             libclang-rt-14-dev xvfb xauth xdotool x11-utils chromium imagemagick)
   projects+=(tests/e2e)
 fi
 

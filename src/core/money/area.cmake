@@ -10,5 +10,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/currencies_json.h.in
 target_include_directories(quor_money PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # The money-format table is shared with the pages' test of the same formatter.
-target_compile_definitions(money_tests PRIVATE
-                           QUOR_MONEY_FORMAT_TABLE="${PROJECT_SOURCE_DIR}/tests/fixtures/money_format.json")
+if(QUOR_TESTS)
+  target_compile_definitions(money_tests PRIVATE
+                             QUOR_MONEY_FORMAT_TABLE="${PROJECT_SOURCE_DIR}/tests/fixtures/money_format.json")
+endif()
