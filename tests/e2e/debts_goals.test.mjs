@@ -224,7 +224,7 @@ describe('the goals page', () => {
     );
     await failNext(page, 'plugin:data|delete_savings_goal', 'database is locked');
     await question.getByRole('button', { name: 'Delete' }).click();
-    await toast(page, "Couldn't save: database is locked").waitFor();
+    await toast(page, "Couldn't delete: database is locked").waitFor();
     assert.equal(await question.isVisible(), true);
     await page.unroute('**/ipc/plugin%3Adata%7Cdelete_savings_goal');
     await question.getByRole('button', { name: 'Delete' }).click();

@@ -80,6 +80,23 @@ const cases = [
     refusal: "Couldn't delete: This debit order no longer exists.",
   },
   {
+    page: 'goals',
+    path: '/goals',
+    async create() {
+      const goal = { name: 'Stale trip', targetAmount: 5000, targetDate: null, accountId: null };
+      await call('data|create_savings_goal', { ...goal, manualAmount: 0 });
+      return named('data|list_savings_goals', 'name', 'Stale trip');
+    },
+    remove: (id) => call('data|delete_savings_goal', { id }),
+    row: (page) => page.locator('.goal-card', { hasText: 'Stale trip' }),
+    async press(row) {
+      await row.hover();
+      await row.getByRole('button', { name: 'Delete goal' }).click();
+    },
+    confirm: 'Delete this goal?',
+    refusal: "Couldn't delete: This goal no longer exists.",
+  },
+  {
     page: 'recurring manager',
     path: '/',
     async create() {

@@ -2,7 +2,7 @@
 // editor of a hand-kept amount and the delete confirmation. Every figure is the core's
 // (plugin:goals|goals_overview); the page reads it again after each of its own changes.
 // Opened as /goals?new=1 it shows the New Goal dialog at once.
-import { useState } from 'preact/hooks';
+import { useEffect, useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
@@ -10,7 +10,7 @@ import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { GoalDialog } from '../../entry/GoalDialog';
 import { goalsOverview } from '../../lib/goals';
 import { deleteSavingsGoal } from '../../lib/planning';
-import { couldNotSave } from '../../lib/saving';
+import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
@@ -31,12 +31,19 @@ export function GoalsPage() {
   );
   const [amountEditor, setAmountEditor] = useState<number | null>(null);
   const [deleting, setDeleting] = useState<GoalRow | null>(null);
+  // A goal gone from the list (deleted in another window) takes its confirmation with it.
+  useEffect(() => {
+    if (deleting && overview && !overview.goals.some((goal) => goal.id === deleting.id))
+      setDeleting(null);
+  }, [overview, deleting]);
 
   async function remove(goal: GoalRow) {
     try {
       await deleteSavingsGoal(goal.id);
     } catch (refusal) {
-      couldNotSave(refusal);
+      couldNotDelete(refusal);
+      // Gone or changed in another window: show the goals as they now are.
+      await reload();
       return;
     }
     setDeleting(null);
