@@ -7,16 +7,15 @@
 // Each iteration starts the long call, lets it get under way, then times the small one; the
 // counter `during` is the share of small calls answered while the long one still ran (1 when
 // they run side by side, 0 when each waited for the long call to end).
+#include "bench/dispatched_ledger.h"
 #include "bench/generated_ledgers.h"
 #include "bench/summary_reporter.h"
 
-#include "config/application_record.h"
 #include "core/reports/reports_commands.h"
 #include "core/testing/temp_dir.h"
 #include "host/application_sets.h"
 #include "host/backup/backup_commands.h"
 #include "host/dialog/dialog_queue.h"
-#include "host/dispatcher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,19 +23,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
-#include <stdexcept>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 namespace quor::bench {
 namespace {
-
-struct Call {
-  std::string command;
-  std::string args;
-};
 
 const Call kSetting{"plugin:data|get_setting", R"({"key":"currency"})"};
 const Call kSaveSetting{"plugin:data|set_setting",
@@ -47,41 +39,17 @@ const Call kTenYearReport{"plugin:reports|compute_report",
                           R"("customEnd":"2025-12-31"})"};
 const Call kBackup{"plugin:backup|export_full_backup", "{}"};
 
-class Program {
- public:
-  explicit Program(std::int64_t transactions)
-      : store_([this] { return folder_.path() / "ploverbook.db"; }),
-        permissions_(config::granted_commands()) {
-    std::filesystem::copy_file(ledgers().file(transactions), folder_.path() / "ploverbook.db");
-    registry_.add(data_commands(store_));
-    registry_.add(reports_commands(store_));
-    registry_.add(backup_commands(store_, dialogs_));
-    dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
-    store_.database();  // the first opening, with its migration, is not a page's
-  }
+void add_sets(CommandRegistry& registry, DataStore& store, DialogQueue& dialogs) {
+  registry.add(data_commands(store));
+  registry.add(reports_commands(store));
+  registry.add(backup_commands(store, dialogs));
+}
 
-  void call(const Call& call) {
-    if (call.command == kBackup.command)
-      dialogs_.push(DialogQueue::Kind::save, (folder_.path() / "backup.quor").string());
-    CallOutcome outcome = dispatcher_->dispatch(call.command, Caller{"main", true}, call.args, {});
-    if (outcome.status != 200) throw std::runtime_error(call.command + ": " + outcome.body);
-    benchmark::DoNotOptimize(outcome.body);
-  }
-
- private:
-  testing::TempDir folder_;
-  DataStore store_;
-  DialogQueue dialogs_;
-  CommandRegistry registry_;
-  PermissionTable permissions_;
-  std::unique_ptr<Dispatcher> dispatcher_;
-};
-
-Program& program(std::int64_t transactions) {
-  static std::map<std::int64_t, std::unique_ptr<Program>> open;
-  auto& held = open[transactions];
-  if (!held) held = std::make_unique<Program>(transactions);
-  return *held;
+// The backup's save dialog is answered by the queue, a file beside the ledger's copy.
+void call(DispatchedLedger& ledger, const Call& call, const std::filesystem::path& backup) {
+  if (call.command == kBackup.command)
+    ledger.dialogs().push(DialogQueue::Kind::save, backup.string());
+  ledger.call(call);
 }
 
 // A head start for the long call: enough to take whatever it takes first, far less than it
@@ -89,20 +57,22 @@ Program& program(std::int64_t transactions) {
 constexpr auto kUnderWay = std::chrono::milliseconds(5);
 
 void small_during_long(benchmark::State& state, const Call& small, const Call& long_call) {
-  Program& ledger = program(state.range(0));
+  DispatchedLedger& ledger = dispatched_ledger(state.range(0), add_sets);
+  const testing::TempDir folder;
+  const std::filesystem::path backup = folder.path() / "backup.quor";
   int during = 0;
   for (auto _ : state) {
     std::atomic<bool> started = false;
     std::atomic<bool> ended = false;
     std::thread beside([&] {
       started = true;
-      ledger.call(long_call);
+      call(ledger, long_call, backup);
       ended = true;
     });
     while (!started) std::this_thread::yield();
     std::this_thread::sleep_for(kUnderWay);
     const auto begin = std::chrono::steady_clock::now();
-    ledger.call(small);
+    call(ledger, small, backup);
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begin;
     if (!ended) ++during;
     state.SetIterationTime(waited.count());

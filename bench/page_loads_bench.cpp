@@ -7,35 +7,26 @@
 // The ledgers are copied before they are opened, since opening brings their schema up to date;
 // QUOR_BENCH_LEDGER_DIR keeps the generated originals (see generated_ledgers.h). Left out: the
 // exchange-rate client's currency list (a constant), which needs the client.
+#include "bench/dispatched_ledger.h"
 #include "bench/generated_ledgers.h"
 #include "bench/summary_reporter.h"
 
-#include "config/application_record.h"
 #include "core/alerts/alerts_commands.h"
 #include "core/finance/finance_commands.h"
 #include "core/goals/goals_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/testing/temp_dir.h"
 #include "host/application_sets.h"
-#include "host/dispatcher.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quor::bench {
 namespace {
-
-struct Call {
-  std::string command;
-  std::string args;
-};
 
 using PageLoad = std::vector<Call>;
 
@@ -89,50 +80,19 @@ const PageLoad kCardDetail = {
     {"plugin:data|card_detail", R"({"id":2,"customPurposes":[]})"},
     {"plugin:finance|effective_annual_rate", R"({"nominalPercent":7.5,"frequency":"monthly"})"}};
 
-// The program's command sets on a copy of a ledger, called as the pages call them.
-class Program {
- public:
-  explicit Program(std::int64_t transactions)
-      : store_([this] { return folder_.path() / "ploverbook.db"; }),
-        permissions_(config::granted_commands()) {
-    std::filesystem::copy_file(ledgers().file(transactions), folder_.path() / "ploverbook.db");
-    registry_.add(data_commands(store_));
-    registry_.add(alerts_commands(store_));
-    registry_.add(finance_commands());
-    registry_.add(dashboard_commands(store_));
-    registry_.add(goals_commands(store_));
-    registry_.add(medical_commands(store_));
-    dispatcher_ = std::make_unique<Dispatcher>(permissions_, registry_);
-    store_.database();  // the first opening, with its migration, is not a page's
-  }
-
-  void load(const PageLoad& calls) {
-    for (const Call& call : calls) {
-      CallOutcome outcome =
-          dispatcher_->dispatch(call.command, Caller{"main", true}, call.args, {});
-      if (outcome.status != 200) throw std::runtime_error(call.command + ": " + outcome.body);
-      benchmark::DoNotOptimize(outcome.body);
-    }
-  }
-
- private:
-  testing::TempDir folder_;
-  DataStore store_;
-  CommandRegistry registry_;
-  PermissionTable permissions_;
-  std::unique_ptr<Dispatcher> dispatcher_;
-};
-
-Program& program(std::int64_t transactions) {
-  static std::map<std::int64_t, std::unique_ptr<Program>> open;
-  auto& held = open[transactions];
-  if (!held) held = std::make_unique<Program>(transactions);
-  return *held;
+void add_page_sets(CommandRegistry& registry, DataStore& store, DialogQueue&) {
+  registry.add(data_commands(store));
+  registry.add(alerts_commands(store));
+  registry.add(finance_commands());
+  registry.add(dashboard_commands(store));
+  registry.add(goals_commands(store));
+  registry.add(medical_commands(store));
 }
 
 void run(benchmark::State& state, const PageLoad& calls) {
-  Program& ledger = program(state.range(0));
-  for (auto _ : state) ledger.load(calls);
+  DispatchedLedger& ledger = dispatched_ledger(state.range(0), add_page_sets);
+  for (auto _ : state)
+    for (const Call& call : calls) ledger.call(call);
 }
 
 void BM_Dashboard(benchmark::State& state) {
