@@ -46,6 +46,29 @@ export function useWriteGuard(): WriteGuard {
   return { busy, run };
 }
 
+export interface Changing {
+  busy: boolean;
+  // Runs `write` under the write guard, then what follows it (a reload, a toast); a refused
+  // write is reported as a failed save and nothing follows, so the page stays as it was. The
+  // guard holds until what follows has run, so a second press acts on what it shows.
+  run: (write: () => Promise<unknown>, then: () => Promise<void> | void) => Promise<void>;
+}
+
+export function useChanging(): Changing {
+  const guard = useWriteGuard();
+  const run = (write: () => Promise<unknown>, then: () => Promise<void> | void) =>
+    guard.run(async () => {
+      try {
+        await write();
+      } catch (refusal) {
+        couldNotSave(refusal);
+        return;
+      }
+      await then();
+    });
+  return { busy: guard.busy, run };
+}
+
 export interface Saving {
   saving: boolean;
   // Runs `save` under the write guard; a rejection is reported as a failed save.

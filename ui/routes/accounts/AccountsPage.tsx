@@ -11,7 +11,7 @@ import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../..
 import { mergePurposes } from '../../lib/referenceLists';
 import { Link } from '../../components/Link';
 import { loadFailureText } from '../../lib/refusal';
-import { couldNotSave, useWriteGuard } from '../../lib/saving';
+import { useChanging } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { AccountPurpose, AccountsOverview, CardTile } from '../../lib/types';
 import { AccountsHeader } from './AccountsHeader';
@@ -73,19 +73,12 @@ export function AccountsPage() {
       .then(setPurposes, couldNotLoad);
   }, []);
 
-  const changing = useWriteGuard();
+  const changing = useChanging();
 
-  // A write, then what closes, the reload and the toast; a failed write leaves all as it was.
-  // The tiles' buttons that write wait for the reload, so that a second press (a double click
-  // on "Hide") acts on what it shows.
+  // A write, then what closes, the reload and the toast (a double click on "Hide" acts on what
+  // the reload shows).
   const change = (write: () => Promise<unknown>, toast: string, close?: () => void) =>
-    changing.run(async () => {
-      try {
-        await write();
-      } catch (refusal) {
-        couldNotSave(refusal);
-        return;
-      }
+    changing.run(write, async () => {
       close?.();
       await reload();
       showToast(toast);

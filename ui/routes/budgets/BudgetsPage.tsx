@@ -15,7 +15,7 @@ import {
 import type { BudgetRow } from '../../lib/planningTypes';
 import { withCurrency } from '../../lib/data';
 import { usePageRead } from '../../lib/usePageRead';
-import { couldNotDelete, couldNotSave, useWriteGuard } from '../../lib/saving';
+import { couldNotDelete, couldNotSave, useChanging } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { BudgetDialog } from '../../planning/BudgetDialog';
 import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
@@ -37,20 +37,9 @@ export function BudgetsPage() {
   const [deleting, setDeleting] = useState<BudgetRow | null>(null);
   const overview = read.loaded?.figures ?? null;
   const currency = read.loaded?.currency ?? 'ZAR';
-  const changing = useWriteGuard();
-
-  // A change, then the reload; a refused change leaves the list as it is. The cards' buttons
-  // stay disabled until the reload has drawn the list the next press acts on.
-  const change = (write: () => Promise<unknown>) =>
-    changing.run(async () => {
-      try {
-        await write();
-      } catch (refusal) {
-        couldNotSave(refusal);
-        return;
-      }
-      await read.reload();
-    });
+  const changing = useChanging();
+  // A change, then the reload the next press acts on.
+  const change = (write: () => Promise<unknown>) => changing.run(write, read.reload);
 
   function move(budget: BudgetRow, direction: -1 | 1) {
     const list = overview?.budgets ?? [];

@@ -7,7 +7,7 @@ import { listTransferLegs } from '../../lib/ledger';
 import { moveBudget, setBudgetPinned, setGoalPinned } from '../../lib/planning';
 import { confirmRecurringNow, skipRecurring } from '../../lib/recurring';
 import { refusalText } from '../../lib/refusal';
-import { couldNotSave, useSaving, useWriteGuard } from '../../lib/saving';
+import { useChanging, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow, GoalsOverview, Transaction } from '../../lib/types';
 import type { PageRead } from '../../lib/usePageRead';
@@ -32,20 +32,10 @@ export function useListActions(props: {
   const acting = useSaving();
   const reloadGoals = () => props.goals.reload();
 
-  const changing = useWriteGuard();
-
-  // A write, then the reload of what it changed; nothing is reloaded after a refusal. The pins
-  // wait for the reload, so that a second press acts on the list it shows.
+  // A write, then the reload of what it changed.
+  const changing = useChanging();
   const change = (write: () => Promise<unknown>, reload: () => Promise<void>) =>
-    changing.run(async () => {
-      try {
-        await write();
-      } catch (refusal) {
-        couldNotSave(refusal);
-        return;
-      }
-      await reload();
-    });
+    changing.run(write, reload);
 
   // A transfer opens with both legs of its pair, read from the core: the partner leg may not
   // be among the rows shown.
