@@ -3,9 +3,9 @@
 // command reads it, its layout recognised by its rows.
 #include "core/import/bank_profiles.h"
 #include "core/import/import_json.h"
-#include "core/import/import_review.h"
 #include "core/import/statement_csv.h"
 #include "core/import/statement_layout.h"
+#include "core/import/statement_rows.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "core/import/import_json.h"
 #include "core/import/receipt_scan.h"
 #include "core/import/statement_layout.h"
+#include "core/import/statement_rows.h"
 #include "core/platform/clock.h"
 #include "core/store/command_json.h"
 

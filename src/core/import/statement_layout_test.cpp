@@ -1,6 +1,6 @@
 #include "core/import/statement_layout.h"
 
-#include "core/import/import_review.h"
+#include "core/import/statement_rows.h"
 
 #include <gtest/gtest.h>
 

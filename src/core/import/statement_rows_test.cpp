@@ -1,5 +1,5 @@
+#include "core/import/statement_rows.h"
 #include "core/import/bank_profiles.h"
-#include "core/import/import_review.h"
 #include "core/import/statement_amounts.h"
 #include "core/import/statement_dates.h"
 

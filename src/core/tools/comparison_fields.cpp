@@ -1,7 +1,7 @@
 #include "core/tools/comparison_fields.h"
 
 #include "core/ledger/card_colors.h"
-#include "core/tools/scenario_tools.h"
+#include "core/tools/typed_fields.h"
 
 #include <stdexcept>
 #include <string>

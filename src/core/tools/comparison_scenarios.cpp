@@ -4,6 +4,7 @@
 #include "core/platform/unicode_text.h"
 #include "core/tools/comparison_fields.h"
 #include "core/tools/import_duty.h"
+#include "core/tools/typed_fields.h"
 
 #include <stdexcept>
 

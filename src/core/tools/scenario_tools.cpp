@@ -3,6 +3,7 @@
 
 #include "core/platform/unicode_text.h"
 #include "core/tools/comparison_scenarios.h"
+#include "core/tools/typed_fields.h"
 
 #include <stdexcept>
 
@@ -135,14 +136,6 @@ const ScenarioTool& scenario_tool(std::string_view id) {
   for (const ScenarioTool& tool : scenario_tools())
     if (tool.id == id) return tool;
   throw std::invalid_argument("There is no tool \"" + std::string(id) + "\" with saved scenarios");
-}
-
-std::string field_text(const Json& fields, std::string_view key) {
-  auto found = fields.find(key);
-  if (found == fields.end() || found->is_null()) return "";
-  if (!found->is_string())
-    throw std::invalid_argument("The field `" + std::string(key) + "` must be text");
-  return found->get<std::string>();
 }
 
 }  // namespace quor::tools

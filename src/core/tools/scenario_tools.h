@@ -37,8 +37,4 @@ const std::vector<ScenarioTool>& scenario_tools();
 // name another setting.
 const ScenarioTool& scenario_tool(std::string_view id);
 
-// A field's typed text: "" when absent or null; throws std::invalid_argument for a value that
-// is not text.
-std::string field_text(const Json& fields, std::string_view key);
-
 }  // namespace quor::tools

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/command/args.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quor::tools {
 
@@ -33,6 +36,10 @@ template <class... Figures>
 bool all_finite(Figures... figures) {
   return (std::isfinite(figures) && ...);
 }
+
+// A field's typed text: "" when absent or null; throws std::invalid_argument for a value that
+// is not text.
+std::string field_text(const Json& fields, std::string_view key);
 
 // Longer terms give no result, so no keystroke starts a run of thousands of months.
 inline constexpr double kMaxTermYears = 100;

@@ -1,4 +1,4 @@
-#include "core/import/import_review.h"
+#include "core/import/statement_rows.h"
 
 #include "core/import/import_category.h"
 #include "core/import/statement_amounts.h"
