@@ -12,13 +12,13 @@
 
 #include "core/budgets/budget_commands.h"
 #include "core/budgets/budgets.h"
+#include "core/currency/wallet_store.h"
 #include "core/dashboard/cash_flow_commands.h"
 #include "core/dashboard/subscription_commands.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
-#include "core/tools/wallet_store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // the clean scan (609 x 715), the tinted photograph (609 x 715, JPEG), the turned, grainy
 // phone photograph (1571 x 1830, reduced to 1373 x 1600) and the clean slip stored on its side
 // with the EXIF tag that turns it upright (715 x 609, JPEG).
-#include "core/import/receipt_scan.h"
+#include "core/receipts/receipt_scan.h"
 
 #include <benchmark/benchmark.h>
 

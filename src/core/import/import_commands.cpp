@@ -1,11 +1,11 @@
 #include "core/import/import_commands.h"
 
-#include "core/import/import_category.h"
 #include "core/import/import_json.h"
-#include "core/import/receipt_scan.h"
-#include "core/import/statement_layout.h"
-#include "core/import/statement_rows.h"
 #include "core/platform/clock.h"
+#include "core/receipts/receipt_scan.h"
+#include "core/review/import_category.h"
+#include "core/statements/statement_layout.h"
+#include "core/statements/statement_rows.h"
 #include "core/store/command_json.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/command/args.h"
-#include "core/import/bank_profiles.h"
-#include "core/import/import_commit.h"
-#include "core/import/import_review.h"
-#include "core/import/receipt_text.h"
-#include "core/import/statement_csv.h"
+#include "core/receipts/receipt_text.h"
+#include "core/review/import_commit.h"
+#include "core/review/import_review.h"
+#include "core/statements/bank_profiles.h"
+#include "core/statements/statement_csv.h"
 
 #include <vector>
 

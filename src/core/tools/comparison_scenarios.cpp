@@ -1,10 +1,10 @@
 #include "core/tools/comparison_scenarios.h"
 #include "core/money/money_text.h"
 
+#include "core/calculators/typed_fields.h"
+#include "core/comparison/comparison_fields.h"
+#include "core/duty_credit/import_duty.h"
 #include "core/platform/unicode_text.h"
-#include "core/tools/comparison_fields.h"
-#include "core/tools/import_duty.h"
-#include "core/tools/typed_fields.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "core/tools/scenario_tools.h"
 #include "core/money/money_text.h"
 
+#include "core/calculators/typed_fields.h"
 #include "core/platform/unicode_text.h"
 #include "core/tools/comparison_scenarios.h"
-#include "core/tools/typed_fields.h"
 
 #include <stdexcept>
 

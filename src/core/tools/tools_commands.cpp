@@ -1,11 +1,11 @@
 #include "core/tools/tools_commands.h"
 
-#include "core/tools/calculator_commands.h"
-#include "core/tools/comparison_commands.h"
-#include "core/tools/currency_commands.h"
-#include "core/tools/duty_credit_commands.h"
+#include "core/calculators/calculator_commands.h"
+#include "core/comparison/comparison_commands.h"
+#include "core/currency/currency_commands.h"
+#include "core/duty_credit/duty_credit_commands.h"
+#include "core/tax/tax_estimator_commands.h"
 #include "core/tools/scenario_commands.h"
-#include "core/tools/tax_estimator_commands.h"
 
 namespace quor {
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/review/import_review.h"
+#include "core/statements/bank_profiles.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+// The statement's rows as review rows, `id` their position from 0:
+// - `date` read by the profile's formats, then the generic ones; empty when none fits;
+// - `description` the cell trimmed, a line break inside it read as a blank;
+// - the value: with a dual-column mapping |credit| - |debit|, else the amount cell's; a type
+//   column that says debit, dr, d, expense or withdrawal (credit, cr, c, income or deposit)
+//   makes it an expense (an income) whatever its sign. `amount` is its absolute value, `type`
+//   "income" for 0 or more, else "expense";
+// - `category` the category column's text when it names a built-in category, else
+//   guess_import_category of the description;
+// - `selected` unless the row has no date or an amount of 0.
+// A fee cell that is not 0 adds an expense row of its own right after its row, flagged
+// `is_fee`, category "Bank Fees", described "Fee: " and the row's description; a row that
+// holds nothing but a fee is that fee row alone, described as the statement describes it.
+// `id` is then the position among the review rows.
+// A mapping index outside a row reads as an empty cell. `profile` nullptr: generic dates only.
+std::vector<ImportReviewRow> statement_review_rows(
+    const std::vector<std::vector<std::string>>& rows, const CsvColumnMapping& mapping,
+    const BankProfile* profile, std::optional<std::int64_t> account_id);
+
+}  // namespace quor
