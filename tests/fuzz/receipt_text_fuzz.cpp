@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the text recognised on a receipt, parsed into a receipt and
 // a category, down to the JSON the page receives.
-#include "core/import/import_json.h"
 #include "core/platform/text_encoding.h"
+#include "core/receipts/receipt_json.h"
 #include "core/receipts/receipt_text.h"
 #include "core/review/import_category.h"
 

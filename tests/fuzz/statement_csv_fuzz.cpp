@@ -1,9 +1,11 @@
 // libFuzzer target: any bytes as a bank statement file, read with every bank's profile and
 // with Generic, down to the review rows the page receives as JSON; and read as the import
 // command reads it, its layout recognised by its rows.
-#include "core/import/import_json.h"
+#include "core/platform/civil_date.h"
+#include "core/review/review_json.h"
 #include "core/statements/bank_profiles.h"
 #include "core/statements/statement_csv.h"
+#include "core/statements/statement_json.h"
 #include "core/statements/statement_layout.h"
 #include "core/statements/statement_rows.h"
 

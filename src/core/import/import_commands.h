@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/command/command_set.h"
+#include "core/review/picked_file.h"
 #include "core/store/database.h"
 
-#include <filesystem>
-#include <functional>
-
 namespace quor {
-
-// Whether a page may have a file read: the host's file scope.
-using PathCheck = std::function<bool(const std::filesystem::path&)>;
 
 // The set "import":
 // - bank_profiles → [{id, name, hint}] in table order;

@@ -1,22 +1,10 @@
-#include "core/import/import_json.h"
+#include "core/review/review_json.h"
 
 #include <cmath>
 #include <string>
 
 namespace quor {
 namespace {
-
-Json mapping_json(const CsvColumnMapping& m) {
-  return Json{{"date", m.date},
-              {"description", m.description},
-              {"amount", m.amount},
-              {"debit", m.debit},
-              {"credit", m.credit},
-              {"category", m.category},
-              {"type", m.type},
-              {"fee", m.fee},
-              {"isDualColumn", m.is_dual_column}};
-}
 
 Json review_row_json(const ImportReviewRow& row) {
   return Json{{"id", row.id},
@@ -97,28 +85,6 @@ class RowReader {
   const Json& row_;
 };
 
-ParsedReceipt read_receipt(const Args& args, std::string_view key, const Json& value) {
-  if (!value.is_object()) throw args.invalid(key, "expected a receipt object");
-  Args fields(args.command(), value);
-  ParsedReceipt receipt;
-  receipt.store_name = fields.value_or<std::string>("storeName", "");
-  receipt.date = fields.value_or<std::string>("date", "");
-  if (!receipt.date.empty()) require_civil_date(receipt.date, "The receipt's date");
-  for (const Json& item : fields.value_or("items", Json::array())) {
-    if (!item.is_object()) throw args.invalid(key, "expected item objects");
-    Args item_fields(args.command(), item);
-    receipt.items.push_back(
-        {item_fields.required<std::string>("description"), item_fields.value_or("quantity", 1),
-         item_fields.value_or("unitPrice", 0.0), item_fields.value_or("total", 0.0)});
-  }
-  receipt.total = fields.value_or("total", 0.0);
-  receipt.subtotal = fields.value_or("subtotal", 0.0);
-  receipt.vat = fields.value_or("vat", 0.0);
-  receipt.confidence = fields.value_or("confidence", 0.0);
-  receipt.raw_text = fields.value_or<std::string>("rawText", "");
-  return receipt;
-}
-
 ReviewedRow reviewed_row(const RowReader& read) {
   ReviewedRow reviewed;
   ImportReviewRow& row = reviewed.row;
@@ -148,71 +114,10 @@ ReviewedRow reviewed_row(const RowReader& read) {
 
 }  // namespace
 
-Json bank_profiles_json() {
-  Json list = Json::array();
-  for (const BankProfile& profile : BANK_PROFILES)
-    list.push_back({{"id", profile.id},
-                    {"name", profile.name},
-                    {"hint", profile.hint ? Json(*profile.hint) : Json()}});
-  return list;
-}
-
-Json parsed_statement_json(const ParsedCsv& csv, const StatementMapping& mapping) {
-  Json profile;
-  if (mapping.profile != nullptr)
-    profile = Json{{"id", mapping.profile->id}, {"name", mapping.profile->name}};
-  return Json{{"headers", csv.headers},
-              {"rows", csv.rows},
-              {"delimiter", std::string(1, csv.delimiter)},
-              {"profile", profile},
-              {"mapping", mapping_json(mapping.mapping)}};
-}
-
 Json review_rows_json(const std::vector<ImportReviewRow>& rows) {
   Json list = Json::array();
   for (const ImportReviewRow& row : rows) list.push_back(review_row_json(row));
   return list;
-}
-
-Json receipt_json(const ParsedReceipt& receipt) {
-  Json items = Json::array();
-  for (const ReceiptItem& item : receipt.items)
-    items.push_back({{"description", item.description},
-                     {"quantity", item.quantity},
-                     {"unitPrice", item.unit_price},
-                     {"total", item.total}});
-  return Json{
-      {"storeName", receipt.store_name},  {"date", receipt.date},         {"items", items},
-      {"total", receipt.total},           {"subtotal", receipt.subtotal}, {"vat", receipt.vat},
-      {"confidence", receipt.confidence}, {"rawText", receipt.raw_text}};
-}
-
-CsvColumnMapping mapping_arg(const Args& args, std::string_view key) {
-  Args mapping(args.command(), args.required<Json>(key));
-  if (!mapping.json().is_object()) throw args.invalid(key, "expected an object");
-  CsvColumnMapping m;
-  m.date = mapping.value_or("date", -1);
-  m.description = mapping.value_or("description", -1);
-  m.amount = mapping.value_or("amount", -1);
-  m.debit = mapping.value_or("debit", -1);
-  m.credit = mapping.value_or("credit", -1);
-  m.category = mapping.value_or("category", -1);
-  m.type = mapping.value_or("type", -1);
-  m.fee = mapping.value_or("fee", -1);
-  m.is_dual_column = mapping.value_or("isDualColumn", false);
-  return m;
-}
-
-ParsedReceipt receipt_arg(const Args& args, std::string_view key) {
-  return read_receipt(args, key, args.required_json(key));
-}
-
-std::vector<ParsedReceipt> receipts_arg(const Args& args, std::string_view key) {
-  const Json& list = args.required_json(key);
-  if (!list.is_array()) throw args.invalid(key, "expected a list of receipts");
-  std::vector<ParsedReceipt> receipts;
-  for (const Json& receipt : list) receipts.push_back(read_receipt(args, key, receipt));
-  return receipts;
 }
 
 std::vector<ReviewedRow> reviewed_rows_arg(const Args& args, std::string_view key) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/command/args.h"
+#include "core/review/import_commit.h"
+#include "core/review/import_review.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+// The review's rows as the pages send and receive them, keys in lowerCamel.
+
+Json review_rows_json(const std::vector<ImportReviewRow>& rows);
+
+// The review's rows: an amount or quantity given as text is the text the user typed.
+std::vector<ReviewedRow> reviewed_rows_arg(const Args& args, std::string_view key);
+
+}  // namespace quor
