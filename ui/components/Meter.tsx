@@ -1,5 +1,5 @@
 // A horizontal bar filled to `percent` (at most 100 %), coloured by its level.
-import type { MeterLevel } from '../lib/types';
+import type { MeterLevel } from '../api/types';
 import './controls.css';
 
 export function Meter(props: { percent: number; level?: MeterLevel; label: string }) {

@@ -2,7 +2,7 @@
 // part of the row, so dismissing keeps the popover open and follows no link.
 import { Icon } from '../components/icons';
 import { Link } from '../components/Link';
-import type { AppAlert } from '../lib/types';
+import type { AppAlert } from '../api/types';
 import { Popover } from './Popover';
 
 function AlertRow(props: { alert: AppAlert; onClose: () => void; onDismiss: () => void }) {

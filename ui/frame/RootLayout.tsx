@@ -5,7 +5,7 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
-import type { AppAlert } from '../lib/types';
+import type { AppAlert } from '../api/types';
 import { copyrightLine } from './copyright';
 import { Dock } from './Dock';
 import { INITIAL_LOCK, isCovered, isLocked, LockTriggers } from './lock';

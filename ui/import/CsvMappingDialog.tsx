@@ -2,7 +2,7 @@
 // bank's profile, the detection or the guess), and the card that receives the rows.
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../components/Modal';
-import type { Account, CsvColumnMapping, ParsedStatement } from '../lib/types';
+import type { Account, CsvColumnMapping, ParsedStatement } from '../api/types';
 
 const PREVIEW_ROWS = 20;
 

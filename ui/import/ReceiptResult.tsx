@@ -2,7 +2,7 @@
 // and their total, and the button into the review.
 import { Icon } from '../components/icons';
 import { formatMoney } from '../lib/money';
-import type { ParsedReceipt } from '../lib/types';
+import type { ParsedReceipt } from '../api/types';
 import { counted } from './counted';
 
 // Below this mean confidence the recognition is likely to have misread amounts.

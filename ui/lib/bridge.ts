@@ -1,6 +1,6 @@
 // The one way pages reach the host: POST /ipc/<command> on the page's own origin, with the
 // arguments as JSON. A refusal rejects with the host's plain text, never an Error object.
-import type { Commands } from './commands';
+import type { Commands } from '../api/commands';
 
 const TOKEN_KEY = 'quor.token';
 

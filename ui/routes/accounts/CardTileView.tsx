@@ -5,7 +5,7 @@ import { Icon } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
 import { formatCount, formatNumber } from '../../lib/numbers';
 import { Link } from '../../components/Link';
-import type { AccountPurpose, AccountWithBalance, CardTile } from '../../lib/types';
+import type { AccountPurpose, AccountWithBalance, CardTile } from '../../api/types';
 import { ExpiryRow, type ExpiryEditing } from './ExpiryRow';
 import { PurposeChip } from './PurposeChip';
 import { PurposeRow, type PurposeEditing } from './PurposeRow';

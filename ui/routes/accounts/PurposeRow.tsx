@@ -1,6 +1,6 @@
 // A tile's purpose row: the purpose (or "No purpose set") with Edit/Set purpose and Clear, or
 // its editor: the picker with Save and Cancel.
-import type { AccountPurpose, CardTile } from '../../lib/types';
+import type { AccountPurpose, CardTile } from '../../api/types';
 import { PurposeSelect } from './PurposeSelect';
 
 export interface PurposeEditing {

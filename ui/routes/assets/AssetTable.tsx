@@ -1,8 +1,8 @@
 // The table of the filtered assets, an expanded row followed by its detail tabs; with none, the
 // empty state that offers the editor.
 import { useState } from 'preact/hooks';
-import type { AssetRow } from '../../lib/assets';
-import type { Asset } from '../../lib/types';
+import type { AssetRow } from '../../api/assets';
+import type { Asset } from '../../api/types';
 import { AssetDetailPanel } from './AssetDetailPanel';
 import { AssetTableRow } from './AssetTableRow';
 

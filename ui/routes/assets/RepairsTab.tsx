@@ -5,12 +5,12 @@
 import { useState } from 'preact/hooks';
 import type { RefObject } from 'preact';
 import { DecimalField } from '../../components/DecimalField';
-import { addRepair, type RepairFields } from '../../lib/assets';
+import { addRepair, type RepairFields } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import { deleteAssetRepair } from '../../lib/planning';
+import { deleteAssetRepair } from '../../api/planning';
 import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AssetRepair } from '../../lib/types';
+import type { AssetRepair } from '../../api/types';
 import { useWriteGuard } from '../../lib/saving';
 
 interface RepairsProps {

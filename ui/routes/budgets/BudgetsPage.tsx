@@ -11,15 +11,15 @@ import {
   deleteBudget,
   moveBudget,
   setBudgetPinned,
-} from '../../lib/planning';
-import type { BudgetRow } from '../../lib/planningTypes';
-import { withCurrency } from '../../lib/data';
+} from '../../api/planning';
+import type { BudgetRow } from '../../api/planningTypes';
+import { withCurrency } from '../../api/settings';
 import { usePageRead } from '../../lib/usePageRead';
 import { couldNotDelete, couldNotSave, useChanging } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import { BudgetDialog } from '../../planning/BudgetDialog';
-import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
-import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
+import { BudgetDialog } from '../../dialogs/planning/BudgetDialog';
+import { LoadingOrFailure } from '../../dialogs/planning/LoadingOrFailure';
+import { PLAN_CONFIRM_LOOK } from '../../dialogs/planning/planConfirmLook';
 import { BudgetCard } from './BudgetCard';
 import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
 import { UnbudgetedSpending } from './UnbudgetedSpending';

@@ -1,6 +1,6 @@
 // The Activity tab: transfers, distributions and the records created lately, newest first.
-import { ACTIVITY_ICONS } from '../../lib/activity';
-import type { ActivityItem } from '../../lib/types';
+import { ACTIVITY_ICONS } from '../../api/activity';
+import type { ActivityItem } from '../../api/types';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
 
 export function ActivityList(props: { items: ActivityItem[]; rows: number }) {

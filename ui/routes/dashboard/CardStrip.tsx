@@ -2,9 +2,9 @@
 // state: the one inline edit and the colour popover.
 import { useCallback, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
-import { setAccountColor } from '../../lib/ledger';
+import { setAccountColor } from '../../api/ledger';
 import { couldNotSave } from '../../lib/saving';
-import type { AccountWithBalance, CardBadges, CustomCardLists } from '../../lib/types';
+import type { AccountWithBalance, CardBadges, CustomCardLists } from '../../api/types';
 import { CardColorPopover, popoverFor, type ColorPopoverState } from './CardColorPopover';
 import { StripCard, type StripCardActions } from './StripCard';
 import type { CardListsState } from './useCardLists';

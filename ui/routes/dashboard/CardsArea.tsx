@@ -2,7 +2,7 @@
 // cards toggle and "Clear card filter", then the card strip.
 import { Icon } from '../../components/icons';
 import { LoadFailure } from '../../components/LoadFailure';
-import type { AccountWithBalance } from '../../lib/types';
+import type { AccountWithBalance } from '../../api/types';
 import { CardStrip, type CardStripProps } from './CardStrip';
 
 export type Segment = 'all' | 'personal' | 'business';

@@ -2,9 +2,9 @@
 // each range, the chart and the projected balance over the chosen range (back to 30 days each
 // time the tab opens). Built each time the tab opens.
 import { useState } from 'preact/hooks';
-import { buildForecast } from '../../lib/dashboard';
+import { buildForecast } from '../../api/dashboard';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { CashFlowForecast as Forecast, ForecastTotal } from '../../lib/types';
+import type { CashFlowForecast as Forecast, ForecastTotal } from '../../api/types';
 import { ForecastChart } from './ForecastChart';
 import { SegmentSwitch } from './SegmentSwitch';
 import { useTabRead } from './useTabRead';

@@ -1,7 +1,7 @@
 // The content of the nine list tabs from the dashboard's snapshot and the goal list, each list
 // showing at most `rows` entries.
-import type { DashboardSnapshot } from '../../lib/dashboardTypes';
-import type { GoalRow } from '../../lib/types';
+import type { DashboardSnapshot } from '../../api/dashboardTypes';
+import type { GoalRow } from '../../api/types';
 import { ActivityList } from './ActivityList';
 import { AssetsList } from './AssetsList';
 import { type BillActions, BillsList } from './BillsList';

@@ -6,7 +6,7 @@ import type {
   SubscriptionFrequency,
   SubscriptionOverview,
   SubscriptionPattern,
-} from '../../lib/types';
+} from '../../api/types';
 import { SegmentSwitch } from './SegmentSwitch';
 
 type Filter = 'all' | SubscriptionFrequency;

@@ -1,9 +1,9 @@
 // The dashboard's "New Policy": `InsurancePolicyDialog` for a new policy, which reads the
 // assets for its select when it opens. Closing it, saved or not, lets the dashboard reload.
 import { useEffect, useState } from 'preact/hooks';
-import { InsurancePolicyDialog } from '../../entry/InsurancePolicyDialog';
-import type { LinkChoice } from '../../entry/formParts';
-import { listAssets } from '../../lib/planning';
+import { InsurancePolicyDialog } from '../../dialogs/insurance/InsurancePolicyDialog';
+import type { LinkChoice } from '../../dialogs/form/formParts';
+import { listAssets } from '../../api/planning';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 

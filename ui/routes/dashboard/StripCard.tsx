@@ -1,10 +1,10 @@
 // One card of the dashboard's strip: accent, name, type, purpose, balance, its buttons and
 // badges. Pressing the card (or Enter or Space on it) selects it or clears the selection;
 // presses on its buttons and editors do not.
-import { cardColor } from '../../lib/cardColors';
+import { cardColor } from '../../components/cardColors';
 import { Icon, type IconName } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
-import type { AccountWithBalance, CardBadges } from '../../lib/types';
+import type { AccountWithBalance, CardBadges } from '../../api/types';
 import { StripCardBadges } from './StripCardBadges';
 import { StripCardHead, type HeadProps } from './StripCardHead';
 

@@ -2,7 +2,7 @@
 // or the chip opens its editor in its place.
 import { Icon } from '../../components/icons';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
-import type { AccountPurpose, AccountType, AccountWithBalance } from '../../lib/types';
+import type { AccountPurpose, AccountType, AccountWithBalance } from '../../api/types';
 import type { EditField, InlineEditing } from './useInlineEdit';
 
 export interface HeadProps {

@@ -6,10 +6,10 @@
 import { useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
-import { debtPlanner } from '../../lib/debts';
+import { debtPlanner } from '../../api/debts';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { DebtPlan, PayoffScenario, PayoffStrategy, WorkingEvent } from '../../lib/types';
+import type { DebtPlan, PayoffScenario, PayoffStrategy, WorkingEvent } from '../../api/types';
 import { useLatest } from '../../lib/useLatest';
 import { DebtSummary } from './DebtSummary';
 import { DEBTS_GUIDE, DEBTS_GUIDE_TIP } from './debtsGuide';

@@ -2,9 +2,9 @@
 // ones can be saved as a named scenario, and the list can be cleared.
 import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
-import { newPayoffScenario } from '../../lib/debts';
+import { newPayoffScenario } from '../../api/debts';
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../lib/types';
+import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../api/types';
 import { couldNotSave } from '../../lib/saving';
 import { formatNumber } from '../../lib/numbers';
 

@@ -2,7 +2,7 @@
 // off.
 import { formatMoney } from '../../lib/money';
 import { formatNumber } from '../../lib/numbers';
-import type { DebtPlan } from '../../lib/types';
+import type { DebtPlan } from '../../api/types';
 import { chosenPlan } from './plan';
 
 export function PayoffOrder(props: { plan: DebtPlan }) {

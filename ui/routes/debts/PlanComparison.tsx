@@ -1,6 +1,6 @@
 // When the chosen plan ends and what it costs, with what it saves against the other strategy.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan } from '../../lib/types';
+import type { DebtPlan } from '../../api/types';
 import { Gain } from './Gain';
 import { chosenPlan, interestGain, monthsGain } from './plan';
 

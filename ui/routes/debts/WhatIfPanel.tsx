@@ -1,6 +1,6 @@
 // "What-If Scenarios": the event form, the working events and the saved scenarios side by side,
 // and what the enabled events do to the chosen plan.
-import type { DebtPlan, PayoffScenario, WorkingEvent } from '../../lib/types';
+import type { DebtPlan, PayoffScenario, WorkingEvent } from '../../api/types';
 import { EventForm } from './EventForm';
 import { EventsList } from './EventsList';
 import { ScenariosList } from './ScenariosList';

@@ -1,7 +1,7 @@
 // What the enabled working events do: when the plan then ends and what it costs, against the
 // chosen plan.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, WorkingPlanFigures } from '../../lib/types';
+import type { DebtPlan, WorkingPlanFigures } from '../../api/types';
 import { Gain } from './Gain';
 import { interestGain, monthsGain } from './plan';
 

@@ -3,7 +3,7 @@
 import { Icon } from '../../components/icons';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
 import { possessive } from '../../lib/possessive';
-import type { GoalRow } from '../../lib/types';
+import type { GoalRow } from '../../api/types';
 import { AmountEditor } from './AmountEditor';
 
 const PRIORITY_BADGES: Record<number, { label: string; tint: string }> = {

@@ -1,7 +1,7 @@
 // One entry of the journal: its title, date, reminder badge and notes, with edit and delete
 // shown while the pointer is over it (or focus is inside it).
 import { Icon } from '../../components/icons';
-import type { JournalEntry } from '../../lib/types';
+import type { JournalEntry } from '../../api/types';
 import { formatEntryDate, formatReminder } from './journalDates';
 
 export function JournalEntryCard(props: {

@@ -4,10 +4,10 @@
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { Toggle } from '../../components/Toggle';
-import { saveJournalEntry } from '../../lib/journal';
+import { saveJournalEntry } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { JournalEntry, JournalForm } from '../../lib/types';
+import type { JournalEntry, JournalForm } from '../../api/types';
 import { useWriteGuard } from '../../lib/saving';
 
 const NOTES_PLACEHOLDER =

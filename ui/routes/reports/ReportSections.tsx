@@ -2,7 +2,7 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo } from 'preact/hooks';
 import { ChartCanvas } from '../../components/ChartCanvas';
-import type { Report } from '../../lib/types';
+import type { Report } from '../../api/types';
 import { MonthComparison } from './MonthComparison';
 import { balanceChart, categoryChart, incomeExpensesChart, netWorthChart } from './reportCharts';
 

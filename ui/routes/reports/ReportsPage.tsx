@@ -4,11 +4,11 @@
 // visit.
 import { useEffect, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { currencyCode } from '../../lib/data';
+import { currencyCode } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
-import { computeReport } from '../../lib/reports';
+import { computeReport } from '../../api/reports';
 import { showToast } from '../../lib/toast';
-import type { ReportPeriod } from '../../lib/types';
+import type { ReportPeriod } from '../../api/types';
 import { useLatest } from '../../lib/useLatest';
 import { PeriodBar } from './PeriodBar';
 import { ReportSections } from './ReportSections';

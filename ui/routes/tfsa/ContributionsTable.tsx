@@ -5,10 +5,10 @@ import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import { deleteAllTfsaContributions, deleteTfsaContribution } from '../../lib/planning';
+import { deleteAllTfsaContributions, deleteTfsaContribution } from '../../api/planning';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { TfsaContributionRow, TfsaOverview } from '../../lib/types';
+import type { TfsaContributionRow, TfsaOverview } from '../../api/types';
 
 const contributions = (count: number) => (count === 1 ? 'contribution' : 'contributions');
 

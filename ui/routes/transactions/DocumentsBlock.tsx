@@ -5,11 +5,11 @@ import {
   formatFileSize,
   listDocuments,
   removeDocument,
-} from '../../lib/attachments';
+} from '../../api/attachments';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { TransactionDocument } from '../../lib/types';
+import type { TransactionDocument } from '../../api/types';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
 
 

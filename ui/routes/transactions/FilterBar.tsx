@@ -1,5 +1,5 @@
 // The seven filters and the search.
-import type { Account } from '../../lib/types';
+import type { Account } from '../../api/types';
 import { type Filters, filtersActive, ALL_FILTERS } from './transactionsView';
 
 export interface FilterBarProps {

@@ -1,7 +1,7 @@
 // One register row with its breakdown and currency panels.
 import { BreakdownFacts, CurrencyFacts } from '../../components/TransactionPanels';
 import { formatMoney } from '../../lib/money';
-import type { Account, Transaction } from '../../lib/types';
+import type { Account, Transaction } from '../../api/types';
 import { shortDate } from './transactionsView';
 
 export type Panel = 'breakdown' | 'currency';

@@ -1,7 +1,7 @@
 // "Credit Card": the limit, what is available and owed, and how much of the limit is used.
 // Pressing it opens the credit settings.
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
-import type { AccountWithBalance, CardFigures } from '../../../lib/types';
+import type { AccountWithBalance, CardFigures } from '../../../api/types';
 import { Meter } from '../../../components/Meter';
 
 function Figure(props: { label: string; value: string }) {

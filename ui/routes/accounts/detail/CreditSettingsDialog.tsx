@@ -3,10 +3,10 @@
 // message; Close, Escape and the dimmed area leave without saving.
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { saveCreditSettings } from '../../../lib/accountsPage';
+import { saveCreditSettings } from '../../../api/accountsPage';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance } from '../../../lib/types';
+import type { AccountWithBalance } from '../../../api/types';
 import { DecimalField } from '../../../components/DecimalField';
 import { SaveButton } from '../../../components/SaveButton';
 

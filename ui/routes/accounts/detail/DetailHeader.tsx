@@ -1,6 +1,6 @@
 // The card's type, name, purpose chip and current balance.
 import { formatSignedMoney } from '../../../lib/money';
-import type { CardTile } from '../../../lib/types';
+import type { CardTile } from '../../../api/types';
 import { PurposeChip } from '../PurposeChip';
 
 export function DetailHeader(props: { tile: CardTile; currency: string }) {

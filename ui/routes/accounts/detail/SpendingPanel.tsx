@@ -1,7 +1,7 @@
 // "Spending Limit": this month's spending on the card against its monthly limit. Pressing it
 // opens the credit settings.
 import { formatMoney } from '../../../lib/money';
-import type { AccountWithBalance, CardFigures } from '../../../lib/types';
+import type { AccountWithBalance, CardFigures } from '../../../api/types';
 import { Meter } from '../../../components/Meter';
 
 export function SpendingPanel(props: {

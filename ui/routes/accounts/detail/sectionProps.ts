@@ -1,4 +1,4 @@
-import type { AccountPurpose, AccountWithBalance, CardFigures } from '../../../lib/types';
+import type { AccountPurpose, AccountWithBalance, CardFigures } from '../../../api/types';
 
 // What every section of the detail page is given. `onSaved` reloads the page (which refills
 // every field from the stored card) and then shows the toast.

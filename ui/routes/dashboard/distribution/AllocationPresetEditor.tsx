@@ -4,11 +4,11 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { allocationPercentTotal, saveAllocationPreset } from '../../../lib/distribution';
+import { allocationPercentTotal, saveAllocationPreset } from '../../../api/distribution';
 import { formatNumber } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { Account, AllocationPreset, DistributionRow } from '../../../lib/types';
+import type { Account, AllocationPreset, DistributionRow } from '../../../api/types';
 import { useLatest } from '../../../lib/useLatest';
 import { useWriteGuard } from '../../../lib/saving';
 

@@ -2,13 +2,13 @@
 // "Delete", and "New Preset". The cards are read once when the dialog opens.
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { listAccounts } from '../../../lib/ledger';
+import { listAccounts } from '../../../api/ledger';
 import { formatNumber } from '../../../lib/numbers';
-import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
+import { deleteAllocationPreset, listAllocationPresets } from '../../../api/planning';
 import { refusalText } from '../../../lib/refusal';
 import { couldNotDelete, useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { Account, AllocationPreset } from '../../../lib/types';
+import type { Account, AllocationPreset } from '../../../api/types';
 import { AllocationPresetEditor } from './AllocationPresetEditor';
 import './distribution.css';
 

@@ -2,11 +2,11 @@
 // share, all written together or not at all. The rows live here, so typing renders only this
 // dialog; the core computes the figures as they change and checks the save.
 import { useState } from 'preact/hooks';
-import { cardColor } from '../../../lib/cardColors';
-import { distributeFunds, distributionFigures } from '../../../lib/distribution';
+import { cardColor } from '../../../components/cardColors';
+import { distributeFunds, distributionFigures } from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionQuestion } from '../../../lib/types';
+import type { AccountWithBalance, DistributionQuestion } from '../../../api/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';

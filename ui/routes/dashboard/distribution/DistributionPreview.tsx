@@ -4,7 +4,7 @@ import type { ComponentChildren } from 'preact';
 import { Meter } from '../../../components/Meter';
 import { formatMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionFigures, DistributionRow } from '../../../lib/types';
+import type { AccountWithBalance, DistributionFigures, DistributionRow } from '../../../api/types';
 
 export function PreviewMeter(props: { figures: DistributionFigures; leftWord: string }) {
   const { figures } = props;

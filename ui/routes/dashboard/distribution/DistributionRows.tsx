@@ -4,7 +4,7 @@ import { DecimalField } from '../../../components/DecimalField';
 import { Icon } from '../../../components/icons';
 import { formatMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionFigures } from '../../../lib/types';
+import type { AccountWithBalance, DistributionFigures } from '../../../api/types';
 import type { DistributionRowsState, KeyedRow } from './useDistributionRows';
 
 // The value field's words, which differ between the dialogs.

@@ -5,10 +5,10 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { allocateWindfall, distributionFigures } from '../../../lib/distribution';
+import { allocateWindfall, distributionFigures } from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionQuestion, WindfallPreset } from '../../../lib/types';
+import type { AccountWithBalance, DistributionQuestion, WindfallPreset } from '../../../api/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';

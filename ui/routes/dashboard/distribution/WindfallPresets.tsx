@@ -4,11 +4,11 @@
 import { useState } from 'preact/hooks';
 import { Icon } from '../../../components/icons';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { saveWindfallPreset } from '../../../lib/distribution';
-import { deleteWindfallPreset, listWindfallPresets } from '../../../lib/planning';
+import { saveWindfallPreset } from '../../../api/distribution';
+import { deleteWindfallPreset, listWindfallPresets } from '../../../api/planning';
 import { useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance, DistributionRow, WindfallPreset } from '../../../lib/types';
+import type { AccountWithBalance, DistributionRow, WindfallPreset } from '../../../api/types';
 
 export function presetRows(preset: WindfallPreset, cards: AccountWithBalance[]): DistributionRow[] {
   return preset.allocations

@@ -1,0 +1,68 @@
+// The cards pages' reads and the checked saves of the card detail page. The figures (net worth,
+// what a card owes, its meters, this month's spending) are the core's; a save answers the
+// message of the check that stopped it, or null once written, and rejects with the refusal
+// text when the write itself fails.
+import { invoke } from '../lib/bridge';
+import { getSetting } from './settings';
+import { CUSTOM_PURPOSES_KEY, parseStringList } from './referenceLists';
+import type { AccountsOverview, CardDetail } from './types';
+
+// The user's own card purposes, as stored.
+export async function loadCustomPurposes(): Promise<string[]> {
+  return parseStringList(await getSetting(CUSTOM_PURPOSES_KEY));
+}
+
+// Every card, hidden ones included, oldest first, with the net worth of the visible ones.
+export function accountsOverview(customPurposes: string[]): Promise<AccountsOverview> {
+  return invoke('plugin:data|accounts_overview', { customPurposes });
+}
+
+export function cardDetail(id: number, customPurposes: string[]): Promise<CardDetail> {
+  return invoke('plugin:data|card_detail', { id, customPurposes });
+}
+
+export function loyaltyPointsValue(points: number, conversionRate: number): Promise<number> {
+  return invoke('plugin:data|loyalty_points_value', { points, conversionRate });
+}
+
+export async function saveOverdraftLimit(id: number, limit: string): Promise<string | null> {
+  return (await invoke('plugin:data|save_overdraft_limit', { id, limit })).checkMessage;
+}
+
+export async function saveCreditSettings(
+  id: number,
+  fields: {
+    creditLimit: string;
+    minPaymentAmount: string;
+    minPaymentDueDate: string;
+    spendingLimit: string;
+  },
+): Promise<string | null> {
+  return (await invoke('plugin:data|save_credit_settings', { id, ...fields })).checkMessage;
+}
+
+export async function saveInterestRate(
+  id: number,
+  rate: string,
+  interestType: string,
+  compoundFrequency: string,
+): Promise<string | null> {
+  const answer = await invoke('plugin:data|save_interest_rate', {
+    id,
+    rate,
+    interestType,
+    compoundFrequency,
+  });
+  return answer.checkMessage;
+}
+
+export async function saveMonthlyPayment(id: number, amount: string): Promise<string | null> {
+  return (await invoke('plugin:data|save_monthly_payment', { id, amount })).checkMessage;
+}
+
+export async function saveLoyaltyInfo(
+  id: number,
+  fields: { program: string; points: string; expiry: string; conversionRate: string },
+): Promise<string | null> {
+  return (await invoke('plugin:data|save_loyalty_info', { id, ...fields })).checkMessage;
+}
