@@ -1,6 +1,42 @@
 // The recent-activity list of the dashboard and the transactions page, built by the core.
-import { invoke } from '../lib/bridge';
-import type { ActivityIcon, ActivityItem } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type ActivityType =
+  | 'transfer'
+  | 'distribution'
+  | 'budget'
+  | 'goal'
+  | 'asset'
+  | 'card'
+  | 'insurance'
+  | 'debit_order';
+
+export type ActivityIcon =
+  | 'arrows'
+  | 'barChart'
+  | 'flag'
+  | 'plusCircle'
+  | 'card'
+  | 'shieldCheck'
+  | 'clipboardCheck';
+
+// One line of the recent-activity list. `id` is a transfer's pair key (text) or, for a created
+// record, a negative number; `icon` names the drawing in ACTIVITY_ICONS.
+export interface ActivityItem {
+  id: string | number;
+  type: ActivityType;
+  date: string;
+  description: string;
+  details: string;
+  icon: ActivityIcon;
+}
+
+export type ActivityCommands = {
+  'plugin:data|build_activity_feed': { args: NoArgs; result: ActivityItem[] };
+};
+
+const { invoke } = commandsOf<ActivityCommands>();
 
 // The 50 latest transfers and created records, latest first, money already written out.
 export function buildActivityFeed(): Promise<ActivityItem[]> {

@@ -1,7 +1,23 @@
 // The notification engine lives in the core: it loads this month's figures itself, applies
 // the rules and leaves out what the user dismissed.
-import { invoke } from '../lib/bridge';
-import type { AppAlert } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+// One notification: `key` identifies it for dismissal, `href` is the route its row links to.
+export interface AppAlert {
+  key: string;
+  severity: 'warning' | 'info';
+  title: string;
+  detail: string;
+  href: string;
+}
+
+export type AlertCommands = {
+  'plugin:alerts|refresh_alerts': { args: NoArgs; result: AppAlert[] };
+  'plugin:alerts|dismiss_alert': { args: { key: string }; result: null };
+};
+
+const { invoke } = commandsOf<AlertCommands>();
 
 // The active notifications, in rule order. Rejects with the store's text when a read fails.
 export function refreshAlerts(): Promise<AppAlert[]> {

@@ -1,8 +1,56 @@
 // The asset register and insurance pages' reads and checked saves (the set "assets"). Every
 // figure, mark and check is the core's: a save answers the message of the check that stopped
 // it, or the id written, and rejects with the refusal text when the write itself fails.
-import { invoke } from '../lib/bridge';
-import type { Asset, InsurancePolicy } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { ExecuteResult, Id, NoArgs } from './answers';
+import type {
+  Asset,
+  AssetArgs,
+  AssetRepair,
+  AssetValuePoint,
+  InsurancePolicy,
+  PolicyArgs,
+} from './assetTypes';
+
+export type AssetCommands = {
+  'plugin:data|list_assets': { args: NoArgs; result: Asset[] };
+  'plugin:data|create_asset': { args: AssetArgs; result: ExecuteResult };
+  'plugin:data|update_asset': { args: Id & AssetArgs; result: ExecuteResult };
+  'plugin:data|set_asset_current_value': { args: Id & { value: number }; result: ExecuteResult };
+  'plugin:data|delete_asset': { args: Id; result: ExecuteResult };
+  'plugin:data|list_asset_value_history': { args: { assetId: number }; result: AssetValuePoint[] };
+  'plugin:data|add_asset_value_history': {
+    args: { assetId: number; value: number; recordedDate: string };
+    result: ExecuteResult;
+  };
+  'plugin:data|list_asset_repairs': { args: { assetId: number }; result: AssetRepair[] };
+  'plugin:data|add_asset_repair': {
+    args: { assetId: number; date: string; description: string; cost: number; shop: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_asset_repair': { args: Id; result: ExecuteResult };
+  'plugin:data|list_insurance_policies': { args: NoArgs; result: InsurancePolicy[] };
+  'plugin:data|create_insurance_policy': { args: PolicyArgs; result: ExecuteResult };
+  'plugin:data|update_insurance_policy': { args: Id & PolicyArgs; result: ExecuteResult };
+  'plugin:data|delete_insurance_policy': { args: Id; result: ExecuteResult };
+  'plugin:assets|asset_register': { args: { filter: AssetFilter }; result: AssetRegister };
+  'plugin:assets|save_asset': { args: AssetFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|update_asset_value': {
+    args: { id: number; value: string };
+    result: { saved: boolean; changed: boolean };
+  };
+  'plugin:assets|add_repair': {
+    args: RepairFields & { assetId: number };
+    result: { saved: boolean };
+  };
+  'plugin:assets|insurance_overview': {
+    args: { filter: PolicyFilter };
+    result: InsuranceOverview;
+  };
+  'plugin:assets|save_policy': { args: PolicyFields & { id?: number }; result: SaveAnswer };
+};
+
+const { invoke } = commandsOf<AssetCommands>();
 
 export type AssetFilter = 'all' | 'appreciating' | 'depreciating';
 export type ValueHealth = 'fresh' | 'stale' | 'way-over' | 'way-under' | 'unknown';
@@ -159,4 +207,74 @@ export function insuranceOverview(filter: PolicyFilter): Promise<InsuranceOvervi
 
 export function savePolicy(id: number | null, fields: PolicyFields): Promise<SaveAnswer> {
   return invoke('plugin:assets|save_policy', id === null ? fields : { id, ...fields });
+}
+
+// Newest first.
+export function listAssets(): Promise<Asset[]> {
+  return invoke('plugin:data|list_assets');
+}
+
+// A known value also starts the value history: the current value on the purchase date.
+export function createAsset(asset: AssetArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|create_asset', asset);
+}
+
+export function updateAsset(id: number, asset: AssetArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_asset', { id, ...asset });
+}
+
+// Marks the value known; adds no value point.
+export function setAssetCurrentValue(id: number, value: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_asset_current_value', { id, value });
+}
+
+export function deleteAsset(id: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_asset', { id });
+}
+
+export function listAssetValueHistory(assetId: number): Promise<AssetValuePoint[]> {
+  return invoke('plugin:data|list_asset_value_history', { assetId });
+}
+
+export function addAssetValueHistory(
+  assetId: number,
+  value: number,
+  recordedDate: string,
+): Promise<ExecuteResult> {
+  return invoke('plugin:data|add_asset_value_history', { assetId, value, recordedDate });
+}
+
+export function listAssetRepairs(assetId: number): Promise<AssetRepair[]> {
+  return invoke('plugin:data|list_asset_repairs', { assetId });
+}
+
+export function addAssetRepair(
+  assetId: number,
+  date: string,
+  description: string,
+  cost: number,
+  shop: string | null,
+): Promise<ExecuteResult> {
+  return invoke('plugin:data|add_asset_repair', { assetId, date, description, cost, shop });
+}
+
+export function deleteAssetRepair(id: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_asset_repair', { id });
+}
+
+// With an expiry date first, soonest first; then without, newest first.
+export function listInsurancePolicies(): Promise<InsurancePolicy[]> {
+  return invoke('plugin:data|list_insurance_policies');
+}
+
+export function createInsurancePolicy(policy: PolicyArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|create_insurance_policy', policy);
+}
+
+export function updateInsurancePolicy(id: number, policy: PolicyArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_insurance_policy', { id, ...policy });
+}
+
+export function deleteInsurancePolicy(id: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_insurance_policy', { id });
 }

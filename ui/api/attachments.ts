@@ -1,10 +1,22 @@
 // A transaction's attached files. The core copies, resolves and removes them by document id;
 // the page never handles a stored path.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
 import { openDialog } from './dialog';
 import { listDocuments } from './ledger';
 import { refusalText } from '../lib/refusal';
-import type { TransactionDocument } from './types';
+import type { Id } from './answers';
+import type { TransactionDocument } from './ledgerTypes';
+
+export type AttachmentCommands = {
+  'plugin:data|remove_document': { args: Id; result: null };
+  'plugin:data|read_document': { args: Id; result: Uint8Array };
+  'plugin:attachments|attach_document': {
+    args: { transactionId: number; path: string };
+    result: TransactionDocument;
+  };
+};
+
+const { invoke } = commandsOf<AttachmentCommands>();
 
 export const ATTACHMENT_EXTENSIONS = ['jpg', 'jpeg', 'png', 'webp', 'gif', 'pdf'];
 

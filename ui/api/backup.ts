@@ -2,7 +2,17 @@
 // or open dialog, the Yes/No question), so no path passes through a page; each answers true
 // when it was done and false when the user cancelled or answered No, and a failure rejects
 // with the text the user reads.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type BackupCommands = {
+  'plugin:backup|export_full_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|restore_backup': { args: NoArgs; result: boolean };
+  'plugin:backup|export_transactions_csv': { args: TransactionCsvFilter; result: boolean };
+  'plugin:backup|reset_all_data': { args: NoArgs; result: boolean };
+};
+
+const { invoke } = commandsOf<BackupCommands>();
 
 // The transactions a CSV export holds; a field left out (or empty) does not narrow it.
 export interface TransactionCsvFilter {

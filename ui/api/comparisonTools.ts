@@ -1,6 +1,21 @@
 // Item comparison and account growth on the tools page: the forms' fields as typed go to the
 // core, which answers the figures.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type ComparisonToolCommands = {
+  'plugin:tools|compare_items': {
+    args: { a: ComparisonItem; b: ComparisonItem };
+    result: ItemComparison;
+  };
+  'plugin:tools|growth_accounts': { args: NoArgs; result: GrowthAccount[] };
+  'plugin:tools|growth_projection': {
+    args: { slots: GrowthSlot[]; horizonYears: GrowthHorizon };
+    result: GrowthProjection | null;
+  };
+};
+
+const { invoke } = commandsOf<ComparisonToolCommands>();
 
 // One side of an item comparison, every field as typed.
 export interface ComparisonItem {

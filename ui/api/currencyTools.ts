@@ -1,7 +1,28 @@
 // The currency converter and the multi-currency wallet on the tools page. Every wallet change
 // answers the wallet as it then stands; a refusal carries the text to show.
-import { invoke } from '../lib/bridge';
-import type { ConversionResult, RateSource } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+import type { ConversionResult, RateSource } from './rates';
+
+export type CurrencyToolCommands = {
+  'plugin:tools|convert': {
+    args: { amount: string; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:tools|wallet_load': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_compute': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_add_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_set_holding': { args: { currency: string; amount: string }; result: Wallet };
+  'plugin:tools|wallet_remove_holding': { args: { currency: string }; result: Wallet };
+  'plugin:tools|wallet_clear_holdings': { args: NoArgs; result: Wallet };
+  'plugin:tools|wallet_save_rates': { args: { rates: TypedRates }; result: Wallet };
+  'plugin:tools|wallet_update_rates': {
+    args: NoArgs;
+    result: Wallet & { source: RateSource };
+  };
+};
+
+const { invoke } = commandsOf<CurrencyToolCommands>();
 
 // Refused with "Enter an amount greater than 0.", the exchange-rate client's text or
 // "Conversion failed.".

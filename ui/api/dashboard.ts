@@ -1,8 +1,20 @@
 // The dashboard's reads: its snapshot over the page's scope, and the subscription and cash-flow
 // tabs over every transaction. The core reads only what each needs and works the figures out.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
 import type { DashboardLoad, DashboardRequest, DashboardSnapshot } from './dashboardTypes';
-import type { CashFlowForecast, SubscriptionOverview } from './types';
+import type { CashFlowForecast, SubscriptionOverview } from './dashboardTypes';
+
+export type DashboardCommands = {
+  'plugin:dashboard|detect_subscriptions': {
+    args: { today?: string };
+    result: SubscriptionOverview;
+  };
+  'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
+  'plugin:dashboard|load_dashboard': { args: DashboardRequest; result: DashboardLoad };
+  'plugin:dashboard|read_dashboard': { args: DashboardRequest; result: DashboardSnapshot };
+};
+
+const { invoke } = commandsOf<DashboardCommands>();
 
 // Expenses repeating at a regular interval over the last six months, beside the active
 // recurring items. Rejects with the store's text when a read fails.

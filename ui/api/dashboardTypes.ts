@@ -1,17 +1,68 @@
 // What the dashboard reads from the core in one answer: the cards, every figure over the chosen
 // scope and the tab lists, each bounded. Every figure, label, state and text in it is the core's.
 import type { CardLabel, RecurringRow } from './planningTypes';
-import type {
-  AccountWithBalance,
-  ActivityItem,
-  Asset,
-  Budget,
-  CardBadges,
-  DebitOrder,
-  MeterLevel,
-  NetWorthSplit,
-  Transaction,
-} from './types';
+import type { MeterLevel, NetWorthSplit } from './accountsPage';
+import type { ActivityItem } from './activity';
+import type { Asset } from './assetTypes';
+import type { CardBadges } from './cardEditing';
+import type { AccountWithBalance, Transaction } from './ledgerTypes';
+import type { Budget, DebitOrder, RecurringTransaction } from './planningTypes';
+
+// How often a detected subscription repeats.
+export type SubscriptionFrequency = 'weekly' | 'biweekly' | 'monthly' | 'quarterly' | 'yearly';
+
+// An expense that repeats with the same description and amount; money as absolute amounts.
+export interface SubscriptionPattern {
+  description: string;
+  normalizedDesc: string;
+  amount: number;
+  count: number;
+  frequency: SubscriptionFrequency;
+  monthlyCost: number;
+  annualCost: number;
+  firstSeen: string;
+  lastSeen: string;
+  daysBetween: number[];
+  // The median gap in whole days.
+  averageDays: number;
+  linkedRecurringId: number | null;
+  // Oldest first, as the detector read them.
+  transactions: { id: number; date: string; description: string; amount: number }[];
+}
+
+// The Subscriptions tab: the patterns (highest monthly cost first) with their totals, and the
+// active recurring items with the monthly total of the expense items.
+export interface SubscriptionOverview {
+  patterns: SubscriptionPattern[];
+  totalMonthly: number;
+  totalAnnual: number;
+  recurring: RecurringTransaction[];
+  recurringMonthlyTotal: number;
+}
+
+// One day of the cash-flow forecast; money rounded to cents.
+export interface ForecastPoint {
+  date: string;
+  balance: number;
+  income: number;
+  expenses: number;
+  recurringExpenses: number;
+}
+
+// A range's sums, its net and how far its last balance lies from the starting value.
+export interface ForecastTotal {
+  income: number;
+  expenses: number;
+  net: number;
+  balanceChange: number;
+}
+
+// Today (day 0) to day 90, with the totals over days 0-30, 0-60 and 0-90.
+export interface CashFlowForecast {
+  startingValue: number;
+  points: ForecastPoint[];
+  totals: { days30: ForecastTotal; days60: ForecastTotal; days90: ForecastTotal };
+}
 
 export type DashboardSegment = 'all' | 'personal' | 'business';
 

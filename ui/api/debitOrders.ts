@@ -1,9 +1,35 @@
 // Debit orders: monthly deductions from a card on a fixed day. The next run date and the posted
 // expense are the core's; "today" is the core's clock.
-import { invoke } from '../lib/bridge';
-import type { DebitOrderArgs } from './commands';
+import { commandsOf } from '../lib/bridge';
 import type { DebitOrderForm, DebitOrdersOverview } from './planningTypes';
-import type { DebitOrder } from './types';
+import type { CheckedSave, Id, NoArgs } from './answers';
+import type { DebitOrder } from './planningTypes';
+
+export type DebitOrderArgs = {
+  name: string;
+  accountId: number;
+  amount: number;
+  payee: string | null;
+  dayOfMonth: number;
+  category: string | null;
+  notes: string | null;
+};
+
+export type DebitOrderCommands = {
+  'plugin:data|debit_orders_overview': { args: { today?: string }; result: DebitOrdersOverview };
+  'plugin:data|save_debit_order': { args: DebitOrderForm; result: CheckedSave };
+  'plugin:data|list_debit_orders': { args: NoArgs; result: DebitOrder[] };
+  'plugin:data|create_debit_order': { args: DebitOrderArgs; result: null };
+  'plugin:data|update_debit_order': {
+    args: Id & DebitOrderArgs & { isActive: boolean };
+    result: null;
+  };
+  'plugin:data|delete_debit_order': { args: Id; result: null };
+  'plugin:data|next_debit_date': { args: { dayOfMonth: number; from?: string }; result: string };
+  'plugin:data|mark_debit_order_debited': { args: Id & { nextDebit: string }; result: null };
+};
+
+const { invoke } = commandsOf<DebitOrderCommands>();
 
 // Active orders first, then by day of the month and name.
 export function listDebitOrders(): Promise<DebitOrder[]> {

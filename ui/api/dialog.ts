@@ -1,7 +1,18 @@
 // Native dialogs of the host: file pickers and message boxes, modal to the window. A path the
 // user picks or saves to becomes readable and writable by the file commands until the program
 // exits; nothing else outside the application-data folder is.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+
+export type DialogCommands = {
+  'plugin:dialog|message': {
+    args: { message: string; title?: string; kind?: MessageKind; buttons?: MessageButtons };
+    result: string;
+  };
+  'plugin:dialog|open': { args: { options?: OpenDialogOptions }; result: string | string[] | null };
+  'plugin:dialog|save': { args: { options?: SaveDialogOptions }; result: string | null };
+};
+
+const { invoke } = commandsOf<DialogCommands>();
 
 export interface DialogFilter {
   name: string;

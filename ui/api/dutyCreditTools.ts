@@ -1,5 +1,15 @@
 // Import duty and the credit score on the tools page.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type DutyCreditToolCommands = {
+  'plugin:tools|import_duty_options': { args: NoArgs; result: ImportDutyOptions };
+  'plugin:tools|import_duty': { args: ImportDutyForm; result: ImportDutyEstimate | null };
+  'plugin:tools|credit_score': { args: CreditProfile; result: CreditScoreEstimate | null };
+  'plugin:tools|credit_autofill': { args: NoArgs; result: CreditAutofill };
+};
+
+const { invoke } = commandsOf<DutyCreditToolCommands>();
 
 export interface ImportCountry {
   name: string;

@@ -1,6 +1,23 @@
 // The host's file commands. Paths are absolute; outside the application-data folder only what
 // the user picked in a dialog is reachable, and a path with ".." is always refused.
-import { invoke, invokeRaw } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+
+// The file-writing commands take their bytes as the body, sent with invokeRaw, never invoke.
+type RawBody = { readonly sentWithInvokeRaw: never };
+type PathArgs<Options = Record<string, unknown>> = { path: string; options?: Options };
+
+export type FsCommands = {
+  'plugin:fs|exists': { args: PathArgs; result: boolean };
+  'plugin:fs|mkdir': { args: PathArgs<{ recursive?: boolean }>; result: null };
+  'plugin:fs|stat': { args: PathArgs; result: FileStat };
+  'plugin:fs|read_file': { args: PathArgs; result: Uint8Array };
+  'plugin:fs|read_text_file': { args: PathArgs; result: Uint8Array };
+  'plugin:fs|write_file': { args: RawBody; result: null };
+  'plugin:fs|write_text_file': { args: RawBody; result: null };
+  'plugin:fs|remove': { args: PathArgs<{ recursive?: boolean }>; result: null };
+};
+
+const { invoke, invokeRaw } = commandsOf<FsCommands>();
 
 export interface FileStat {
   isFile: boolean;

@@ -2,17 +2,114 @@
 // points, transfer pairs and card deletion are the core's rules; a refusal rejects with its text.
 // Operations that delete transactions answer the stored files of the attachment rows that went
 // with them (`deletedFilePaths`), for the caller to remove.
-import { invoke } from '../lib/bridge';
-import type { TransactionArgs, TransferArgs } from './commands';
+import { commandsOf } from '../lib/bridge';
+import type { ExecuteResult, Id, NoArgs } from './answers';
 import type {
   Account,
   AccountWithBalance,
-  ExecuteResult,
+  CardArgs,
   Transaction,
+  TransactionArgs,
   TransactionDeletion,
   TransactionDocument,
   TransactionFilter,
-} from './types';
+  TransferArgs,
+} from './ledgerTypes';
+
+export type LedgerCommands = {
+  'plugin:data|list_accounts': { args: NoArgs; result: Account[] };
+  'plugin:data|list_accounts_with_balances': { args: NoArgs; result: AccountWithBalance[] };
+  'plugin:data|create_account': {
+    args: CardArgs & { startingBalance?: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_account': { args: Id & CardArgs; result: ExecuteResult };
+  'plugin:data|set_account_purpose': {
+    args: Id & { purpose: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_color': { args: Id & { color: string }; result: ExecuteResult };
+  'plugin:data|set_account_interest': {
+    args: Id & { rate: number | null; interestType: string; compoundFrequency: string };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_credit_monthly_payment': {
+    args: Id & { amount: number | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_card_expiry': {
+    args: Id & { date: string | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_overdraft_limit': {
+    args: Id & { limit: number | null };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_account_credit_terms': {
+    args: Id & {
+      creditLimit: number | null;
+      minPaymentAmount: number | null;
+      minPaymentDueDate: string | null;
+    };
+    result: null;
+  };
+  'plugin:data|set_account_spending_limit': { args: Id & { limit: number | null }; result: null };
+  'plugin:data|set_account_hidden': { args: Id & { hidden: boolean }; result: ExecuteResult };
+  'plugin:data|set_account_loyalty': {
+    args: Id & {
+      program: string | null;
+      points: number;
+      expiry: string | null;
+      conversionRate: number;
+    };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_account_cascade': { args: Id; result: { deletedFilePaths: string[] } };
+  // Every row at once (plugin:data|list_transactions) is for export and backup, and is left out
+  // of this map so that no page can call it: pages read bounded lists.
+  'plugin:data|list_transactions_page': {
+    args: { limit?: number | null; offset?: number; filter?: TransactionFilter };
+    result: Transaction[];
+  };
+  'plugin:data|add_transaction': {
+    args: TransactionArgs & { pointsEarned?: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|update_transaction': { args: Id & TransactionArgs; result: ExecuteResult };
+  'plugin:data|delete_transaction': { args: Id; result: TransactionDeletion };
+  'plugin:data|delete_transactions': {
+    args: { ids: number[] };
+    result: TransactionDeletion | null;
+  };
+  'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
+  'plugin:data|list_transfer_legs': { args: { pairId: string | number }; result: Transaction[] };
+  'plugin:data|update_transfer': {
+    args: TransferArgs & { pairId: string | number };
+    result: { transferPairId: string; deletedFilePaths: string[] };
+  };
+  'plugin:data|delete_transfer_pair': {
+    args: { pairId: string | number };
+    result: TransactionDeletion;
+  };
+  'plugin:data|list_documents': {
+    args: { transactionId: number };
+    result: TransactionDocument[];
+  };
+  'plugin:data|add_document': {
+    args: {
+      transactionId: number;
+      filename: string;
+      originalName: string;
+      mimeType: string;
+      fileSize: number;
+      filePath: string;
+    };
+    result: null;
+  };
+  'plugin:data|delete_document': { args: Id; result: string };
+};
+
+const { invoke } = commandsOf<LedgerCommands>();
 
 type CardFields = {
   name: string;

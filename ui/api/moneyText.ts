@@ -1,8 +1,15 @@
 // What a money field holds, as the core reads it (src/core/money/money_text.h: the decimal
 // comma, thousands groups, the largest amount). The pages never read a field's text themselves:
 // the shared filter (decimalInput.ts) only keeps the characters the reading needs.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
 import { useLatest } from '../lib/useLatest';
+
+export type MoneyTextCommands = {
+  'plugin:data|parse_money_text': { args: { text: string }; result: number | null };
+  'plugin:data|parse_positive_amount': { args: { text: string }; result: number | null };
+};
+
+const { invoke } = commandsOf<MoneyTextCommands>();
 
 // The number typed, or null for an empty field or a text that is no number; rejects with
 // "Amount is too large." beyond the largest amount.

@@ -1,5 +1,12 @@
 // The host's path commands.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+
+export type PathCommands = {
+  'plugin:path|resolve_directory': { args: { directory: BaseDir }; result: string };
+  'plugin:path|join': { args: { paths: string[] }; result: string };
+};
+
+const { invoke } = commandsOf<PathCommands>();
 
 // The numbered base folders of plugin:path|resolve_directory; the pages need only this one.
 export const BaseDir = { AppData: 14 } as const;

@@ -1,6 +1,29 @@
 // The PIN service lives in the core; the hash and salt never reach the pages. A failed
 // settings access rejects with its text.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type PinCommands = {
+  'plugin:pin|is_pin_set': { args: NoArgs; result: boolean };
+  'plugin:pin|verify_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin': { args: { pin: string }; result: null };
+  'plugin:pin|change_pin': { args: { oldPin: string; newPin: string }; result: boolean };
+  'plugin:pin|remove_pin': { args: { pin: string }; result: boolean };
+  'plugin:pin|set_pin_form': {
+    args: { newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|change_pin_form': {
+    args: { currentPin: string; newPin: string; confirmPin: string };
+    result: { checkMessage: string | null };
+  };
+  'plugin:pin|remove_pin_form': {
+    args: { currentPin: string };
+    result: { checkMessage: string | null };
+  };
+};
+
+const { invoke } = commandsOf<PinCommands>();
 
 export const PIN_MAX_DIGITS = 8;
 export const PIN_MIN_DIGITS = 4;

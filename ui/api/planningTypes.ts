@@ -1,6 +1,53 @@
-// What the budgets page, the recurring manager and the debit-orders page read from the core, in
-// one answer each. Every figure, label and state in them is the core's.
-import type { Budget, DebitOrder, RecurringTransaction } from './types';
+// The planning records (budgets, recurring items, debit orders) and what the budgets page, the
+// recurring manager and the debit-orders page read from the core, in one answer each. Every
+// figure, label and state in them is the core's; a read takes "today" from the core's clock
+// unless it is given one.
+
+// A monthly limit for one category, on one card or (account_id null) on all cards.
+export interface Budget {
+  id: number;
+  category: string;
+  monthly_limit: number;
+  account_id: number | null;
+  sort_order: number;
+  pinned: boolean;
+  created_at: string | null;
+}
+
+// One `recurring_transactions` row. `amount` is as entered; the sign comes from `type` when an
+// occurrence is posted.
+export interface RecurringTransaction {
+  id: number;
+  description: string;
+  amount: number;
+  type: string;
+  category: string | null;
+  account_id: number | null;
+  frequency: string;
+  next_due_date: string;
+  end_date: string | null;
+  auto_confirm: boolean;
+  active: boolean;
+  is_bill: boolean;
+  provider: string | null;
+  created_at: string;
+}
+
+// One `debit_orders` row; `amount` as entered (positive).
+export interface DebitOrder {
+  id: number;
+  name: string;
+  account_id: number;
+  amount: number;
+  payee: string | null;
+  day_of_month: number;
+  category: string | null;
+  notes: string | null;
+  is_active: boolean;
+  last_debited: string | null;
+  next_debit: string | null;
+  created_at: string;
+}
 
 // A card as a badge or a card choice shows it.
 export interface CardLabel {

@@ -1,7 +1,44 @@
 // The exchange-rate client lives in the core; the pages ask it for rates and tell it about
 // their window's network and focus events, which start a refresh of the saved rates.
-import { invoke } from '../lib/bridge';
-import type { ConversionResult } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+// Where a rate came from: an answer fetched for this question, or the saved snapshot.
+export type RateSource = 'live' | 'cache';
+
+// The saved answer of the exchange-rate service: units of each code per one `base`.
+export interface RatesSnapshot {
+  base: string;
+  rates: Record<string, number>;
+  fetchedAt: string;
+  asOf: string;
+}
+
+export interface ConversionResult {
+  rate: number;
+  converted: number;
+  fetchedAt: string;
+  source: RateSource;
+}
+
+export type RateCommands = {
+  'plugin:finance|fetch_rate': { args: { from: string; to: string }; result: number };
+  'plugin:finance|convert_amount': {
+    args: { amount: number; from: string; to: string };
+    result: ConversionResult;
+  };
+  'plugin:finance|get_rates_snapshot': {
+    args: { base: string; force?: boolean };
+    result: { snapshot: RatesSnapshot; source: RateSource };
+  };
+  'plugin:finance|read_rates_cache': { args: NoArgs; result: RatesSnapshot | null };
+  'plugin:finance|offline_rates_message': { args: NoArgs; result: string };
+  'plugin:finance|converter_currencies': { args: NoArgs; result: string[] };
+  'plugin:finance|rates_network_changed': { args: { online: boolean }; result: null };
+  'plugin:finance|rates_window_focused': { args: NoArgs; result: null };
+};
+
+const { invoke } = commandsOf<RateCommands>();
 
 // Units of `to` per one `from`: multiply an amount in `from` by it. Rejects with the text to
 // show ("No rate found for XYZ", the offline message, or the service's failure).

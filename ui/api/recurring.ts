@@ -1,10 +1,44 @@
 // Recurring items: templates of income and expenses that the core posts as transactions. The
 // date rules, the matching of an item that exists already and the posting are the core's;
 // "today" is the core's clock.
-import { invoke } from '../lib/bridge';
-import type { RecurringArgs } from './commands';
+import { commandsOf } from '../lib/bridge';
 import type { RecurringEditForm, RecurringOverview } from './planningTypes';
-import type { ExecuteResult, RecurringTransaction } from './types';
+import type { CheckedSave, ExecuteResult, Id, NoArgs } from './answers';
+import type { RecurringTransaction } from './planningTypes';
+
+// The fields of createRecurring and updateRecurring; left out, an optional one is null (end
+// date, provider) or false (isBill).
+export type RecurringArgs = {
+  description: string;
+  amount: number;
+  type: string;
+  category: string | null;
+  accountId: number | null;
+  frequency: string;
+  autoConfirm: boolean;
+  endDate?: string | null;
+  isBill?: boolean;
+  provider?: string | null;
+};
+
+export type RecurringCommands = {
+  'plugin:data|recurring_overview': { args: { today?: string }; result: RecurringOverview };
+  'plugin:data|save_recurring_edit': { args: RecurringEditForm; result: CheckedSave };
+  'plugin:data|list_recurring': { args: NoArgs; result: RecurringTransaction[] };
+  'plugin:data|create_recurring': {
+    args: RecurringArgs & { nextDueDate: string };
+    result: number | ExecuteResult;
+  };
+  'plugin:data|update_recurring': { args: Id & RecurringArgs; result: ExecuteResult };
+  'plugin:data|set_recurring_active': { args: Id & { active: boolean }; result: ExecuteResult };
+  'plugin:data|delete_recurring': { args: Id; result: ExecuteResult };
+  'plugin:data|advance_due_date': { args: { date: string; frequency: string }; result: string };
+  'plugin:data|process_due_recurring': { args: NoArgs; result: RecurringTransaction[] };
+  'plugin:data|confirm_recurring_now': { args: Id & { nextDate: string }; result: null };
+  'plugin:data|skip_recurring': { args: Id & { nextDate: string }; result: null };
+};
+
+const { invoke } = commandsOf<RecurringCommands>();
 
 // Next due first.
 export function listRecurring(): Promise<RecurringTransaction[]> {

@@ -1,8 +1,65 @@
 // Categories, stores and card purposes: the built-in lists with the user's own names merged in,
 // and the reading of a description (suggested category, cash withdrawal, bank fee). The tables
 // and rules live in the core; the pages ask for them.
-import { invoke } from '../lib/bridge';
-import type { AccountPurpose, AtmOrFee, EntryLists } from './types';
+import { commandsOf } from '../lib/bridge';
+
+export interface AccountPurpose {
+  value: string;
+  label: string;
+}
+
+export interface AtmOrFee {
+  isAtm: boolean;
+  isFee: boolean;
+}
+
+// The names the entry dialogs choose from; a store that is not `known` is kept only by use.
+export interface EntryLists {
+  categories: string[];
+  stores: { name: string; known: boolean }[];
+  customCategories: string[];
+  customStores: string[];
+}
+
+export type ReferenceListCommands = {
+  'plugin:data|parse_string_list': { args: { text: string | null }; result: string[] };
+  'plugin:data|merge_categories': {
+    args: { listA: string[]; listB?: (string | null)[] };
+    result: string[];
+  };
+  'plugin:data|merge_stores': {
+    args: { listA: (string | null)[]; listB: (string | null)[] };
+    result: string[];
+  };
+  'plugin:data|entry_lists': { args: { withBudgetCategories: boolean }; result: EntryLists };
+  'plugin:data|is_known_store': { args: { name: string; customStores: string[] }; result: boolean };
+  'plugin:data|store_choices': {
+    args: { customStores: string[]; inUse: (string | null)[] };
+    result: { name: string; known: boolean }[];
+  };
+  'plugin:data|merge_purposes': { args: { customPurposes: string[] }; result: AccountPurpose[] };
+  'plugin:data|purpose_label': {
+    args: { value: string | null; customPurposes?: string[] };
+    result: string | null;
+  };
+  'plugin:data|detect_atm_or_fee': { args: { description: string }; result: AtmOrFee };
+  'plugin:data|category_for_atm_fee': {
+    args: { isAtm: boolean; isFee: boolean };
+    result: string | null;
+  };
+  'plugin:data|suggest_category': { args: { description: string }; result: string | null };
+  'plugin:data|guess_entry': {
+    args: { description: string; isAtm: boolean; isFee: boolean; flagsTouched: boolean };
+    result: AtmOrFee & { category: string | null };
+  };
+  'plugin:data|counts_as_spending': {
+    args: { transaction: { type: string; is_atm?: boolean | number } };
+    result: boolean;
+  };
+  'plugin:data|title_case': { args: { text: string }; result: string };
+};
+
+const { invoke } = commandsOf<ReferenceListCommands>();
 
 // The settings that hold the user's own names, each a JSON list of text.
 export const CUSTOM_CATEGORIES_KEY = 'custom_categories';

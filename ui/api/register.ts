@@ -1,7 +1,27 @@
 // The transactions register's reads: one page of rows at a time and the figures of the whole
 // filter result, both computed by the core over the same filter.
-import { invoke } from '../lib/bridge';
-import type { Transaction } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+import type { Transaction } from './ledgerTypes';
+
+export type RegisterCommands = {
+  'plugin:data|register_page': {
+    args: { filter: RegisterFilter; offset: number; limit: number };
+    result: RegisterRow[];
+  };
+  'plugin:data|register_totals': { args: { filter: RegisterFilter }; result: RegisterTotals };
+  'plugin:data|register_choices': { args: NoArgs; result: RegisterChoices };
+  'plugin:data|count_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: number;
+  };
+  'plugin:data|delete_selected_in_filter': {
+    args: { filter: RegisterFilter; ids: number[] };
+    result: { deleted: number; deletedFilePaths: string[] };
+  };
+};
+
+const { invoke } = commandsOf<RegisterCommands>();
 
 // Null (or, for the dates, empty) keeps every row. The search is sent as typed.
 export interface RegisterFilter {

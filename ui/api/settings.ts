@@ -1,6 +1,18 @@
 // The data area's commands: settings, the currency list and the core's calendar.
-import { invoke } from '../lib/bridge';
-import type { CurrencyInfo, ExecuteResult } from './types';
+import { commandsOf } from '../lib/bridge';
+import type { ExecuteResult, NoArgs } from './answers';
+import type { CurrencyInfo } from '../lib/money';
+
+export type SettingsCommands = {
+  'plugin:data|get_setting': { args: { key: string }; result: string | null };
+  'plugin:data|set_setting': { args: { key: string; value: string }; result: ExecuteResult };
+  'plugin:data|delete_setting': { args: { key: string }; result: ExecuteResult };
+  'plugin:data|list_currencies': { args: NoArgs; result: CurrencyInfo[] };
+  'plugin:data|today_string': { args: NoArgs; result: string };
+  'plugin:data|current_month_string': { args: NoArgs; result: string };
+};
+
+const { invoke } = commandsOf<SettingsCommands>();
 
 // The stored text, or null when the key has none (its default applies).
 export function getSetting(key: string): Promise<string | null> {

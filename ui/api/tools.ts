@@ -1,6 +1,45 @@
 // The tools page's calculators, saved scenarios and tax estimator. The calculators take their
 // forms' fields as typed and answer their figures, or null when the form gives no result.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+import type { NoArgs } from './answers';
+
+export type ToolCommands = {
+  'plugin:tools|installment': { args: ToolFields; result: ContractVsCash | null };
+  'plugin:tools|vat': { args: ToolFields; result: VatBreakdown | null };
+  'plugin:tools|mortgage': { args: ToolFields; result: MortgageBreakdown | null };
+  'plugin:tools|rent_vs_buy': { args: ToolFields; result: RentVsBuyAnalysis | null };
+  'plugin:tools|retirement': { args: ToolFields; result: RetirementProjection | null };
+  'plugin:tools|loan': { args: ToolFields; result: LoanBreakdown | null };
+  'plugin:tools|list_scenarios': { args: NoArgs; result: ScenarioLists };
+  'plugin:tools|save_scenario': {
+    args: { tool: ScenarioTool; fields: ScenarioFields };
+    result: ScenarioSaved;
+  };
+  'plugin:tools|delete_scenario': {
+    args: { tool: ScenarioTool; id: number };
+    result: SavedScenario[];
+  };
+  'plugin:tools|tax_estimate': { args: TaxForm; result: TaxEstimate };
+  'plugin:tools|tax_year_choices': { args: NoArgs; result: TaxYearChoices };
+  'plugin:tools|income_for_frequency': {
+    args: { income: string; frequency: TaxForm['frequency'] };
+    result: string;
+  };
+  'plugin:tools|tax_history': { args: NoArgs; result: TaxHistoryRow[] };
+  'plugin:tools|save_tax_simulation': {
+    args: {
+      label: string;
+      frequency: TaxForm['frequency'];
+      currency: string;
+      income: string;
+      input: TaxReturnInput;
+      result: TaxReturnEstimate;
+    };
+    result: TaxHistoryRow[];
+  };
+};
+
+const { invoke } = commandsOf<ToolCommands>();
 
 // A form's fields as typed, under the keys of the tool's saved records.
 export type ToolFields = Record<string, string>;

@@ -1,9 +1,61 @@
 // Saving an income or expense as the dialogs enter it: the core checks the fields, converts a
 // foreign amount and writes the row (and its repetition) as one unit. The pages ask for the rate
 // as a step of its own, so a rate that cannot be had is told apart from a write that failed.
-import { invoke } from '../lib/bridge';
-import type { TransactionEntryArgs } from './commands';
+import { commandsOf } from '../lib/bridge';
 import { refusalText } from '../lib/refusal';
+
+// The dialog's fields as typed; see the core's transaction_entry.h for each default.
+export type TransactionEntryArgs = {
+  id?: number | null;
+  type: 'income' | 'expense';
+  description: string;
+  date: string;
+  amount: string;
+  category?: string;
+  accountId?: number | null;
+  paymentMethod?: string | null;
+  currency?: string;
+  store?: string | null;
+  quantity?: string;
+  lineNote?: string;
+  isAtm?: boolean;
+  isFee?: boolean;
+  breakdown?: boolean;
+  tax?: string;
+  shipping?: string;
+  // A number, or the points field's text as typed (read by the core; unreadable counts 0).
+  pointsUsed?: number | string;
+  pointsEarned?: number | string;
+  repeat?: boolean;
+  // Whose wording the checks use: the dashboard's dialog or the register's in-row editor.
+  form?: 'dialog' | 'register';
+  frequency?: string;
+  endDate?: string | null;
+  autoConfirm?: boolean;
+  isBill?: boolean;
+  provider?: string | null;
+};
+
+export type TransactionEntryCommands = {
+  'plugin:finance|save_transaction_entry': {
+    args: TransactionEntryArgs;
+    result: { id: number; recurringId: number | null };
+  };
+  'plugin:finance|check_transaction_entry': { args: TransactionEntryArgs; result: string | null };
+  'plugin:finance|entry_rate': { args: TransactionEntryArgs; result: number | null };
+  'plugin:finance|warn_budget_after_expense': {
+    args: {
+      date: string;
+      accountId: number | null;
+      category: string;
+      segment?: string;
+      selectedAccountId?: number | null;
+    };
+    result: string | null;
+  };
+};
+
+const { invoke } = commandsOf<TransactionEntryCommands>();
 
 export const PAYMENT_METHODS = ['Cash', 'Debit', 'Credit', 'Points', 'Voucher', 'Other'] as const;
 
@@ -49,7 +101,6 @@ export function budgetWarningAfterExpense(
 export type EntrySubmission =
   | { outcome: 'saved'; saved: EntrySaved }
   | { outcome: 'stopped' | 'failed'; message: string };
-
 
 // Check, rate step, save. `onConverting` is told while the rate step may ask the service: for a
 // currency other than `home`, unless the edited row was entered in that currency (its stored

@@ -1,6 +1,13 @@
 // Full screen of the program's window. The state is not kept: the next start opens the
 // window as configured.
-import { invoke } from '../lib/bridge';
+import { commandsOf } from '../lib/bridge';
+
+export type WindowCommands = {
+  'plugin:window|is_fullscreen': { args: { label: 'main' }; result: boolean };
+  'plugin:window|set_fullscreen': { args: { label: 'main'; value: boolean }; result: null };
+};
+
+const { invoke } = commandsOf<WindowCommands>();
 
 export function isFullscreen(): Promise<boolean> {
   return invoke('plugin:window|is_fullscreen', { label: 'main' });

@@ -2,7 +2,7 @@
 import { dismissAlert, refreshAlerts } from '../api/alerts';
 import { isPinSet } from '../api/pin';
 import { showToast } from '../lib/toast';
-import type { AppAlert } from '../api/types';
+import type { AppAlert } from '../api/alerts';
 
 // Asks whether a PIN is set: `answer` gets the answer, `failed` is called instead when the
 // question is refused.

@@ -5,7 +5,7 @@ import { Icon } from '../components/icons';
 import { bankProfiles, GENERIC_BANK } from '../api/imports';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { BankProfileInfo } from '../api/types';
+import type { BankProfileInfo } from '../api/imports';
 
 // The banks with a button of their own; the others are offered in the "Others…" list.
 const BANK_BUTTONS = ['standard-bank', 'fnb', 'absa', 'capitec'];

@@ -9,12 +9,12 @@ import { commitImport } from '../api/imports';
 import { builtInCategories } from '../api/referenceLists';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { ImportReviewRow } from '../api/types';
 import { counted } from './counted';
 import type { RowPatch } from './ReviewRowLine';
 import { ReviewRowList } from './ReviewRowList';
 import type { ReviewMode } from './useImportState';
 import { useWriteGuard } from '../lib/saving';
+import type { ImportReviewRow } from '../api/imports';
 
 const matches = (row: ImportReviewRow, filter: string) =>
   row.description.toLowerCase().includes(filter.toLowerCase());

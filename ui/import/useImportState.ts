@@ -8,8 +8,9 @@ import { readStatementCsv, receiptReviewRows, statementReviewRows } from '../api
 import { listAccounts } from '../api/ledger';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { Account, CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../api/types';
 import { type ReceiptScanState, useReceiptScan } from './useReceiptScan';
+import type { CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../api/imports';
+import type { Account } from '../api/ledgerTypes';
 
 export type ReviewMode = 'csv' | 'receipt';
 

@@ -7,7 +7,7 @@ import { readFile } from '../api/fs';
 import { combineReceipts, receiptScanProgress, scanReceipt } from '../api/imports';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { OcrProgress, ParsedReceipt } from '../api/types';
+import type { OcrProgress, ParsedReceipt } from '../api/imports';
 
 export interface ReceiptImage {
   path: string;

@@ -5,11 +5,11 @@
 import { useState } from 'preact/hooks';
 import { saveAsset, type AssetFields } from '../../api/assets';
 import { showToast } from '../../lib/toast';
-import type { RecurringTransaction } from '../../api/types';
 import { AssetFieldSections, type AssetDialogLook } from './AssetFieldSections';
 import type { LinkChoice } from '../form/formParts';
 import { FormDialog } from '../form/FormDialog';
 import { useFormSave } from '../form/useFormSave';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 export interface AssetDialogProps {
   // The edited asset's id, or null for a new one.

@@ -1,11 +1,12 @@
 // `AssetEditorDialog`: the assets page's dialog for a new asset ("New Asset") or an edited one
 // ("Edit Asset", every field filled from the asset; a card or recurring item that is gone reads
 // as no link).
-import type { Asset, RecurringTransaction } from '../../api/types';
 import { AssetDialog } from './AssetDialog';
 import type { AssetDialogLook } from './AssetFieldSections';
 import { assetFieldsOf, newAssetFields } from './assetForm';
 import type { LinkChoice } from '../form/formParts';
+import type { Asset } from '../../api/assetTypes';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 const EDITOR_LOOK: AssetDialogLook = {
   unknownValue: 'Unknown - update later',

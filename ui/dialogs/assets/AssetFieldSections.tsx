@@ -6,8 +6,8 @@ import { AssetOptionalSections } from './AssetOptionalSections';
 import { DateInput, Field, LinkSelect, TextInput, type LinkChoice } from '../form/formParts';
 import { DecimalField } from '../../components/DecimalField';
 import type { AssetFields } from '../../api/assets';
-import type { RecurringTransaction } from '../../api/types';
 import { ASSET_TYPES_BY_CATEGORY, type AssetCategory } from './assetForm';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 export interface AssetDialogLook {
   unknownValue: string;

@@ -1,9 +1,9 @@
 // The optional groups of the asset dialogs: payment plan, the recurring link (the editor only,
 // when any recurring item exists), insurance and maintenance.
 import { DecimalField } from '../../components/DecimalField';
-import type { RecurringTransaction } from '../../api/types';
 import type { SectionProps } from './AssetFieldSections';
 import { DateInput, Field, LinkSelect, Section, TextInput } from '../form/formParts';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 function PaymentPlan(props: SectionProps) {
   const { fields, patch } = props;

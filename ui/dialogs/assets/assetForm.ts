@@ -3,7 +3,7 @@
 import type { IconName } from '../../components/icons';
 import type { AssetFields } from '../../api/assets';
 import { fieldText } from '../../lib/numbers';
-import type { Asset } from '../../api/types';
+import type { Asset } from '../../api/assetTypes';
 
 export type AssetCategory = AssetFields['category'];
 

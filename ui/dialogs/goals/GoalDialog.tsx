@@ -14,9 +14,9 @@ import { saveGoal } from '../../api/goals';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { SavingsGoal } from '../../api/types';
 import { possessive } from '../../lib/possessive';
 import './goalDialog.css';
+import type { SavingsGoal } from '../../api/goals';
 
 export type GoalDialogLayout = 'page' | 'dashboard';
 

@@ -6,12 +6,12 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { savePolicy, type PolicyFields } from '../../api/assets';
 import { showToast } from '../../lib/toast';
-import type { InsurancePolicy } from '../../api/types';
 import { DateInput, Field, LinkSelect, TextInput, type LinkChoice } from '../form/formParts';
 import { FormDialog } from '../form/FormDialog';
 import { NEW_POLICY, policyFieldsOf } from './policyForm';
 import { POLICY_TYPES, policyTypeInfo } from './policyTypes';
 import { useFormSave } from '../form/useFormSave';
+import type { InsurancePolicy } from '../../api/assetTypes';
 
 type Patch = (change: Partial<PolicyFields>) => void;
 

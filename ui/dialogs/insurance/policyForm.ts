@@ -2,8 +2,8 @@
 // sees them (empty for none, and for a monthly premium of 0).
 import type { PolicyFields, PolicyType } from '../../api/assets';
 import { fieldText } from '../../lib/numbers';
-import type { InsurancePolicy } from '../../api/types';
 import { policyTypeInfo } from './policyTypes';
+import type { InsurancePolicy } from '../../api/assetTypes';
 
 export const NEW_POLICY: PolicyFields = {
   name: '',

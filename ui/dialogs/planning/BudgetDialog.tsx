@@ -5,16 +5,16 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { Icon } from '../../components/icons';
 import { NewCategoryInput } from '../form/NewCategoryInput';
-import { saveBudget } from '../../api/planning';
 import type { BudgetDialogCopy, CardLabel } from '../../api/planningTypes';
 import { refusalText } from '../../lib/refusal';
 import { useCheckedSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { Budget } from '../../api/types';
 import { DialogSubmit } from './DialogSubmit';
 import '../../components/controls.css';
 import '../../components/panels.css';
 import './planningDialogs.css';
+import { saveBudget } from '../../api/budgets';
+import type { Budget } from '../../api/planningTypes';
 
 export interface BudgetDialogProps {
   copy: BudgetDialogCopy;

@@ -12,11 +12,11 @@ import type { CardLabel, DebitOrderForm } from '../../api/planningTypes';
 import { loadFailureText, refusalText } from '../../lib/refusal';
 import { useCheckedSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { DebitOrder } from '../../api/types';
 import { DialogSubmit } from './DialogSubmit';
 import '../../components/controls.css';
 import '../../components/panels.css';
 import './planningDialogs.css';
+import type { DebitOrder } from '../../api/planningTypes';
 
 export interface DebitChoices {
   cards: CardLabel[];

@@ -10,9 +10,10 @@ import { formatNumber } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AllocationPreview, PresetPreview, Transaction } from '../../api/types';
 import '../../components/controls.css';
 import './allocateIncome.css';
+import type { AllocationPreview, PresetPreview } from '../../api/distributionTypes';
+import type { Transaction } from '../../api/ledgerTypes';
 
 export interface IncomeToAllocate {
   // The income row: the core allocates it only while it is still the income shown.

@@ -7,9 +7,9 @@ import { formatMoney } from '../../lib/money';
 import { useFieldNumber } from '../../api/moneyText';
 import { formatCount } from '../../lib/numbers';
 import { useLatest } from '../../lib/useLatest';
-import type { AccountWithBalance } from '../../api/types';
 import { Toggle } from '../../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 // The points typed, their worth and, when spending them, more than the card holds.
 function PointsField(props: {

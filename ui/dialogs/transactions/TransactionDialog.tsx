@@ -8,14 +8,12 @@
 import { useRef, useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { categoryForAtmFee, guessEntry, suggestCategory } from '../../api/referenceLists';
-import type { TransactionEntryArgs } from '../../api/commands';
 import { showToast } from '../../lib/toast';
 import {
   checkTransactionEntry,
   PAYMENT_METHODS,
   submitTransactionEntry,
 } from '../../api/transactionEntry';
-import type { AccountWithBalance } from '../../api/types';
 import { CategoryField } from './CategoryField';
 import { EntryMoreOptions } from './EntryMoreOptions';
 import { Toggle } from '../../components/Toggle';
@@ -24,6 +22,8 @@ import type { EntryType, TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
 import './entryDialogs.css';
 import { useWriteGuard } from '../../lib/saving';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { TransactionEntryArgs } from '../../api/transactionEntry';
 
 export type FormUpdate = (
   change: Partial<TransactionForm> | ((form: TransactionForm) => Partial<TransactionForm>),

@@ -9,10 +9,10 @@ import { createTransfer, updateTransfer } from '../../api/ledger';
 import { parsePositiveAmount } from '../../api/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance } from '../../api/types';
 import type { TransferForm } from './transactionForm';
 import './entryDialogs.css';
 import { useWriteGuard } from '../../lib/saving';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 const SAME_CARD = 'Choose two different cards to transfer between.';
 

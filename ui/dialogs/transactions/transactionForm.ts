@@ -1,7 +1,7 @@
 // The income/expense form and the transfer form of the dialog host: their fields, the defaults
 // a rail action resets them to, and the fills of an edit from a loaded row.
 import { enteredFigures } from './enteredFigures';
-import type { Transaction } from '../../api/types';
+import type { Transaction } from '../../api/ledgerTypes';
 
 export type EntryType = 'income' | 'expense';
 

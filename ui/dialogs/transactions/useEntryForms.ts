@@ -4,10 +4,10 @@
 import { todayString } from '../../api/settings';
 import { showToast } from '../../lib/toast';
 import { budgetWarningAfterExpense } from '../../api/transactionEntry';
-import type { AccountWithBalance } from '../../api/types';
 import type { SavedEntry } from './TransactionDialog';
 import { transactionDefaults, transferDefaults, type TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export function useEntryForms(props: {
   cards: AccountWithBalance[];

@@ -10,12 +10,13 @@ import { mergePurposes } from '../../api/referenceLists';
 import { loadFailureText } from '../../lib/refusal';
 import { usePath } from '../../lib/router';
 import { showToast } from '../../lib/toast';
-import type { AccountPurpose, CardDetail } from '../../api/types';
 import { CardSections } from './detail/CardSections';
 import { DetailHeader } from './detail/DetailHeader';
 import { DetailNav } from './detail/DetailNav';
 import './accounts.css';
 import './detail/detail.css';
+import type { CardDetail } from '../../api/accountsPage';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 interface Loaded {
   id: number;

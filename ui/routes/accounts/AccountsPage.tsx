@@ -13,11 +13,12 @@ import { Link } from '../../components/Link';
 import { loadFailureText } from '../../lib/refusal';
 import { useChanging } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountPurpose, AccountsOverview, CardTile } from '../../api/types';
 import { AccountsHeader } from './AccountsHeader';
 import { ACCOUNTS_GUIDE_SECTIONS, ACCOUNTS_GUIDE_TIP } from './accountsGuide';
 import { CardTileView } from './CardTileView';
 import './accounts.css';
+import type { AccountsOverview, CardTile } from '../../api/accountsPage';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 // An open inline editor: the card it is open on and the value being edited.
 type Editor = { cardId: number; value: string } | null;

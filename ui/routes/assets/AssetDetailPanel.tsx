@@ -4,13 +4,13 @@
 import { useRef, useState } from 'preact/hooks';
 import { DetailTabs } from '../../components/DetailTabs';
 import type { AssetRow, RepairFields } from '../../api/assets';
-import { listAssetRepairs, listAssetValueHistory } from '../../api/planning';
 import { useLatest } from '../../lib/useLatest';
-import type { AssetRepair, AssetValuePoint } from '../../api/types';
 import { DetailsTab, InsuranceTab, MaintenanceTab } from './AssetInfoTabs';
 import { MonthlyCostTab } from './MonthlyCostTab';
 import { RepairsTab } from './RepairsTab';
 import { ValueTrendTab } from './ValueTrendTab';
+import type { AssetRepair, AssetValuePoint } from '../../api/assetTypes';
+import { listAssetRepairs, listAssetValueHistory } from '../../api/assets';
 
 type TabId = 'details' | 'insurance' | 'maintenance' | 'repairs' | 'costs' | 'trend';
 

@@ -2,9 +2,9 @@
 // empty state that offers the editor.
 import { useState } from 'preact/hooks';
 import type { AssetRow } from '../../api/assets';
-import type { Asset } from '../../api/types';
 import { AssetDetailPanel } from './AssetDetailPanel';
 import { AssetTableRow } from './AssetTableRow';
+import type { Asset } from '../../api/assetTypes';
 
 export interface AssetTableProps {
   rows: AssetRow[];

@@ -11,9 +11,7 @@ import { AssetEditorDialog } from '../../dialogs/assets/AssetEditorDialog';
 import { assetRegister, type AssetFilter } from '../../api/assets';
 import { todayString } from '../../api/settings';
 import { listAccountsWithBalances } from '../../api/ledger';
-import { deleteAsset } from '../../api/planning';
 import { listRecurring } from '../../api/recurring';
-import type { Asset } from '../../api/types';
 import { usePageRead } from '../../lib/usePageRead';
 import { usePlanRecords } from '../../lib/usePlanRecords';
 import { AssetSummary } from './AssetSummary';
@@ -22,6 +20,8 @@ import { ASSETS_GUIDE, ASSETS_TIP } from './assetsGuide';
 import { HEALTH_LEGEND } from './HealthMark';
 import '../../components/panels.css';
 import './assets.css';
+import type { Asset } from '../../api/assetTypes';
+import { deleteAsset } from '../../api/assets';
 
 const FILTERS = [
   ['all', 'All'],

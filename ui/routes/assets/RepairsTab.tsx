@@ -7,11 +7,11 @@ import type { RefObject } from 'preact';
 import { DecimalField } from '../../components/DecimalField';
 import { addRepair, type RepairFields } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import { deleteAssetRepair } from '../../api/planning';
 import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AssetRepair } from '../../api/types';
 import { useWriteGuard } from '../../lib/saving';
+import type { AssetRepair } from '../../api/assetTypes';
+import { deleteAssetRepair } from '../../api/assets';
 
 interface RepairsProps {
   assetId: number;

@@ -5,13 +5,6 @@ import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { Modal } from '../../components/Modal';
-import {
-  addCustomCategory,
-  budgetsOverview,
-  deleteBudget,
-  moveBudget,
-  setBudgetPinned,
-} from '../../api/planning';
 import type { BudgetRow } from '../../api/planningTypes';
 import { withCurrency } from '../../api/settings';
 import { usePageRead } from '../../lib/usePageRead';
@@ -25,6 +18,13 @@ import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
 import { UnbudgetedSpending } from './UnbudgetedSpending';
 import '../../components/panels.css';
 import './budgets.css';
+import {
+  addCustomCategory,
+  budgetsOverview,
+  deleteBudget,
+  moveBudget,
+  setBudgetPinned,
+} from '../../api/budgets';
 
 const readPage = () => withCurrency(budgetsOverview);
 

@@ -4,10 +4,10 @@
 import { Meter } from '../../components/Meter';
 import type { BudgetList, BudgetMeter, DashboardBudgetRow } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
-import type { MeterLevel } from '../../api/types';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
 import { DragRow } from './DragRow';
 import { useDragOrder } from './useDragOrder';
+import type { MeterLevel } from '../../api/accountsPage';
 
 export interface BudgetActions {
   // A pin or move is being written.

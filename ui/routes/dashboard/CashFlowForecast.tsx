@@ -4,10 +4,10 @@
 import { useState } from 'preact/hooks';
 import { buildForecast } from '../../api/dashboard';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { CashFlowForecast as Forecast, ForecastTotal } from '../../api/types';
 import { ForecastChart } from './ForecastChart';
 import { SegmentSwitch } from './SegmentSwitch';
 import { useTabRead } from './useTabRead';
+import type { CashFlowForecast as Forecast, ForecastTotal } from '../../api/dashboardTypes';
 
 type Range = 30 | 60 | 90;
 const RANGES: readonly Range[] = [30, 60, 90];

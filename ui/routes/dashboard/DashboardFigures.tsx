@@ -4,7 +4,7 @@ import { useState } from 'preact/hooks';
 import { NetWorthBreakdown } from '../../components/NetWorthBreakdown';
 import type { DashboardTile } from '../../api/dashboardTypes';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { NetWorthSplit } from '../../api/types';
+import type { NetWorthSplit } from '../../api/accountsPage';
 
 function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: string }) {
   const [open, setOpen] = useState(false);

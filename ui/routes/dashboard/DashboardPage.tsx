@@ -12,11 +12,9 @@ import { withCurrency } from '../../api/settings';
 import type { RecentRow } from '../../api/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
 import { setAccountHidden } from '../../api/ledger';
-import { listWindfallPresets } from '../../api/planning';
 import { recurringOverview } from '../../api/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, GoalRow, WindfallPreset } from '../../api/types';
 import { usePageRead } from '../../lib/usePageRead';
 import { DebitOrderDialog } from '../../dialogs/planning/DebitOrderDialog';
 import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
@@ -41,6 +39,10 @@ import { useEntryForms } from '../../dialogs/transactions/useEntryForms';
 import { useEntryLists } from '../../dialogs/transactions/useEntryLists';
 import { transactionFill, transferFill } from '../../dialogs/transactions/transactionForm';
 import './dashboard.css';
+import { listWindfallPresets } from '../../api/distribution';
+import type { WindfallPreset } from '../../api/distributionTypes';
+import type { GoalRow } from '../../api/goals';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 const readRecurring = () => withCurrency(recurringOverview);
 

@@ -4,9 +4,10 @@
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { remove } from '../../api/fs';
 import { deleteAccountCascade, deleteTransaction } from '../../api/ledger';
-import { deleteBudget, deleteSavingsGoal } from '../../api/planning';
 import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
+import { deleteBudget } from '../../api/budgets';
+import { deleteSavingsGoal } from '../../api/goals';
 
 export interface DeleteTarget {
   kind: 'transaction' | 'budget' | 'account' | 'goal';

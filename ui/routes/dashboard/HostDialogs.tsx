@@ -9,12 +9,14 @@ import type { useEntryForms } from '../../dialogs/transactions/useEntryForms';
 import type { EntryListsState } from '../../dialogs/transactions/useEntryLists';
 import { formatMoney } from '../../lib/money';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget, WindfallPreset } from '../../api/types';
 import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
 import { WindfallDialog } from './distribution/WindfallDialog';
 import { DashboardDialogHost } from './DashboardDialogHost';
 import { NewAccountDialog } from './NewAccountDialog';
 import type { CardListsState } from './useCardLists';
+import type { WindfallPreset } from '../../api/distributionTypes';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { Budget } from '../../api/planningTypes';
 
 // The open dialog of the host and the form it opened with.
 export type HostOpening =

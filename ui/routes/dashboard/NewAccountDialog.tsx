@@ -5,11 +5,11 @@
 import { useState } from 'preact/hooks';
 import { createCard } from '../../api/cardEditing';
 import { showToast } from '../../lib/toast';
-import type { CustomCardLists, NewCardFields } from '../../api/types';
 import { ColorRow } from './ColorRow';
 import { NewCardDetails } from './NewCardDetails';
 import { NEW_CARD_DEFAULTS, type NewCardPatch } from './newCardForm';
 import { useWriteGuard } from '../../lib/saving';
+import type { CustomCardLists, NewCardFields } from '../../api/cardEditing';
 
 export interface NewAccountProps {
   lists: CustomCardLists;

@@ -3,9 +3,9 @@
 import { useEffect, useState } from 'preact/hooks';
 import { InsurancePolicyDialog } from '../../dialogs/insurance/InsurancePolicyDialog';
 import type { LinkChoice } from '../../dialogs/form/formParts';
-import { listAssets } from '../../api/planning';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
+import { listAssets } from '../../api/assets';
 
 export function NewPolicyDialog(props: { onClose: () => void }) {
   const [assets, setAssets] = useState<LinkChoice[]>([]);

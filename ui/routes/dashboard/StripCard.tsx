@@ -4,9 +4,10 @@
 import { cardColor } from '../../components/cardColors';
 import { Icon, type IconName } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
-import type { AccountWithBalance, CardBadges } from '../../api/types';
 import { StripCardBadges } from './StripCardBadges';
 import { StripCardHead, type HeadProps } from './StripCardHead';
+import type { CardBadges } from '../../api/cardEditing';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export interface StripCardActions {
   onSelect: (card: AccountWithBalance) => void;

@@ -14,7 +14,7 @@ import {
 import { couldNotSave } from '../../lib/saving';
 import { serialQueue } from '../../lib/serialQueue';
 import { showToast } from '../../lib/toast';
-import type { CustomCardLists } from '../../api/types';
+import type { CustomCardLists } from '../../api/cardEditing';
 
 const NONE: CustomCardLists = {
   accountTypes: { custom: [], merged: [] },

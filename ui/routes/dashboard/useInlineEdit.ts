@@ -4,7 +4,7 @@
 import { useRef, useState } from 'preact/hooks';
 import { updateAccount } from '../../api/ledger';
 import { couldNotSave } from '../../lib/saving';
-import type { AccountWithBalance } from '../../api/types';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export type EditField = 'name' | 'type' | 'purpose';
 

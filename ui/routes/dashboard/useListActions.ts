@@ -4,16 +4,17 @@
 import type { DashboardBudgetRow, RecentRow } from '../../api/dashboardTypes';
 import { goalsOverview, moveSavingsGoal } from '../../api/goals';
 import { listTransferLegs } from '../../api/ledger';
-import { moveBudget, setBudgetPinned, setGoalPinned } from '../../api/planning';
 import { confirmRecurringNow, skipRecurring } from '../../api/recurring';
 import { refusalText } from '../../lib/refusal';
 import { useChanging, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow, GoalsOverview, Transaction } from '../../api/types';
 import type { PageRead } from '../../lib/usePageRead';
 import type { DeleteTarget } from './DeleteConfirmDialog';
 import type { ListActions } from './DashboardLists';
 import type { ManagerView } from './recurring/RecurringManagerDialog';
+import { moveBudget, setBudgetPinned } from '../../api/budgets';
+import { type GoalRow, type GoalsOverview, setGoalPinned } from '../../api/goals';
+import type { Transaction } from '../../api/ledgerTypes';
 
 export const readGoals = () => goalsOverview();
 

@@ -7,7 +7,7 @@ import { Icon } from '../../components/icons';
 import { newPayoffEvent } from '../../api/debts';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { PayoffEvent, PayoffEventForm, PayoffEventKind, PlannedDebt } from '../../api/types';
+import type { PayoffEvent, PayoffEventForm, PayoffEventKind, PlannedDebt } from '../../api/debts';
 
 const KINDS: readonly { value: PayoffEventKind; label: string }[] = [
   { value: 'salary-increase', label: 'Salary Increase' },

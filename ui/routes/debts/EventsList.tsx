@@ -4,9 +4,9 @@ import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { newPayoffScenario } from '../../api/debts';
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../api/types';
 import { couldNotSave } from '../../lib/saving';
 import { formatNumber } from '../../lib/numbers';
+import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../api/debts';
 
 // "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {

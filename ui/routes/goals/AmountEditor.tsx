@@ -6,7 +6,7 @@ import { DecimalField } from '../../components/DecimalField';
 import { saveGoalProgress } from '../../api/goals';
 import { useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow } from '../../api/types';
+import type { GoalRow } from '../../api/goals';
 
 export function AmountEditor(props: {
   goal: GoalRow;

@@ -11,7 +11,6 @@ import { PlanHeader } from '../../components/PlanHeader';
 import { InsurancePolicyDialog } from '../../dialogs/insurance/InsurancePolicyDialog';
 import { POLICY_TYPES } from '../../dialogs/insurance/policyTypes';
 import { insuranceOverview, type PolicyFilter, type PolicyRow } from '../../api/assets';
-import { deleteInsurancePolicy, listAssets } from '../../api/planning';
 import { usePageRead } from '../../lib/usePageRead';
 import { usePlanRecords } from '../../lib/usePlanRecords';
 import { InsuranceTiles } from './InsuranceTiles';
@@ -19,6 +18,7 @@ import { INSURANCE_GUIDE, insuranceTip } from './insuranceGuide';
 import { PolicyTable } from './PolicyTable';
 import '../../components/panels.css';
 import './insurance.css';
+import { deleteInsurancePolicy, listAssets } from '../../api/assets';
 
 const FILTERS: readonly (readonly [PolicyFilter, string])[] = [
   ['all', 'All'],

@@ -9,9 +9,9 @@ import { assetTypeIcon } from '../../dialogs/assets/assetForm';
 import { policyTypeInfo } from '../../dialogs/insurance/policyTypes';
 import type { PolicyRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import type { Asset } from '../../api/types';
 import { EXPIRY_TONES } from './ExpiryMarks';
 import { PolicyTimeline } from './PolicyTimeline';
+import type { Asset } from '../../api/assetTypes';
 
 type TabId = 'details' | 'asset' | 'timeline';
 

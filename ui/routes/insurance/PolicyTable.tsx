@@ -5,9 +5,9 @@ import { Link } from '../../components/Link';
 import { policyTypeInfo } from '../../dialogs/insurance/policyTypes';
 import type { PolicyRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import type { Asset } from '../../api/types';
 import { ExpiryCell } from './ExpiryMarks';
 import { PolicyDetailPanel } from './PolicyDetailPanel';
+import type { Asset } from '../../api/assetTypes';
 
 export interface PolicyTableProps {
   rows: PolicyRow[];

@@ -6,14 +6,18 @@ import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
 import { todayString } from '../../api/settings';
 import { journalGroups } from '../../api/journal';
-import { deleteJournalEntry } from '../../api/planning';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { JournalEntry, JournalForm, JournalMonthGroup } from '../../api/types';
 import { JournalEntryCard } from './JournalEntryCard';
 import { editEntryForm, JournalFormDialog, newEntryForm } from './JournalFormDialog';
 import { JOURNAL_GUIDE_SECTIONS, JOURNAL_GUIDE_TIP } from './journalGuide';
 import './journal.css';
+import {
+  type JournalEntry,
+  type JournalForm,
+  type JournalMonthGroup,
+  deleteJournalEntry,
+} from '../../api/journal';
 
 // The list: still loading, failed to load, or read.
 type Listing =

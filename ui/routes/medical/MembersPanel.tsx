@@ -5,10 +5,9 @@ import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
 import { saveMedicalAid, type MedicalQuestion } from '../../api/medical';
-import { deleteMedicalAidConfig } from '../../api/planning';
 import { couldNotSave, useSaving, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { MedicalOverview } from '../../api/types';
+import { type MedicalOverview, deleteMedicalAidConfig } from '../../api/medical';
 
 const MEMBER_CHOICES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10];
 

@@ -9,7 +9,7 @@ import { fieldText } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
 import { saveTfsaLimits } from '../../api/tfsa';
 import { showToast } from '../../lib/toast';
-import type { TfsaOverview } from '../../api/types';
+import type { TfsaOverview } from '../../api/tfsa';
 
 export function EditLimitsDialog(props: {
   overview: TfsaOverview;

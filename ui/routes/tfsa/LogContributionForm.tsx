@@ -8,7 +8,7 @@ import { formatNumber } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
 import { logTfsaContribution } from '../../api/tfsa';
 import { showToast } from '../../lib/toast';
-import type { TfsaCard } from '../../api/types';
+import type { TfsaCard } from '../../api/tfsa';
 
 export function LogContributionForm(props: {
   today: string;

@@ -7,7 +7,6 @@ import { todayString } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { tfsaOverview } from '../../api/tfsa';
-import type { TfsaOverview } from '../../api/types';
 import { ContributionsTable } from './ContributionsTable';
 import { EditLimitsDialog } from './EditLimitsDialog';
 import { GrowthProjection } from './GrowthProjection';
@@ -18,6 +17,7 @@ import { tfsaGuide, TFSA_GUIDE_TIP } from './tfsaGuide';
 import { YearBreakdown } from './YearBreakdown';
 import '../../components/panels.css';
 import './tfsa.css';
+import type { TfsaOverview } from '../../api/tfsa';
 
 interface Loaded {
   overview: TfsaOverview;

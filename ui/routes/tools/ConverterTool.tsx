@@ -7,9 +7,9 @@ import { formatMoney } from '../../lib/money';
 import { converterCurrencies } from '../../api/rates';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { ConversionResult } from '../../api/types';
 import { FormActions } from './FormActions';
 import { type Option, ToolSelect } from './ToolChoices';
+import type { ConversionResult } from '../../api/rates';
 
 const START = { amount: '100', from: 'USD', to: 'ZAR' };
 

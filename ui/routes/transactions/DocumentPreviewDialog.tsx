@@ -4,7 +4,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
 import { documentUrl, formatFileSize } from '../../api/attachments';
 import { showToast } from '../../lib/toast';
-import type { TransactionDocument } from '../../api/types';
+import type { TransactionDocument } from '../../api/ledgerTypes';
 
 export function DocumentPreviewDialog(props: {
   document: TransactionDocument;

@@ -9,8 +9,8 @@ import {
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { TransactionDocument } from '../../api/types';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
+import type { TransactionDocument } from '../../api/ledgerTypes';
 
 
 export function DocumentsBlock(props: { transactionId: number }) {

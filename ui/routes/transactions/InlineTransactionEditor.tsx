@@ -8,14 +8,14 @@ import { enteredFigures } from '../../dialogs/transactions/enteredFigures';
 import { isKnownStore } from '../../api/referenceLists';
 import { showToast } from '../../lib/toast';
 import { useWriteGuard } from '../../lib/saving';
-import type { TransactionEntryArgs } from '../../api/commands';
 import {
   checkTransactionEntry,
   PAYMENT_METHODS,
   submitTransactionEntry,
 } from '../../api/transactionEntry';
-import type { Account, Transaction } from '../../api/types';
 import { DocumentsBlock } from './DocumentsBlock';
+import type { Account, Transaction } from '../../api/ledgerTypes';
+import type { TransactionEntryArgs } from '../../api/transactionEntry';
 
 export interface EditorProps {
   row: Transaction;

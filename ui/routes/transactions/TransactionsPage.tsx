@@ -13,7 +13,6 @@ import { formatMoney } from '../../lib/money';
 import { deleteSelectedInFilter } from '../../api/register';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { ActivityItem, Transaction } from '../../api/types';
 import { ActivityView } from './ActivityView';
 import { FilterBar } from './FilterBar';
 import { InlineTransactionEditor } from './InlineTransactionEditor';
@@ -29,6 +28,8 @@ import {
 } from './transactionsView';
 import { useRegister } from './useRegister';
 import './transactions.css';
+import type { ActivityItem } from '../../api/activity';
+import type { Transaction } from '../../api/ledgerTypes';
 
 const CONFIRM_LOOK: ConfirmLook = {
   panel: 'tx-confirm',

@@ -6,8 +6,8 @@ import { updateTransfer } from '../../api/ledger';
 import { parsePositiveAmount } from '../../api/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { Account, Transaction } from '../../api/types';
 import { useWriteGuard } from '../../lib/saving';
+import type { Account, Transaction } from '../../api/ledgerTypes';
 
 // The row that opened the dialog, with the legs of its pair (itself alone without a pair).
 export interface TransferEdit {

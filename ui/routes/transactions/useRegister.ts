@@ -21,8 +21,9 @@ import {
 } from '../../api/register';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { Account, RecurringTransaction } from '../../api/types';
 import { TRANSACTIONS_PAGE_SIZE } from './transactionsView';
+import type { Account } from '../../api/ledgerTypes';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 export interface RegisterLists {
   currency: string;

@@ -6,9 +6,9 @@ import { DialogHeader, Modal } from '../../../components/Modal';
 import { saveCreditSettings } from '../../../api/accountsPage';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance } from '../../../api/types';
 import { DecimalField } from '../../../components/DecimalField';
 import { SaveButton } from '../../../components/SaveButton';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 const text = (value: number | string | null) => (value === null ? '' : String(value));
 

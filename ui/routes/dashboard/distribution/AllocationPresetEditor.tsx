@@ -8,9 +8,10 @@ import { allocationPercentTotal, saveAllocationPreset } from '../../../api/distr
 import { formatNumber } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { Account, AllocationPreset, DistributionRow } from '../../../api/types';
 import { useLatest } from '../../../lib/useLatest';
 import { useWriteGuard } from '../../../lib/saving';
+import type { AllocationPreset, DistributionRow } from '../../../api/distributionTypes';
+import type { Account } from '../../../api/ledgerTypes';
 
 interface Split extends DistributionRow {
   key: number;

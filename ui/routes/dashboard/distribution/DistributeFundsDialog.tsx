@@ -6,13 +6,14 @@ import { cardColor } from '../../../components/cardColors';
 import { distributeFunds, distributionFigures } from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionQuestion } from '../../../api/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
 import { useDistributionRows } from './useDistributionRows';
 import { useSharesSave } from './useSharesSave';
 import './distribution.css';
+import type { DistributionQuestion } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 const WORDS: ValueWords = {
   percentLabel: 'Percentage to move',

@@ -5,10 +5,11 @@ import { useState } from 'preact/hooks';
 import { Icon } from '../../../components/icons';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
 import { saveWindfallPreset } from '../../../api/distribution';
-import { deleteWindfallPreset, listWindfallPresets } from '../../../api/planning';
 import { useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance, DistributionRow, WindfallPreset } from '../../../api/types';
+import { deleteWindfallPreset, listWindfallPresets } from '../../../api/distribution';
+import type { DistributionRow, WindfallPreset } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 export function presetRows(preset: WindfallPreset, cards: AccountWithBalance[]): DistributionRow[] {
   return preset.allocations

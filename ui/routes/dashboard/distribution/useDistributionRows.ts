@@ -2,7 +2,7 @@
 // a key of its own, so removing one never hands its fields to the next.
 import { useState } from 'preact/hooks';
 import { distributionFigures, newDistributionRow } from '../../../api/distribution';
-import type { DistributionQuestion, DistributionRow } from '../../../api/types';
+import type { DistributionQuestion, DistributionRow } from '../../../api/distributionTypes';
 
 export interface KeyedRow extends DistributionRow {
   key: number;

@@ -8,7 +8,7 @@ import type { RecurringEditForm, RecurringRow } from '../../../api/planningTypes
 import { saveRecurringEdit } from '../../../api/recurring';
 import { refusalText } from '../../../lib/refusal';
 import { useCheckedSave } from '../../../lib/saving';
-import type { AccountWithBalance } from '../../../api/types';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 function formFor(item: RecurringRow): RecurringEditForm {
   return {

@@ -16,12 +16,12 @@ import { couldNotDelete, useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import type { InCurrency } from '../../../api/settings';
 import type { PageRead } from '../../../lib/usePageRead';
-import type { AccountWithBalance } from '../../../api/types';
 import { RecurringEditView } from './RecurringEditView';
 import { RecurringList } from './RecurringList';
 import '../../../components/panels.css';
 import '../../../dialogs/planning/planningDialogs.css';
 import './recurringManager.css';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 // Where the manager opens: its list, or the edit view of one item.
 export type ManagerView = { view: 'list' } | { view: 'edit'; id: number };
