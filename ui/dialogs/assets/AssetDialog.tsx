@@ -5,7 +5,8 @@
 import { useState } from 'preact/hooks';
 import { saveAsset, type AssetFields } from '../../api/assets';
 import { showToast } from '../../lib/toast';
-import { AssetFieldSections, type AssetDialogLook } from './AssetFieldSections';
+import { AssetFieldSections } from './AssetFieldSections';
+import type { AssetDialogLook } from './sectionProps';
 import type { LinkChoice } from '../form/formParts';
 import { FormDialog } from '../form/FormDialog';
 import { useFormSave } from '../form/useFormSave';

@@ -2,7 +2,7 @@
 // ("Edit Asset", every field filled from the asset; a card or recurring item that is gone reads
 // as no link).
 import { AssetDialog } from './AssetDialog';
-import type { AssetDialogLook } from './AssetFieldSections';
+import type { AssetDialogLook } from './sectionProps';
 import { assetFieldsOf, newAssetFields } from './assetForm';
 import type { LinkChoice } from '../form/formParts';
 import type { Asset } from '../../api/assetTypes';

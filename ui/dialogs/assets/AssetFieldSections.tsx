@@ -5,26 +5,9 @@
 import { AssetOptionalSections } from './AssetOptionalSections';
 import { DateInput, Field, LinkSelect, TextInput, type LinkChoice } from '../form/formParts';
 import { DecimalField } from '../../components/DecimalField';
-import type { AssetFields } from '../../api/assets';
+import type { SectionProps } from './sectionProps';
 import { ASSET_TYPES_BY_CATEGORY, type AssetCategory } from './assetForm';
 import type { RecurringTransaction } from '../../api/planningTypes';
-
-export interface AssetDialogLook {
-  unknownValue: string;
-  areaLabel: string;
-  maintenancePlaceholder: string;
-  // The tick box of a known value after the maintenance note instead of under the value.
-  knownTickLate: boolean;
-  offersRecurring: boolean;
-}
-
-export type AssetPatch = (change: Partial<AssetFields>) => void;
-
-export interface SectionProps {
-  fields: AssetFields;
-  patch: AssetPatch;
-  look: AssetDialogLook;
-}
 
 function CategoryButtons(props: SectionProps) {
   const choices: [AssetCategory, string][] = [

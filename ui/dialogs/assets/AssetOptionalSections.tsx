@@ -1,7 +1,7 @@
 // The optional groups of the asset dialogs: payment plan, the recurring link (the editor only,
 // when any recurring item exists), insurance and maintenance.
 import { DecimalField } from '../../components/DecimalField';
-import type { SectionProps } from './AssetFieldSections';
+import type { SectionProps } from './sectionProps';
 import { DateInput, Field, LinkSelect, Section, TextInput } from '../form/formParts';
 import type { RecurringTransaction } from '../../api/planningTypes';
 

@@ -3,7 +3,7 @@
 // the notes, and a failed write told by an error toast as well.
 import { showToast } from '../../lib/toast';
 import { AssetDialog } from './AssetDialog';
-import type { AssetDialogLook } from './AssetFieldSections';
+import type { AssetDialogLook } from './sectionProps';
 import { newAssetFields } from './assetForm';
 import type { LinkChoice } from '../form/formParts';
 

@@ -3,7 +3,7 @@
 import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { NewCategoryInput } from '../form/NewCategoryInput';
-import type { FormUpdate } from './TransactionDialog';
+import type { FormUpdate } from './formUpdate';
 import type { TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
 

@@ -20,14 +20,11 @@ import { Toggle } from '../../components/Toggle';
 import { PointsPanels } from './PointsPanels';
 import type { EntryType, TransactionForm } from './transactionForm';
 import type { EntryListsState } from './useEntryLists';
+import type { FormUpdate } from './formUpdate';
 import './entryDialogs.css';
 import { useWriteGuard } from '../../lib/saving';
 import type { AccountWithBalance } from '../../api/ledgerTypes';
 import type { TransactionEntryArgs } from '../../api/transactionEntry';
-
-export type FormUpdate = (
-  change: Partial<TransactionForm> | ((form: TransactionForm) => Partial<TransactionForm>),
-) => void;
 
 export interface SavedEntry {
   type: EntryType;
