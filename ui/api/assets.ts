@@ -1,6 +1,8 @@
 // The asset register and insurance pages' reads and checked saves (the set "assets"). Every
 // figure, mark and check is the core's: a save answers the message of the check that stopped
 // it, or the id written, and rejects with the refusal text when the write itself fails.
+// The stored assets (with their value history and repairs) and policies, read and written as
+// records, follow.
 import { commandsOf } from '../lib/bridge';
 import type { ExecuteResult, Id, NoArgs } from './answers';
 import type {

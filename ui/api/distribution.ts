@@ -1,6 +1,7 @@
 // Distributing a card's balance, allocating a windfall and allocating an income by a preset.
 // The core reads every value as typed, computes the figures and checks the saves; each save
 // writes all its transfers or none.
+// The windfall and income-allocation presets as stored follow.
 import { commandsOf } from '../lib/bridge';
 import type { Done, Id, NoArgs } from './answers';
 import type {

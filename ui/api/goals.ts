@@ -1,6 +1,7 @@
 // The goals page's read and checked saves. Every figure (current amount, progress, reached, days
 // left) and every check is the core's; a save answers the message of the check that stopped it,
 // or null once written, and rejects with the refusal text when the write itself fails.
+// The stored goals' own reads and writes follow, in the core's list order.
 import { commandsOf } from '../lib/bridge';
 import type { CheckedSave, Done, ExecuteResult, Id, NoArgs } from './answers';
 

@@ -1,4 +1,5 @@
 // The journal page's commands: its month groups and the checked save of its form.
+// The stored entries' own reads and writes follow.
 import { commandsOf } from '../lib/bridge';
 import type { ExecuteResult, Id, NoArgs } from './answers';
 

@@ -1,5 +1,6 @@
 // The medical aid page's figures for one tax year and its save; every credit, count and total
 // is the core's.
+// The stored settings per tax year follow.
 import { commandsOf } from '../lib/bridge';
 import type { ExecuteResult } from './answers';
 

@@ -1,6 +1,7 @@
 // The tax-free savings page's reads and checked saves. Every figure, limit and check is the
 // core's; a save answers the message of the check that stopped it, or null once written, and
 // rejects with the refusal text when the write itself fails.
+// The stored contributions' own reads and writes follow.
 import { commandsOf } from '../lib/bridge';
 import type { MeterLevel } from './accountsPage';
 import type { CheckedSave, Done, Id, NoArgs } from './answers';
