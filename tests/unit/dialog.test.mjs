@@ -31,8 +31,8 @@ globalThis.fetch = async (url, init) => {
 const load = async (file) =>
   (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' }))
     .module;
-const dialog = await load('lib/dialog.ts');
-const fs = await load('lib/fs.ts');
+const dialog = await load('api/dialog.ts');
+const fs = await load('api/fs.ts');
 
 test('ask sends a Yes/No box and is true only for Yes', async () => {
   for (const [answer, expected] of [['Yes', true], ['No', false], ['Cancel', false]]) {

@@ -11,8 +11,8 @@ const { runnerImport } = await import(
 );
 const load = async (file) =>
   (await runnerImport(path.join(ui, file), { configFile: false, root: ui, logLevel: 'silent' })).module;
-const forms = await load('entry/transactionForm.ts');
-const figures = await load('lib/enteredFigures.ts');
+const forms = await load('dialogs/transactions/transactionForm.ts');
+const figures = await load('dialogs/transactions/enteredFigures.ts');
 
 const row = (fields) => ({
   id: 7,

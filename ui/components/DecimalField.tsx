@@ -5,7 +5,7 @@
 // out for it, or a refused save, points at the field to mend.
 import type { Ref } from 'preact';
 import { sanitizeDecimalInput } from '../lib/decimalInput';
-import { useFieldNumber } from '../lib/moneyText';
+import { useFieldNumber } from '../api/moneyText';
 import './controls.css';
 
 export function DecimalField(props: {

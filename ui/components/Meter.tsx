@@ -1,6 +1,6 @@
 // A horizontal bar filled to `percent` (at most 100 %), coloured by its level.
-import type { MeterLevel } from '../lib/types';
 import './controls.css';
+import type { MeterLevel } from '../api/accountsPage';
 
 export function Meter(props: { percent: number; level?: MeterLevel; label: string }) {
   const width = Math.min(Math.max(props.percent, 0), 100);

@@ -2,9 +2,9 @@
 // cards is the core's; the net worth is the host page's own figure (the dashboard's also
 // counts asset values). A layer over the window closes it.
 import { formatSignedMoney } from '../lib/money';
-import type { NetWorthLine, NetWorthSplit } from '../lib/types';
 import { Backdrop } from './Backdrop';
 import './NetWorthBreakdown.css';
+import type { NetWorthLine, NetWorthSplit } from '../api/accountsPage';
 
 type Side = 'positive' | 'negative';
 

@@ -1,7 +1,7 @@
 // The column heads of a transaction list, and the two panels a row opens under itself: the
 // tax/shipping breakdown and the currency details of an amount entered in another currency.
 import { formatMoney } from '../lib/money';
-import type { Transaction } from '../lib/types';
+import type { Transaction } from '../api/ledgerTypes';
 
 type Shown = Pick<
   Transaction,

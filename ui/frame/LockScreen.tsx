@@ -2,7 +2,7 @@
 // created afresh each time the window locks, with an empty entry and no error.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
-import { PIN_MAX_DIGITS, PIN_MIN_DIGITS, pinDigits, verifyPin } from '../lib/pin';
+import { PIN_MAX_DIGITS, PIN_MIN_DIGITS, pinDigits, verifyPin } from '../api/pin';
 
 const KEY_EVENTS = ['keydown', 'keyup', 'keypress'] as const;
 

@@ -2,8 +2,8 @@
 // part of the row, so dismissing keeps the popover open and follows no link.
 import { Icon } from '../components/icons';
 import { Link } from '../components/Link';
-import type { AppAlert } from '../lib/types';
 import { Popover } from './Popover';
+import type { AppAlert } from '../api/alerts';
 
 function AlertRow(props: { alert: AppAlert; onClose: () => void; onDismiss: () => void }) {
   const { alert } = props;

@@ -5,7 +5,6 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
-import type { AppAlert } from '../lib/types';
 import { copyrightLine } from './copyright';
 import { Dock } from './Dock';
 import { INITIAL_LOCK, isCovered, isLocked, LockTriggers } from './lock';
@@ -17,6 +16,7 @@ import { StoreHoldNotice } from './StoreHoldNotice';
 import { ToastHost } from './ToastHost';
 import { TopButtons, type OpenPopover } from './TopButtons';
 import { Wordmark } from './Wordmark';
+import type { AppAlert } from '../api/alerts';
 
 export function RootLayout() {
   const path = usePath();

@@ -4,7 +4,7 @@
 import { Icon } from '../components/icons';
 import { GlossaryPopover } from './GlossaryPopover';
 import { NotificationsPopover } from './NotificationsPopover';
-import type { AppAlert } from '../lib/types';
+import type { AppAlert } from '../api/alerts';
 
 export type OpenPopover = 'none' | 'glossary' | 'notifications';
 

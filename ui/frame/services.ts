@@ -1,8 +1,8 @@
 // The PIN question and the notification list that the frame keeps for the life of the window.
-import { dismissAlert, refreshAlerts } from '../lib/alerts';
-import { isPinSet } from '../lib/pin';
+import { dismissAlert, refreshAlerts } from '../api/alerts';
+import { isPinSet } from '../api/pin';
 import { showToast } from '../lib/toast';
-import type { AppAlert } from '../lib/types';
+import type { AppAlert } from '../api/alerts';
 
 // Asks whether a PIN is set: `answer` gets the answer, `failed` is called instead when the
 // question is refused.

@@ -1,7 +1,7 @@
 // What the frame starts once, in this order, when the window first shows the program, and
 // stops again when the frame is torn down.
 import type { LockTriggers } from './lock';
-import { startRatesRefresher } from '../lib/rates';
+import { startRatesRefresher } from '../api/rates';
 import { checkPin, type AlertFeed } from './services';
 
 export const ALERT_REFRESH_MS = 300_000;

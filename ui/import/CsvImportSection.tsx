@@ -2,10 +2,10 @@
 // map the columns), and the button that picks and reads the file.
 import { useEffect, useState } from 'preact/hooks';
 import { Icon } from '../components/icons';
-import { bankProfiles, GENERIC_BANK } from '../lib/imports';
+import { bankProfiles, GENERIC_BANK } from '../api/imports';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { BankProfileInfo } from '../lib/types';
+import type { BankProfileInfo } from '../api/imports';
 
 // The banks with a button of their own; the others are offered in the "Others…" list.
 const BANK_BUTTONS = ['standard-bank', 'fnb', 'absa', 'capitec'];

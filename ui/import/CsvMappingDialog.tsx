@@ -2,7 +2,8 @@
 // bank's profile, the detection or the guess), and the card that receives the rows.
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../components/Modal';
-import type { Account, CsvColumnMapping, ParsedStatement } from '../lib/types';
+import type { CsvColumnMapping, ParsedStatement } from '../api/imports';
+import type { Account } from '../api/ledgerTypes';
 
 const PREVIEW_ROWS = 20;
 

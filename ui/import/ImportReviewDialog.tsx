@@ -4,17 +4,17 @@
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../components/Modal';
 import { NameOptions } from '../components/NameOptions';
-import { todayString } from '../lib/data';
-import { commitImport } from '../lib/imports';
-import { builtInCategories } from '../lib/referenceLists';
+import { todayString } from '../api/settings';
+import { commitImport } from '../api/imports';
+import { builtInCategories } from '../api/referenceLists';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { ImportReviewRow } from '../lib/types';
 import { counted } from './counted';
 import type { RowPatch } from './ReviewRowLine';
 import { ReviewRowList } from './ReviewRowList';
 import type { ReviewMode } from './useImportState';
 import { useWriteGuard } from '../lib/saving';
+import type { ImportReviewRow } from '../api/imports';
 
 const matches = (row: ImportReviewRow, filter: string) =>
   row.description.toLowerCase().includes(filter.toLowerCase());

@@ -2,8 +2,8 @@
 // and their total, and the button into the review.
 import { Icon } from '../components/icons';
 import { formatMoney } from '../lib/money';
-import type { ParsedReceipt } from '../lib/types';
 import { counted } from './counted';
+import type { ParsedReceipt } from '../api/imports';
 
 // Below this mean confidence the recognition is likely to have misread amounts.
 const LOW_CONFIDENCE = 60;

@@ -2,10 +2,10 @@
 // found in all of them and send them to the review. What it shows lives in the page's import
 // state, so closing the card keeps the pictures, the result and a running scan.
 import { Icon } from '../components/icons';
-import type { OcrProgress } from '../lib/types';
 import { ReceiptResult } from './ReceiptResult';
 import type { ReceiptScanState } from './useReceiptScan';
 import { counted } from './counted';
+import type { OcrProgress } from '../api/imports';
 
 function progressText(progress: OcrProgress, current: number, count: number): string {
   if (progress.stage === 'loading') return 'Loading OCR engine...';

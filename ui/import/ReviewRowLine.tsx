@@ -4,7 +4,7 @@ import { memo } from 'preact/compat';
 import { DecimalField } from '../components/DecimalField';
 import { Icon } from '../components/icons';
 import { NameOptions } from '../components/NameOptions';
-import type { ImportReviewRow } from '../lib/types';
+import type { ImportReviewRow } from '../api/imports';
 
 export type RowPatch = Partial<ImportReviewRow>;
 

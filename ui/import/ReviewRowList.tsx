@@ -3,8 +3,8 @@
 // rendered, the others stand in as padding of the same height, so the list opens and scrolls
 // at once whatever its length.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { ImportReviewRow } from '../lib/types';
 import { ReviewRowLine, type RowPatch } from './ReviewRowLine';
+import type { ImportReviewRow } from '../api/imports';
 
 // Keep in step with .imp-row's height in import.css.
 const LINE_HEIGHT = 48;

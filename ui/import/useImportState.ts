@@ -3,13 +3,14 @@
 // mapped, the receipt scanner's pictures and result, and the review. Closing a card keeps it;
 // leaving the page drops it.
 import { useEffect, useState } from 'preact/hooks';
-import { openDialog } from '../lib/dialog';
-import { readStatementCsv, receiptReviewRows, statementReviewRows } from '../lib/imports';
-import { listAccounts } from '../lib/ledger';
+import { openDialog } from '../api/dialog';
+import { readStatementCsv, receiptReviewRows, statementReviewRows } from '../api/imports';
+import { listAccounts } from '../api/ledger';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { Account, CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../lib/types';
 import { type ReceiptScanState, useReceiptScan } from './useReceiptScan';
+import type { CsvColumnMapping, ImportReviewRow, ParsedStatement } from '../api/imports';
+import type { Account } from '../api/ledgerTypes';
 
 export type ReviewMode = 'csv' | 'receipt';
 

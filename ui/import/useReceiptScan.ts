@@ -2,12 +2,12 @@
 // picked pictures (shown from blobs of their bytes), the running scan and its progress, and the
 // combined result. Closing the scanner's card keeps all of it, a running scan included.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { openDialog } from '../lib/dialog';
-import { readFile } from '../lib/fs';
-import { combineReceipts, receiptScanProgress, scanReceipt } from '../lib/imports';
+import { openDialog } from '../api/dialog';
+import { readFile } from '../api/fs';
+import { combineReceipts, receiptScanProgress, scanReceipt } from '../api/imports';
 import { refusalText } from '../lib/refusal';
 import { showToast } from '../lib/toast';
-import type { OcrProgress, ParsedReceipt } from '../lib/types';
+import type { OcrProgress, ParsedReceipt } from '../api/imports';
 
 export interface ReceiptImage {
   path: string;

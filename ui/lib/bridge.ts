@@ -1,6 +1,7 @@
 // The one way pages reach the host: POST /ipc/<command> on the page's own origin, with the
 // arguments as JSON. A refusal rejects with the host's plain text, never an Error object.
-import type { Commands } from './commands';
+// Each domain's file declares its commands' arguments and answers and calls them through
+// commandsOf, so the bridge knows no domain.
 
 const TOKEN_KEY = 'quor.token';
 
@@ -71,29 +72,39 @@ async function answer(command: string, body: BodyInit, headers: Record<string, s
   return new Uint8Array(await response.arrayBuffer());
 }
 
-export function invoke<K extends keyof Commands>(
-  command: K,
-  ...args: Commands[K]['args'] extends Record<string, never>
-    ? [args?: Commands[K]['args']]
-    : [args: Commands[K]['args']]
-): Promise<Commands[K]['result']> {
-  return post(command, JSON.stringify(args[0] ?? {}), {
-    'Content-Type': 'application/json',
-  }) as Promise<Commands[K]['result']>;
-}
+// A part of the command map: each command's arguments and answer.
+export type CommandMap<M> = { [K in keyof M]: { args: unknown; result: unknown } };
 
-// The file-writing commands take the bytes as the body and their arguments as headers.
-export function invokeRaw(
-  command: keyof Commands,
-  bytes: Uint8Array,
-  headers: Record<string, string>,
-): Promise<unknown> {
-  return post(command, bytes as BodyInit, { 'Content-Type': 'application/octet-stream', ...headers });
+// The calls of the commands in `M`: `invoke` sends the arguments as JSON; the file-writing
+// commands take the bytes as the body and their arguments as headers (`invokeRaw`).
+export function commandsOf<M extends CommandMap<M>>() {
+  function invoke<K extends keyof M & string>(
+    command: K,
+    ...args: M[K]['args'] extends Record<string, never>
+      ? [args?: M[K]['args']]
+      : [args: M[K]['args']]
+  ): Promise<M[K]['result']> {
+    return post(command, JSON.stringify(args[0] ?? {}), {
+      'Content-Type': 'application/json',
+    }) as Promise<M[K]['result']>;
+  }
+  function invokeRaw(
+    command: keyof M & string,
+    bytes: Uint8Array,
+    headers: Record<string, string>,
+  ): Promise<unknown> {
+    return post(command, bytes as BodyInit, {
+      'Content-Type': 'application/octet-stream',
+      ...headers,
+    });
+  }
+  return { invoke, invokeRaw };
 }
 
 // Messages go to a native box instead of the page's own alert; the caller does not wait.
+// The bridge sends it itself (the dialog's own file sits above the bridge), as a plain message.
 window.alert = (message?: unknown) => {
-  invoke('plugin:dialog|message', { message: String(message ?? '') }).catch((refusal) =>
-    console.error(refusal),
-  );
+  post('plugin:dialog|message', JSON.stringify({ message: String(message ?? '') }), {
+    'Content-Type': 'application/json',
+  }).catch((refusal) => console.error(refusal));
 };

@@ -2,7 +2,12 @@
 // Intl is ICU like the core's formatter, so a text composed in the core and one composed here
 // read the same; one table of expected texts (tests/fixtures/money_format.json) checks both.
 import table from '../../src/core/money/currencies.json';
-import type { CurrencyInfo } from './types';
+
+export interface CurrencyInfo {
+  code: string;
+  label: string;
+  locale: string;
+}
 
 export const CURRENCIES: readonly CurrencyInfo[] = table;
 

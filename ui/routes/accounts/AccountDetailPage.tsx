@@ -3,19 +3,20 @@
 // growth. Moving to another card loads it as opening the page does.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { LoadFailure } from '../../components/LoadFailure';
-import { cardDetail, loadCustomPurposes } from '../../lib/accountsPage';
-import { currencyCode, todayString } from '../../lib/data';
+import { cardDetail, loadCustomPurposes } from '../../api/accountsPage';
+import { currencyCode, todayString } from '../../api/settings';
 import { localMidnight } from '../../lib/days';
-import { mergePurposes } from '../../lib/referenceLists';
+import { mergePurposes } from '../../api/referenceLists';
 import { loadFailureText } from '../../lib/refusal';
 import { usePath } from '../../lib/router';
 import { showToast } from '../../lib/toast';
-import type { AccountPurpose, CardDetail } from '../../lib/types';
 import { CardSections } from './detail/CardSections';
 import { DetailHeader } from './detail/DetailHeader';
 import { DetailNav } from './detail/DetailNav';
 import './accounts.css';
 import './detail/detail.css';
+import type { CardDetail } from '../../api/accountsPage';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 interface Loaded {
   id: number;

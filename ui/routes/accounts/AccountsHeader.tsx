@@ -2,7 +2,7 @@
 // breakdown.
 import { formatSignedMoney } from '../../lib/money';
 import { NetWorthBreakdown } from '../../components/NetWorthBreakdown';
-import type { NetWorthSplit } from '../../lib/types';
+import type { NetWorthSplit } from '../../api/accountsPage';
 
 function toggleText(hiddenCount: number, showHidden: boolean): string {
   if (showHidden) return 'Hide hidden cards';

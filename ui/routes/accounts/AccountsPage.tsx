@@ -1,23 +1,24 @@
 // The cards page (/accounts): every card with its balance, purpose, loyalty points and card
 // expiry; hiding cards, setting purposes and expiry dates; the net worth of the visible cards.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { accountsOverview, loadCustomPurposes } from '../../lib/accountsPage';
-import { currencyCode, todayString } from '../../lib/data';
+import { accountsOverview, loadCustomPurposes } from '../../api/accountsPage';
+import { currencyCode, todayString } from '../../api/settings';
 import { localMidnight } from '../../lib/days';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
 import { LoadFailure } from '../../components/LoadFailure';
-import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../../lib/ledger';
-import { mergePurposes } from '../../lib/referenceLists';
+import { setAccountCardExpiry, setAccountHidden, setAccountPurpose } from '../../api/ledger';
+import { mergePurposes } from '../../api/referenceLists';
 import { Link } from '../../components/Link';
 import { loadFailureText } from '../../lib/refusal';
 import { useChanging } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountPurpose, AccountsOverview, CardTile } from '../../lib/types';
 import { AccountsHeader } from './AccountsHeader';
 import { ACCOUNTS_GUIDE_SECTIONS, ACCOUNTS_GUIDE_TIP } from './accountsGuide';
 import { CardTileView } from './CardTileView';
 import './accounts.css';
+import type { AccountsOverview, CardTile } from '../../api/accountsPage';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 // An open inline editor: the card it is open on and the value being edited.
 type Editor = { cardId: number; value: string } | null;

@@ -5,10 +5,12 @@ import { Icon } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
 import { formatCount, formatNumber } from '../../lib/numbers';
 import { Link } from '../../components/Link';
-import type { AccountPurpose, AccountWithBalance, CardTile } from '../../lib/types';
 import { ExpiryRow, type ExpiryEditing } from './ExpiryRow';
 import { PurposeChip } from './PurposeChip';
 import { PurposeRow, type PurposeEditing } from './PurposeRow';
+import type { CardTile } from '../../api/accountsPage';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 function LoyaltyChip(props: { card: AccountWithBalance; today: Date }) {
   const { card } = props;

@@ -1,7 +1,7 @@
 // A tile's card-expiry row: the date with how soon it comes (within 60 days), or "No card
 // expiry set", with Edit/Set expiry and Clear; or its editor: a date field with Save and Cancel.
 import { daysUntil } from '../../lib/days';
-import type { CardTile } from '../../lib/types';
+import type { CardTile } from '../../api/accountsPage';
 
 export interface ExpiryEditing {
   value: string;

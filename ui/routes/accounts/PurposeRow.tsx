@@ -1,7 +1,8 @@
 // A tile's purpose row: the purpose (or "No purpose set") with Edit/Set purpose and Clear, or
 // its editor: the picker with Save and Cancel.
-import type { AccountPurpose, CardTile } from '../../lib/types';
 import { PurposeSelect } from './PurposeSelect';
+import type { CardTile } from '../../api/accountsPage';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 export interface PurposeEditing {
   value: string;

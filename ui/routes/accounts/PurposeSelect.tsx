@@ -1,7 +1,7 @@
 // The purpose picker: "No purpose" (the empty value), then the built-in and the user's own
 // purposes. A stored purpose that is no longer in the list is offered too, so saving without
 // touching the picker keeps it instead of clearing it.
-import type { AccountPurpose } from '../../lib/types';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 export function PurposeSelect(props: {
   value: string;

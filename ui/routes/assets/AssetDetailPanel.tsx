@@ -3,14 +3,14 @@
 // late answer never fills the tabs of what is now shown with an older read.
 import { useRef, useState } from 'preact/hooks';
 import { DetailTabs } from '../../components/DetailTabs';
-import type { AssetRow, RepairFields } from '../../lib/assets';
-import { listAssetRepairs, listAssetValueHistory } from '../../lib/planning';
+import type { AssetRow, RepairFields } from '../../api/assets';
 import { useLatest } from '../../lib/useLatest';
-import type { AssetRepair, AssetValuePoint } from '../../lib/types';
 import { DetailsTab, InsuranceTab, MaintenanceTab } from './AssetInfoTabs';
 import { MonthlyCostTab } from './MonthlyCostTab';
 import { RepairsTab } from './RepairsTab';
 import { ValueTrendTab } from './ValueTrendTab';
+import type { AssetRepair, AssetValuePoint } from '../../api/assetTypes';
+import { listAssetRepairs, listAssetValueHistory } from '../../api/assets';
 
 type TabId = 'details' | 'insurance' | 'maintenance' | 'repairs' | 'costs' | 'trend';
 

@@ -1,7 +1,7 @@
 // The detail tabs that only show the asset's own fields: Details, Insurance and Maintenance.
 // Days until a date and whether it is close are the core's.
 import { Facts } from '../../components/Facts';
-import type { AssetRow, DateMark } from '../../lib/assets';
+import type { AssetRow, DateMark } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
 import { formatCount } from '../../lib/numbers';
 

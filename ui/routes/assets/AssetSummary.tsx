@@ -1,7 +1,7 @@
 // The four tiles: the filtered assets' value, all appreciating and all depreciating assets,
 // and the filtered assets' gain or loss. Unknown values count nowhere (the core's sums).
 import { formatMoney } from '../../lib/money';
-import type { AssetRegister } from '../../lib/assets';
+import type { AssetRegister } from '../../api/assets';
 import { GainText } from './GainText';
 
 export function AssetSummary(props: { summary: AssetRegister['summary']; currency: string }) {

@@ -1,10 +1,10 @@
 // The table of the filtered assets, an expanded row followed by its detail tabs; with none, the
 // empty state that offers the editor.
 import { useState } from 'preact/hooks';
-import type { AssetRow } from '../../lib/assets';
-import type { Asset } from '../../lib/types';
+import type { AssetRow } from '../../api/assets';
 import { AssetDetailPanel } from './AssetDetailPanel';
 import { AssetTableRow } from './AssetTableRow';
+import type { Asset } from '../../api/assetTypes';
 
 export interface AssetTableProps {
   rows: AssetRow[];

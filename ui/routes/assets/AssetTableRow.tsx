@@ -3,8 +3,8 @@
 // edit and delete buttons.
 import { Icon } from '../../components/icons';
 import { Meter } from '../../components/Meter';
-import { assetTypeIcon } from '../../entry/assetForm';
-import type { AssetRow } from '../../lib/assets';
+import { assetTypeIcon } from '../../dialogs/assets/assetForm';
+import type { AssetRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
 import { formatCount, formatPercent } from '../../lib/numbers';
 import { gainTone, GainText } from './GainText';

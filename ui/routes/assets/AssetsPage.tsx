@@ -7,13 +7,11 @@ import { DeleteRecordDialog } from '../../components/DeleteRecordDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { PlanFilterBar } from '../../components/PlanFilterBar';
 import { PlanHeader } from '../../components/PlanHeader';
-import { AssetEditorDialog } from '../../entry/AssetEditorDialog';
-import { assetRegister, type AssetFilter } from '../../lib/assets';
-import { todayString } from '../../lib/data';
-import { listAccountsWithBalances } from '../../lib/ledger';
-import { deleteAsset } from '../../lib/planning';
-import { listRecurring } from '../../lib/recurring';
-import type { Asset } from '../../lib/types';
+import { AssetEditorDialog } from '../../dialogs/assets/AssetEditorDialog';
+import { assetRegister, type AssetFilter } from '../../api/assets';
+import { todayString } from '../../api/settings';
+import { listAccountsWithBalances } from '../../api/ledger';
+import { listRecurring } from '../../api/recurring';
 import { usePageRead } from '../../lib/usePageRead';
 import { usePlanRecords } from '../../lib/usePlanRecords';
 import { AssetSummary } from './AssetSummary';
@@ -22,6 +20,8 @@ import { ASSETS_GUIDE, ASSETS_TIP } from './assetsGuide';
 import { HEALTH_LEGEND } from './HealthMark';
 import '../../components/panels.css';
 import './assets.css';
+import type { Asset } from '../../api/assetTypes';
+import { deleteAsset } from '../../api/assets';
 
 const FILTERS = [
   ['all', 'All'],

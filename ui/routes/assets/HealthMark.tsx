@@ -1,7 +1,7 @@
 // The value-health mark of an asset (the core's state) and the legend that explains the marks:
 // a green dot for an up-to-date value, a coloured word otherwise.
 import type { PlanLegend } from '../../components/PlanFilterBar';
-import type { ValueHealth } from '../../lib/assets';
+import type { ValueHealth } from '../../api/assets';
 
 const MARKS: Record<ValueHealth, { tone: string; word: string | null; legend: string }> = {
   fresh: { tone: 'good', word: null, legend: 'Up to date' },

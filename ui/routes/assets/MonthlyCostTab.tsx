@@ -1,6 +1,6 @@
 // The monthly cost of ownership, as the core works it out: depreciation, insurance, repayment
 // and their total; a figure of 0 reads "—".
-import type { AssetRow } from '../../lib/assets';
+import type { AssetRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
 
 function CostFigure(props: {

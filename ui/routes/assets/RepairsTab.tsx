@@ -5,13 +5,13 @@
 import { useState } from 'preact/hooks';
 import type { RefObject } from 'preact';
 import { DecimalField } from '../../components/DecimalField';
-import { addRepair, type RepairFields } from '../../lib/assets';
+import { addRepair, type RepairFields } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import { deleteAssetRepair } from '../../lib/planning';
 import { couldNotDelete, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AssetRepair } from '../../lib/types';
 import { useWriteGuard } from '../../lib/saving';
+import type { AssetRepair } from '../../api/assetTypes';
+import { deleteAssetRepair } from '../../api/assets';
 
 interface RepairsProps {
   assetId: number;

@@ -3,7 +3,7 @@
 // Escape leaves without saving. A failed write is told and keeps the field as it was.
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
-import { updateAssetValue, type AssetRow } from '../../lib/assets';
+import { updateAssetValue, type AssetRow } from '../../api/assets';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { formatMoney } from '../../lib/money';
 import { couldNotSave } from '../../lib/saving';

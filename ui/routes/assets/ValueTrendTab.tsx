@@ -4,7 +4,7 @@ import type { ChartData, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
 import { formatMoney } from '../../lib/money';
-import type { AssetValuePoint } from '../../lib/types';
+import type { AssetValuePoint } from '../../api/assetTypes';
 
 registerLineCharts();
 

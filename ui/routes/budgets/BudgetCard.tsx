@@ -2,7 +2,7 @@
 // and delete it, this month's spending against the limit, the meter and the last six months.
 import { Icon, type IconName } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import type { BudgetRow, MonthColumn } from '../../lib/planningTypes';
+import type { BudgetRow, MonthColumn } from '../../api/planningTypes';
 import { MonthHistory } from './MonthHistory';
 
 export interface BudgetActions {

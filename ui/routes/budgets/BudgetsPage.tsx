@@ -5,26 +5,26 @@ import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { Modal } from '../../components/Modal';
+import type { BudgetRow } from '../../api/planningTypes';
+import { withCurrency } from '../../api/settings';
+import { usePageRead } from '../../lib/usePageRead';
+import { couldNotDelete, couldNotSave, useChanging } from '../../lib/saving';
+import { showToast } from '../../lib/toast';
+import { BudgetDialog } from '../../dialogs/planning/BudgetDialog';
+import { LoadingOrFailure } from '../../dialogs/planning/LoadingOrFailure';
+import { PLAN_CONFIRM_LOOK } from '../../dialogs/planning/planConfirmLook';
+import { BudgetCard } from './BudgetCard';
+import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
+import { UnbudgetedSpending } from './UnbudgetedSpending';
+import '../../components/panels.css';
+import './budgets.css';
 import {
   addCustomCategory,
   budgetsOverview,
   deleteBudget,
   moveBudget,
   setBudgetPinned,
-} from '../../lib/planning';
-import type { BudgetRow } from '../../lib/planningTypes';
-import { withCurrency } from '../../lib/data';
-import { usePageRead } from '../../lib/usePageRead';
-import { couldNotDelete, couldNotSave, useChanging } from '../../lib/saving';
-import { showToast } from '../../lib/toast';
-import { BudgetDialog } from '../../planning/BudgetDialog';
-import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
-import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
-import { BudgetCard } from './BudgetCard';
-import { BUDGETS_GUIDE, BUDGETS_TIP } from './budgetsGuide';
-import { UnbudgetedSpending } from './UnbudgetedSpending';
-import '../../components/panels.css';
-import './budgets.css';
+} from '../../api/budgets';
 
 const readPage = () => withCurrency(budgetsOverview);
 

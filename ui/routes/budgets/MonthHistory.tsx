@@ -1,6 +1,6 @@
 // "Last 6 months": a category's spending as a sparkline over the six month labels. The points
 // are the core's, drawn in the box they were computed for.
-import type { MonthColumn } from '../../lib/planningTypes';
+import type { MonthColumn } from '../../api/planningTypes';
 
 export function MonthHistory(props: { sparkline: string; months: MonthColumn[] }) {
   return (

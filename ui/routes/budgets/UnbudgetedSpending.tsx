@@ -1,7 +1,7 @@
 // "Unbudgeted Spending": the categories spent in without a budget for all cards, each with a
 // button that opens the dialog for a new budget of that category.
 import { formatMoney } from '../../lib/money';
-import type { MonthColumn, UnbudgetedCategory } from '../../lib/planningTypes';
+import type { MonthColumn, UnbudgetedCategory } from '../../api/planningTypes';
 import { MonthHistory } from './MonthHistory';
 
 export function UnbudgetedSpending(props: {

@@ -1,7 +1,7 @@
 // The Activity tab: transfers, distributions and the records created lately, newest first.
-import { ACTIVITY_ICONS } from '../../lib/activity';
-import type { ActivityItem } from '../../lib/types';
+import { ACTIVITY_ICONS } from '../../api/activity';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
+import type { ActivityItem } from '../../api/activity';
 
 export function ActivityList(props: { items: ActivityItem[]; rows: number }) {
   const { items } = props;

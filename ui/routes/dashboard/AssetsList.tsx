@@ -2,7 +2,7 @@
 // value, its gain when known and the paid share of what is still owed on it.
 import { Icon, type IconName } from '../../components/icons';
 import { Link } from '../../components/Link';
-import type { AssetList } from '../../lib/dashboardTypes';
+import type { AssetList } from '../../api/dashboardTypes';
 import { formatMoney, formatMoneyChange } from '../../lib/money';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
 

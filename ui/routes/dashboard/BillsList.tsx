@@ -1,8 +1,8 @@
 // The Bills tab: the active recurring items tagged as bills, with their due label, "Log now" and
 // "Skip to next cycle" while one waits for the user, and the manager's edit view.
-import type { BillList } from '../../lib/dashboardTypes';
+import type { BillList } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
-import type { RecurringRow } from '../../lib/planningTypes';
+import type { RecurringRow } from '../../api/planningTypes';
 import { TabEmpty, TabFooter } from './tabParts';
 
 export interface BillActions {

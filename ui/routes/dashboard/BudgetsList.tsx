@@ -2,12 +2,12 @@
 // in budget order, with this month's spending and its meter, the pin, edit and delete buttons
 // and the drag handle.
 import { Meter } from '../../components/Meter';
-import type { BudgetList, BudgetMeter, DashboardBudgetRow } from '../../lib/dashboardTypes';
+import type { BudgetList, BudgetMeter, DashboardBudgetRow } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
-import type { MeterLevel } from '../../lib/types';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
 import { DragRow } from './DragRow';
 import { useDragOrder } from './useDragOrder';
+import type { MeterLevel } from '../../api/accountsPage';
 
 export interface BudgetActions {
   // A pin or move is being written.

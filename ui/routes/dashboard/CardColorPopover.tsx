@@ -6,7 +6,7 @@ import { useRef } from 'preact/hooks';
 import { CloseButton } from '../../components/CloseButton';
 import { Icon } from '../../components/icons';
 import { useModal } from '../../components/useModal';
-import { CARD_COLOR_PALETTE } from '../../lib/cardColors';
+import { CARD_COLOR_PALETTE } from '../../components/cardColors';
 import { SavedSwatch, Swatch } from './ColorRow';
 
 export interface ColorPopoverState {

@@ -2,13 +2,14 @@
 // state: the one inline edit and the colour popover.
 import { useCallback, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
-import { setAccountColor } from '../../lib/ledger';
+import { setAccountColor } from '../../api/ledger';
 import { couldNotSave } from '../../lib/saving';
-import type { AccountWithBalance, CardBadges, CustomCardLists } from '../../lib/types';
 import { CardColorPopover, popoverFor, type ColorPopoverState } from './CardColorPopover';
 import { StripCard, type StripCardActions } from './StripCard';
 import type { CardListsState } from './useCardLists';
 import { useInlineEdit } from './useInlineEdit';
+import type { CardBadges, CustomCardLists } from '../../api/cardEditing';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export interface CardStripProps extends Omit<StripCardActions, 'onColor'> {
   cards: readonly AccountWithBalance[];

@@ -2,8 +2,8 @@
 // cards toggle and "Clear card filter", then the card strip.
 import { Icon } from '../../components/icons';
 import { LoadFailure } from '../../components/LoadFailure';
-import type { AccountWithBalance } from '../../lib/types';
 import { CardStrip, type CardStripProps } from './CardStrip';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export type Segment = 'all' | 'personal' | 'business';
 

@@ -2,12 +2,12 @@
 // each range, the chart and the projected balance over the chosen range (back to 30 days each
 // time the tab opens). Built each time the tab opens.
 import { useState } from 'preact/hooks';
-import { buildForecast } from '../../lib/dashboard';
+import { buildForecast } from '../../api/dashboard';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { CashFlowForecast as Forecast, ForecastTotal } from '../../lib/types';
 import { ForecastChart } from './ForecastChart';
 import { SegmentSwitch } from './SegmentSwitch';
 import { useTabRead } from './useTabRead';
+import type { CashFlowForecast as Forecast, ForecastTotal } from '../../api/dashboardTypes';
 
 type Range = 30 | 60 | 90;
 const RANGES: readonly Range[] = [30, 60, 90];

@@ -1,6 +1,6 @@
 // The new-card form's colours: the presets, the saved colours (each removable), the colour
 // chooser, and "Save this color for next time" while the chosen colour is neither.
-import { NEW_CARD_COLORS } from '../../lib/cardColors';
+import { NEW_CARD_COLORS } from '../../components/cardColors';
 import { Icon } from '../../components/icons';
 
 export function Swatch(props: {

@@ -1,7 +1,7 @@
 // "Configured Recurring": the active recurring items in due order, income and expenses alike,
 // with the monthly total of the expense items the core worked out.
 import { formatMoney } from '../../lib/money';
-import type { RecurringTransaction } from '../../lib/types';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 const PER: Record<string, string> = { weekly: '/wk', yearly: '/yr' };
 

@@ -2,9 +2,9 @@
 // and the four header tiles. Every figure, label and tone is the core's.
 import { useState } from 'preact/hooks';
 import { NetWorthBreakdown } from '../../components/NetWorthBreakdown';
-import type { DashboardTile } from '../../lib/dashboardTypes';
+import type { DashboardTile } from '../../api/dashboardTypes';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { NetWorthSplit } from '../../lib/types';
+import type { NetWorthSplit } from '../../api/accountsPage';
 
 function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: string }) {
   const [open, setOpen] = useState(false);

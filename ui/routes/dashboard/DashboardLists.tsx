@@ -1,7 +1,6 @@
 // The content of the nine list tabs from the dashboard's snapshot and the goal list, each list
 // showing at most `rows` entries.
-import type { DashboardSnapshot } from '../../lib/dashboardTypes';
-import type { GoalRow } from '../../lib/types';
+import type { DashboardSnapshot } from '../../api/dashboardTypes';
 import { ActivityList } from './ActivityList';
 import { AssetsList } from './AssetsList';
 import { type BillActions, BillsList } from './BillsList';
@@ -13,6 +12,7 @@ import { type GoalActions, GoalsList } from './GoalsList';
 import { type RecentActions, RecentList } from './RecentList';
 import { TfsaPanel } from './TfsaPanel';
 import './dashboardLists.css';
+import type { GoalRow } from '../../api/goals';
 
 export interface ListActions {
   recent: RecentActions;

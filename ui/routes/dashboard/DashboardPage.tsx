@@ -6,19 +6,17 @@
 // opened with.
 import { useCallback, useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
-import { AssetQuickAddDialog } from '../../entry/AssetQuickAddDialog';
-import { withCurrency } from '../../lib/data';
-import type { RecentRow } from '../../lib/dashboardTypes';
+import { AllocateIncomeDialog, incomeOf } from '../../dialogs/transactions/AllocateIncomeDialog';
+import { AssetQuickAddDialog } from '../../dialogs/assets/AssetQuickAddDialog';
+import { withCurrency } from '../../api/settings';
+import type { RecentRow } from '../../api/dashboardTypes';
 import { refusalText } from '../../lib/refusal';
-import { setAccountHidden } from '../../lib/ledger';
-import { listWindfallPresets } from '../../lib/planning';
-import { recurringOverview } from '../../lib/recurring';
+import { setAccountHidden } from '../../api/ledger';
+import { recurringOverview } from '../../api/recurring';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, GoalRow, WindfallPreset } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
-import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
+import { DebitOrderDialog } from '../../dialogs/planning/DebitOrderDialog';
 import { AllocationPresetsDialog } from './distribution/AllocationPresetsDialog';
 import { CardListManagers, type CardListManager } from './CardListManagers';
 import { CardsArea, type Segment } from './CardsArea';
@@ -28,8 +26,8 @@ import { DashboardLists } from './DashboardLists';
 import { DashboardTabs } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
-import { GoalDialog } from '../../entry/GoalDialog';
-import { ManageStores } from '../../entry/ManageStores';
+import { GoalDialog } from '../../dialogs/goals/GoalDialog';
+import { ManageStores } from '../../dialogs/transactions/ManageStores';
 import { FinancialRatios } from './FinancialRatios';
 import { HostDialogs, type HostOpening } from './HostDialogs';
 import { NewPolicyDialog } from './NewPolicyDialog';
@@ -37,10 +35,14 @@ import { RecurringManagerDialog, type ManagerView } from './recurring/RecurringM
 import { useCardLists } from './useCardLists';
 import { useDashboard } from './useDashboard';
 import { readGoals, useListActions } from './useListActions';
-import { useEntryForms } from '../../entry/useEntryForms';
-import { useEntryLists } from '../../entry/useEntryLists';
-import { transactionFill, transferFill } from '../../entry/transactionForm';
+import { useEntryForms } from '../../dialogs/transactions/useEntryForms';
+import { useEntryLists } from '../../dialogs/transactions/useEntryLists';
+import { transactionFill, transferFill } from '../../dialogs/transactions/transactionForm';
 import './dashboard.css';
+import { listWindfallPresets } from '../../api/distribution';
+import type { WindfallPreset } from '../../api/distributionTypes';
+import type { GoalRow } from '../../api/goals';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 const readRecurring = () => withCurrency(recurringOverview);
 

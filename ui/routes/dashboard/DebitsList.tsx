@@ -2,7 +2,7 @@
 // and the note when every order is paused.
 import { Link } from '../../components/Link';
 import { formatShortDate } from '../../lib/days';
-import type { DebitList } from '../../lib/dashboardTypes';
+import type { DebitList } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
 

@@ -2,7 +2,7 @@
 // utilization of its credit limit and minimum payment.
 import { Link } from '../../components/Link';
 import { Meter } from '../../components/Meter';
-import type { DebtList } from '../../lib/dashboardTypes';
+import type { DebtList } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter } from './tabParts';
 

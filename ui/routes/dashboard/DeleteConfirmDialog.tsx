@@ -2,11 +2,12 @@
 // Deleting a card takes its transactions, budgets, recurring items and debit orders with it,
 // and a transfer leg takes its partner; the files attached to deleted transactions go too.
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
-import { remove } from '../../lib/fs';
-import { deleteAccountCascade, deleteTransaction } from '../../lib/ledger';
-import { deleteBudget, deleteSavingsGoal } from '../../lib/planning';
+import { remove } from '../../api/fs';
+import { deleteAccountCascade, deleteTransaction } from '../../api/ledger';
 import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
+import { deleteBudget } from '../../api/budgets';
+import { deleteSavingsGoal } from '../../api/goals';
 
 export interface DeleteTarget {
   kind: 'transaction' | 'budget' | 'account' | 'goal';

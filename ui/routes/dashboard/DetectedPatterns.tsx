@@ -2,12 +2,12 @@
 // each time the tab opens) and one row per pattern the filter shows.
 import { useState } from 'preact/hooks';
 import { formatMoney } from '../../lib/money';
+import { SegmentSwitch } from './SegmentSwitch';
 import type {
   SubscriptionFrequency,
   SubscriptionOverview,
   SubscriptionPattern,
-} from '../../lib/types';
-import { SegmentSwitch } from './SegmentSwitch';
+} from '../../api/dashboardTypes';
 
 type Filter = 'all' | SubscriptionFrequency;
 

@@ -1,6 +1,6 @@
 // The "Financial Ratios" box: this month's savings rate, expense ratio and debt ratio of the
 // segment, each with its state colour from the core and its caption.
-import type { DashboardRatio, DashboardRatios } from '../../lib/dashboardTypes';
+import type { DashboardRatio, DashboardRatios } from '../../api/dashboardTypes';
 
 function shown(ratio: DashboardRatio): string {
   return ratio.value === null ? '—' : `${Math.round(ratio.value)}%`;

@@ -5,7 +5,7 @@ import type { ChartData, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { ForecastPoint } from '../../lib/types';
+import type { ForecastPoint } from '../../api/dashboardTypes';
 
 registerLineCharts();
 

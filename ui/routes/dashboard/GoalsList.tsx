@@ -2,11 +2,11 @@
 // buttons, the inline editor of a hand-kept amount and the drag handle.
 import { useState } from 'preact/hooks';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from '../goals/AmountEditor';
 import { CardBadge, PinButton, PinMark, RowButton, TabEmpty, TabFooter, ViewAll } from './tabParts';
 import { DragRow } from './DragRow';
 import { useDragOrder } from './useDragOrder';
+import type { GoalRow } from '../../api/goals';
 
 export interface GoalActions {
   onNew: () => void;

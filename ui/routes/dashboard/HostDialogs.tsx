@@ -1,20 +1,22 @@
 // What the dashboard's dialog host shows: the income/expense and transfer forms (new or an edit),
 // the distribute and windfall forms, the new card and the budget form (new or an edit). Each
 // closes the host after its save and reloads the dashboard.
-import { BudgetDialog } from '../../planning/BudgetDialog';
-import { TransactionDialog } from '../../entry/TransactionDialog';
-import { TransferDialog } from '../../entry/TransferDialog';
-import type { TransactionForm, TransferForm } from '../../entry/transactionForm';
-import type { useEntryForms } from '../../entry/useEntryForms';
-import type { EntryListsState } from '../../entry/useEntryLists';
+import { BudgetDialog } from '../../dialogs/planning/BudgetDialog';
+import { TransactionDialog } from '../../dialogs/transactions/TransactionDialog';
+import { TransferDialog } from '../../dialogs/transactions/TransferDialog';
+import type { TransactionForm, TransferForm } from '../../dialogs/transactions/transactionForm';
+import type { useEntryForms } from '../../dialogs/transactions/useEntryForms';
+import type { EntryListsState } from '../../dialogs/transactions/useEntryLists';
 import { formatMoney } from '../../lib/money';
 import { showToast } from '../../lib/toast';
-import type { AccountWithBalance, Budget, WindfallPreset } from '../../lib/types';
 import { DistributeFundsDialog } from './distribution/DistributeFundsDialog';
 import { WindfallDialog } from './distribution/WindfallDialog';
 import { DashboardDialogHost } from './DashboardDialogHost';
 import { NewAccountDialog } from './NewAccountDialog';
 import type { CardListsState } from './useCardLists';
+import type { WindfallPreset } from '../../api/distributionTypes';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { Budget } from '../../api/planningTypes';
 
 // The open dialog of the host and the form it opened with.
 export type HostOpening =

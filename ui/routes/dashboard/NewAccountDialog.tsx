@@ -3,13 +3,13 @@
 // shows its message, a failed save "Couldn't save: <message>", and the form stays as it is.
 // The form lives here and opens with its defaults, so typing renders only this dialog.
 import { useState } from 'preact/hooks';
-import { createCard } from '../../lib/cardEditing';
+import { createCard } from '../../api/cardEditing';
 import { showToast } from '../../lib/toast';
-import type { CustomCardLists, NewCardFields } from '../../lib/types';
 import { ColorRow } from './ColorRow';
 import { NewCardDetails } from './NewCardDetails';
 import { NEW_CARD_DEFAULTS, type NewCardPatch } from './newCardForm';
 import { useWriteGuard } from '../../lib/saving';
+import type { CustomCardLists, NewCardFields } from '../../api/cardEditing';
 
 export interface NewAccountProps {
   lists: CustomCardLists;

@@ -1,8 +1,8 @@
 // The new-card form's fields after the segment: the wallet's loyalty, the starting balance, the
 // overdraft (checking and credit), the credit terms (credit) and the spending limit.
 import { DecimalField } from '../../components/DecimalField';
-import type { NewCardFields } from '../../lib/types';
 import type { NewCardPatch } from './newCardForm';
+import type { NewCardFields } from '../../api/cardEditing';
 
 type DecimalKey =
   | 'pointsBalance'

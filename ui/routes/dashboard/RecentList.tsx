@@ -7,7 +7,7 @@ import {
   CurrencyFacts,
   TransactionHeads,
 } from '../../components/TransactionPanels';
-import type { RecentList as Recent, RecentRow } from '../../lib/dashboardTypes';
+import type { RecentList as Recent, RecentRow } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter, ViewAll } from './tabParts';
 

@@ -1,12 +1,13 @@
 // One card of the dashboard's strip: accent, name, type, purpose, balance, its buttons and
 // badges. Pressing the card (or Enter or Space on it) selects it or clears the selection;
 // presses on its buttons and editors do not.
-import { cardColor } from '../../lib/cardColors';
+import { cardColor } from '../../components/cardColors';
 import { Icon, type IconName } from '../../components/icons';
 import { formatSignedMoney } from '../../lib/money';
-import type { AccountWithBalance, CardBadges } from '../../lib/types';
 import { StripCardBadges } from './StripCardBadges';
 import { StripCardHead, type HeadProps } from './StripCardHead';
+import type { CardBadges } from '../../api/cardEditing';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export interface StripCardActions {
   onSelect: (card: AccountWithBalance) => void;

@@ -2,7 +2,7 @@
 import { LoyaltyChip } from '../../components/LoyaltyChip';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import type { CardBadges } from '../../lib/types';
+import type { CardBadges } from '../../api/cardEditing';
 
 function CreditBar(props: { bar: NonNullable<CardBadges['creditBar']>; currency: string }) {
   const { bar, currency } = props;

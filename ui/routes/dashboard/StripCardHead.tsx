@@ -2,8 +2,10 @@
 // or the chip opens its editor in its place.
 import { Icon } from '../../components/icons';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
-import type { AccountPurpose, AccountType, AccountWithBalance } from '../../lib/types';
 import type { EditField, InlineEditing } from './useInlineEdit';
+import type { AccountType } from '../../api/cardEditing';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { AccountPurpose } from '../../api/referenceLists';
 
 export interface HeadProps {
   card: AccountWithBalance;

@@ -1,6 +1,6 @@
 // The Subscriptions tab: expenses the core found repeating over the last six months, beside
 // the recurring items the user has set up. Detected each time the tab opens.
-import { detectSubscriptions } from '../../lib/dashboard';
+import { detectSubscriptions } from '../../api/dashboard';
 import { ConfiguredRecurring } from './ConfiguredRecurring';
 import { DetectedPatterns } from './DetectedPatterns';
 import { useTabRead } from './useTabRead';

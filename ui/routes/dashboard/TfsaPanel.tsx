@@ -1,7 +1,7 @@
 // The TFSA tab: this tax year's and the lifetime contributions against their limits.
 import { Link } from '../../components/Link';
 import { Meter } from '../../components/Meter';
-import type { DashboardFigures } from '../../lib/dashboardTypes';
+import type { DashboardFigures } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter } from './tabParts';
 

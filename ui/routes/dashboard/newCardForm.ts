@@ -1,6 +1,6 @@
 // The "New Card / Account" form's defaults, which it opens with.
-import { DEFAULT_CARD_COLOR } from '../../lib/cardColors';
-import type { NewCardFields } from '../../lib/types';
+import { DEFAULT_CARD_COLOR } from '../../components/cardColors';
+import type { NewCardFields } from '../../api/cardEditing';
 
 export const NEW_CARD_DEFAULTS: NewCardFields = {
   name: '',

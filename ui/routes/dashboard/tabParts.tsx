@@ -3,7 +3,7 @@
 import type { ComponentChildren } from 'preact';
 import { Icon } from '../../components/icons';
 import { Link } from '../../components/Link';
-import type { CardLabel } from '../../lib/planningTypes';
+import type { CardLabel } from '../../api/planningTypes';
 
 export function TabFooter(props: { note?: string; children: ComponentChildren }) {
   return (

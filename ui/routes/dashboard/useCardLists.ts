@@ -10,11 +10,11 @@ import {
   removeCustomAccountPurpose,
   removeCustomAccountType,
   saveCustomAccountColor,
-} from '../../lib/cardEditing';
+} from '../../api/cardEditing';
 import { couldNotSave } from '../../lib/saving';
 import { serialQueue } from '../../lib/serialQueue';
 import { showToast } from '../../lib/toast';
-import type { CustomCardLists } from '../../lib/types';
+import type { CustomCardLists } from '../../api/cardEditing';
 
 const NONE: CustomCardLists = {
   accountTypes: { custom: [], merged: [] },

@@ -5,12 +5,12 @@
 // stale posting run that answers after it reads once more first). A failed run keeps what the
 // page shows.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { loadDashboard, readDashboard } from '../../lib/dashboard';
+import { loadDashboard, readDashboard } from '../../api/dashboard';
 import type {
   DashboardLoad,
   DashboardRequest,
   DashboardSnapshot,
-} from '../../lib/dashboardTypes';
+} from '../../api/dashboardTypes';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 

@@ -2,9 +2,9 @@
 // then saves the card with the edited value and its own other values; a blank name saves
 // nothing. Either way the dashboard reloads, unless the write failed, which is reported.
 import { useRef, useState } from 'preact/hooks';
-import { updateAccount } from '../../lib/ledger';
+import { updateAccount } from '../../api/ledger';
 import { couldNotSave } from '../../lib/saving';
-import type { AccountWithBalance } from '../../lib/types';
+import type { AccountWithBalance } from '../../api/ledgerTypes';
 
 export type EditField = 'name' | 'type' | 'purpose';
 

@@ -1,19 +1,20 @@
 // What the list tabs' buttons do: the pins and drags of budgets and goals, "Log now" and "Skip to
 // next cycle" of a due bill, and the dialogs the rows open. A failed write says "Couldn't save:
 // <message>" and leaves the list as it was; a successful one reloads what it changed.
-import type { DashboardBudgetRow, RecentRow } from '../../lib/dashboardTypes';
-import { goalsOverview, moveSavingsGoal } from '../../lib/goals';
-import { listTransferLegs } from '../../lib/ledger';
-import { moveBudget, setBudgetPinned, setGoalPinned } from '../../lib/planning';
-import { confirmRecurringNow, skipRecurring } from '../../lib/recurring';
+import type { DashboardBudgetRow, RecentRow } from '../../api/dashboardTypes';
+import { goalsOverview, moveSavingsGoal } from '../../api/goals';
+import { listTransferLegs } from '../../api/ledger';
+import { confirmRecurringNow, skipRecurring } from '../../api/recurring';
 import { refusalText } from '../../lib/refusal';
 import { useChanging, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow, GoalsOverview, Transaction } from '../../lib/types';
 import type { PageRead } from '../../lib/usePageRead';
 import type { DeleteTarget } from './DeleteConfirmDialog';
 import type { ListActions } from './DashboardLists';
 import type { ManagerView } from './recurring/RecurringManagerDialog';
+import { moveBudget, setBudgetPinned } from '../../api/budgets';
+import { type GoalRow, type GoalsOverview, setGoalPinned } from '../../api/goals';
+import type { Transaction } from '../../api/ledgerTypes';
 
 export const readGoals = () => goalsOverview();
 

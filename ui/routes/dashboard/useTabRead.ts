@@ -2,7 +2,7 @@
 // answer comes. A failure shows the error toast `<failure><message>` and leaves no value, even
 // when the user has left the tab meanwhile, so nothing fails silently.
 import { useEffect, useState } from 'preact/hooks';
-import { currencyCode } from '../../lib/data';
+import { currencyCode } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 

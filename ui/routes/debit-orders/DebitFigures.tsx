@@ -2,7 +2,7 @@
 import type { ComponentChildren } from 'preact';
 import { formatShortDate } from '../../lib/days';
 import { formatMoney } from '../../lib/money';
-import type { DebitOrdersOverview } from '../../lib/planningTypes';
+import type { DebitOrdersOverview } from '../../api/planningTypes';
 
 function Figure(props: { label: string; children: ComponentChildren }) {
   return (

@@ -2,7 +2,7 @@
 // "Mark debited today" button.
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import type { DebitOrderRow } from '../../lib/planningTypes';
+import type { DebitOrderRow } from '../../api/planningTypes';
 
 export interface DebitTableActions {
   onExpand: (order: DebitOrderRow) => void;

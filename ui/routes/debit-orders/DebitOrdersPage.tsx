@@ -3,16 +3,16 @@
 // statuses and the figures are the core's; each change reloads the page's one read.
 import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
-import { debitOrdersOverview, deleteDebitOrder, markDebitOrderDebited } from '../../lib/debitOrders';
+import { debitOrdersOverview, deleteDebitOrder, markDebitOrderDebited } from '../../api/debitOrders';
 import { formatMoney } from '../../lib/money';
-import type { DebitOrderRow } from '../../lib/planningTypes';
+import type { DebitOrderRow } from '../../api/planningTypes';
 import { couldNotDelete, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import { withCurrency } from '../../lib/data';
+import { withCurrency } from '../../api/settings';
 import { usePageRead } from '../../lib/usePageRead';
-import { DebitOrderDialog } from '../../planning/DebitOrderDialog';
-import { LoadingOrFailure } from '../../planning/LoadingOrFailure';
-import { PLAN_CONFIRM_LOOK } from '../../planning/planConfirmLook';
+import { DebitOrderDialog } from '../../dialogs/planning/DebitOrderDialog';
+import { LoadingOrFailure } from '../../dialogs/planning/LoadingOrFailure';
+import { PLAN_CONFIRM_LOOK } from '../../dialogs/planning/planConfirmLook';
 import { DebitFigures, StatusLegend } from './DebitFigures';
 import { DebitOrderTable } from './DebitOrderTable';
 import '../../components/panels.css';

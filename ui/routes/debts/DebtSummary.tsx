@@ -2,8 +2,8 @@
 // plan ends and what it costs; or the empty text when no card is in debt.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import type { DebtPlan } from '../../lib/types';
 import { chosenPlan, strategyLabel } from './plan';
+import type { DebtPlan } from '../../api/debts';
 
 function Figure(props: { label: string; value: string; note: string }) {
   return (

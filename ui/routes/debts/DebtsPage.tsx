@@ -6,10 +6,9 @@
 import { useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
-import { debtPlanner } from '../../lib/debts';
+import { debtPlanner } from '../../api/debts';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { DebtPlan, PayoffScenario, PayoffStrategy, WorkingEvent } from '../../lib/types';
 import { useLatest } from '../../lib/useLatest';
 import { DebtSummary } from './DebtSummary';
 import { DEBTS_GUIDE, DEBTS_GUIDE_TIP } from './debtsGuide';
@@ -21,6 +20,7 @@ import { TargetPayoffPanel } from './TargetPayoffPanel';
 import { WhatIfPanel } from './WhatIfPanel';
 import '../../components/panels.css';
 import './debts.css';
+import type { DebtPlan, PayoffScenario, PayoffStrategy, WorkingEvent } from '../../api/debts';
 
 export function DebtsPage() {
   const [strategy, setStrategy] = useState<PayoffStrategy>('snowball');

@@ -4,10 +4,10 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { Icon } from '../../components/icons';
-import { newPayoffEvent } from '../../lib/debts';
+import { newPayoffEvent } from '../../api/debts';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { PayoffEvent, PayoffEventForm, PayoffEventKind, PlannedDebt } from '../../lib/types';
+import type { PayoffEvent, PayoffEventForm, PayoffEventKind, PlannedDebt } from '../../api/debts';
 
 const KINDS: readonly { value: PayoffEventKind; label: string }[] = [
   { value: 'salary-increase', label: 'Salary Increase' },

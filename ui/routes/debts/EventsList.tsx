@@ -2,11 +2,11 @@
 // ones can be saved as a named scenario, and the list can be cleared.
 import { useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
-import { newPayoffScenario } from '../../lib/debts';
+import { newPayoffScenario } from '../../api/debts';
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../lib/types';
 import { couldNotSave } from '../../lib/saving';
 import { formatNumber } from '../../lib/numbers';
+import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../api/debts';
 
 // "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {

@@ -7,7 +7,7 @@ import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
 import { currencySymbol, formatMoney } from '../../lib/money';
 import { formatMoneyTick } from '../../lib/numbers';
-import type { DebtPlan, PayoffChartLines } from '../../lib/types';
+import type { DebtPlan, PayoffChartLines } from '../../api/debts';
 
 registerLineCharts();
 

@@ -2,8 +2,8 @@
 // off.
 import { formatMoney } from '../../lib/money';
 import { formatNumber } from '../../lib/numbers';
-import type { DebtPlan } from '../../lib/types';
 import { chosenPlan } from './plan';
+import type { DebtPlan } from '../../api/debts';
 
 export function PayoffOrder(props: { plan: DebtPlan }) {
   const { plan } = props;

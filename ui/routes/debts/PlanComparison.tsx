@@ -1,8 +1,8 @@
 // When the chosen plan ends and what it costs, with what it saves against the other strategy.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan } from '../../lib/types';
 import { Gain } from './Gain';
 import { chosenPlan, interestGain, monthsGain } from './plan';
+import type { DebtPlan } from '../../api/debts';
 
 export function PlanComparison(props: { plan: DebtPlan }) {
   const { plan } = props;

@@ -1,6 +1,6 @@
 // The saved scenarios: each can be shown on the chart or hidden, and removed.
 import { Toggle } from '../../components/Toggle';
-import type { PayoffScenario } from '../../lib/types';
+import type { PayoffScenario } from '../../api/debts';
 
 export function ScenariosList(props: {
   scenarios: PayoffScenario[];

@@ -2,7 +2,7 @@
 // goes to the current target debt on top of the minimums.
 import { DecimalField } from '../../components/DecimalField';
 import { currencySymbol } from '../../lib/money';
-import type { PayoffStrategy } from '../../lib/types';
+import type { PayoffStrategy } from '../../api/debts';
 
 const STRATEGIES: readonly { value: PayoffStrategy; label: string; explanation: string }[] = [
   { value: 'snowball', label: 'Snowball', explanation: 'Smallest balance first.' },

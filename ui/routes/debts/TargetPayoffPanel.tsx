@@ -1,7 +1,7 @@
 // "Target Payoff": the extra a month that clears every debt within each horizon; "Now" when the
 // minimums already do.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan } from '../../lib/types';
+import type { DebtPlan } from '../../api/debts';
 
 export function TargetPayoffPanel(props: { plan: DebtPlan }) {
   const { plan } = props;

@@ -1,10 +1,10 @@
 // "What-If Scenarios": the event form, the working events and the saved scenarios side by side,
 // and what the enabled events do to the chosen plan.
-import type { DebtPlan, PayoffScenario, WorkingEvent } from '../../lib/types';
 import { EventForm } from './EventForm';
 import { EventsList } from './EventsList';
 import { ScenariosList } from './ScenariosList';
 import { WorkingSummary } from './WorkingSummary';
+import type { DebtPlan, PayoffScenario, WorkingEvent } from '../../api/debts';
 
 export function WhatIfPanel(props: {
   plan: DebtPlan;

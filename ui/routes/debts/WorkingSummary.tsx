@@ -1,9 +1,9 @@
 // What the enabled working events do: when the plan then ends and what it costs, against the
 // chosen plan.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, WorkingPlanFigures } from '../../lib/types';
 import { Gain } from './Gain';
 import { interestGain, monthsGain } from './plan';
+import type { DebtPlan, WorkingPlanFigures } from '../../api/debts';
 
 export function WorkingSummary(props: { plan: DebtPlan; working: WorkingPlanFigures }) {
   const { plan, working } = props;

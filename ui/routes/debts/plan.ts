@@ -1,7 +1,7 @@
 // Reading an answer of the debt planner: the plan of the strategy it was worked out for, and
 // the words for what one plan saves against another.
 import { formatMoney } from '../../lib/money';
-import type { DebtPlan, PayoffPlanFigures } from '../../lib/types';
+import type { DebtPlan, PayoffPlanFigures } from '../../api/debts';
 
 export function chosenPlan(plan: DebtPlan): PayoffPlanFigures {
   return plan.strategy === 'snowball' ? plan.snowball : plan.avalanche;

@@ -3,10 +3,10 @@
 // open too and is reported as "Couldn't save: <refusal>".
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
-import { saveGoalProgress } from '../../lib/goals';
+import { saveGoalProgress } from '../../api/goals';
 import { useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow } from '../../lib/types';
+import type { GoalRow } from '../../api/goals';
 
 export function AmountEditor(props: {
   goal: GoalRow;

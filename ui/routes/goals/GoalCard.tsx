@@ -3,8 +3,8 @@
 import { Icon } from '../../components/icons';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
 import { possessive } from '../../lib/possessive';
-import type { GoalRow } from '../../lib/types';
 import { AmountEditor } from './AmountEditor';
+import type { GoalRow } from '../../api/goals';
 
 const PRIORITY_BADGES: Record<number, { label: string; tint: string }> = {
   1: { label: 'High', tint: 'negative' },

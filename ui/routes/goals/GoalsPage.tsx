@@ -7,17 +7,16 @@ import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
 import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
-import { GoalDialog } from '../../entry/GoalDialog';
-import { goalsOverview } from '../../lib/goals';
-import { deleteSavingsGoal } from '../../lib/planning';
+import { GoalDialog } from '../../dialogs/goals/GoalDialog';
+import { goalsOverview } from '../../api/goals';
 import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { GoalRow } from '../../lib/types';
 import { usePageRead } from '../../lib/usePageRead';
 import { GoalCard } from './GoalCard';
 import { GOALS_GUIDE, GOALS_GUIDE_TIP } from './goalsGuide';
 import '../../components/panels.css';
 import './goals.css';
+import { type GoalRow, deleteSavingsGoal } from '../../api/goals';
 
 // The dialog's goal: none for a new one.
 type Editing = { goal: GoalRow | null };

@@ -1,7 +1,7 @@
 // How a policy's expiry is shown: in the table the date with its badge (red once expired,
 // yellow within 30 days) or a green dot, and the colour of the status words elsewhere. Where the
 // policy stands is the core's (expiryState).
-import type { ExpiryState, PolicyRow } from '../../lib/assets';
+import type { ExpiryState, PolicyRow } from '../../api/assets';
 
 export const EXPIRY_TONES: Record<ExpiryState, string> = {
   none: '',

@@ -8,10 +8,9 @@ import { DeleteRecordDialog } from '../../components/DeleteRecordDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { PlanFilterBar } from '../../components/PlanFilterBar';
 import { PlanHeader } from '../../components/PlanHeader';
-import { InsurancePolicyDialog } from '../../entry/InsurancePolicyDialog';
-import { POLICY_TYPES } from '../../entry/policyTypes';
-import { insuranceOverview, type PolicyFilter, type PolicyRow } from '../../lib/assets';
-import { deleteInsurancePolicy, listAssets } from '../../lib/planning';
+import { InsurancePolicyDialog } from '../../dialogs/insurance/InsurancePolicyDialog';
+import { POLICY_TYPES } from '../../dialogs/insurance/policyTypes';
+import { insuranceOverview, type PolicyFilter, type PolicyRow } from '../../api/assets';
 import { usePageRead } from '../../lib/usePageRead';
 import { usePlanRecords } from '../../lib/usePlanRecords';
 import { InsuranceTiles } from './InsuranceTiles';
@@ -19,6 +18,7 @@ import { INSURANCE_GUIDE, insuranceTip } from './insuranceGuide';
 import { PolicyTable } from './PolicyTable';
 import '../../components/panels.css';
 import './insurance.css';
+import { deleteInsurancePolicy, listAssets } from '../../api/assets';
 
 const FILTERS: readonly (readonly [PolicyFilter, string])[] = [
   ['all', 'All'],

@@ -1,7 +1,7 @@
 // The four tiles over the filtered rows (the core's totals): monthly premiums with the number
 // of rows (expired ones too), the annual cost, the total cover when every row has one, and how
 // many expire within 30 days.
-import type { InsuranceOverview } from '../../lib/assets';
+import type { InsuranceOverview } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
 
 function Tile(props: { label: string; figure: string; tone?: string; note: string }) {

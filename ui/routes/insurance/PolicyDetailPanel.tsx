@@ -5,13 +5,13 @@ import { DetailTabs } from '../../components/DetailTabs';
 import { Facts } from '../../components/Facts';
 import { Icon } from '../../components/icons';
 import { Link } from '../../components/Link';
-import { assetTypeIcon } from '../../entry/assetForm';
-import { policyTypeInfo } from '../../entry/policyTypes';
-import type { PolicyRow } from '../../lib/assets';
+import { assetTypeIcon } from '../../dialogs/assets/assetForm';
+import { policyTypeInfo } from '../../dialogs/insurance/policyTypes';
+import type { PolicyRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import type { Asset } from '../../lib/types';
 import { EXPIRY_TONES } from './ExpiryMarks';
 import { PolicyTimeline } from './PolicyTimeline';
+import type { Asset } from '../../api/assetTypes';
 
 type TabId = 'details' | 'asset' | 'timeline';
 

@@ -2,12 +2,12 @@
 // empty state that offers the dialog. Rows derived from assets are edited on the assets page.
 import { Icon } from '../../components/icons';
 import { Link } from '../../components/Link';
-import { policyTypeInfo } from '../../entry/policyTypes';
-import type { PolicyRow } from '../../lib/assets';
+import { policyTypeInfo } from '../../dialogs/insurance/policyTypes';
+import type { PolicyRow } from '../../api/assets';
 import { formatMoney } from '../../lib/money';
-import type { Asset } from '../../lib/types';
 import { ExpiryCell } from './ExpiryMarks';
 import { PolicyDetailPanel } from './PolicyDetailPanel';
+import type { Asset } from '../../api/assetTypes';
 
 export interface PolicyTableProps {
   rows: PolicyRow[];

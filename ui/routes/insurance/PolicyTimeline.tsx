@@ -1,6 +1,6 @@
 // The cover period: start, what remains and expiry, and a bar filled to the share of the
 // period gone by with a marker at today (the core's timeline).
-import type { PolicyRow } from '../../lib/assets';
+import type { PolicyRow } from '../../api/assets';
 import { EXPIRY_TONES } from './ExpiryMarks';
 
 export function PolicyTimeline(props: { row: PolicyRow }) {

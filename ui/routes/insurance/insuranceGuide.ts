@@ -1,8 +1,8 @@
 // The insurance page's guide. The tip's retirement deduction is the current tax year's, from
 // the core's tables.
 import type { GuideSection } from '../../components/GuideDialog';
-import { POLICY_TYPES } from '../../entry/policyTypes';
-import type { InsuranceOverview } from '../../lib/assets';
+import { POLICY_TYPES } from '../../dialogs/insurance/policyTypes';
+import type { InsuranceOverview } from '../../api/assets';
 import { formatCount } from '../../lib/numbers';
 
 export function insuranceTip(overview: InsuranceOverview): string {

@@ -1,8 +1,8 @@
 // One entry of the journal: its title, date, reminder badge and notes, with edit and delete
 // shown while the pointer is over it (or focus is inside it).
 import { Icon } from '../../components/icons';
-import type { JournalEntry } from '../../lib/types';
 import { formatEntryDate, formatReminder } from './journalDates';
+import type { JournalEntry } from '../../api/journal';
 
 export function JournalEntryCard(props: {
   entry: JournalEntry;

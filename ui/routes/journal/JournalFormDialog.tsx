@@ -4,11 +4,11 @@
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { Toggle } from '../../components/Toggle';
-import { saveJournalEntry } from '../../lib/journal';
+import { saveJournalEntry } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { JournalEntry, JournalForm } from '../../lib/types';
 import { useWriteGuard } from '../../lib/saving';
+import type { JournalEntry, JournalForm } from '../../api/journal';
 
 const NOTES_PLACEHOLDER =
   'Write your thoughts... (e.g. Decided to switch to a cheaper insurance plan, feeling good ' +

@@ -4,16 +4,20 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
-import { todayString } from '../../lib/data';
-import { journalGroups } from '../../lib/journal';
-import { deleteJournalEntry } from '../../lib/planning';
+import { todayString } from '../../api/settings';
+import { journalGroups } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { JournalEntry, JournalForm, JournalMonthGroup } from '../../lib/types';
 import { JournalEntryCard } from './JournalEntryCard';
 import { editEntryForm, JournalFormDialog, newEntryForm } from './JournalFormDialog';
 import { JOURNAL_GUIDE_SECTIONS, JOURNAL_GUIDE_TIP } from './journalGuide';
 import './journal.css';
+import {
+  type JournalEntry,
+  type JournalForm,
+  type JournalMonthGroup,
+  deleteJournalEntry,
+} from '../../api/journal';
 
 // The list: still loading, failed to load, or read.
 type Listing =

@@ -1,7 +1,7 @@
 // "Tax Credit Calculator": the year's credit for the members on the form, and what the aid
 // really costs after it. Credit figures are rand whatever the display currency.
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { MedicalOverview } from '../../lib/types';
+import type { MedicalOverview } from '../../api/medical';
 
 const rand = (amount: number) => formatMoney(amount, 'ZAR');
 

@@ -2,8 +2,8 @@
 // latest first; refunds show with "+" in the positive colour. The core lists the newest rows
 // only; every month's total and the year's count cover them all.
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { MedicalMonth, MedicalOverview, MedicalTransaction } from '../../lib/types';
 import { monthName } from './medicalDates';
+import type { MedicalMonth, MedicalOverview, MedicalTransaction } from '../../api/medical';
 
 const transactions = (count: number) => (count === 1 ? 'transaction' : 'transactions');
 

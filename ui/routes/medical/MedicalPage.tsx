@@ -5,10 +5,9 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
-import { medicalOverview, type MedicalQuestion } from '../../lib/medical';
+import { medicalOverview, type MedicalQuestion } from '../../api/medical';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { MedicalOverview } from '../../lib/types';
 import { CreditCalculator } from './CreditCalculator';
 import { ExpenseTracker } from './ExpenseTracker';
 import { MedicalTiles } from './MedicalTiles';
@@ -18,6 +17,7 @@ import { shortDate } from './medicalDates';
 import { YearSummary } from './YearSummary';
 import '../../components/panels.css';
 import './medical.css';
+import type { MedicalOverview } from '../../api/medical';
 
 interface Loaded {
   overview: MedicalOverview;

@@ -1,7 +1,7 @@
 // The four tiles: the year's medical spend, the premium, the annual credit and what of it has
 // accrued. They read "Loading..." until the first figures come (or say why they did not).
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { MedicalOverview } from '../../lib/types';
+import type { MedicalOverview } from '../../api/medical';
 
 const TILE_LABELS = [
   'Total Medical Spend',

@@ -4,11 +4,10 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
-import { saveMedicalAid, type MedicalQuestion } from '../../lib/medical';
-import { deleteMedicalAidConfig } from '../../lib/planning';
+import { saveMedicalAid, type MedicalQuestion } from '../../api/medical';
 import { couldNotSave, useSaving, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { MedicalOverview } from '../../lib/types';
+import { type MedicalOverview, deleteMedicalAidConfig } from '../../api/medical';
 
 const MEMBER_CHOICES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10];
 

@@ -1,6 +1,6 @@
 // "Tax Year Summary": what the year has cost so far, premiums and claims less the credit.
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { MedicalOverview } from '../../lib/types';
+import type { MedicalOverview } from '../../api/medical';
 
 function Cell(props: { label: string; figure: string; figureClass?: string; line: string }) {
   return (

@@ -2,7 +2,7 @@
 // from the core's tables.
 import type { GuideSection } from '../../components/GuideDialog';
 import { formatCount } from '../../lib/numbers';
-import type { MedicalOverview } from '../../lib/types';
+import type { MedicalOverview } from '../../api/medical';
 
 // R376
 const rand = (amount: number) => `R${formatCount(amount)}`;

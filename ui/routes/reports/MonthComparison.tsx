@@ -1,7 +1,7 @@
 // "This Month vs Last Month": each category's spending last month, this month and the change.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import type { MonthComparisonRow } from '../../lib/types';
+import type { MonthComparisonRow } from '../../api/reports';
 
 // Rising spending reads in the negative colour, falling in the positive one.
 function changeClass(row: MonthComparisonRow): string {

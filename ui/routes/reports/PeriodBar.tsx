@@ -1,5 +1,5 @@
 // The period buttons, and while "Custom" is chosen its two date fields.
-import type { ReportPeriod } from '../../lib/types';
+import type { ReportPeriod } from '../../api/reports';
 
 const PERIODS: readonly (readonly [ReportPeriod, string])[] = [
   ['today', 'Today'],

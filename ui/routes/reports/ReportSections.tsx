@@ -2,9 +2,9 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo } from 'preact/hooks';
 import { ChartCanvas } from '../../components/ChartCanvas';
-import type { Report } from '../../lib/types';
 import { MonthComparison } from './MonthComparison';
 import { balanceChart, categoryChart, incomeExpensesChart, netWorthChart } from './reportCharts';
+import type { Report } from '../../api/reports';
 
 function Section(props: { title: string; class?: string; children: ComponentChildren }) {
   return (

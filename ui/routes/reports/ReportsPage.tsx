@@ -4,16 +4,16 @@
 // visit.
 import { useEffect, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { currencyCode } from '../../lib/data';
+import { currencyCode } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
-import { computeReport } from '../../lib/reports';
+import { computeReport } from '../../api/reports';
 import { showToast } from '../../lib/toast';
-import type { ReportPeriod } from '../../lib/types';
 import { useLatest } from '../../lib/useLatest';
 import { PeriodBar } from './PeriodBar';
 import { ReportSections } from './ReportSections';
 import { REPORTS_GUIDE_SECTIONS, REPORTS_GUIDE_TIP } from './reportsGuide';
 import './reports.css';
+import type { ReportPeriod } from '../../api/reports';
 
 export function ReportsPage() {
   const [period, setPeriod] = useState<ReportPeriod>('6mo');

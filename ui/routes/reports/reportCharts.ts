@@ -4,7 +4,7 @@
 import type { ChartData, ChartOptions, TooltipItem } from 'chart.js';
 import { registerReportCharts } from '../../lib/charts';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { Report } from '../../lib/types';
+import type { Report } from '../../api/reports';
 
 registerReportCharts();
 

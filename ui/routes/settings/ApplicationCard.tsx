@@ -1,7 +1,7 @@
 // The Application card: the reset of all data, behind an inline confirmation here and the
 // host's own question after it.
 import { useState } from 'preact/hooks';
-import { resetAllData } from '../../lib/backup';
+import { resetAllData } from '../../api/backup';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { type CardMemory, useKeptState } from './cardMemory';

@@ -1,7 +1,7 @@
 // The Currency card: the display currency, with a preview of a sample amount in it. Changing it
 // relabels every amount; nothing stored is converted.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { setSetting } from '../../lib/data';
+import { setSetting } from '../../api/settings';
 import { CURRENCIES, formatMoney } from '../../lib/money';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';

@@ -2,7 +2,7 @@
 // window as configured.
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import { isFullscreen, setFullscreen } from '../../lib/window';
+import { isFullscreen, setFullscreen } from '../../api/window';
 
 export function DisplayCard(props: { fullscreen: boolean; onFullscreen: (on: boolean) => void }) {
   // Asks the window first: the user may have left full screen by other means.

@@ -1,5 +1,5 @@
 // The Export card: the full backup, and the transactions as CSV between two optional dates.
-import { exportFullBackup, exportTransactionsCsv } from '../../lib/backup';
+import { exportFullBackup, exportTransactionsCsv } from '../../api/backup';
 import { showToast } from '../../lib/toast';
 import { type CardMemory, useKeptState } from './cardMemory';
 import { runFileOperation } from './fileOperation';

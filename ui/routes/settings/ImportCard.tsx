@@ -1,7 +1,7 @@
 // The Import card: the restore of a full backup, and below it the statement import.
 import { CsvImportSection } from '../../import/CsvImportSection';
 import type { ImportState } from '../../import/useImportState';
-import { restoreBackup } from '../../lib/backup';
+import { restoreBackup } from '../../api/backup';
 import { showToast } from '../../lib/toast';
 import { type CardMemory, useKeptState } from './cardMemory';
 import { runFileOperation } from './fileOperation';

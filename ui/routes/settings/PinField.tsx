@@ -1,6 +1,6 @@
 // A PIN field of the Security card: hidden as typed, a numeric keypad where there is one, and
 // only digits kept, at most eight, as on the lock screen.
-import { pinDigits, PIN_MAX_DIGITS } from '../../lib/pin';
+import { pinDigits, PIN_MAX_DIGITS } from '../../api/pin';
 
 export function PinField(props: {
   label: string;

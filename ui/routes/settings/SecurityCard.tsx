@@ -2,7 +2,7 @@
 // fixed order and answers the message to show; the frame hears of a PIN set or removed.
 import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { focusFirstField } from '../../components/Modal';
-import { announcePinChange, changePinForm, removePinForm, setPinForm } from '../../lib/pin';
+import { announcePinChange, changePinForm, removePinForm, setPinForm } from '../../api/pin';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { type CardMemory, useKeptState } from './cardMemory';

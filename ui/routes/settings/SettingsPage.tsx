@@ -7,7 +7,7 @@ import { DialogHeader, Modal } from '../../components/Modal';
 import { ImportDialogs } from '../../import/ImportDialogs';
 import { useImportState } from '../../import/useImportState';
 import '../../import/import.css';
-import { announcePinChange } from '../../lib/pin';
+import { announcePinChange } from '../../api/pin';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { CardMemory } from './cardMemory';

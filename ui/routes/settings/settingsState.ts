@@ -2,9 +2,9 @@
 // whether a PIN is set and whether the window is in full screen, in that order. A failure of
 // the full-screen question alone is passed over (null: the page keeps what it showed); any
 // other failure rejects with its text.
-import { currencyCode } from '../../lib/data';
-import { isPinSet } from '../../lib/pin';
-import { isFullscreen } from '../../lib/window';
+import { currencyCode } from '../../api/settings';
+import { isPinSet } from '../../api/pin';
+import { isFullscreen } from '../../api/window';
 
 export interface SettingsState {
   currency: string;

@@ -5,10 +5,14 @@ import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import { deleteAllTfsaContributions, deleteTfsaContribution } from '../../lib/planning';
 import { couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { TfsaContributionRow, TfsaOverview } from '../../lib/types';
+import {
+  type TfsaContributionRow,
+  type TfsaOverview,
+  deleteAllTfsaContributions,
+  deleteTfsaContribution,
+} from '../../api/tfsa';
 
 const contributions = (count: number) => (count === 1 ? 'contribution' : 'contributions');
 

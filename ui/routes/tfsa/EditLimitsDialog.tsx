@@ -7,9 +7,9 @@ import { SaveButton } from '../../components/SaveButton';
 import { formatMoney } from '../../lib/money';
 import { fieldText } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
-import { saveTfsaLimits } from '../../lib/tfsa';
+import { saveTfsaLimits } from '../../api/tfsa';
 import { showToast } from '../../lib/toast';
-import type { TfsaOverview } from '../../lib/types';
+import type { TfsaOverview } from '../../api/tfsa';
 
 export function EditLimitsDialog(props: {
   overview: TfsaOverview;

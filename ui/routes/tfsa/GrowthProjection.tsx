@@ -8,7 +8,7 @@ import { DecimalField } from '../../components/DecimalField';
 import { registerCharts } from '../../lib/charts';
 import { formatMoney } from '../../lib/money';
 import { formatMoneyTick, formatNumber } from '../../lib/numbers';
-import { tfsaProjection, type Compounding } from '../../lib/tfsa';
+import { tfsaProjection, type Compounding } from '../../api/tfsa';
 import { useLatest } from '../../lib/useLatest';
 
 registerCharts();

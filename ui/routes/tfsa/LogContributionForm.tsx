@@ -6,9 +6,9 @@ import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
 import { formatNumber } from '../../lib/numbers';
 import { useSaving } from '../../lib/saving';
-import { logTfsaContribution } from '../../lib/tfsa';
+import { logTfsaContribution } from '../../api/tfsa';
 import { showToast } from '../../lib/toast';
-import type { TfsaCard } from '../../lib/types';
+import type { TfsaCard } from '../../api/tfsa';
 
 export function LogContributionForm(props: {
   today: string;

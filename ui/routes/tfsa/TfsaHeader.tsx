@@ -1,5 +1,5 @@
 // The page's title, the tax year the figures are for, and the way to the custom limits.
-import type { TfsaOverview } from '../../lib/types';
+import type { TfsaOverview } from '../../api/tfsa';
 
 export function TfsaHeader(props: { overview: TfsaOverview; onEditLimits: () => void }) {
   const { overview } = props;

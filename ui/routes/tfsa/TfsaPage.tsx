@@ -3,11 +3,10 @@
 // (plugin:tfsa|tfsa_overview); the page reads it again after each change.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { todayString } from '../../lib/data';
+import { todayString } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import { tfsaOverview } from '../../lib/tfsa';
-import type { TfsaOverview } from '../../lib/types';
+import { tfsaOverview } from '../../api/tfsa';
 import { ContributionsTable } from './ContributionsTable';
 import { EditLimitsDialog } from './EditLimitsDialog';
 import { GrowthProjection } from './GrowthProjection';
@@ -18,6 +17,7 @@ import { tfsaGuide, TFSA_GUIDE_TIP } from './tfsaGuide';
 import { YearBreakdown } from './YearBreakdown';
 import '../../components/panels.css';
 import './tfsa.css';
+import type { TfsaOverview } from '../../api/tfsa';
 
 interface Loaded {
   overview: TfsaOverview;

@@ -2,7 +2,8 @@
 // is used, and the balance of the card that holds the account.
 import { Meter } from '../../components/Meter';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
-import type { MeterLevel, TfsaOverview } from '../../lib/types';
+import type { MeterLevel } from '../../api/accountsPage';
+import type { TfsaOverview } from '../../api/tfsa';
 
 // "Over by <amount>" once exceeded, else "<amount> remaining"; nothing without a limit.
 function RemainderLine(props: { remaining: number | null; isOver: boolean; currency: string }) {

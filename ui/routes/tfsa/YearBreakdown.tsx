@@ -2,7 +2,7 @@
 // first.
 import { Meter } from '../../components/Meter';
 import { formatMoney } from '../../lib/money';
-import type { TfsaYearRow } from '../../lib/types';
+import type { TfsaYearRow } from '../../api/tfsa';
 
 function YearRow(props: { year: TfsaYearRow; currency: string }) {
   const { year, currency } = props;

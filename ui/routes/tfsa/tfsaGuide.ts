@@ -2,7 +2,7 @@
 // year the page shows and list only the limits that were published.
 import type { GuideSection } from '../../components/GuideDialog';
 import { formatCount } from '../../lib/numbers';
-import type { TfsaLimitSpan, TfsaOverview } from '../../lib/types';
+import type { TfsaLimitSpan, TfsaOverview } from '../../api/tfsa';
 
 export const TFSA_GUIDE_TIP =
   'the TFSA is most powerful as a long-term investment vehicle. Even modest monthly contributions compound dramatically over decades when completely free of tax.';

@@ -6,12 +6,12 @@ import {
   type ItemComparison,
   type ItemSide,
   compareItems,
-} from '../../lib/comparisonTools';
+} from '../../api/comparisonTools';
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import { titleCase } from '../../lib/referenceLists';
+import { titleCase } from '../../api/referenceLists';
 import { showToast } from '../../lib/toast';
-import type { SavedScenario } from '../../lib/tools';
+import type { SavedScenario } from '../../api/tools';
 import { useWriteGuard } from '../../lib/saving';
 import { useLatest } from '../../lib/useLatest';
 import { ComparisonItemForm } from './ComparisonItemForm';

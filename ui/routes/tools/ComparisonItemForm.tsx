@@ -1,6 +1,6 @@
 // One column of the item comparison: the item's name, store, price, quantity and unit, tax,
 // shipping, and cash or instalment with its finance fields.
-import type { ComparisonItem } from '../../lib/comparisonTools';
+import type { ComparisonItem } from '../../api/comparisonTools';
 import { StorePicker } from './StorePicker';
 import { type FieldSpec, FieldList } from './ToolField';
 import type { ComparisonStores } from './useComparisonStores';

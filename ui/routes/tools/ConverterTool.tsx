@@ -2,14 +2,14 @@
 // client's rate, with where the rate came from.
 import { useEffect, useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
-import { convert } from '../../lib/currencyTools';
+import { convert } from '../../api/currencyTools';
 import { formatMoney } from '../../lib/money';
-import { converterCurrencies } from '../../lib/rates';
+import { converterCurrencies } from '../../api/rates';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { ConversionResult } from '../../lib/types';
 import { FormActions } from './FormActions';
 import { type Option, ToolSelect } from './ToolChoices';
+import type { ConversionResult } from '../../api/rates';
 
 const START = { amount: '100', from: 'USD', to: 'ZAR' };
 

@@ -6,7 +6,7 @@ import {
   type CreditScoreEstimate,
   creditAutofill,
   creditScore,
-} from '../../lib/dutyCreditTools';
+} from '../../api/dutyCreditTools';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { useLatest } from '../../lib/useLatest';

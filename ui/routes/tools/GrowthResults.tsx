@@ -4,7 +4,7 @@ import { useMemo } from 'preact/hooks';
 import type { ChartData, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
-import type { GrowthProjection, GrowthSlot } from '../../lib/comparisonTools';
+import type { GrowthProjection, GrowthSlot } from '../../api/comparisonTools';
 import { growthReasons, nameOf } from './growthWhy';
 
 registerLineCharts();

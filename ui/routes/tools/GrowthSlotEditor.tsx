@@ -1,7 +1,7 @@
 // One compared card's settings: its name, balance (temporary cards only), rate, compound or
 // simple interest with the compounding, and the what-if monthly contribution. Editing an
 // account's slot changes only the slot, never the account.
-import type { GrowthFrequency, GrowthSlot } from '../../lib/comparisonTools';
+import type { GrowthFrequency, GrowthSlot } from '../../api/comparisonTools';
 import { ToolField } from './ToolField';
 
 const FREQUENCIES: { value: GrowthFrequency; label: string }[] = [

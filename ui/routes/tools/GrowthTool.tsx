@@ -8,11 +8,11 @@ import {
   type GrowthSlot,
   growthAccounts,
   growthProjection,
-} from '../../lib/comparisonTools';
+} from '../../api/comparisonTools';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { SavedScenario } from '../../lib/tools';
+import type { SavedScenario } from '../../api/tools';
 import { useWriteGuard } from '../../lib/saving';
 import { useLatest } from '../../lib/useLatest';
 import { GrowthResults } from './GrowthResults';

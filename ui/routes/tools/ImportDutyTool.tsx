@@ -6,7 +6,7 @@ import {
   type ImportDutyOptions,
   importDuty,
   importDutyOptions,
-} from '../../lib/dutyCreditTools';
+} from '../../api/dutyCreditTools';
 import { formatMoney } from '../../lib/money';
 import { formatNumber, formatPercent } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';

@@ -1,7 +1,7 @@
 // Instalment versus cash: what buying on contract costs over paying the cash price.
 import { DecimalField } from '../../components/DecimalField';
 import { formatMoney } from '../../lib/money';
-import { installmentBreakdown } from '../../lib/tools';
+import { installmentBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
 import { ScenarioPanels } from './ScenarioPanels';

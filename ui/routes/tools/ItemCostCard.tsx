@@ -1,6 +1,6 @@
 // The card under an item's column: its landed total with what makes it up, and its cost per
 // unit when it has a quantity.
-import type { ItemCost } from '../../lib/comparisonTools';
+import type { ItemCost } from '../../api/comparisonTools';
 
 export function ItemCostCard(props: {
   cost: ItemCost | null;

@@ -1,7 +1,7 @@
 // The loan calculator: the payment and the true cost of a loan over a term in years or months.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import { loanBreakdown } from '../../lib/tools';
+import { loanBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
 import { ScenarioPanels } from './ScenarioPanels';

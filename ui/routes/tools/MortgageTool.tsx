@@ -2,7 +2,7 @@
 // saves.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import { type MortgageBreakdown, mortgageBreakdown } from '../../lib/tools';
+import { type MortgageBreakdown, mortgageBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
 import { ScenarioPanels } from './ScenarioPanels';

@@ -1,7 +1,7 @@
 // Rent versus buy: the net worth that buying builds against what renting costs over a period.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import { type RentVsBuyAnalysis, rentVsBuyAnalysis } from '../../lib/tools';
+import { type RentVsBuyAnalysis, rentVsBuyAnalysis } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard, type Tone } from './FigureCard';
 import { ScenarioPanels } from './ScenarioPanels';

@@ -1,7 +1,7 @@
 // The retirement calculator: the nest egg in today's money and the income it can pay.
 import { formatMoney } from '../../lib/money';
 import { formatPercent } from '../../lib/numbers';
-import { retirementProjection } from '../../lib/tools';
+import { retirementProjection } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
 import { ScenarioPanels } from './ScenarioPanels';

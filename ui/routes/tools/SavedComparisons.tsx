@@ -1,7 +1,7 @@
 // The foot of a tool that keeps whole comparisons: the label field, "Save" and the tool's clear
 // button, then "Saved Comparisons", each label with a line of what it compares.
 import type { ComponentChildren } from 'preact';
-import type { SavedScenario } from '../../lib/tools';
+import type { SavedScenario } from '../../api/tools';
 import { SavedScenarios } from './SavedScenarios';
 
 export function SavedComparisons(props: {

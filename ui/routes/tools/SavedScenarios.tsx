@@ -2,7 +2,7 @@
 // what it holds, and "Remove", which deletes it at once.
 import type { ComponentChildren } from 'preact';
 import { useWriteGuard } from '../../lib/saving';
-import type { SavedScenario } from '../../lib/tools';
+import type { SavedScenario } from '../../api/tools';
 
 export function SavedScenarios(props: {
   list: readonly SavedScenario[];

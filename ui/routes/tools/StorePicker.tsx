@@ -1,6 +1,6 @@
 // An item's store: "No store tagged" or one of the offered stores, a remove button for a store
 // that is not built in, and "Add new store" with its field.
-import { isKnownStore } from '../../lib/referenceLists';
+import { isKnownStore } from '../../api/referenceLists';
 import { useLatest } from '../../lib/useLatest';
 import type { ComparisonStores } from './useComparisonStores';
 import { useWriteGuard } from '../../lib/saving';

@@ -1,5 +1,5 @@
 // The tax estimator's left panel, "Your Details": the form, its message and the disclaimer.
-import type { TaxForm, TaxYearChoices } from '../../lib/tools';
+import type { TaxForm, TaxYearChoices } from '../../api/tools';
 import { HelpBox } from './HelpBox';
 import { PAYSLIP_STEPS } from './taxTexts';
 import { deductionCap, deductionPercent } from './taxYearFigures';

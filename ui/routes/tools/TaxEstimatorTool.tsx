@@ -2,10 +2,10 @@
 // confirmation before a saved simulation is removed.
 import { useEffect, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
-import { converterCurrencies } from '../../lib/rates';
+import { converterCurrencies } from '../../api/rates';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { TaxHistoryRow, TaxYearChoices } from '../../lib/tools';
+import type { TaxHistoryRow, TaxYearChoices } from '../../api/tools';
 import { TaxDetails } from './TaxDetails';
 import { TaxHistory } from './TaxHistory';
 import { TaxResultPanel } from './TaxResultPanel';

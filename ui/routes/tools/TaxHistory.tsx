@@ -1,7 +1,7 @@
 // "Saved Simulations": the history, newest first. A row loads its stored estimate when clicked;
 // a row whose stored text cannot be read shows no figures and cannot be loaded.
 import { formatMoney } from '../../lib/money';
-import type { TaxHistoryRow } from '../../lib/tools';
+import type { TaxHistoryRow } from '../../api/tools';
 
 export function TaxHistory(props: {
   rows: readonly TaxHistoryRow[];

@@ -5,10 +5,10 @@
 import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
-import { currencyCode } from '../../lib/data';
+import { currencyCode } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import { type TaxYearChoices, taxYearChoices } from '../../lib/tools';
+import { type TaxYearChoices, taxYearChoices } from '../../api/tools';
 import { CompareTool } from './CompareTool';
 import { ConverterTool } from './ConverterTool';
 import { CreditScoreTool } from './CreditScoreTool';

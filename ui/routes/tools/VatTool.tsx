@@ -2,7 +2,7 @@
 // figures are asked again at each of its own events (an input, a mode change, Clear).
 import { useState } from 'preact/hooks';
 import { formatMoney } from '../../lib/money';
-import { vatBreakdown } from '../../lib/tools';
+import { vatBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
 import { FormActions } from './FormActions';

@@ -1,7 +1,7 @@
 // The wallet's holdings: one line per currency with where its amount comes from, its value in
 // the home currency, and the edit and remove buttons of a manual holding.
 import { DecimalField } from '../../components/DecimalField';
-import type { Wallet, WalletHolding } from '../../lib/currencyTools';
+import type { Wallet, WalletHolding } from '../../api/currencyTools';
 import { formatMoney } from '../../lib/money';
 
 export interface HoldingEdit {

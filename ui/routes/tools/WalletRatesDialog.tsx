@@ -2,7 +2,7 @@
 // wallet behind it follows each keystroke; only "Save" stores the table.
 import { DecimalField } from '../../components/DecimalField';
 import { DialogHeader, Modal } from '../../components/Modal';
-import type { TypedRates, WalletRate } from '../../lib/currencyTools';
+import type { TypedRates, WalletRate } from '../../api/currencyTools';
 
 export function WalletRatesDialog(props: {
   home: string;

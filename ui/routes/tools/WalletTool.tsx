@@ -15,8 +15,8 @@ import {
   walletSaveRates,
   walletSetHolding,
   walletUpdateRates,
-} from '../../lib/currencyTools';
-import { ask } from '../../lib/dialog';
+} from '../../api/currencyTools';
+import { ask } from '../../api/dialog';
 import { formatMoney } from '../../lib/money';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';

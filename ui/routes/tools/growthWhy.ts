@@ -1,6 +1,6 @@
 // The sentences of "Why <best> performs better", from the core's figures for the two highest
 // values at the selected horizon.
-import type { GrowthSlot, GrowthWhy } from '../../lib/comparisonTools';
+import type { GrowthSlot, GrowthWhy } from '../../api/comparisonTools';
 import { formatNumber, formatPercent } from '../../lib/numbers';
 
 const HORIZONS: Record<number, string> = { 1: '1 year', 5: '5 years', 10: '10 years' };

@@ -1,6 +1,6 @@
 // The tax estimator's fixed texts: the help boxes and the result cards.
 import { formatPercent } from '../../lib/numbers';
-import type { TaxReturnEstimate } from '../../lib/tools';
+import type { TaxReturnEstimate } from '../../api/tools';
 
 export const PAYSLIP_STEPS = [
   'Get your salary figure - either your monthly pay or your annual "CTC" (cost to company) from your offer letter or payslip.',

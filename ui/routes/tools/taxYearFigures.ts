@@ -1,6 +1,6 @@
 // How the page's notes, guide and tip print a tax year's retirement-deduction figures.
 import { formatNumber } from '../../lib/numbers';
-import type { TaxYearChoice } from '../../lib/tools';
+import type { TaxYearChoice } from '../../api/tools';
 
 const grouped = (value: number) => formatNumber(value, 0, 2);
 

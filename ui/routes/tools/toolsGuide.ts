@@ -1,7 +1,7 @@
 // The tools page's guide. Its retirement-deduction and rebate figures are the current tax
 // year's, from the core's tables.
 import type { GuideSection } from '../../components/GuideDialog';
-import type { TaxYearChoice } from '../../lib/tools';
+import type { TaxYearChoice } from '../../api/tools';
 import { deductionCap, deductionCapShort, deductionPercent, primaryRebate } from './taxYearFigures';
 
 export function toolsGuideSections(year: TaxYearChoice): GuideSection[] {

@@ -9,7 +9,7 @@ import {
   removeStore,
   storeChoices,
   useListChanges,
-} from '../../entry/storeList';
+} from '../../dialogs/transactions/storeList';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { useLatest } from '../../lib/useLatest';

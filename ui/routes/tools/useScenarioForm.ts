@@ -3,7 +3,7 @@
 import { useState } from 'preact/hooks';
 import { showToast } from '../../lib/toast';
 import { useWriteGuard } from '../../lib/saving';
-import type { SavedScenario, ScenarioTool } from '../../lib/tools';
+import type { SavedScenario, ScenarioTool } from '../../api/tools';
 import type { ScenarioStore } from './useScenarios';
 
 type FormFields = Record<string, string | boolean>;

@@ -14,7 +14,7 @@ import {
   deleteScenario,
   listScenarios,
   saveScenario,
-} from '../../lib/tools';
+} from '../../api/tools';
 
 const NO_LISTS: ScenarioLists = {
   installment: [],

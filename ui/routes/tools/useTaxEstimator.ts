@@ -1,7 +1,6 @@
 // The tax estimator's form, its current estimate and the saved history. The form's defaults
 // and every figure come from the core; this keeps what the user typed and what was answered.
 import { useEffect, useState } from 'preact/hooks';
-import { deleteTaxSimulation } from '../../lib/planning';
 import { refusalText } from '../../lib/refusal';
 import { couldNotSave, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -13,7 +12,8 @@ import {
   incomeForFrequency,
   saveTaxSimulation,
   taxHistory,
-} from '../../lib/tools';
+} from '../../api/tools';
+import { deleteTaxSimulation } from '../../api/taxSimulations';
 
 function blankForm(taxYear: string): TaxForm {
   return {

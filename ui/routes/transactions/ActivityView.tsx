@@ -1,6 +1,6 @@
 // The recent-activity feed shown instead of the table.
-import { ACTIVITY_ICONS } from '../../lib/activity';
-import type { ActivityItem } from '../../lib/types';
+import { ACTIVITY_ICONS } from '../../api/activity';
+import type { ActivityItem } from '../../api/activity';
 
 export function ActivityView(props: { feed: ActivityItem[]; loading: boolean }) {
   if (props.loading) return <p class="tx-empty">Loading activity...</p>;

@@ -2,9 +2,9 @@
 // bytes come from the core by document id and are shown from a blob of the page's origin.
 import { useEffect, useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
-import { documentUrl, formatFileSize } from '../../lib/attachments';
+import { documentUrl, formatFileSize } from '../../api/attachments';
 import { showToast } from '../../lib/toast';
-import type { TransactionDocument } from '../../lib/types';
+import type { TransactionDocument } from '../../api/ledgerTypes';
 
 export function DocumentPreviewDialog(props: {
   document: TransactionDocument;

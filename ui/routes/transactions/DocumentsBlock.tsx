@@ -5,12 +5,12 @@ import {
   formatFileSize,
   listDocuments,
   removeDocument,
-} from '../../lib/attachments';
+} from '../../api/attachments';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import type { TransactionDocument } from '../../lib/types';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
+import type { TransactionDocument } from '../../api/ledgerTypes';
 
 
 export function DocumentsBlock(props: { transactionId: number }) {

@@ -1,6 +1,6 @@
 // The seven filters and the search.
-import type { Account } from '../../lib/types';
 import { type Filters, filtersActive, ALL_FILTERS } from './transactionsView';
+import type { Account } from '../../api/ledgerTypes';
 
 export interface FilterBarProps {
   filters: Filters;

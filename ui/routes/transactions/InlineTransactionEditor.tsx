@@ -2,20 +2,20 @@
 // step finds the rate (reusing the row's stored rate for the same currency), then its entry save
 // converts and writes.
 import { useEffect, useState } from 'preact/hooks';
-import { useEntryLists } from '../../entry/useEntryLists';
+import { useEntryLists } from '../../dialogs/transactions/useEntryLists';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
-import { enteredFigures } from '../../lib/enteredFigures';
-import { isKnownStore } from '../../lib/referenceLists';
+import { enteredFigures } from '../../dialogs/transactions/enteredFigures';
+import { isKnownStore } from '../../api/referenceLists';
 import { showToast } from '../../lib/toast';
 import { useWriteGuard } from '../../lib/saving';
-import type { TransactionEntryArgs } from '../../lib/commands';
 import {
   checkTransactionEntry,
   PAYMENT_METHODS,
   submitTransactionEntry,
-} from '../../lib/transactionEntry';
-import type { Account, Transaction } from '../../lib/types';
+} from '../../api/transactionEntry';
 import { DocumentsBlock } from './DocumentsBlock';
+import type { Account, Transaction } from '../../api/ledgerTypes';
+import type { TransactionEntryArgs } from '../../api/transactionEntry';
 
 export interface EditorProps {
   row: Transaction;

@@ -1,8 +1,8 @@
 // One register row with its breakdown and currency panels.
 import { BreakdownFacts, CurrencyFacts } from '../../components/TransactionPanels';
 import { formatMoney } from '../../lib/money';
-import type { Account, Transaction } from '../../lib/types';
 import { shortDate } from './transactionsView';
+import type { Account, Transaction } from '../../api/ledgerTypes';
 
 export type Panel = 'breakdown' | 'currency';
 

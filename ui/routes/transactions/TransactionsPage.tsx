@@ -4,16 +4,15 @@
 import { useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { TransactionHeads } from '../../components/TransactionPanels';
-import { AllocateIncomeDialog, incomeOf } from '../../entry/AllocateIncomeDialog';
+import { AllocateIncomeDialog, incomeOf } from '../../dialogs/transactions/AllocateIncomeDialog';
 import { PageGuide } from '../../components/GuideDialog';
 import { LoadFailure } from '../../components/LoadFailure';
-import { buildActivityFeed } from '../../lib/activity';
-import { deleteTransaction, deleteTransferPair, listTransferLegs } from '../../lib/ledger';
+import { buildActivityFeed } from '../../api/activity';
+import { deleteTransaction, deleteTransferPair, listTransferLegs } from '../../api/ledger';
 import { formatMoney } from '../../lib/money';
-import { deleteSelectedInFilter } from '../../lib/register';
+import { deleteSelectedInFilter } from '../../api/register';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { ActivityItem, Transaction } from '../../lib/types';
 import { ActivityView } from './ActivityView';
 import { FilterBar } from './FilterBar';
 import { InlineTransactionEditor } from './InlineTransactionEditor';
@@ -29,6 +28,8 @@ import {
 } from './transactionsView';
 import { useRegister } from './useRegister';
 import './transactions.css';
+import type { ActivityItem } from '../../api/activity';
+import type { Transaction } from '../../api/ledgerTypes';
 
 const CONFIRM_LOOK: ConfirmLook = {
   panel: 'tx-confirm',

@@ -2,12 +2,12 @@
 import { useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
-import { updateTransfer } from '../../lib/ledger';
-import { parsePositiveAmount } from '../../lib/moneyText';
+import { updateTransfer } from '../../api/ledger';
+import { parsePositiveAmount } from '../../api/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { Account, Transaction } from '../../lib/types';
 import { useWriteGuard } from '../../lib/saving';
+import type { Account, Transaction } from '../../api/ledgerTypes';
 
 // The row that opened the dialog, with the legs of its pair (itself alone without a pair).
 export interface TransferEdit {

@@ -1,7 +1,8 @@
 // The register's view state: the filters as the page holds them, and the texts it shows. The
 // filtering, the search, the totals and the paging run in the core.
-import type { RegisterFilter } from '../../lib/register';
-import type { RecurringTransaction, Transaction } from '../../lib/types';
+import type { RegisterFilter } from '../../api/register';
+import type { Transaction } from '../../api/ledgerTypes';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 export const TRANSACTIONS_PAGE_SIZE = 50;
 

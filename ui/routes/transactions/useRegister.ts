@@ -6,9 +6,9 @@
 // the user from the rows that need correcting. A first read that fails leaves the failure to
 // show in place of the rows; a later one keeps what was shown.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { currencyCode } from '../../lib/data';
-import { listAccounts } from '../../lib/ledger';
-import { listRecurring } from '../../lib/recurring';
+import { currencyCode } from '../../api/settings';
+import { listAccounts } from '../../api/ledger';
+import { listRecurring } from '../../api/recurring';
 import {
   type RegisterChoices,
   type RegisterFilter,
@@ -18,11 +18,12 @@ import {
   registerChoices,
   registerPage,
   registerTotals,
-} from '../../lib/register';
+} from '../../api/register';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import type { Account, RecurringTransaction } from '../../lib/types';
 import { TRANSACTIONS_PAGE_SIZE } from './transactionsView';
+import type { Account } from '../../api/ledgerTypes';
+import type { RecurringTransaction } from '../../api/planningTypes';
 
 export interface RegisterLists {
   currency: string;

@@ -1,8 +1,9 @@
 // "Credit Card": the limit, what is available and owed, and how much of the limit is used.
 // Pressing it opens the credit settings.
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
-import type { AccountWithBalance, CardFigures } from '../../../lib/types';
 import { Meter } from '../../../components/Meter';
+import type { CardFigures } from '../../../api/accountsPage';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 function Figure(props: { label: string; value: string }) {
   return (

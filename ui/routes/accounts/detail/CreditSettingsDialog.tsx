@@ -3,12 +3,12 @@
 // message; Close, Escape and the dimmed area leave without saving.
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { saveCreditSettings } from '../../../lib/accountsPage';
+import { saveCreditSettings } from '../../../api/accountsPage';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance } from '../../../lib/types';
 import { DecimalField } from '../../../components/DecimalField';
 import { SaveButton } from '../../../components/SaveButton';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 const text = (value: number | string | null) => (value === null ? '' : String(value));
 

@@ -1,8 +1,8 @@
 // A credit card's own panel: its APR and planned monthly payment, the interest accruing right
 // now, and the payoff projection, all following the fields as they are typed.
 import { useState } from 'preact/hooks';
-import { saveInterestRate, saveMonthlyPayment } from '../../../lib/accountsPage';
-import { useFieldNumber } from '../../../lib/moneyText';
+import { saveInterestRate, saveMonthlyPayment } from '../../../api/accountsPage';
+import { useFieldNumber } from '../../../api/moneyText';
 import { useSaving } from '../../../lib/saving';
 import { DecimalField } from '../../../components/DecimalField';
 import { PayoffProjection } from './PayoffProjection';

@@ -1,7 +1,7 @@
 // The card's type, name, purpose chip and current balance.
 import { formatSignedMoney } from '../../../lib/money';
-import type { CardTile } from '../../../lib/types';
 import { PurposeChip } from '../PurposeChip';
+import type { CardTile } from '../../../api/accountsPage';
 
 export function DetailHeader(props: { tile: CardTile; currency: string }) {
   const { card, typeLabel, purposeLabel } = props.tile;

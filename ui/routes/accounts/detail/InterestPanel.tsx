@@ -1,9 +1,9 @@
 // Every other card's panel: the rate it earns and how it compounds, the interest accruing right
 // now and the balance projected over the finance library's horizons, all following the fields.
 import { useState } from 'preact/hooks';
-import { saveInterestRate } from '../../../lib/accountsPage';
-import { effectiveAnnualRate } from '../../../lib/calculators';
-import { useFieldNumber } from '../../../lib/moneyText';
+import { saveInterestRate } from '../../../api/accountsPage';
+import { effectiveAnnualRate } from '../../../api/calculators';
+import { useFieldNumber } from '../../../api/moneyText';
 import { formatNumber, formatPercent } from '../../../lib/numbers';
 import { useSaving } from '../../../lib/saving';
 import { useLatest } from '../../../lib/useLatest';

@@ -1,7 +1,7 @@
 // "Overdraft Limit": how far the card may go below 0, and, while it is overdrawn, how much of
 // that is used.
 import { useState } from 'preact/hooks';
-import { saveOverdraftLimit } from '../../../lib/accountsPage';
+import { saveOverdraftLimit } from '../../../api/accountsPage';
 import { formatMoney } from '../../../lib/money';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';

@@ -1,6 +1,6 @@
 // "Payoff Projection" of a credit card: how long paying the planned amount each month takes to
 // clear what the card owes, at the rate being typed.
-import { effectiveAnnualRate, payoffSchedule } from '../../../lib/calculators';
+import { effectiveAnnualRate, payoffSchedule } from '../../../api/calculators';
 import { formatMoney } from '../../../lib/money';
 import { formatPercent } from '../../../lib/numbers';
 import { useLatest } from '../../../lib/useLatest';

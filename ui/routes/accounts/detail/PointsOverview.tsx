@@ -1,6 +1,6 @@
 // "Points Overview": the points, their Rand value and how long until they expire, following the
 // loyalty fields as they are typed.
-import { loyaltyPointsValue } from '../../../lib/accountsPage';
+import { loyaltyPointsValue } from '../../../api/accountsPage';
 import { daysUntil } from '../../../lib/days';
 import { formatMoney } from '../../../lib/money';
 import { formatCount } from '../../../lib/numbers';

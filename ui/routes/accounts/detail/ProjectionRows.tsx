@@ -1,6 +1,6 @@
 // The balance projected over each of the finance library's horizons, without contributions,
 // and what it gains on the balance of today.
-import { projectGrowth, projectionPeriods } from '../../../lib/calculators';
+import { projectGrowth, projectionPeriods } from '../../../api/calculators';
 import { formatMoneyChange, formatSignedMoney } from '../../../lib/money';
 import { useLatest } from '../../../lib/useLatest';
 

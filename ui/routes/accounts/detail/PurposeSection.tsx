@@ -1,6 +1,6 @@
 // "Card Purpose": what the card is for, saved on its own.
 import { useState } from 'preact/hooks';
-import { setAccountPurpose } from '../../../lib/ledger';
+import { setAccountPurpose } from '../../../api/ledger';
 import { useSaving } from '../../../lib/saving';
 import { PurposeSelect } from '../PurposeSelect';
 import { SaveButton } from '../../../components/SaveButton';

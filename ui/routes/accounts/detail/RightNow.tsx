@@ -1,6 +1,6 @@
 // "Right Now": the interest the current balance accrues per day and per hour at the rate being
 // typed.
-import { dailyInterest, hourlyInterest } from '../../../lib/calculators';
+import { dailyInterest, hourlyInterest } from '../../../api/calculators';
 import { formatSignedMoney } from '../../../lib/money';
 import { useLatest } from '../../../lib/useLatest';
 

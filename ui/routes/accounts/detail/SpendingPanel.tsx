@@ -1,8 +1,9 @@
 // "Spending Limit": this month's spending on the card against its monthly limit. Pressing it
 // opens the credit settings.
 import { formatMoney } from '../../../lib/money';
-import type { AccountWithBalance, CardFigures } from '../../../lib/types';
 import { Meter } from '../../../components/Meter';
+import type { CardFigures } from '../../../api/accountsPage';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 export function SpendingPanel(props: {
   card: AccountWithBalance;

@@ -1,8 +1,8 @@
 // A wallet card's panel: its loyalty programme, points, their expiry and conversion rate, with
 // the points overview, and the projected growth when the card has a stored rate.
 import { useState } from 'preact/hooks';
-import { saveLoyaltyInfo } from '../../../lib/accountsPage';
-import { useFieldNumber } from '../../../lib/moneyText';
+import { saveLoyaltyInfo } from '../../../api/accountsPage';
+import { useFieldNumber } from '../../../api/moneyText';
 import { useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
 import { DecimalField } from '../../../components/DecimalField';

@@ -1,4 +1,6 @@
-import type { AccountPurpose, AccountWithBalance, CardFigures } from '../../../lib/types';
+import type { CardFigures } from '../../../api/accountsPage';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
+import type { AccountPurpose } from '../../../api/referenceLists';
 
 // What every section of the detail page is given. `onSaved` reloads the page (which refills
 // every field from the stored card) and then shows the toast.

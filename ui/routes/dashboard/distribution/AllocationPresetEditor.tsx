@@ -4,13 +4,14 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { allocationPercentTotal, saveAllocationPreset } from '../../../lib/distribution';
+import { allocationPercentTotal, saveAllocationPreset } from '../../../api/distribution';
 import { formatNumber } from '../../../lib/numbers';
 import { couldNotSave } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { Account, AllocationPreset, DistributionRow } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { useWriteGuard } from '../../../lib/saving';
+import type { AllocationPreset, DistributionRow } from '../../../api/distributionTypes';
+import type { Account } from '../../../api/ledgerTypes';
 
 interface Split extends DistributionRow {
   key: number;

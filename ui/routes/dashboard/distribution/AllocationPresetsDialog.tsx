@@ -2,15 +2,16 @@
 // "Delete", and "New Preset". The cards are read once when the dialog opens.
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
-import { listAccounts } from '../../../lib/ledger';
+import { listAccounts } from '../../../api/ledger';
 import { formatNumber } from '../../../lib/numbers';
-import { deleteAllocationPreset, listAllocationPresets } from '../../../lib/planning';
 import { refusalText } from '../../../lib/refusal';
 import { couldNotDelete, useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { Account, AllocationPreset } from '../../../lib/types';
 import { AllocationPresetEditor } from './AllocationPresetEditor';
 import './distribution.css';
+import { deleteAllocationPreset, listAllocationPresets } from '../../../api/distribution';
+import type { AllocationPreset } from '../../../api/distributionTypes';
+import type { Account } from '../../../api/ledgerTypes';
 
 // The editor is closed, open for a new preset (null), or open for one preset.
 type Editing = { preset: AllocationPreset | null } | null;

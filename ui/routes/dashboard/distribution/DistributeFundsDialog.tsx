@@ -2,17 +2,18 @@
 // share, all written together or not at all. The rows live here, so typing renders only this
 // dialog; the core computes the figures as they change and checks the save.
 import { useState } from 'preact/hooks';
-import { cardColor } from '../../../lib/cardColors';
-import { distributeFunds, distributionFigures } from '../../../lib/distribution';
+import { cardColor } from '../../../components/cardColors';
+import { distributeFunds, distributionFigures } from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionQuestion } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
 import { useDistributionRows } from './useDistributionRows';
 import { useSharesSave } from './useSharesSave';
 import './distribution.css';
+import type { DistributionQuestion } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 const WORDS: ValueWords = {
   percentLabel: 'Percentage to move',

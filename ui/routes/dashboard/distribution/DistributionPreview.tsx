@@ -4,7 +4,8 @@ import type { ComponentChildren } from 'preact';
 import { Meter } from '../../../components/Meter';
 import { formatMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionFigures, DistributionRow } from '../../../lib/types';
+import type { DistributionFigures, DistributionRow } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 export function PreviewMeter(props: { figures: DistributionFigures; leftWord: string }) {
   const { figures } = props;

@@ -4,8 +4,9 @@ import { DecimalField } from '../../../components/DecimalField';
 import { Icon } from '../../../components/icons';
 import { formatMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionFigures } from '../../../lib/types';
 import type { DistributionRowsState, KeyedRow } from './useDistributionRows';
+import type { DistributionFigures } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 // The value field's words, which differ between the dialogs.
 export interface ValueWords {

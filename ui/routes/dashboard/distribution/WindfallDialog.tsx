@@ -5,10 +5,9 @@
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { allocateWindfall, distributionFigures } from '../../../lib/distribution';
+import { allocateWindfall, distributionFigures } from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
-import type { AccountWithBalance, DistributionQuestion, WindfallPreset } from '../../../lib/types';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
@@ -16,6 +15,8 @@ import { useDistributionRows } from './useDistributionRows';
 import { useSharesSave } from './useSharesSave';
 import { PresetNameBlock, PresetSelect, presetRows } from './WindfallPresets';
 import './distribution.css';
+import type { DistributionQuestion, WindfallPreset } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 const WORDS: ValueWords = {
   percentLabel: 'Percentage of the windfall',

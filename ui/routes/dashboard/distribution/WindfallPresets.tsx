@@ -4,11 +4,12 @@
 import { useState } from 'preact/hooks';
 import { Icon } from '../../../components/icons';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { saveWindfallPreset } from '../../../lib/distribution';
-import { deleteWindfallPreset, listWindfallPresets } from '../../../lib/planning';
+import { saveWindfallPreset } from '../../../api/distribution';
 import { useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { AccountWithBalance, DistributionRow, WindfallPreset } from '../../../lib/types';
+import { deleteWindfallPreset, listWindfallPresets } from '../../../api/distribution';
+import type { DistributionRow, WindfallPreset } from '../../../api/distributionTypes';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 export function presetRows(preset: WindfallPreset, cards: AccountWithBalance[]): DistributionRow[] {
   return preset.allocations

@@ -1,8 +1,8 @@
 // The destination rows of a distribute or windfall dialog, kept inside the dialog. Each row has
 // a key of its own, so removing one never hands its fields to the next.
 import { useState } from 'preact/hooks';
-import { distributionFigures, newDistributionRow } from '../../../lib/distribution';
-import type { DistributionQuestion, DistributionRow } from '../../../lib/types';
+import { distributionFigures, newDistributionRow } from '../../../api/distribution';
+import type { DistributionQuestion, DistributionRow } from '../../../api/distributionTypes';
 
 export interface KeyedRow extends DistributionRow {
   key: number;

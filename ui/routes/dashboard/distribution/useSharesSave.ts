@@ -4,7 +4,7 @@
 import { useState } from 'preact/hooks';
 import { useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { SharesSaved } from '../../../lib/types';
+import type { SharesSaved } from '../../../api/distributionTypes';
 
 export function useSharesSave(failureToast: string) {
   const [message, setMessage] = useState('');

@@ -2,13 +2,13 @@
 // here; the core checks and saves it without moving the next due date or resuming the item.
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
-import { FREQUENCIES } from '../../../entry/EntryMoreOptions';
+import { FREQUENCIES } from '../../../dialogs/transactions/EntryMoreOptions';
 import { Toggle } from '../../../components/Toggle';
-import type { RecurringEditForm, RecurringRow } from '../../../lib/planningTypes';
-import { saveRecurringEdit } from '../../../lib/recurring';
+import type { RecurringEditForm, RecurringRow } from '../../../api/planningTypes';
+import { saveRecurringEdit } from '../../../api/recurring';
 import { refusalText } from '../../../lib/refusal';
 import { useCheckedSave } from '../../../lib/saving';
-import type { AccountWithBalance } from '../../../lib/types';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 function formFor(item: RecurringRow): RecurringEditForm {
   return {

@@ -3,7 +3,7 @@
 import { CloseButton } from '../../../components/CloseButton';
 import { Toggle } from '../../../components/Toggle';
 import { formatMoney } from '../../../lib/money';
-import type { RecurringOverview, RecurringRow } from '../../../lib/planningTypes';
+import type { RecurringOverview, RecurringRow } from '../../../api/planningTypes';
 
 export interface RecurringListActions {
   onToggle: (item: RecurringRow) => void;

@@ -5,23 +5,23 @@
 import { useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../../components/ConfirmDialog';
 import { Modal } from '../../../components/Modal';
-import type { RecurringOverview, RecurringRow } from '../../../lib/planningTypes';
+import type { RecurringOverview, RecurringRow } from '../../../api/planningTypes';
 import {
   confirmRecurringNow,
   deleteRecurring,
   setRecurringActive,
   skipRecurring,
-} from '../../../lib/recurring';
+} from '../../../api/recurring';
 import { couldNotDelete, useSaving } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import type { InCurrency } from '../../../lib/data';
+import type { InCurrency } from '../../../api/settings';
 import type { PageRead } from '../../../lib/usePageRead';
-import type { AccountWithBalance } from '../../../lib/types';
 import { RecurringEditView } from './RecurringEditView';
 import { RecurringList } from './RecurringList';
 import '../../../components/panels.css';
-import '../../../planning/planningDialogs.css';
+import '../../../dialogs/planning/planningDialogs.css';
 import './recurringManager.css';
+import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
 // Where the manager opens: its list, or the edit view of one item.
 export type ManagerView = { view: 'list' } | { view: 'edit'; id: number };
