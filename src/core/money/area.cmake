@@ -1,6 +1,6 @@
 # The money area. The currency table is one JSON file that the pages import as it is; the core
 # compiles the same file in, so the two sides cannot drift apart.
-quor_core_area(money DEPENDS platform LIBS PkgConfig::ICU)
+quor_core_area(money DEPENDS command platform LIBS PkgConfig::ICU)
 
 set(currencies_json ${CMAKE_CURRENT_LIST_DIR}/currencies.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${currencies_json})
