@@ -6,6 +6,7 @@
 #include "core/recurring/debit_order_status.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/reference/reference_lists.h"
+#include "core/register/search_sums.h"
 #include "core/sqlite/query.h"
 
 #include <algorithm>
@@ -34,10 +35,7 @@ std::int64_t recent_total(Connection& db, const CardScope& scope, const std::str
         db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals WHERE 1" + cells.sql,
         cells.values));
   }
-  Conditions rows = selected_rows(scope);
-  add_search(rows, db, search, SearchIndexUse::always);
-  return whole(
-      select_value(db, "SELECT COUNT(*) FROM transactions AS t WHERE 1" + rows.sql, rows.values));
+  return search_sums(db, selected_rows(scope), search).count;
 }
 
 RecentRow recent_row(Transaction t, bool is_recurring_match,

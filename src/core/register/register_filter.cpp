@@ -80,13 +80,23 @@ Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIn
   return where;
 }
 
-void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use) {
+// A part's range goes inside the index's query: on the rows' ids beside it, the planner would
+// walk the part's rows and test each against every match.
+void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
+                const std::optional<IdRange>& part) {
   if (trim_blanks(search).empty()) return;
   const std::string needle = lower_case(search);
   std::optional<std::string> query = search_index_query(needle);
-  if (query && (use == SearchIndexUse::always || search_is_narrow(db, *query)))
-    where.add("t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?)",
-              {*query});
+  const std::string matches =
+      "t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?";
+  if (query && (use == SearchIndexUse::always || search_is_narrow(db, *query))) {
+    if (part)
+      where.add(matches + " AND rowid BETWEEN ? AND ?)", {*query, part->first, part->last});
+    else
+      where.add(matches + ")", {*query});
+  } else if (part) {
+    where.add("t.id BETWEEN ? AND ?", {part->first, part->last});
+  }
   where.add("lower_contains(?, t.description, t.category, t.store)", {needle});
 }
 

@@ -46,8 +46,16 @@ enum class SearchIndexUse { always, when_narrow };
 // The filter over `transactions` named t.
 Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIndexUse use);
 
-// The search alone over `transactions` named t, as RegisterFilter's `search` reads it.
-void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use);
+// The ids from `first` to `last`: one part of the rows, for a sum read in parts side by side.
+struct IdRange {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+
+// The search alone over `transactions` named t, as RegisterFilter's `search` reads it; with a
+// part, only the rows of that part.
+void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
+                const std::optional<IdRange>& part = std::nullopt);
 
 // The filter's card, segment, type, category and store over `transaction_totals`, whose
 // cells keep those as account_key, type, category_key and store_key.

@@ -1,5 +1,7 @@
 #include "core/register/register_reads.h"
 
+#include "core/register/search_sums.h"
+
 #include "core/ledger/ledger_transactions.h"
 #include "core/money/cents.h"
 #include "core/reference/reference_lists.h"
@@ -120,12 +122,18 @@ std::vector<RegisterRow> register_page(Connection& db, const RegisterFilter& fil
 
 RegisterTotals register_totals(Connection& db, const RegisterFilter& filter) {
   RegisterTotals totals;
-  if (has_search(filter))
-    add_sums(db, kRowSums, row_conditions(db, filter, SearchIndexUse::always), totals);
-  else if (filter.from || filter.to)
+  if (has_search(filter)) {
+    RegisterFilter unsearched = filter;
+    unsearched.search.clear();
+    const RowSums sums =
+        search_sums(db, row_conditions(db, unsearched, SearchIndexUse::always), filter.search);
+    totals.matching = sums.count;
+    totals.amount = sums.amount;
+  } else if (filter.from || filter.to) {
     add_range_sums(db, filter, totals);
-  else
+  } else {
     add_sums(db, kCellSums, totals_conditions(db, filter), totals);
+  }
   totals.all = whole(select_value(db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals"));
   totals.amount = round_cents(totals.amount);
   return totals;

@@ -4,6 +4,7 @@
 #include "core/ledger/ledger_transfers.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
+#include "core/store/database.h"
 #include "core/store/database_test_fixture.h"
 
 #include <cmath>
@@ -200,6 +201,21 @@ TEST_F(RegisterReads, PagesTotalsAndSelectionAgreeWithFilteringEveryRow) {
     for (std::int64_t id : some)
       in_filter += std::count(expected.ids.begin(), expected.ids.end(), id);
     EXPECT_EQ(count_selected(db, c.filter, some), in_filter);
+  }
+}
+
+// In the program a search's totals are summed in ranges of ids side by side on the pool's
+// readers: the ranges must cover every row once, through the index and without it.
+TEST_F(RegisterReads, SearchTotalsReadInPartsAgreeWithFilteringEveryRow) {
+  Database database(dir.path() / "ploverbook.db");
+  for (const FilterCase& c : filter_cases()) {
+    if (!has_search(c.filter)) continue;
+    SCOPED_TRACE(c.name);
+    const Reference expected = reference(c.filter);
+    const RegisterTotals totals =
+        database.read([&](Connection& reader) { return register_totals(reader, c.filter); });
+    EXPECT_EQ(totals.matching, static_cast<std::int64_t>(expected.ids.size()));
+    EXPECT_NEAR(totals.amount, expected.total, 1e-9);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform/app_paths.h"
 #include "core/store/bootstrap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +85,43 @@ std::unique_ptr<Connection> Database::take_reader() {
   }
 }
 
+std::vector<std::unique_ptr<Connection>> Database::take_spare_readers(std::size_t most) {
+  std::vector<std::unique_ptr<Connection>> spare;
+  std::size_t openable = 0;
+  {
+    std::lock_guard lock(readers_mutex_);
+    const std::size_t free = idle_readers_.size() + (kReadConnections - opened_readers_);
+    const std::size_t count = std::min(most, free > 0 ? free - 1 : 0);
+    while (spare.size() < count && !idle_readers_.empty()) {
+      spare.push_back(std::move(idle_readers_.back()));
+      idle_readers_.pop_back();
+    }
+    openable = count - spare.size();
+    opened_readers_ += openable;
+  }
+  for (; openable > 0; --openable) {
+    try {
+      spare.push_back(open_reader());
+    } catch (...) {
+      // The parts that have a reader run; the rest are the caller's to do.
+      {
+        std::lock_guard lock(readers_mutex_);
+        opened_readers_ -= openable;
+      }
+      reader_free_.notify_all();
+      break;
+    }
+  }
+  return spare;
+}
+
+const Database::Lease* Database::pooled_lease_of(const Connection& db) {
+  for (auto unit = static_cast<const Lease*>(innermost_lease); unit != nullptr;
+       unit = unit->previous_)
+    if (unit->connection_ == &db && unit->pooled_) return unit;
+  return nullptr;
+}
+
 void Database::give_back(std::unique_ptr<Connection> reader) {
   {
     std::lock_guard lock(readers_mutex_);
@@ -139,6 +177,7 @@ void Database::Lease::take(LeaseKind kind) {
     writing_ = true;
     connection_ = &writer;
   } else if (kind == LeaseKind::read) {
+    writes_before_ = database_.writes_;
     reader_ = database_.take_reader();
     pooled_ = true;
     connection_ = reader_.get();
@@ -149,7 +188,10 @@ void Database::Lease::take(LeaseKind kind) {
 }
 
 void Database::Lease::release() noexcept {
-  if (writing_) database_.writer_mutex_.unlock();
+  if (writing_) {
+    ++database_.writes_;
+    database_.writer_mutex_.unlock();
+  }
   if (pooled_ && reader_) database_.give_back(std::move(reader_));
   reader_.reset();
   if (held_) database_.gate_.release();

@@ -3,6 +3,7 @@
 #include "core/sqlite/connection.h"
 #include "core/sqlite/transaction.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -49,7 +50,8 @@ class StoreGate {
 //    write has finished, and nothing starts until they end.
 class Database {
  public:
-  static constexpr std::size_t kReadConnections = 4;
+  // Room for a read split into four parts (ReadParts) with one reader left for other calls.
+  static constexpr std::size_t kReadConnections = 6;
   // What the write-ahead log keeps on disk once a large write (a restore) has been copied into
   // the file: about what SQLite's automatic checkpoint lets it grow to (1 000 pages).
   static constexpr std::int64_t kWalSizeLimit = 4 * 1024 * 1024;
@@ -97,6 +99,7 @@ class Database {
   bool holding() const { return gate_.holding(); }
 
  private:
+  friend class ReadParts;
   enum class LeaseKind { read, write, snapshot, hold };
 
   // One connection lent to the calling thread for one unit, with the locks that go with it.
@@ -109,6 +112,8 @@ class Database {
     Connection& connection() { return *connection_; }
 
    private:
+    friend class Database;
+    friend class ReadParts;
     void take(LeaseKind kind);
     void release() noexcept;
 
@@ -121,16 +126,22 @@ class Database {
     bool writing_ = false;
     std::unique_ptr<Connection> reader_;  // a pooled reader or a snapshot's own connection
     bool pooled_ = false;
+    std::uint64_t writes_before_ = 0;  // the database's writes when this unit began
   };
 
   std::unique_ptr<Connection> open_reader();
   std::unique_ptr<Connection> take_reader();
+  // Up to `most` readers that no call waits for, keeping one for the next call; never waits.
+  std::vector<std::unique_ptr<Connection>> take_spare_readers(std::size_t most);
   void give_back(std::unique_ptr<Connection> reader);
+  // This thread's unit that took `db` from the pool, if one did.
+  static const Lease* pooled_lease_of(const Connection& db);
 
   std::filesystem::path file_;
   StoreGate gate_;
   std::mutex writer_mutex_;
   Connection writer_;
+  std::atomic<std::uint64_t> writes_ = 0;  // units that have ended on the writer
   std::mutex readers_mutex_;
   std::condition_variable reader_free_;
   std::vector<std::unique_ptr<Connection>> idle_readers_;

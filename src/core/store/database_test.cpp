@@ -1,7 +1,10 @@
 #include "core/store/database.h"
 
+#include "core/store/read_parts.h"
+
 #include "core/command/call_access.h"
 #include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,66 @@ TEST_F(DatabaseUnits, ReadsRunSideBySide) {
   EXPECT_EQ(answered(first, [&] { return database.read(card_count); }), cards_at_start);
   first.let_go();
   reader.join();
+}
+
+// A read in parts runs on spare readers, all in the state of the file it started in, and
+// leaves a reader for the next call; a write goes on beside it.
+TEST_F(DatabaseUnits, AReadInPartsSeesOneStateAndLeavesAReaderForOthers) {
+  for (int round = 0; round < 2; ++round) {
+    database.read([&](Connection& db) {
+      ReadParts parts(db, 8);
+      ASSERT_EQ(parts.size(), Database::kReadConnections - 1);
+      EXPECT_EQ(&parts[0], &db);
+      database.write([](Connection& writer) { add_card(writer, "Meanwhile"); });
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(card_count(parts[i]), cards_at_start + round);
+      EXPECT_EQ(std::async(std::launch::async, [&] { return database.read(card_count); }).get(),
+                cards_at_start + round + 1);
+    });
+  }
+}
+
+// Inside a read transaction the spare readers can join its state only while no write has
+// passed since the read began.
+TEST_F(DatabaseUnits, AReadInPartsJoinsTheStateOfATransactionNoWriteHasPassed) {
+  database.read([&](Connection& db) {
+    with_read_transaction(db, [&] {
+      card_count(db);
+      ReadParts parts(db, 8);
+      ASSERT_EQ(parts.size(), Database::kReadConnections - 1);
+      database.write([](Connection& writer) { add_card(writer, "Meanwhile"); });
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(card_count(parts[i]), cards_at_start);
+    });
+  });
+  database.read([&](Connection& db) {
+    with_read_transaction(db, [&] {
+      card_count(db);
+      std::async(std::launch::async, [&] {
+        database.write([](Connection& writer) { add_card(writer, "Passed"); });
+      }).get();
+      EXPECT_EQ(ReadParts(db, 8).size(), 1u);
+      EXPECT_EQ(card_count(db), cards_at_start + 1);
+    });
+  });
+}
+
+TEST_F(DatabaseUnits, AReadInPartsIsOneWhereItCouldNotKeepOneState) {
+  EXPECT_EQ(database.write([](Connection& db) { return ReadParts(db, 4).size(); }), 1u);
+  EXPECT_EQ(database.snapshot([](Connection& db) { return ReadParts(db, 4).size(); }), 1u);
+  Connection own(dir.path() / "ploverbook.db");
+  EXPECT_EQ(ReadParts(own, 4).size(), 1u);
+
+  HeldOpen write;
+  std::thread writer([&] { database.write([&](Connection&) { write.inside(); }); });
+  write.wait_until_started();
+  EXPECT_EQ(answered(write,
+                     [&] {
+                       return database.read([](Connection& db) { return ReadParts(db, 4).size(); });
+                     }),
+            1u);
+  write.let_go();
+  writer.join();
 }
 
 TEST_F(DatabaseUnits, ASnapshotKeepsItsStateWhileReadsAndWritesGoOn) {
