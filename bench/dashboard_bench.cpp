@@ -175,6 +175,9 @@ void BM_DashboardSearchCommon(benchmark::State& state) {
 void BM_DashboardSearchShort(benchmark::State& state) {
   run(state, "read_dashboard", request({{"search", "ub"}}));
 }
+void BM_DashboardSearchShortRare(benchmark::State& state) {
+  run(state, "read_dashboard", request({{"search", "qz"}}));
+}
 
 #define DASHBOARD_BENCHMARK(name) \
   BENCHMARK(name)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->MinTime(0.5)
@@ -184,6 +187,7 @@ DASHBOARD_BENCHMARK(BM_DashboardCard);
 DASHBOARD_BENCHMARK(BM_DashboardSearchRare);
 DASHBOARD_BENCHMARK(BM_DashboardSearchCommon);
 DASHBOARD_BENCHMARK(BM_DashboardSearchShort);
+DASHBOARD_BENCHMARK(BM_DashboardSearchShortRare);
 
 }  // namespace
 }  // namespace quor::bench
@@ -200,6 +204,7 @@ int main(int argc, char** argv) {
           {"BM_DashboardSearchCommon", "read_dashboard: search \"uber\" (11 % of rows)", "-"},
           {"BM_DashboardSearchShort", "read_dashboard: search \"ub\" (too short for the index)",
            "-"},
+          {"BM_DashboardSearchShortRare", "read_dashboard: search \"qz\" (in no row)", "-"},
       },
       [] {
         quor::bench::check(quor::bench::kSmall);

@@ -127,6 +127,13 @@ void BM_SearchShortPage(benchmark::State& state) {
 void BM_SearchShortFigures(benchmark::State& state) {
   search_figures(state, "ub");
 }
+// Two characters met in no row: every row is read for the first page too.
+void BM_SearchShortRarePage(benchmark::State& state) {
+  search_page(state, "qz");
+}
+void BM_SearchShortRareFigures(benchmark::State& state) {
+  search_figures(state, "qz");
+}
 void BM_RegisterCategory(benchmark::State& state) {
   run(state, register_query(R"({"category":"Groceries"})"));
 }
@@ -170,6 +177,8 @@ PAGE_BENCHMARK(BM_SearchCommonPage);
 PAGE_BENCHMARK(BM_SearchCommonFigures);
 PAGE_BENCHMARK(BM_SearchShortPage);
 PAGE_BENCHMARK(BM_SearchShortFigures);
+PAGE_BENCHMARK(BM_SearchShortRarePage);
+PAGE_BENCHMARK(BM_SearchShortRareFigures);
 PAGE_BENCHMARK(BM_RegisterCategory);
 PAGE_BENCHMARK(BM_RegisterCardAndYear);
 PAGE_BENCHMARK(BM_RegisterLoadMore);
@@ -201,6 +210,8 @@ int main(int argc, char** argv) {
           {"BM_SearchShortPage", "register: search \"ub\" (too short for the index), first page",
            "20 ms"},
           {"BM_SearchShortFigures", "register: search \"ub\", count and total", "100 ms"},
+          {"BM_SearchShortRarePage", "register: search \"qz\" (in no row), first page", "100 ms"},
+          {"BM_SearchShortRareFigures", "register: search \"qz\", count and total", "100 ms"},
           {"BM_RegisterCategory", "register: filter a category (40 % of rows), page and figures",
            "20 ms"},
           {"BM_RegisterCardAndYear", "register: filter a card and a year, page and figures",

@@ -6,7 +6,7 @@
 #include "core/recurring/debit_order_status.h"
 #include "core/recurring/recurring_dates.h"
 #include "core/reference/reference_lists.h"
-#include "core/register/search_sums.h"
+#include "core/register/search_reads.h"
 #include "core/sqlite/query.h"
 
 #include <algorithm>
@@ -28,14 +28,12 @@ std::int64_t whole(const SqlValue& value) {
   return 0;
 }
 
-std::int64_t recent_total(Connection& db, const CardScope& scope, const std::string& search) {
-  if (trim_blanks(search).empty()) {
-    const Conditions cells = selected_cells(scope);
-    return whole(select_value(
-        db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals WHERE 1" + cells.sql,
-        cells.values));
-  }
-  return search_sums(db, selected_rows(scope), search).count;
+// Without a search, from the kept totals.
+std::int64_t recent_total(Connection& db, const CardScope& scope) {
+  const Conditions cells = selected_cells(scope);
+  return whole(select_value(
+      db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals WHERE 1" + cells.sql,
+      cells.values));
 }
 
 RecentRow recent_row(Transaction t, bool is_recurring_match,
@@ -60,9 +58,20 @@ bool matches_search(const std::string& text, const std::string& search) {
 RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRequest& request,
                        const std::vector<AccountWithBalance>& cards) {
   RecentList list;
-  Conditions where = selected_rows(scope);
-  add_search(where, db, request.search, SearchIndexUse::when_narrow);
-  where.values.push_back(request.recent_limit);
+  Conditions where;
+  std::string page;
+  if (trim_blanks(request.search).empty()) {
+    where = selected_rows(scope);
+    where.values.push_back(request.recent_limit);
+    page = " LIMIT ?";
+    list.total = recent_total(db, scope);
+  } else {
+    const SearchPage found =
+        search_page(db, selected_rows(scope), request.search, 0, request.recent_limit);
+    where.add("t.id IN (SELECT value FROM json_each(?))", {id_list_text(found.ids)});
+    list.total = found.sums ? found.sums->count
+                            : search_sums(db, selected_rows(scope), request.search).count;
+  }
   // The recurring colour: an active item with the same description, category and card, each
   // compared exactly, a missing one matching only a missing one.
   for_each_row(
@@ -72,11 +81,10 @@ RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRe
           " AND r.description = t.description AND r.category IS t.category"
           " AND r.account_id IS t.account_id)"
           " FROM transactions AS t WHERE 1" +
-          where.sql + " ORDER BY t.date DESC, t.id DESC LIMIT ?",
+          where.sql + " ORDER BY t.date DESC, t.id DESC" + page,
       where.values, [&](const Statement& row) {
         list.rows.push_back(recent_row(read_transaction(row), row.column_integer(22) != 0, cards));
       });
-  list.total = recent_total(db, scope, request.search);
   list.any_transactions =
       whole(select_value(db, "SELECT EXISTS (SELECT 1 FROM transactions)")) != 0;
   return list;

@@ -82,14 +82,15 @@ Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIn
 
 // A part's range goes inside the index's query: on the rows' ids beside it, the planner would
 // walk the part's rows and test each against every match.
-void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
+bool add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
                 const std::optional<IdRange>& part) {
-  if (trim_blanks(search).empty()) return;
+  if (trim_blanks(search).empty()) return false;
   const std::string needle = lower_case(search);
   std::optional<std::string> query = search_index_query(needle);
   const std::string matches =
       "t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?";
-  if (query && (use == SearchIndexUse::always || search_is_narrow(db, *query))) {
+  const bool narrowed = query && (use == SearchIndexUse::always || search_is_narrow(db, *query));
+  if (narrowed) {
     if (part)
       where.add(matches + " AND rowid BETWEEN ? AND ?)", {*query, part->first, part->last});
     else
@@ -98,6 +99,7 @@ void add_search(Conditions& where, Connection& db, const std::string& search, Se
     where.add("t.id BETWEEN ? AND ?", {part->first, part->last});
   }
   where.add("lower_contains(?, t.description, t.category, t.store)", {needle});
+  return narrowed;
 }
 
 Conditions totals_conditions(Connection& db, const RegisterFilter& filter) {

@@ -53,8 +53,8 @@ struct IdRange {
 };
 
 // The search alone over `transactions` named t, as RegisterFilter's `search` reads it; with a
-// part, only the rows of that part.
-void add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
+// part, only the rows of that part. True when the search index narrows the rows.
+bool add_search(Conditions& where, Connection& db, const std::string& search, SearchIndexUse use,
                 const std::optional<IdRange>& part = std::nullopt);
 
 // The filter's card, segment, type, category and store over `transaction_totals`, whose

@@ -1,6 +1,6 @@
 #include "core/register/register_reads.h"
 
-#include "core/register/search_sums.h"
+#include "core/register/search_reads.h"
 
 #include "core/ledger/ledger_transactions.h"
 #include "core/money/cents.h"
@@ -95,6 +95,12 @@ std::vector<std::int64_t> selected_in_filter(Connection& db, const RegisterFilte
   return found;
 }
 
+// The filter without its search, which the search's reads add themselves.
+RegisterFilter unsearched(RegisterFilter filter) {
+  filter.search.clear();
+  return filter;
+}
+
 std::vector<std::string> texts(Connection& db, const std::string& sql) {
   std::vector<std::string> out;
   for_each_row(db, sql, {}, [&](const Statement& row) { out.push_back(row.column_text(0)); });
@@ -105,15 +111,25 @@ std::vector<std::string> texts(Connection& db, const std::string& sql) {
 
 std::vector<RegisterRow> register_page(Connection& db, const RegisterFilter& filter,
                                        std::int64_t offset, std::int64_t limit) {
-  Conditions where = row_conditions(db, filter, SearchIndexUse::when_narrow);
-  where.values.push_back(limit);
-  where.values.push_back(offset);
+  Conditions where;
+  std::string page;
+  if (has_search(filter)) {
+    const SearchPage found =
+        search_page(db, row_conditions(db, unsearched(filter), SearchIndexUse::always),
+                    filter.search, offset, limit);
+    where.add("t.id IN (SELECT value FROM json_each(?))", {id_list_text(found.ids)});
+  } else {
+    where = row_conditions(db, filter, SearchIndexUse::when_narrow);
+    where.values.push_back(limit);
+    where.values.push_back(offset);
+    page = " LIMIT ? OFFSET ?";
+  }
   std::vector<RegisterRow> rows;
   for_each_row(db,
                "SELECT " + transaction_columns("t.") +
                    ", EXISTS (SELECT 1 FROM documents WHERE transaction_id = t.id)"
                    " FROM transactions AS t WHERE 1" +
-                   where.sql + " ORDER BY t.date DESC, t.id DESC LIMIT ? OFFSET ?",
+                   where.sql + " ORDER BY t.date DESC, t.id DESC" + page,
                where.values, [&](const Statement& row) {
                  rows.push_back({read_transaction(row), row.column_integer(22) != 0});
                });
@@ -123,10 +139,8 @@ std::vector<RegisterRow> register_page(Connection& db, const RegisterFilter& fil
 RegisterTotals register_totals(Connection& db, const RegisterFilter& filter) {
   RegisterTotals totals;
   if (has_search(filter)) {
-    RegisterFilter unsearched = filter;
-    unsearched.search.clear();
-    const RowSums sums =
-        search_sums(db, row_conditions(db, unsearched, SearchIndexUse::always), filter.search);
+    const RowSums sums = search_sums(
+        db, row_conditions(db, unsearched(filter), SearchIndexUse::always), filter.search);
     totals.matching = sums.count;
     totals.amount = sums.amount;
   } else if (filter.from || filter.to) {

@@ -1,9 +1,12 @@
 #include "core/register/register_reads.h"
 
+#include "core/register/search_reads.h"
+
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/database.h"
 #include "core/store/database_test_fixture.h"
 
@@ -201,6 +204,53 @@ TEST_F(RegisterReads, PagesTotalsAndSelectionAgreeWithFilteringEveryRow) {
     for (std::int64_t id : some)
       in_filter += std::count(expected.ids.begin(), expected.ids.end(), id);
     EXPECT_EQ(count_selected(db, c.filter, some), in_filter);
+  }
+}
+
+Ids ids_of(const std::vector<RegisterRow>& page) {
+  Ids ids;
+  for (const RegisterRow& row : page) ids.push_back(row.transaction.id);
+  return ids;
+}
+
+// A rare text behind thousands of newer rows is met only by reading every row, a common one
+// among the newest: read whole or in ranges of ids side by side on the pool's readers, each
+// page holds what filtering every row finds there, in its order.
+TEST_F(RegisterReads, SearchPagesAgreeWithFilteringEveryRowBehindManyNewerRows) {
+  with_transaction(db, [&] {
+    for (int i = 0; i < 60; ++i)
+      add(entry("2023-0" + std::to_string(i % 9 + 1) + "-10", -2, shop,
+                "Quagga " + std::to_string(i)));
+    for (int i = 0; i < 60; ++i)
+      add(entry(i < 30 ? "2026-02-01" : "2022-05-05", -3, home, "Kiwi " + std::to_string(i)));
+    for (int i = 0; i < 10100; ++i)
+      add(entry("2026-01-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1), -1,
+                home, "Filler " + std::to_string(i)));
+  });
+  Database database(dir.path() / "ploverbook.db");
+  for (const char* text : {"uber", "ub", "ag", "wi", "bazaar", "filler 40", "fill", "zz"}) {
+    RegisterFilter filter;
+    filter.search = text;
+    const Ids expected = reference(filter).ids;
+    for (std::size_t offset : {0, 3, 50, 90, 10080}) {
+      SCOPED_TRACE(std::string(text) + " from " + std::to_string(offset));
+      const auto from =
+          expected.begin() + static_cast<std::ptrdiff_t>(std::min(offset, expected.size()));
+      const Ids want(from, from + std::min<std::ptrdiff_t>(50, expected.end() - from));
+      const auto at = static_cast<std::int64_t>(offset);
+      EXPECT_EQ(ids_of(register_page(db, filter, at, 50)), want);
+      EXPECT_EQ(database.read([&](Connection& reader) {
+        return ids_of(register_page(reader, filter, at, 50));
+      }),
+                want);
+      // When the page read every row, it counted every match on the way.
+      const SearchPage found =
+          database.read([&](Connection& reader) { return search_page(reader, {}, text, at, 50); });
+      if (found.sums) {
+        EXPECT_EQ(found.sums->count, std::ssize(expected));
+        EXPECT_NEAR(found.sums->amount, reference(filter).total, 1e-9);
+      }
+    }
   }
 }
 

@@ -50,8 +50,8 @@ class StoreGate {
 //    write has finished, and nothing starts until they end.
 class Database {
  public:
-  // Room for a read split into four parts (ReadParts) with one reader left for other calls.
-  static constexpr std::size_t kReadConnections = 6;
+  // Room for a search read in eight parts (ReadParts) with one reader left for other calls.
+  static constexpr std::size_t kReadConnections = 9;
   // What the write-ahead log keeps on disk once a large write (a restore) has been copied into
   // the file: about what SQLite's automatic checkpoint lets it grow to (1 000 pages).
   static constexpr std::int64_t kWalSizeLimit = 4 * 1024 * 1024;
