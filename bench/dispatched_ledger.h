@@ -7,8 +7,8 @@
 #include "core/store/database.h"
 #include "core/testing/temp_dir.h"
 #include "host/dialog/dialog_queue.h"
-#include "host/dispatcher.h"
-#include "host/permissions.h"
+#include "host/dispatch/dispatcher.h"
+#include "host/dispatch/permissions.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "host/application.h"
-#include "host/heap.h"
+#include "host/dispatch/heap.h"
 
 #include <clocale>
 #include <cstdio>

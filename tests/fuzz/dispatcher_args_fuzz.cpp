@@ -4,7 +4,7 @@
 // bytes are sent: as they are, wrapped in many levels of nesting, or repeated into a large body,
 // so depth and size reach past what libFuzzer's input length allows on its own.
 #include "core/command/bounded_json.h"
-#include "host/dispatcher.h"
+#include "host/dispatch/dispatcher.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "core/command/command_set.h"
 #include "core/store/database.h"
-#include "host/permissions.h"
+#include "host/dispatch/permissions.h"
 
 namespace quor {
 

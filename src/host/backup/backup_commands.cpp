@@ -6,7 +6,7 @@
 #include "core/backup/transactions_csv.h"
 #include "core/ledger/attachments.h"
 #include "core/platform/civil_date.h"
-#include "host/heap.h"
+#include "host/dispatch/heap.h"
 
 // A backup or an export reads one state of the file on a connection of its own, beside every
 // other read and write. Restore and reset hold the store from their first statement to their

@@ -1,6 +1,6 @@
 #include "host/dialog/dialog_commands.h"
 
-#include "host/command_options.h"
+#include "host/dispatch/command_options.h"
 
 namespace quor {
 namespace {

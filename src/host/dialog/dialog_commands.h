@@ -2,7 +2,7 @@
 
 #include "core/command/command_set.h"
 #include "host/dialog/dialog_backend.h"
-#include "host/permissions.h"
+#include "host/dispatch/permissions.h"
 
 namespace quor {
 

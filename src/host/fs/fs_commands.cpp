@@ -2,7 +2,7 @@
 
 #include "core/command/bounded_json.h"
 #include "core/platform/file_io.h"
-#include "host/command_options.h"
+#include "host/dispatch/command_options.h"
 #include "host/fs/path_text.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/command/command_set.h"
-#include "host/permissions.h"
+#include "host/dispatch/permissions.h"
 
 namespace quor {
 

@@ -1,6 +1,6 @@
 // GIO's network monitor behind the platform's NetworkWatch. It has no window to do with, so it
 // runs the same in the loopback mode.
-#include "host/network_watch.h"
+#include "host/platform/network_watch.h"
 
 #include "host/gtk/callback_guard.h"
 

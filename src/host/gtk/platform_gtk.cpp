@@ -1,4 +1,4 @@
-#include "host/platform.h"
+#include "host/platform/platform.h"
 
 #include "host/gtk/dialog_gtk.h"
 #include "host/gtk/window_control_gtk.h"

@@ -1,13 +1,13 @@
 #include "host/gtk/window_gtk.h"
 
 #include "core/platform/app_paths.h"
-#include "host/asset_protocol.h"
 #include "host/gtk/callback_guard.h"
 #include "host/gtk/gobject_ptr.h"
 #include "host/gtk/input_order_gtk.h"
 #include "host/gtk/main_window.h"
 #include "host/gtk/window_control_gtk.h"
-#include "host/navigation.h"
+#include "host/pages/asset_protocol.h"
+#include "host/pages/navigation.h"
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>

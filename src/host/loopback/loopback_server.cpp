@@ -1,7 +1,7 @@
 #include "host/loopback/loopback_server.h"
 
-#include "host/asset_protocol.h"
 #include "host/loopback/connection_stream.h"
+#include "host/pages/asset_protocol.h"
 
 #include <httplib.h>
 #include <netinet/in.h>

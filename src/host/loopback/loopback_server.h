@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/application_record.h"
-#include "host/dispatcher.h"
-#include "host/embedded_store.h"
+#include "host/dispatch/dispatcher.h"
+#include "host/pages/embedded_store.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/dispatcher.h"
+#include "host/dispatch/dispatcher.h"
 
 #include <cstdio>
 #include <mutex>

@@ -2,8 +2,8 @@
 
 #include "config/application_record.h"
 #include "host/dialog/dialog_backend.h"
-#include "host/dispatcher.h"
-#include "host/embedded_store.h"
+#include "host/dispatch/dispatcher.h"
+#include "host/pages/embedded_store.h"
 #include "host/window/window_control.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "host/dispatcher.h"
+#include "host/dispatch/dispatcher.h"
 
 #include "core/command/bounded_json.h"
 #include "core/sqlite/database_error.h"
-#include "host/heap.h"
+#include "host/dispatch/heap.h"
 
 #include <thread>
 

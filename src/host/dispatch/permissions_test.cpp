@@ -1,4 +1,4 @@
-#include "host/permissions.h"
+#include "host/dispatch/permissions.h"
 
 #include "core/testing/temp_dir.h"
 

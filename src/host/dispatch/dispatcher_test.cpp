@@ -1,4 +1,4 @@
-#include "host/dispatcher.h"
+#include "host/dispatch/dispatcher.h"
 
 #include "config/application_record.h"
 #include "core/command/bounded_json.h"

@@ -1,4 +1,4 @@
-#include "host/heap.h"
+#include "host/dispatch/heap.h"
 
 #include <malloc.h>
 

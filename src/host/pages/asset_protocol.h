@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/application_record.h"
-#include "host/embedded_store.h"
+#include "host/pages/embedded_store.h"
 
 #include <map>
 #include <string>

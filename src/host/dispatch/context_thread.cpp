@@ -1,4 +1,4 @@
-#include "host/context_thread.h"
+#include "host/dispatch/context_thread.h"
 
 #include <pthread.h>
 

@@ -1,4 +1,4 @@
-#include "host/asset_protocol.h"
+#include "host/pages/asset_protocol.h"
 
 #include "core/platform/text_encoding.h"
 

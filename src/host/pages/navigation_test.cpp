@@ -1,4 +1,4 @@
-#include "host/navigation.h"
+#include "host/pages/navigation.h"
 
 #include <gtest/gtest.h>
 
