@@ -23,8 +23,8 @@ bool has_render_node() {
 
 // WebKit opens an EGL display in this process as well as in the web process, though nothing
 // here draws with it while the web process paints into shared memory. Without a render node
-// Mesa answers with its software rasteriser, which loads LLVM: about 17 MB more for the
-// program for nothing. libglvnd reads the list of EGL vendors once per process, at the first
+// Mesa answers with its software rasteriser, which loads LLVM: about 17 MB of the program's
+// memory spent on nothing. libglvnd reads the list of EGL vendors once per process, at the first
 // EGL call; made while the list names none, that call leaves this process without EGL, and
 // the web view's processes, started later, read the list as it was. A list the user has
 // chosen is left as it is.
