@@ -4,6 +4,7 @@
 #include "host/gtk/window_control_gtk.h"
 #include "host/gtk/window_gtk.h"
 
+#include <EGL/egl.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -18,6 +19,21 @@ bool has_render_node() {
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
     if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
   return false;
+}
+
+// WebKit opens an EGL display in this process as well as in the web process, though nothing
+// here draws with it while the web process paints into shared memory. Without a render node
+// Mesa answers with its software rasteriser, which loads LLVM: about 17 MB of the program's
+// memory spent on nothing. libglvnd reads the list of EGL vendors once per process, at the first
+// EGL call; made while the list names none, that call leaves this process without EGL, and
+// the web view's processes, started later, read the list as it was. A list the user has
+// chosen is left as it is.
+void keep_egl_out_of_this_process() {
+  constexpr const char* kVendorFiles = "__EGL_VENDOR_LIBRARY_FILENAMES";
+  if (getenv(kVendorFiles) != nullptr || getenv("__EGL_VENDOR_LIBRARY_DIRS") != nullptr) return;
+  setenv(kVendorFiles, "", 1);
+  eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  unsetenv(kVendorFiles);
 }
 
 }  // namespace
@@ -38,6 +54,7 @@ void prepare_web_view_environment() {
   setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
   setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
   setenv("GDK_GL", "disable", 0);
+  keep_egl_out_of_this_process();
 }
 
 bool open_display(int& argc, char**& argv) {
