@@ -7,8 +7,8 @@
 #include "core/backup/backup_document.h"
 #include "core/backup/reset.h"
 #include "core/backup/restore.h"
+#include "core/database/bootstrap.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>

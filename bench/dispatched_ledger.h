@@ -4,7 +4,7 @@
 // commands called as the loopback mode calls them. Shared by the benchmarks that time whole
 // command calls, JSON answers included.
 #include "core/command/command_set.h"
-#include "core/store/database.h"
+#include "core/database/database.h"
 #include "core/testing/temp_dir.h"
 #include "host/dialog/dialog_queue.h"
 #include "host/dispatch/dispatcher.h"

@@ -4,7 +4,7 @@
 // Usage: generate_ledger --db FILE [--transactions N] [--seed S] [--csv FOLDER]
 #include "bench/ledger_generator.h"
 
-#include "core/store/bootstrap.h"
+#include "core/database/bootstrap.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "bench/generated_ledgers.h"
 
 #include "bench/ledger_generator.h"
-#include "core/store/bootstrap.h"
+#include "core/database/bootstrap.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/database/database.h"
 #include "core/sqlite/connection.h"
-#include "core/store/database.h"
 #include "core/testing/temp_dir.h"
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 // BM_CommitImport times commit_import alone; BM_CommitImportCommand the whole command from the
 // JSON rows the page sends, through the store's write path. Each iteration starts from an
 // empty ledger (the rows are deleted between iterations, untimed).
+#include "core/database/bootstrap.h"
 #include "core/import/import_commands.h"
 #include "core/review/import_commit.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>

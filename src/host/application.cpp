@@ -2,6 +2,7 @@
 
 #include "core/alerts/alerts_commands.h"
 #include "core/assets/assets_page_commands.h"
+#include "core/database/database.h"
 #include "core/debts/debts_commands.h"
 #include "core/goals/goals_page_commands.h"
 #include "core/import/import_commands.h"
@@ -10,7 +11,6 @@
 #include "core/pin/pin_commands.h"
 #include "core/platform/app_paths.h"
 #include "core/reports/reports_commands.h"
-#include "core/store/database.h"
 #include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
 #include "host/app_commands.h"

@@ -1,6 +1,6 @@
 #include "host/exchange_rates.h"
 
-#include "core/store/database.h"
+#include "core/database/database.h"
 
 #include <cstdlib>
 #include <regex>

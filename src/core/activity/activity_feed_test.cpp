@@ -1,6 +1,6 @@
 #include "core/activity/activity_feed.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 #include "core/store/settings.h"
 
 namespace quor {

@@ -1,7 +1,7 @@
 #include "core/assets/assets.h"
 
 #include "core/assets/insurance_policies.h"
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

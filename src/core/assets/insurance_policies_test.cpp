@@ -1,5 +1,5 @@
 #include "core/assets/insurance_policies.h"
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/backup/backup_document.h"
+#include "core/database/database_test_fixture.h"
 #include "core/sqlite/json_values.h"
-#include "core/store/database_test_fixture.h"
 
 #include <fstream>
 #include <iterator>

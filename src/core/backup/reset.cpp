@@ -2,9 +2,9 @@
 
 #include "core/backup/backup_tables.h"
 #include "core/backup/bulk_settings.h"
+#include "core/database/derived_tables.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/derived_tables.h"
 
 #include <system_error>
 

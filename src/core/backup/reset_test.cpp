@@ -2,7 +2,7 @@
 
 #include "core/backup/backup_tables.h"
 #include "core/backup/backup_test_fixture.h"
-#include "core/store/derived_tables_expect.h"
+#include "core/database/derived_tables_expect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "core/backup/backup_messages.h"
 #include "core/backup/reset.h"
+#include "core/database/derived_tables.h"
 #include "core/platform/file_io.h"
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/derived_tables.h"
 
 #include <algorithm>
 #include <cstring>

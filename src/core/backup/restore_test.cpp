@@ -3,7 +3,7 @@
 #include "core/backup/backup_messages.h"
 #include "core/backup/backup_test_fixture.h"
 #include "core/backup/reset.h"
-#include "core/store/derived_tables_expect.h"
+#include "core/database/derived_tables_expect.h"
 
 #include <sqlite3.h>
 

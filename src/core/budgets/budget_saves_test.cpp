@@ -1,8 +1,8 @@
 #include "core/budgets/budget_saves.h"
 
 #include "core/budgets/budgets.h"
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 
 namespace quor {
 namespace {

@@ -1,9 +1,9 @@
 #include "core/budgets/budget_warning.h"
 
 #include "core/budgets/budgets.h"
+#include "core/database/bootstrap.h"
 #include "core/money/money_format.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/cards/card_badges.h"
 #include "core/command/command_set.h"
-#include "core/store/database.h"
+#include "core/database/database.h"
 
 namespace quor {
 

@@ -1,6 +1,6 @@
 #include "core/currency/wallet_store.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 #include "core/store/settings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/distribution/allocation_preset_editor.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/distribution/distribution_texts.h"
-#include "core/store/database_test_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/distribution/fund_distribution.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/distribution/distribution_texts.h"
 #include "core/distribution/presets.h"
 #include "core/money/money_format.h"
 #include "core/sqlite/json_values.h"
-#include "core/store/database_test_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/distribution/income_allocation.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/distribution/distribution_texts.h"
 #include "core/sqlite/json_values.h"
-#include "core/store/database_test_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/distribution/presets.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

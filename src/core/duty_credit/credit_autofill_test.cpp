@@ -1,6 +1,6 @@
 #include "core/duty_credit/credit_score.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 #include <gtest/gtest.h>
 

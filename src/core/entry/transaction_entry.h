@@ -33,7 +33,7 @@
 // convert at, or null in the home currency; the pages ask it first so that a rate that cannot
 // be had is told apart from a failed write.
 
-#include "core/store/database.h"
+#include "core/database/database.h"
 
 #include <cstdint>
 #include <functional>

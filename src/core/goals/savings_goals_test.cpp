@@ -1,6 +1,6 @@
 #include "core/goals/savings_goals.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

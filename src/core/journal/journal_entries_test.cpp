@@ -1,5 +1,5 @@
 #include "core/journal/journal_entries.h"
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/journal/journal_page.h"
 
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

@@ -1,11 +1,11 @@
 // Balances come from the totals the store keeps by triggers (`transaction_totals`); after every
 // kind of write they must equal the starting balance plus the full sum of the card's rows.
+#include "core/database/derived_tables_expect.h"
 #include "core/ledger/ledger_card_deletion.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/derived_tables_expect.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/database/bootstrap.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/sqlite/json_values.h"
-#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "core/ledger/ledger_transactions.h"
 
+#include "core/database/derived_tables.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_loyalty.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/derived_tables.h"
 #include "core/store/value_checks.h"
 
 namespace quor {

@@ -1,9 +1,9 @@
 #include "core/ledger/ledger_transactions.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_documents.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
-#include "core/store/database_test_fixture.h"
 
 #include <limits>
 #include <map>

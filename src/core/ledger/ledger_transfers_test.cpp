@@ -1,8 +1,8 @@
 #include "core/ledger/ledger_transfers.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_card_deletion.h"
 #include "core/ledger/ledger_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 
 #include <functional>
 #include <limits>

@@ -1,5 +1,5 @@
 #include "core/medical/medical_aid.h"
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

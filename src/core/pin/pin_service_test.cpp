@@ -1,8 +1,8 @@
 #include "core/pin/pin_service.h"
 
+#include "core/database/bootstrap.h"
 #include "core/pin/pin_commands.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
 #include "core/store/settings.h"
 #include "core/testing/temp_dir.h"
 

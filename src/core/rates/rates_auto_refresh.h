@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/database/database.h"
 #include "core/rates/rates_client.h"
-#include "core/store/database.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/database/database.h"
 #include "core/platform/instant.h"
 #include "core/rates/rates_service.h"
 #include "core/rates/rates_snapshot.h"
-#include "core/store/database.h"
 
 #include <atomic>
 #include <condition_variable>

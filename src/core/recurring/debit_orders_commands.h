@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/command/command_set.h"
+#include "core/database/database.h"
 #include "core/recurring/debit_orders.h"
-#include "core/store/database.h"
 
 namespace quor {
 

@@ -4,8 +4,8 @@
 #include "core/recurring/debit_order_status.h"
 #include "core/recurring/debit_orders_overview.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 
 namespace quor {
 namespace {

@@ -2,8 +2,8 @@
 #include "core/recurring/recurring_overview.h"
 #include "core/recurring/recurring_saves.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 
 namespace quor {
 namespace {

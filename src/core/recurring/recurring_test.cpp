@@ -1,8 +1,8 @@
 #include "core/recurring/recurring.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/recurring/recurring_posting.h"
-#include "core/store/database_test_fixture.h"
 
 #include <limits>
 #include <thread>

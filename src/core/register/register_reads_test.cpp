@@ -2,13 +2,13 @@
 
 #include "core/register/search_reads.h"
 
+#include "core/database/database.h"
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/database.h"
-#include "core/store/database_test_fixture.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "core/register/search_reads.h"
 
+#include "core/database/read_parts.h"
 #include "core/sqlite/query.h"
-#include "core/store/read_parts.h"
 
 #include <algorithm>
 #include <iterator>

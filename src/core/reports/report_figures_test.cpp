@@ -1,8 +1,8 @@
 #include "core/reports/report_figures.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
-#include "core/store/database_test_fixture.h"
 
 #include <cmath>
 #include <map>

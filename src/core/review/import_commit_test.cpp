@@ -1,7 +1,7 @@
 #include "core/review/import_commit.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
-#include "core/store/database_test_fixture.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/command/command_set.h"
+#include "core/database/database.h"
 #include "core/sqlite/query.h"
-#include "core/store/database.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

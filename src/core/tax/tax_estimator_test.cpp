@@ -1,8 +1,8 @@
 #include "core/tax/tax_estimator.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/rates/rates_client.h"
 #include "core/rates/rates_errors.h"
-#include "core/store/database_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

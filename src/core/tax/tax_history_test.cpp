@@ -1,7 +1,7 @@
 #include "core/tax/tax_history.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/finance/tax_simulations.h"
-#include "core/store/database_test_fixture.h"
 #include "core/testing/scoped_env.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/tfsa/tfsa_contributions.h"
-#include "core/store/database_test_fixture.h"
+#include "core/database/database_test_fixture.h"
 
 namespace quor {
 namespace {

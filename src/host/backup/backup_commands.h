@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/command/command_set.h"
-#include "core/store/database.h"
+#include "core/database/database.h"
 #include "host/dialog/dialog_backend.h"
 
 namespace quor {

@@ -18,11 +18,11 @@
 //     missing (dropped with a replaced `transactions` table) would be missing from them, so
 //     when a derived table or any of its triggers is missing at an opening, the table is
 //     emptied and filled again from `transactions` before its triggers are made.
-#include "core/store/bootstrap.h"
+#include "core/database/bootstrap.h"
 
+#include "core/database/schema.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/schema.h"
 
 #include <algorithm>
 #include <string>

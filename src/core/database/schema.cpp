@@ -1,4 +1,4 @@
-#include "core/store/schema.h"
+#include "core/database/schema.h"
 
 namespace quor {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/store/database.h"
+#include "core/database/database.h"
 
-#include "core/store/read_parts.h"
+#include "core/database/read_parts.h"
 
 #include "core/command/call_access.h"
 #include "core/sqlite/query.h"

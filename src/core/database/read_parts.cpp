@@ -1,8 +1,8 @@
-#include "core/store/read_parts.h"
+#include "core/database/read_parts.h"
 
+#include "core/database/database.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/database.h"
 
 #include <mutex>
 

@@ -1,9 +1,9 @@
-#include "core/store/bootstrap.h"
+#include "core/database/bootstrap.h"
 
+#include "core/database/derived_tables_expect.h"
+#include "core/database/schema.h"
 #include "core/sqlite/json_values.h"
 #include "core/sqlite/query.h"
-#include "core/store/derived_tables_expect.h"
-#include "core/store/schema.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

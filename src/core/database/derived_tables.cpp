@@ -1,7 +1,7 @@
 // The tables kept from `transactions`: what the pages ask of a ledger of a million rows is
 // answered from them instead of from every row.
-#include "core/store/derived_tables.h"
-#include "core/store/schema.h"
+#include "core/database/derived_tables.h"
+#include "core/database/schema.h"
 
 #include "core/sqlite/query.h"
 

@@ -1,9 +1,7 @@
-#include "core/store/database.h"
+#include "core/database/database.h"
 
-#include "core/sqlite/database_error.h"
 #include "core/sqlite/json_values.h"
 #include "core/sqlite/query.h"
-#include "core/store/store_command.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -84,20 +82,6 @@ class StoreWrites : public ::testing::Test {
         [](Connection& db) { return select_value(db, "SELECT COUNT(*) FROM t"); }));
   }
 };
-
-TEST_F(StoreWrites, AWriteCommandThatThrowsLeavesNothing) {
-  Command command = store_command(store, "two_rows", Access::write, [](const Args&) -> StoreWork {
-    return [](Connection& db) -> Json {
-      execute(db, "INSERT INTO t VALUES (1)");
-      execute(db, "INSERT INTO missing VALUES (2)");
-      return nullptr;
-    };
-  });
-  EXPECT_EQ(command.access, Access::write);
-  EXPECT_THROW(command.run(Invocation{Args("plugin:test|two_rows", Json::object()), {}, {}}),
-               DatabaseError);
-  EXPECT_EQ(rows(), 0);
-}
 
 // Many writers at once on the one connection: none may meet the program's own lock.
 TEST_F(StoreWrites, ConcurrentWritesNeverReportDatabaseIsLocked) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/database/bootstrap.h"
 #include "core/sqlite/query.h"
-#include "core/store/bootstrap.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>

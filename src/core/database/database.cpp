@@ -1,8 +1,8 @@
-#include "core/store/database.h"
+#include "core/database/database.h"
 
 #include "core/command/call_access.h"
+#include "core/database/bootstrap.h"
 #include "core/platform/app_paths.h"
-#include "core/store/bootstrap.h"
 
 #include <algorithm>
 #include <stdexcept>
