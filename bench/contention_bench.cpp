@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -109,22 +108,12 @@ CONTENTION_BENCHMARK(BM_SaveDuringBackup);
 int main(int argc, char** argv) {
   // Inside the generated ledgers' last month, as page_loads_bench.
   setenv("QUOR_TODAY", "2025-12-15", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quor::bench::SummaryReporter reporter(
+  return quor::bench::run_with_summary(
+      argc, argv,
       {
           {"BM_SettingDuringReport", "get_setting while a ten-year report runs", "50 ms"},
           {"BM_CardsDuringBackup", "list_accounts_with_balances while a full backup runs", "50 ms"},
           {"BM_SaveDuringBackup", "set_setting while a full backup runs", "50 ms"},
       },
-      "Goal at 1M");
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "contention_bench: %s\n", e.what());
-    return 1;
-  }
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+      {}, "Goal at 1M");
 }

@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -197,9 +196,8 @@ int main(int argc, char** argv) {
   // The generated ledgers end on 2025-12-31: a today inside them gives this month's figures
   // (the notifications, the card's spending) a month of rows to read.
   setenv("QUOR_TODAY", "2025-12-15", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quor::bench::SummaryReporter reporter(
+  return quor::bench::run_with_summary(
+      argc, argv,
       {
           {"BM_Dashboard", "dashboard", "50 ms"},
           {"BM_RegisterFirstPage", "register: lists, first page, figures", "50 ms"},
@@ -225,14 +223,5 @@ int main(int argc, char** argv) {
           {"BM_MedicalPage", "medical aid page (this tax year)", "50 ms"},
           {"BM_EveryRow", "every row at once (list_transactions, no page calls it)", "-"},
       },
-      "Goal at 1M");
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "page_loads_bench: %s\n", e.what());
-    return 1;
-  }
-  reporter.print_summary();
-  benchmark::Shutdown();
-  return 0;
+      {}, "Goal at 1M");
 }

@@ -10,17 +10,17 @@
 namespace quor::bench {
 
 int run_with_summary(int argc, char** argv, std::vector<SummaryRow> rows,
-                     const std::function<void()>& check) {
+                     const std::function<void()>& check, std::string goal_heading) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter(std::move(rows), std::move(goal_heading));
   try {
     if (check) check();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
     return 1;
   }
-  SummaryReporter reporter(std::move(rows));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();
   benchmark::Shutdown();
   return 0;

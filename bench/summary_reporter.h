@@ -23,8 +23,7 @@ struct SummaryRow {
 // the goals' column.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
-  explicit SummaryReporter(std::vector<SummaryRow> rows,
-                           std::string goal_heading = "Goal at 100k");
+  explicit SummaryReporter(std::vector<SummaryRow> rows, std::string goal_heading = "Goal at 100k");
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void print_summary() const;
@@ -43,9 +42,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 };
 
 // A benchmark program's main: `check` first (it throws what differs between the fast paths and
-// the plain definitions, which ends the program with status 1), then every registered benchmark,
-// then the summary of `rows`.
+// the plain definitions, which ends the program with status 1), then every registered benchmark
+// (a failure among them ends it the same way), then the summary of `rows` under `goal_heading`.
 int run_with_summary(int argc, char** argv, std::vector<SummaryRow> rows,
-                     const std::function<void()>& check = {});
+                     const std::function<void()>& check = {},
+                     std::string goal_heading = "Goal at 100k");
 
 }  // namespace quor::bench
