@@ -121,10 +121,7 @@ RowSums part_sums(Connection& db, const Conditions& where) {
 
 RowSums search_sums(Connection& db, const Conditions& rows, const std::string& search) {
   RowSums total;
-  for (const RowSums& part : in_parts<RowSums>(db, rows, search, part_sums)) {
-    total.count += part.count;
-    total.amount += part.amount;
-  }
+  for (const RowSums& part : in_parts<RowSums>(db, rows, search, part_sums)) total += part;
   return total;
 }
 
@@ -162,8 +159,7 @@ SearchPage search_page(Connection& db, const Conditions& rows, const std::string
   RowSums sums;
   for (PartPage& part : in_parts<PartPage>(db, rows, search, read_part)) {
     std::move(part.newest.begin(), part.newest.end(), std::back_inserter(all));
-    sums.count += part.sums.count;
-    sums.amount += part.sums.amount;
+    sums += part.sums;
   }
   std::sort(all.begin(), all.end(), [](const Dated& a, const Dated& b) {
     return std::tie(b.date, b.id) < std::tie(a.date, a.id);

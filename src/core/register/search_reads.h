@@ -16,6 +16,12 @@ namespace quor {
 struct RowSums {
   std::int64_t count = 0;
   double amount = 0;  // not rounded: the caller adds to it before rounding
+
+  RowSums& operator+=(const RowSums& part) {
+    count += part.count;
+    amount += part.amount;
+    return *this;
+  }
 };
 
 // The count and amount of the rows of `transactions` named t that `rows` and the search keep.
