@@ -25,10 +25,23 @@ struct CardScope {
 
 CardScope card_scope(const std::vector<AccountWithBalance>& cards, const DashboardRequest& request);
 
-// The selected rows over `transactions` named t.
-Conditions selected_rows(const CardScope& scope);
+// How many rows the selection holds, and the ledger, from the kept totals.
+struct RowCounts {
+  std::int64_t selected = 0;
+  std::int64_t all = 0;
 
-// The selected rows over `transaction_totals`, whose card is account_key (0 for none).
-Conditions selected_cells(const CardScope& scope);
+  // Counts `rows` rows of the card key (0: no card).
+  void add(const CardScope& scope, std::int64_t card_key, std::int64_t rows);
+};
+
+RowCounts row_counts(Connection& db, const CardScope& scope);
+
+// The selected rows over `transactions` named t: none at all when they are every row.
+Conditions selected_rows(const CardScope& scope, const RowCounts& counts);
+
+// The card keys of the selected rows as one JSON array text, each looked up through the card
+// index with "account_id IS value": the selected card alone, or null and 0 (no card) and every
+// in-scope card; empty when the selection is out of scope.
+std::string selected_keys(const CardScope& scope);
 
 }  // namespace quor
