@@ -234,6 +234,9 @@ export interface DashboardSnapshot {
 }
 
 // `postedCount`: the recurring items this call's posting advanced.
+// The lists that follow the search and the Recent tab's number of rows.
+export type SearchedLists = Pick<DashboardSnapshot, 'recent' | 'budgets'>;
+
 export interface DashboardLoad extends DashboardSnapshot {
   postedCount: number;
 }
