@@ -1,4 +1,7 @@
-// The JSON face of the subscription detector: patterns with their fields in lowerCamel.
+// The JSON face of the subscription detector: patterns with their fields in lowerCamel. A
+// pattern's charges and the gaps between them stay in the core: the tab shows none of them,
+// and listing them made the answer 680 KB on a large ledger, a third of the tab's time spent
+// writing it.
 #include "core/dashboard/subscription_commands.h"
 
 #include "core/dashboard/dashboard_rows.h"
@@ -11,15 +14,6 @@
 namespace quor {
 namespace {
 
-// A charge as the detector read it. Not the whole row: the tab shows none of it, and whole rows
-// tripled the answer on a large ledger.
-Json charge_json(const SubscriptionCharge& charge) {
-  return {{"id", charge.id},
-          {"date", charge.date},
-          {"description", charge.description},
-          {"amount", charge.amount}};
-}
-
 Json pattern_json(const SubscriptionPattern& p) {
   return {{"description", p.description},
           {"normalizedDesc", p.normalized_desc},
@@ -30,10 +24,8 @@ Json pattern_json(const SubscriptionPattern& p) {
           {"annualCost", p.annual_cost},
           {"firstSeen", p.first_seen()},
           {"lastSeen", p.last_seen()},
-          {"daysBetween", p.days_between},
           {"averageDays", std::floor(p.median_gap + 0.5)},
-          {"linkedRecurringId", or_null(p.linked_recurring_id)},
-          {"transactions", list_json(p.charges, charge_json)}};
+          {"linkedRecurringId", or_null(p.linked_recurring_id)}};
 }
 
 Json overview_json(const SubscriptionOverview& overview) {
@@ -52,7 +44,7 @@ void add_subscription_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, const CivilDate& today) {
         // Only the rows since the cut-off are read: the detector looks no further back.
         const std::string cut_off = format_civil_date(subscription_cut_off(today));
-        return overview_json(subscription_overview(list_subscription_charges(db, cut_off),
+        return overview_json(subscription_overview(list_subscription_charges(db, cut_off, today),
                                                    list_recurring(db), today));
       }));
 }

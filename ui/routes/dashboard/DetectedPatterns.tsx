@@ -72,7 +72,7 @@ export function DetectedPatterns(props: { overview: SubscriptionOverview; curren
       <ul class="tab-list">
         {shown.map((pattern) => (
           <PatternRow
-            key={pattern.transactions[0].id}
+            key={`${pattern.normalizedDesc}|${pattern.amount}`}
             pattern={pattern}
             currency={currency}
           />
