@@ -53,9 +53,15 @@ Database::Database(const std::filesystem::path& file) : file_(file), writer_(fil
   // Without a limit the log keeps the size of the largest write until the program ends: as
   // large as the whole file after a restore (34 MB at 100 000 transactions).
   writer_.exec("PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimit));
+  upkeep_ = std::make_unique<Upkeep>(*this, file_);
+  writer_.on_log_commit([this](int frames) { upkeep_->committed(frames); });
 }
 
 Database::~Database() = default;
+
+void Database::settle() {
+  upkeep_->settle();
+}
 
 std::unique_ptr<Connection> Database::open_reader() {
   auto reader = std::make_unique<Connection>(file_);
