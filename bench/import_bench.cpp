@@ -103,11 +103,15 @@ void BM_CommitImportPosted(benchmark::State& state) {
   for (auto _ : state) {
     ledger.call(commit);
     state.PauseTiming();
-    ledger.store().database().write([&](Connection& db) {
+    // What the commit left to the database's upkeep (upkeep.h) is done before the next call.
+    Database& database = ledger.store().database();
+    database.settle();
+    database.write([&](Connection& db) {
       if (count_rows(db) != before + kRows)
         throw std::logic_error("the commit did not write every row");
       execute(db, "DELETE FROM transactions WHERE id > ?", {last_id});
     });
+    database.settle();
     state.ResumeTiming();
   }
 }
