@@ -2,7 +2,7 @@
 // button writes a year of a busy statement. Goal: at most 150 ms.
 //
 // BM_CommitImport times commit_import alone on an empty ledger; BM_CommitImportPosted the
-// whole call as the page posts it, its JSON body of 2.7 MB through the dispatcher as the
+// whole call as the page posts it, its JSON body of 1.9 MB through the dispatcher as the
 // loopback mode runs it (parsed, checked, written, answered), on copies of the generated ledgers
 // of 100 000 and 1 000 000 transactions (see generated_ledgers.h), whose indexes and search
 // index each row joins. The rows are deleted again between iterations, untimed.
@@ -49,14 +49,13 @@ std::vector<ReviewedRow> reviewed_rows() {
   return rows;
 }
 
-// The body the review's "Import" button posts: every field of every row, in its order.
+// The body the review's "Import" button posts (commitImport, ui/api/imports.ts): the selected
+// rows with the fields the commit reads, in their order.
 std::string posted_body(const std::vector<ReviewedRow>& rows) {
   Json list = Json::array();
   for (const ReviewedRow& reviewed : rows) {
     const ImportReviewRow& row = reviewed.row;
-    list.push_back({{"id", row.id},
-                    {"date", row.date},
-                    {"dateText", row.date_text},
+    list.push_back({{"date", row.date},
                     {"description", row.description},
                     {"amount", row.amount},
                     {"type", row.type},
@@ -65,8 +64,7 @@ std::string posted_body(const std::vector<ReviewedRow>& rows) {
                     {"paymentMethod", ""},
                     {"quantity", nullptr},
                     {"lineNote", nullptr},
-                    {"isFee", false},
-                    {"selected", true}});
+                    {"isFee", false}});
   }
   return Json{{"rows", list}}.dump();
 }
