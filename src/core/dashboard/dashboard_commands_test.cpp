@@ -204,16 +204,21 @@ TEST_F(DashboardScopes, RecentRowsOfTheSelection) {
   EXPECT_TRUE(none["anyTransactions"]);
 }
 
-// Card A holds more rows than a scope read card by card may, so All and Personal are read as
-// every row is, Business and a selected Biz through the card index: every page and count must
-// be the plain definition's, with or without a search.
+// Each scope is read by the way its size asks for: card by card when it holds few rows, as
+// every row of the ledger when it leaves few out, else every row tested for its card. Card A
+// holds more rows than a scope read card by card may; then the hidden card's rows go, so that
+// All is every row; then Biz holds as many as A. Every page and count must be the plain
+// definition's, with or without a search.
 TEST_F(DashboardScopes, RecentRowsOfEveryScopeAsDefined) {
-  sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20001)"
-      " INSERT INTO transactions (date, description, amount, type, category, account_id)"
-      " SELECT printf('2024-%02d-%02d', i % 12 + 1, i % 28 + 1),"
-      " CASE WHEN i % 500 = 0 THEN 'Uber trip' ELSE 'Shop ' || i END, -i, 'expense', 'Shop', ?"
-      " FROM n",
-      {a});
+  auto many = [&](std::int64_t card) {
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20001)"
+        " INSERT INTO transactions (date, description, amount, type, category, account_id)"
+        " SELECT printf('2024-%02d-%02d', i % 12 + 1, i % 28 + 1),"
+        " CASE WHEN i % 500 = 0 THEN 'Uber trip' ELSE 'Shop ' || i END, -i, 'expense', 'Shop',"
+        " ? FROM n",
+        {card});
+  };
+  many(a);
   tx("2025-06-08", -15, "Transport", std::nullopt, "uber eats");
   tx("2025-06-09", -40, "Transport", biz, "Uber XL");
   // The selected rows as defined: no card or an in-scope card (the selected one alone), newest
@@ -245,9 +250,9 @@ TEST_F(DashboardScopes, RecentRowsOfEveryScopeAsDefined) {
       {{{"selectedAccountId", biz}}, "[" + std::to_string(biz) + "]"},
       {{{"selectedAccountId", hidden}, {"showHidden", true}}, "[]"},
   };
-  // Then without the hidden card's rows, All holds every row of the ledger.
-  for (const bool every_row : {false, true}) {
-    if (every_row) sql("DELETE FROM transactions WHERE account_id = ?", {hidden});
+  for (int phase = 0; phase < 3; ++phase) {
+    if (phase == 1) sql("DELETE FROM transactions WHERE account_id = ?", {hidden});
+    if (phase == 2) many(biz);
     for (const Case& c : cases) {
       for (const std::string search : {"", "uber", "UB", "qz", "sal"}) {
         Json args = c.args;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace quor {
 namespace {
@@ -73,13 +74,29 @@ Found searched_few(Connection& db, const std::string& keys, const std::string& s
   return found;
 }
 
+Found searched_everywhere(Connection& db, const Conditions& rows, const std::string& search,
+                          std::int64_t limit) {
+  const SearchPage page = search_page(db, rows, search, 0, limit);
+  return {page.ids, page.sums ? page.sums->count : search_sums(db, rows, search).count};
+}
+
+// A scope of few rows reads them card by card; one that leaves few out reads every row as All
+// does, without testing each row's card (a third more per row), and drops the matches of the
+// rows left out, found card by card.
 Found searched(Connection& db, const CardScope& scope, const RowCounts& counts,
                const DashboardRequest& request) {
+  const std::int64_t limit = request.recent_limit;
   if (counts.selected <= kFewRows)
-    return searched_few(db, selected_keys(scope), request.search, request.recent_limit);
-  const Conditions rows = selected_rows(scope, counts);
-  const SearchPage page = search_page(db, rows, request.search, 0, request.recent_limit);
-  return {page.ids, page.sums ? page.sums->count : search_sums(db, rows, request.search).count};
+    return searched_few(db, selected_keys(scope), request.search, limit);
+  if (counts.all - counts.selected > kFewRows)
+    return searched_everywhere(db, selected_rows(scope), request.search, limit);
+  const Found left_out = searched_few(db, left_out_keys(counts), request.search, kFewRows);
+  const std::set<std::int64_t> dropped(left_out.ids.begin(), left_out.ids.end());
+  Found every = searched_everywhere(db, {}, request.search,
+                                    limit + static_cast<std::int64_t>(dropped.size()));
+  std::erase_if(every.ids, [&](std::int64_t id) { return dropped.contains(id); });
+  if (static_cast<std::int64_t>(every.ids.size()) > limit) every.ids.resize(limit);
+  return {every.ids, every.total - left_out.total};
 }
 
 RecentRow recent_row(Transaction t, bool is_recurring_match,

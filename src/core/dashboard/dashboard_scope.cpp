@@ -41,7 +41,10 @@ CardScope card_scope(const std::vector<AccountWithBalance>& cards,
 
 void RowCounts::add(const CardScope& scope, std::int64_t card_key, std::int64_t rows) {
   all += rows;
-  if (scope.selects(card_key)) selected += rows;
+  if (scope.selects(card_key))
+    selected += rows;
+  else if (left_out.empty() || left_out.back() != card_key)
+    left_out.push_back(card_key);
 }
 
 RowCounts row_counts(Connection& db, const CardScope& scope) {
@@ -57,11 +60,8 @@ RowCounts row_counts(Connection& db, const CardScope& scope) {
 // Without a selected card, the card in a form the planner looks up through no index: a lookup
 // per in-scope card followed by a sort of all their rows took a second on a million rows, where
 // reading newest first stops after the page (a scope of few rows is read by card instead).
-// A selection of every row tests none: a search that reads every row of a million spent a
-// quarter of its time on the card's test.
-Conditions selected_rows(const CardScope& scope, const RowCounts& counts) {
+Conditions selected_rows(const CardScope& scope) {
   Conditions where;
-  if (counts.selected == counts.all) return where;
   if (scope.selection_out_of_scope)
     where.add("0");
   else if (scope.selected)
@@ -79,6 +79,13 @@ std::string selected_keys(const CardScope& scope) {
   if (scope.selected) return id_list_text({*scope.selected});
   std::string listed = id_list_text(scope.in_scope);
   return "[null,0" + (scope.in_scope.empty() ? "]" : "," + listed.substr(1));
+}
+
+std::string left_out_keys(const RowCounts& counts) {
+  const std::string listed = id_list_text(counts.left_out);
+  if (std::find(counts.left_out.begin(), counts.left_out.end(), 0) == counts.left_out.end())
+    return listed;
+  return "[null," + listed.substr(1);
 }
 
 }  // namespace quor
