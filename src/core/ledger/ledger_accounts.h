@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/references.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
 
@@ -10,9 +11,6 @@
 
 namespace quor {
 
-// The refusal of a write to, or that refers to, a card that is gone (deleted in another window,
-// by a restore): every update below throws it when no card has the id.
-inline constexpr const char* kCardGone = "This card no longer exists.";
 
 // One card (`accounts` row) with every column. A missing optional value is nullopt;
 // `loyalty_points` reads 0 and `segment` "personal" should they be missing.
