@@ -129,16 +129,16 @@ ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetF
   return with_transaction(connection, [&] {
     require_links(connection, asset);
     return require_changed(
-      execute(connection,
-              "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
-              " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
-              " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
-              " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
-              " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
-              " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
-              " WHERE id = ?",
-              values),
-      kAssetGone);
+        execute(connection,
+                "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
+                " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
+                " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
+                " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
+                " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
+                " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
+                " WHERE id = ?",
+                values),
+        kAssetGone);
   });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/store/references.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "core/assets/insurance_policies.h"
 
 #include "core/sqlite/row_reader.h"
-#include "core/store/changed_rows.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 

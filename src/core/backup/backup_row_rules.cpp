@@ -29,8 +29,7 @@ void BackupRowRules::set_columns(std::string_view table, const std::vector<std::
   absent_.clear();
   for (const std::string& name : columns) {
     const ColumnRule* rule = find_column_rule(table, name);
-    if (rule == nullptr)
-      throw std::logic_error("no rule for " + std::string(table) + "." + name);
+    if (rule == nullptr) throw std::logic_error("no rule for " + std::string(table) + "." + name);
     rules_.push_back(rule);
   }
   for (const ColumnRule& rule : kColumnRules)

@@ -45,8 +45,8 @@ class BackupRows {
 // to insert that is not an object (kBackupFormat), a first-row column the table lacks
 // (backup_unknown_column), a value of a column that is a list or an object
 // (backup_nested_value), a row without a value its table needs, a value its column's rule
-// refuses or a transfer without its two legs (backup_row_rules.h). Once it returns, the rows last handed over for each table are the
-// rows to insert.
+// refuses or a transfer without its two legs (backup_row_rules.h). Once it returns, the rows last
+// handed over for each table are the rows to insert.
 void read_backup(std::string_view text, const TableColumns& columns, BackupRows& rows);
 
 }  // namespace quor

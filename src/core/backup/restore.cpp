@@ -166,10 +166,10 @@ void check_references(Connection& db) {
         std::find(BACKUP_TABLES.begin(), BACKUP_TABLES.end(), rule.table) == BACKUP_TABLES.end())
       continue;
     const std::string column(rule.column);
-    const SqlValue id = select_value(
-        db, "SELECT id FROM " + std::string(rule.table) + " WHERE " + column +
-                " IS NOT NULL AND " + column + " NOT IN (SELECT id FROM " +
-                std::string(rule.refers_to) + ") ORDER BY id LIMIT 1");
+    const SqlValue id =
+        select_value(db, "SELECT id FROM " + std::string(rule.table) + " WHERE " + column +
+                             " IS NOT NULL AND " + column + " NOT IN (SELECT id FROM " +
+                             std::string(rule.refers_to) + ") ORDER BY id LIMIT 1");
     if (const auto* row = std::get_if<std::int64_t>(&id))
       throw std::runtime_error(backup_missing_parent(rule.table, *row, rule.refers_to));
   }

@@ -4,8 +4,8 @@
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/manual_order.h"
 #include "core/store/column_checks.h"
+#include "core/store/manual_order.h"
 #include "core/store/references.h"
 
 namespace quor {

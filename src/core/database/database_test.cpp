@@ -245,10 +245,9 @@ TEST_F(DatabaseUnits, AHoldLeavesTheLogEmpty) {
     });
   });
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "ploverbook.db-wal"), 0u);
-  EXPECT_EQ(database.read([](Connection& db) {
-    return select_value(db, "SELECT COUNT(*) FROM filler");
-  }),
-            SqlValue{std::int64_t{8}});
+  EXPECT_EQ(
+      database.read([](Connection& db) { return select_value(db, "SELECT COUNT(*) FROM filler"); }),
+      SqlValue{std::int64_t{8}});
 }
 
 TEST_F(DatabaseUnits, OnlyACommandDeclaredAWriteWritesThroughARead) {

@@ -67,7 +67,9 @@ TEST_F(Presets, NameOnlyCardsThatAreThere) {
   create_allocation_preset(db, "Salary", {{1, 100, std::nullopt}});
   const std::string before = select_records(db, "SELECT * FROM allocation_presets").dump();
   for (double card : {2.0, 0.0, -1.0, 2.5, 9007199254740992.0}) {
-    EXPECT_EQ(testing::refusal_of([&] { create_windfall_preset(db, "Bonus", {{1, 50}, {card, 50}}); }),
+    EXPECT_EQ(testing::refusal_of([&] {
+                create_windfall_preset(db, "Bonus", {{1, 50}, {card, 50}});
+              }),
               "This card no longer exists.")
         << card;
     EXPECT_EQ(testing::refusal_of([&] {

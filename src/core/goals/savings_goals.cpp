@@ -1,10 +1,10 @@
 #include "core/goals/savings_goals.h"
 
-#include "core/sqlite/transaction.h"
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/manual_order.h"
 #include "core/store/column_checks.h"
+#include "core/store/manual_order.h"
 #include "core/store/references.h"
 
 namespace quor {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/store/references.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace quor {
-
 
 // One card (`accounts` row) with every column. A missing optional value is nullopt;
 // `loyalty_points` reads 0 and `segment` "personal" should they be missing.

@@ -98,8 +98,8 @@ TEST_F(LedgerCommands, ACardsDatesAreRealDaysOrNothing) {
       out.update(field.extra);
       return out;
     };
-    for (const std::string& bad : std::vector<std::string>{"15th", "2026-02-30", "2026-2-3",
-                                                            std::string(10 << 20, '1')})
+    for (const std::string& bad :
+         std::vector<std::string>{"15th", "2026-02-30", "2026-2-3", std::string(10 << 20, '1')})
       EXPECT_EQ(refusal(field.command, args(bad)),
                 std::string(field.label) + " must be a date written YYYY-MM-DD, not \"" +
                     bad.substr(0, 60) + (bad.size() > 60 ? "…" : "") + "\"")

@@ -45,7 +45,8 @@ void insert_transfer_legs(Connection& db, const TransferInput& transfer,
                           const std::string& pair_key) {
   require_stored(rule_of("transactions", "date"), transfer.date);
   require_stored(rule_of("transactions", "description"), transfer.description);
-  const double amount = std::fabs(require_stored(rule_of("transactions", "amount"), transfer.amount));
+  const double amount =
+      std::fabs(require_stored(rule_of("transactions", "amount"), transfer.amount));
   with_transaction(db, [&] {
     require_card(db, transfer.from_account_id);
     require_card(db, transfer.to_account_id);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/store/references.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>

@@ -16,8 +16,7 @@ using Fault = RuleBreak::Fault;
 // 1000000000000 as "1 000 000 000 000", as the refusals write large bounds.
 std::string grouped(double value) {
   std::string digits = js_number_text(std::fabs(value));
-  if (digits.find_first_not_of("0123456789") != std::string::npos)
-    return js_number_text(value);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return js_number_text(value);
   for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, " ");
   return (value < 0 ? "-" : "") + digits;
 }
@@ -171,7 +170,9 @@ std::string rule_expectation(const ColumnRule& rule) {
     case ValueKind::choice: {
       std::string list;
       for (std::size_t i = 0; i < rule.allowed.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == rule.allowed.size() ? " or " : ", ") +
+        list += (i == 0                         ? ""
+                 : i + 1 == rule.allowed.size() ? " or "
+                                                : ", ") +
                 std::string(rule.allowed[i]);
       return list;
     }
@@ -247,14 +248,14 @@ std::optional<RuleBreak> value_break(const ColumnRule& rule, const SqlValue& val
 }
 
 std::string file_refusal(const ColumnRule& rule, const RuleBreak& broken, const SqlValue& value) {
-  const std::string subject =
-      (rule.kind == ValueKind::flag ? "" : "the ") + spoken(rule.column);
+  const std::string subject = (rule.kind == ValueKind::flag ? "" : "the ") + spoken(rule.column);
   switch (broken.fault) {
     case Fault::missing:
       return subject + " is missing";
     case Fault::not_kind: {
       const auto* text = std::get_if<std::string>(&value);
-      return subject + " is not " + rule_expectation(rule) + (text ? " (" + quote_text(*text) + ")" : "");
+      return subject + " is not " + rule_expectation(rule) +
+             (text ? " (" + quote_text(*text) + ")" : "");
     }
     case Fault::too_long:
       return subject + " is too long (at most " + std::to_string(rule.longest) + " characters)";

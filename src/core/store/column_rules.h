@@ -119,7 +119,7 @@ constexpr ColumnRule text(std::string_view table, std::string_view column, P pre
           .longest = longest};
 }
 constexpr ColumnRule amount(std::string_view table, std::string_view column, P presence,
-                           std::string_view label) {
+                            std::string_view label) {
   return {.table = table,
           .column = column,
           .kind = K::amount,
@@ -129,8 +129,8 @@ constexpr ColumnRule amount(std::string_view table, std::string_view column, P p
           .most = kLargestAmount};
 }
 constexpr ColumnRule number(std::string_view table, std::string_view column, P presence,
-                           std::string_view label, double least = -kLargestAmount,
-                           double most = kLargestAmount) {
+                            std::string_view label, double least = -kLargestAmount,
+                            double most = kLargestAmount) {
   return {.table = table,
           .column = column,
           .kind = K::number,
@@ -140,7 +140,7 @@ constexpr ColumnRule number(std::string_view table, std::string_view column, P p
           .most = most};
 }
 constexpr ColumnRule whole(std::string_view table, std::string_view column, P presence,
-                          std::string_view label, double least, double most) {
+                           std::string_view label, double least, double most) {
   return {.table = table,
           .column = column,
           .kind = K::whole,
@@ -181,8 +181,7 @@ constexpr ColumnRule choice(std::string_view table, std::string_view column, P p
           .label = label,
           .allowed = allowed};
 }
-constexpr ColumnRule json(std::string_view table, std::string_view column,
-                          std::string_view label) {
+constexpr ColumnRule json(std::string_view table, std::string_view column, std::string_view label) {
   return {.table = table,
           .column = column,
           .kind = K::json,
@@ -362,8 +361,7 @@ inline constexpr std::array kColumnRules = {
     flag("assets", "value_known", "Value known"),
     amount("assets", "remaining_balance", P::optional, "Remaining balance"),
     amount("assets", "monthly_payment", P::optional, "Monthly payment"),
-    reference("assets", "recurring_id", P::optional, "Recurring payment",
-              "recurring_transactions"),
+    reference("assets", "recurring_id", P::optional, "Recurring payment", "recurring_transactions"),
     text("assets", "insurance_provider", P::optional, "Insurance provider", kShortTextLength),
     text("assets", "insurance_policy", P::optional, "Insurance policy", kShortTextLength),
     amount("assets", "insurance_premium", P::optional, "Insurance premium"),

@@ -1,5 +1,5 @@
-#include "core/store/column_checks.h"
 #include "core/store/column_rules.h"
+#include "core/store/column_checks.h"
 
 #include "core/database/database_test_fixture.h"
 #include "core/database/schema.h"
@@ -49,7 +49,8 @@ TEST_F(ColumnRules, EveryColumnOfTheSchemaHasItsRule) {
 TEST_F(ColumnRules, ReferencesNameATableWithIds) {
   for (const ColumnRule& rule : kColumnRules) {
     if (rule.kind == ValueKind::reference) {
-      EXPECT_NE(find_column_rule(rule.refers_to, "id"), nullptr) << rule.table << "." << rule.column;
+      EXPECT_NE(find_column_rule(rule.refers_to, "id"), nullptr)
+          << rule.table << "." << rule.column;
     }
   }
 }
@@ -76,7 +77,8 @@ TEST(ColumnChecks, EachKindTakesItsValuesAndNamesWhatItRefuses) {
       {rule_of("accounts", "name"), std::string("Cheque"), ""},
       {rule_of("accounts", "name"), nullptr, "the name is missing"},
       {rule_of("accounts", "name"), long_name, "the name is too long (at most 200 characters)"},
-      {rule_of("accounts", "name"), long_accented + "é", "the name is too long (at most 200 characters)"},
+      {rule_of("accounts", "name"), long_accented + "é",
+       "the name is too long (at most 200 characters)"},
       {rule_of("accounts", "name"), std::string("é") + long_accented.substr(1), ""},
       {rule_of("accounts", "name"), std::string("a\0b", 3),
        "the name must not contain a NUL character"},
@@ -148,8 +150,9 @@ TEST(ColumnChecks, WritersAreRefusedInTheFormsWords) {
             "Amount is too large.");
   EXPECT_EQ(refusal([] { require_stored(rule_of("transactions", "amount"), std::nan("")); }),
             "Amount must be a finite number");
-  EXPECT_EQ(refusal([] { require_stored(rule_of("debit_orders", "day_of_month"), std::int64_t{0}); }),
-            "Day of month must be a whole number from 1 to 31, not 0");
+  EXPECT_EQ(
+      refusal([] { require_stored(rule_of("debit_orders", "day_of_month"), std::int64_t{0}); }),
+      "Day of month must be a whole number from 1 to 31, not 0");
   EXPECT_EQ(refusal([] {
               require_stored(rule_of("recurring_transactions", "frequency"), std::string("hourly"));
             }),

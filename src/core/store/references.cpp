@@ -21,8 +21,8 @@ const char* gone_text(std::string_view table) {
 
 void require_row(Connection& db, std::string_view table, std::optional<std::int64_t> id) {
   const char* gone = gone_text(table);
-  if (id && std::holds_alternative<std::nullptr_t>(select_value(
-                db, "SELECT 1 FROM " + std::string(table) + " WHERE id = ?", {*id})))
+  if (id && std::holds_alternative<std::nullptr_t>(
+                select_value(db, "SELECT 1 FROM " + std::string(table) + " WHERE id = ?", {*id})))
     throw std::runtime_error(gone);
 }
 

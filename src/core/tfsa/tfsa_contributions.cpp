@@ -5,10 +5,10 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
-#include "core/sqlite/transaction.h"
 
 namespace quor {
 
