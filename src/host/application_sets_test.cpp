@@ -1,6 +1,7 @@
 #include "host/application_sets.h"
 
 #include "config/application_record.h"
+#include "core/backup/backup_tables.h"
 #include "core/debts/debts_commands.h"
 #include "core/goals/goals_page_commands.h"
 #include "core/medical/medical_page_commands.h"
@@ -150,11 +151,10 @@ std::string refusal_of(CommandSet& set, const std::string& name, Json args) {
 Json every_row(DataStore& store) {
   return store.database().read([](Connection& db) {
     Json rows = Json::object();
-    for (const char* table :
-         {"accounts", "transactions", "budgets", "recurring_transactions", "savings_goals",
-          "assets", "asset_repairs", "insurance_policies", "debit_orders", "windfall_presets",
-          "tfsa_contributions", "allocation_presets", "documents"})
-      rows[table] = select_records(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+    for (std::string_view table : BACKUP_TABLES)
+      rows[std::string(table)] =
+          select_records(db, "SELECT * FROM " + std::string(table) + " ORDER BY rowid");
+    rows["documents"] = select_records(db, "SELECT * FROM documents ORDER BY rowid");
     return rows;
   });
 }
@@ -293,6 +293,102 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
       {"update_asset", with(asset, {{"id", 1}, {"accountId", 9}}), card},
       {"create_windfall_preset", {{"name", "Bonus"}, {"allocations", allocations}}, card},
       {"create_allocation_preset", {{"name", "Pay"}, {"splits", splits}}, card},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(refusal_of(data, c.command, c.args), c.refusal) << c.command;
+  EXPECT_EQ(every_row(store), before);
+}
+
+// Each writer keeps the rule of every column it stores, the rule a restore holds a backup to:
+// text beyond its bound or holding NUL, a date no calendar has, a tax year, count, frequency or
+// choice outside its list. Each is refused in the form's words and nothing is written.
+TEST(ApplicationSets, EveryWriterKeepsTheRuleOfWhatItStores) {
+  testing::TempDir dir;
+  DataStore store([&] { return dir.path() / "ploverbook.db"; });
+  CommandSet data = data_commands(store);
+  const Json before = every_row(store);
+  const std::string huge(10 << 20, 'x');
+  const std::string cut = "\"" + huge.substr(0, 60) + "…\"";
+  const std::string nul("2026\0-01-01", 11);
+  auto with = [](Json args, const Json& changes) {
+    args.update(changes);
+    return args;
+  };
+  const Json asset = {{"name", "Car"},       {"category", "depreciating"}, {"assetType", "Vehicle"},
+                      {"purchasePrice", 10}, {"purchaseDate", ""},         {"currentValue", 10}};
+  const Json entry = {{"date", "2026-03-02"}, {"title", "Plan"}, {"content", "Save"}};
+  const Json medical = {{"taxYear", "2025/2026"}, {"memberCount", 2}, {"monthlyContribution", 10}};
+  const Json simulation = {{"label", "March"},
+                           {"taxYear", "2025/2026"},
+                           {"input", Json::object()},
+                           {"result", Json::object()}};
+  const Json recurring = {{"description", "Rent"},
+                          {"amount", 10},
+                          {"type", "expense"},
+                          {"frequency", "monthly"},
+                          {"nextDueDate", "2026-05-01"}};
+  const Json expense = {
+      {"date", "2026-04-13"}, {"description", "Bread"}, {"amount", -20}, {"type", "expense"}};
+  const Json goal = {{"name", "Car"}, {"targetAmount", 10}};
+  const Json policy = {{"name", "Cover"}, {"provider", "Insurer"}};
+  const std::string date = " must be a date written YYYY-MM-DD, not ";
+  const std::string tax_year = "Tax year must be a tax year written YYYY/YYYY, not ";
+  struct Case {
+    const char* command;
+    Json args;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"create_asset", with(asset, {{"purchaseDate", huge}}), "Purchase date" + date + cut},
+      {"create_asset", with(asset, {{"insuranceExpiry", "2026-02-30"}}),
+       "Insurance expiry" + date + "\"2026-02-30\""},
+      {"create_asset", with(asset, {{"year", 20245}}),
+       "Year must be a whole number from 0 to 9999, not 20245"},
+      {"create_journal_entry", with(entry, {{"date", huge}}), "Date" + date + cut},
+      {"create_journal_entry", with(entry, {{"date", nul}}),
+       "Date must not contain a NUL character."},
+      {"create_journal_entry", with(entry, {{"reminderEnabled", 5}}),
+       "Reminder must be true or false, not 5"},
+      {"dismiss_alert", {{"key", huge}}, "Notification key is too long (at most 100 characters)."},
+      {"dismiss_alert",
+       {{"key", "budget over"}},
+       "Notification key must be lower-case letters, digits and hyphens, not \"budget over\""},
+      {"save_medical_aid_config", with(medical, {{"taxYear", huge}}), tax_year + cut},
+      {"save_medical_aid_config", with(medical, {{"taxYear", "yesterday"}}),
+       tax_year + "\"yesterday\""},
+      {"save_medical_aid_config", with(medical, {{"memberCount", -3}}),
+       "Members on the medical aid must be a whole number from 1 to 10, not -3"},
+      {"save_tax_simulation", with(simulation, {{"taxYear", huge}}), tax_year + cut},
+      {"save_tax_simulation", with(simulation, {{"input", {{"text", huge}}}}),
+       "Input is too long (at most 100000 characters)."},
+      {"save_tax_simulation", with(simulation, {{"result", {{"text", huge}}}}),
+       "Result is too long (at most 100000 characters)."},
+      {"create_debit_order",
+       {{"name", "Gym"}, {"accountId", 1}, {"amount", 10}, {"dayOfMonth", 45}},
+       "Day of month must be a whole number from 1 to 31, not 45"},
+      {"create_recurring", with(recurring, {{"frequency", "hourly"}}),
+       "Frequency must be weekly, monthly or yearly, not \"hourly\""},
+      {"create_recurring", with(recurring, {{"nextDueDate", "2026-02-30"}}),
+       "Next due date" + date + "\"2026-02-30\""},
+      {"add_tfsa_contribution",
+       {{"date", "2026-13-45"}, {"amount", 10}},
+       "Date" + date + "\"2026-13-45\""},
+      {"create_account",
+       {{"name", "Cheque"}, {"type", "checking"}, {"color", "#3ddcff"}, {"segment", "family"}},
+       "Segment must be personal or business, not \"family\""},
+      {"set_account_interest",
+       {{"id", 1}, {"rate", 5}, {"interestType", "weird"}, {"compoundFrequency", "monthly"}},
+       "Interest type must be compound or simple, not \"weird\""},
+      {"add_transaction", with(expense, {{"type", "gift"}}),
+       "Type must be income, expense or transfer, not \"gift\""},
+      {"create_savings_goal", with(goal, {{"targetDate", "2026-02-30"}}),
+       "Target date" + date + "\"2026-02-30\""},
+      {"create_savings_goal", with(goal, {{"priority", 7}}),
+       "Priority must be a whole number from 1 to 3, not 7"},
+      {"create_insurance_policy", with(policy, {{"policyType", "weird"}}),
+       "Policy type must be health, life, home, vehicle or other, not \"weird\""},
+      {"create_insurance_policy", with(policy, {{"startDate", "soon"}}),
+       "Start date" + date + "\"soon\""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal_of(data, c.command, c.args), c.refusal) << c.command;
