@@ -83,7 +83,7 @@ TEST_F(RestoreTest, ARefusedFileLeavesEveryOldRow) {
       {document({{"accounts", Json::array({with(main_card, {{"name", nullptr}})})}}),
        "Invalid backup file: accounts row 1: the name is missing."},
       {document({{"accounts", Json::array({main_card, main_card})}}),
-       "Invalid backup file: UNIQUE constraint failed: accounts.id"},
+       "Invalid backup file: two rows of accounts have the same id"},
       {document({{"accounts", Json::array({main_card})},
                  {"transactions", Json::array({with(spend, {{"account_id", 9}})})}}),
        "Invalid backup file: transactions id 1 refers to a missing row of accounts"},
