@@ -3,7 +3,8 @@
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/json_values.h"
 
-#include <sqlite3.h>
+#include <optional>
+#include <string>
 
 namespace quor {
 namespace {
@@ -15,8 +16,9 @@ Json values_of(const Args& args) {
   return values;
 }
 
-// Runs `query` on a connection of the pool; a statement the connections' authorizer refused
-// (ATTACH, DETACH, VACUUM INTO: connection_pool.cpp) fails with a plain text, not SQLite's.
+// Runs `query` on a connection of the pool; a statement the connections refuse (ATTACH,
+// DETACH, VACUUM INTO, a pragma set for the whole process: connection_pool.h) fails with a plain
+// text, not SQLite's.
 template <class Run>
 Json on_connection(OpenDatabases& databases, const std::string& db, Run run) {
   std::shared_ptr<ConnectionPool> pool = databases.find(db);
@@ -24,7 +26,7 @@ Json on_connection(OpenDatabases& databases, const std::string& db, Run run) {
   try {
     return run(*connection);
   } catch (const DatabaseError& e) {
-    if ((e.code() & 0xff) == SQLITE_AUTH) throw CommandError("ATTACH is not allowed.");
+    if (std::optional<std::string> refusal = refusal_of(e)) throw CommandError(*refusal);
     throw;
   }
 }

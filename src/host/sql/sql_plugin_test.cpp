@@ -110,14 +110,26 @@ TEST_F(SqlSet, StaysInsideTheDataFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(outside));
 
   const std::string attached = (outside / "e.db").string();
-  const std::string statements[] = {"ATTACH DATABASE '" + attached + "' AS e",
-                                    "VACUUM INTO '" + attached + "'", "DETACH DATABASE main"};
-  for (const std::string& statement : statements) {
-    EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"}, {"query", statement}}),
-              "ATTACH is not allowed.")
+  const std::string folder_text = "'" + outside.string() + "'";
+  // Settings that hold for every connection of the process, the program's own included.
+  const std::pair<std::string, std::string> statements[] = {
+      {"ATTACH DATABASE '" + attached + "' AS e", "ATTACH is not allowed."},
+      {"VACUUM INTO '" + attached + "'", "ATTACH is not allowed."},
+      {"DETACH DATABASE main", "ATTACH is not allowed."},
+      {"PRAGMA temp_store_directory = " + folder_text,
+       "PRAGMA temp_store_directory is not allowed."},
+      {"pragma Temp_Store_Directory(" + folder_text + ")",
+       "PRAGMA temp_store_directory is not allowed."},
+      {"PRAGMA main.soft_heap_limit = 1", "PRAGMA soft_heap_limit is not allowed."},
+      {"PRAGMA hard_heap_limit = 1", "PRAGMA hard_heap_limit is not allowed."},
+  };
+  for (const auto& [statement, text] : statements) {
+    EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"}, {"query", statement}}), text)
         << statement;
   }
   EXPECT_TRUE(std::filesystem::is_empty(outside));
+  EXPECT_EQ(select("PRAGMA temp_store_directory"), Json::array());
+  EXPECT_EQ(select("PRAGMA hard_heap_limit"), Json::parse(R"([{"hard_heap_limit":0}])"));
   // Inside the folder, names and a plain VACUUM work as before.
   EXPECT_EQ(call("load", {{"db", "sqlite:second.db"}}), "sqlite:second.db");
   EXPECT_EQ(execute("VACUUM"), Json::array({0, 0}));
