@@ -1,9 +1,13 @@
 #include "host/sql/sql_plugin.h"
 
+#include "core/database/database.h"
+#include "core/platform/app_paths.h"
 #include "core/testing/scoped_env.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace quor {
 namespace {
@@ -146,6 +150,35 @@ TEST_F(SqlSet, ClosedPoolStaysUntilALoadReplacesIt) {
   EXPECT_EQ(call("close", Json::object()), true);
   EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
             "attempted to acquire a connection on a closed pool");
+}
+
+// The program's store is opened on a thread of its own while the first calls come in. A call of
+// the sql set waits for the opening, so the schema is there, and fails as the opening failed.
+TEST_F(SqlSet, CallsWaitForTheStoresOpening) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  DataStore store([&] {
+    released.wait();
+    return ensure_app_data_folder() / "ploverbook.db";
+  });
+  store.begin_opening();
+  SqlPlugin waiting([&store] { store.database(); });
+  set = waiting.commands();
+  auto first_calls = std::async(std::launch::async, [this] {
+    call("load", {{"db", "sqlite:ploverbook.db"}});
+    return execute(
+        "INSERT INTO tax_simulations (label, tax_year, input_json, result_json)"
+        " VALUES ('x', '2025/2026', '{}', '{}')");
+  });
+  EXPECT_EQ(first_calls.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  release.set_value();
+  EXPECT_EQ(first_calls.get(), Json::array({1, 1}));
+
+  DataStore broken([]() -> std::filesystem::path { throw std::runtime_error("disk gone"); });
+  SqlPlugin failing([&broken] { broken.database(); });
+  set = failing.commands();
+  EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
+            "disk gone");
 }
 
 TEST_F(SqlSet, PreloadFailsOnABadString) {
