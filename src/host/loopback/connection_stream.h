@@ -36,10 +36,10 @@ class ConnectionStream final : public httplib::Stream {
   // a new request. False for a body left unread (a refused call) and for a chunked one.
   bool request_read_whole() const;
 
-  // Ends the sending side and gives the peer a moment to read the answer and close its own,
-  // without reading on: closing with bytes still unread resets the connection, and the reset
-  // can discard the answer before the peer has read it. What the peer sent before it closed is
-  // dropped, what it still sends after the moment is not read.
+  // Ends the sending side and gives the peer a moment to read the answer and close its own side,
+  // without reading what it sends meanwhile: closing with bytes still unread resets the
+  // connection, and the reset can discard the answer before the peer has read it. When the peer
+  // closes within the moment, what it had sent is dropped, so that the close is clean.
   void linger();
 
   bool is_readable() const override;
