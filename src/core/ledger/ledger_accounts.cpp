@@ -145,10 +145,6 @@ std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std:
   return found;
 }
 
-void require_card(Connection& db, std::optional<std::int64_t> id) {
-  require_row(db, "accounts", id);
-}
-
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
   require_stored(rule_of("accounts", "starting_balance"), account.starting_balance);
   require_card_texts(account);

@@ -92,11 +92,6 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
 // card.
 std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id);
 
-// Throws kCardGone when `id` is given and no card has it: what a write that refers to a card
-// checks inside its transaction, so the user reads which record is gone rather than a failed
-// key.
-void require_card(Connection& db, std::optional<std::int64_t> id);
-
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
 // the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.
 ExecuteResult create_account(Connection& db, const NewAccount& account);

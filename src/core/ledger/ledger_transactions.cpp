@@ -7,6 +7,7 @@
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -228,7 +229,7 @@ std::vector<std::string> list_transaction_categories(Connection& db) {
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
   return with_transaction(db, [&] {
-    require_card(db, input.account_id);
+    require_reference(db, rule_of("transactions", "account_id"), input.account_id);
     PreparedStatement insert = prepare_insert(db);
     return insert_checked(db, *insert, input);
   });
@@ -250,7 +251,7 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
   return with_transaction(db, [&] {
     const std::optional<StoredRow> old = read_stored(db, id);
     if (!old) throw std::runtime_error(kTransactionGone);
-    require_card(db, edit.account_id);
+    require_reference(db, rule_of("transactions", "account_id"), edit.account_id);
     const double new_net = loyalty_net(old->points_earned, edit.points_used);
     if (old->account_id == edit.account_id) {
       move_loyalty_points(db, edit.account_id, new_net - old->net());

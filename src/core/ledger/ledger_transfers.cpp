@@ -4,6 +4,7 @@
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 #include <openssl/rand.h>
 
@@ -48,8 +49,8 @@ void insert_transfer_legs(Connection& db, const TransferInput& transfer,
   const double amount =
       std::fabs(require_stored(rule_of("transactions", "amount"), transfer.amount));
   with_transaction(db, [&] {
-    require_card(db, transfer.from_account_id);
-    require_card(db, transfer.to_account_id);
+    require_reference(db, rule_of("transactions", "account_id"), transfer.from_account_id);
+    require_reference(db, rule_of("transactions", "account_id"), transfer.to_account_id);
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
     insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
   });

@@ -8,6 +8,7 @@
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
                                  const std::string& today) {
   const std::string next = next_run(order, today);
   return with_transaction(db, [&] {
-    require_card(db, order.account_id);
+    require_reference(db, rule_of("debit_orders", "account_id"), order.account_id);
     return execute(db,
                    "INSERT INTO debit_orders (name, account_id, amount, payee, day_of_month,"
                    " category, notes, is_active, next_debit) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
@@ -83,7 +84,7 @@ ExecuteResult update_debit_order(Connection& db, std::int64_t id, const DebitOrd
                                  bool is_active, const std::string& today) {
   const std::string next = next_run(order, today);
   return with_transaction(db, [&] {
-    require_card(db, order.account_id);
+    require_reference(db, rule_of("debit_orders", "account_id"), order.account_id);
     return require_changed(
         execute(db,
                 "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"

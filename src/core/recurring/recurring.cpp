@@ -6,6 +6,7 @@
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -68,7 +69,7 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
   check(input);
   require_stored(rule_of("recurring_transactions", "next_due_date"), input.next_due_date);
   return with_transaction(db, [&] {
-    require_card(db, input.account_id);
+    require_reference(db, rule_of("recurring_transactions", "account_id"), input.account_id);
     RecurringCreation creation;
     bool active = true;
     for_each_row(db,
@@ -102,7 +103,7 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
 ExecuteResult update_recurring(Connection& db, std::int64_t id, const RecurringEdit& edit) {
   check(edit);
   return with_transaction(db, [&] {
-    require_card(db, edit.account_id);
+    require_reference(db, rule_of("recurring_transactions", "account_id"), edit.account_id);
     return require_changed(
         execute(db,
                 "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
