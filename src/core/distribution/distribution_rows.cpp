@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -42,6 +43,48 @@ double distribution_amount(ShareMode mode, double value, double base) {
   return value / 100 * base;
 }
 
+bool takes_part(const DistributionRow& row, std::optional<std::int64_t> left_out) {
+  return row.account_id && row.account_id != left_out;
+}
+
+std::vector<DistributionRow> rows_taking_part(const std::vector<DistributionRow>& rows,
+                                              std::optional<std::int64_t> left_out) {
+  std::vector<DistributionRow> kept;
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
+               [&](const DistributionRow& row) { return takes_part(row, left_out); });
+  return kept;
+}
+
+namespace {
+
+// The row's share of the base rounded to cents, or 0 when it is not above 0 or no number.
+double rounded_share(const DistributionRow& row, double base) {
+  const double value = row_value(row);
+  if (!std::isfinite(value)) return 0;
+  return std::max(0.0, round_cents(distribution_amount(row.mode, value, base)));
+}
+
+}  // namespace
+
+std::vector<double> share_legs(const std::vector<DistributionRow>& rows, double base) {
+  std::vector<double> legs;
+  double total_percent = 0;
+  for (const DistributionRow& row : rows) {
+    legs.push_back(rounded_share(row, base));
+    if (legs.back() > 0) total_percent += distribution_percent(row.mode, row_value(row), base);
+  }
+  if (!(base > 0) || above_hundred(total_percent)) return legs;
+  double left = round_cents(base);
+  std::optional<std::size_t> last;
+  for (std::size_t i = 0; i < legs.size(); ++i) {
+    legs[i] = std::min(legs[i], left);
+    left = round_cents(left - legs[i]);
+    if (legs[i] > 0) last = i;
+  }
+  if (last && at_least_hundred(total_percent)) legs[*last] = round_cents(legs[*last] + left);
+  return legs;
+}
+
 namespace {
 
 bool no_card_twice(const std::vector<DistributionRow>& rows,
@@ -55,7 +98,10 @@ bool no_card_twice(const std::vector<DistributionRow>& rows,
 }  // namespace
 
 DistributionFigures distribution_figures(const std::vector<DistributionRow>& rows, double base,
-                                         bool source_found) {
+                                         bool source_found,
+                                         std::optional<std::int64_t> left_out) {
+  const std::vector<double> legs = share_legs(rows_taking_part(rows, left_out), base);
+  auto next_leg = legs.begin();
   DistributionFigures out;
   bool any_valid = false;
   for (const DistributionRow& row : rows) {
@@ -63,7 +109,7 @@ DistributionFigures distribution_figures(const std::vector<DistributionRow>& row
     if (!std::isfinite(value)) value = 0;
     double percent = distribution_percent(row.mode, value, base);
     RowFigures figures{.percent = percent,
-                       .amount = distribution_amount(row.mode, value, base),
+                       .amount = takes_part(row, left_out) ? *next_leg++ : rounded_share(row, base),
                        .valid = row.account_id.has_value() && percent > 0};
     any_valid = any_valid || figures.valid;
     out.total_percent += figures.percent;

@@ -78,7 +78,7 @@ TEST_F(FundDistribution, AmountsThatAddUpExactlyEmptyTheCard) {
   EXPECT_EQ(f.remaining_amount, 0);
   EXPECT_EQ(f.warning, std::nullopt);
   EXPECT_EQ(distribute_funds(db, request, "2026-03-31").transfers, 2);
-  EXPECT_EQ(legs()[3]["amount"], 70.01);  // unrounded
+  EXPECT_EQ(legs()[3]["amount"], 70.01);
 }
 
 TEST_F(FundDistribution, SourceChecksComeFirst) {
