@@ -74,7 +74,8 @@ double amount_left(const DialogFigures& figures) {
 
 std::string balance_changed(Connection& db, const AccountWithBalance& source) {
   const std::string currency = get_setting(db, "currency").value_or("ZAR");
-  return "The balance of " + source.name + " changed to " + format_money(source.balance, currency) +
+  return "The balance of " + source.name + " changed to " +
+         format_signed_money(source.balance, currency) +
          "; check the amounts and distribute again.";
 }
 
