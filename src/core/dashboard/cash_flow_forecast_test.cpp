@@ -67,8 +67,8 @@ TEST(CashFlowForecast, ItemsDueOnOneDayShowAsIncomeAndExpenses) {
     EXPECT_EQ(day.recurring_expenses, c.net) << c.salary;
   }
   // Without other rows, the 30 days' In and Out are the two items.
-  const Forecast forecast = build_forecast(
-      {}, {due("2025-06-12", 30000, "income"), due("2025-06-12", 10000)}, kToday);
+  const Forecast forecast =
+      build_forecast({}, {due("2025-06-12", 30000, "income"), due("2025-06-12", 10000)}, kToday);
   EXPECT_EQ(forecast.totals[0].income, 30000);
   EXPECT_EQ(forecast.totals[0].expenses, 10000);
   EXPECT_EQ(forecast.totals[0].net, 20000);

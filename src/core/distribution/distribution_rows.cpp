@@ -98,8 +98,7 @@ bool no_card_twice(const std::vector<DistributionRow>& rows,
 }  // namespace
 
 DistributionFigures distribution_figures(const std::vector<DistributionRow>& rows, double base,
-                                         bool source_found,
-                                         std::optional<std::int64_t> left_out) {
+                                         bool source_found, std::optional<std::int64_t> left_out) {
   const std::vector<double> legs = share_legs(rows_taking_part(rows, left_out), base);
   auto next_leg = legs.begin();
   DistributionFigures out;

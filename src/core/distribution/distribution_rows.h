@@ -76,9 +76,8 @@ struct DistributionFigures {
 // Whether a save writes the row: it has a card, and not `left_out` (the card a windfall landed
 // in, whose rows are dropped).
 bool takes_part(const DistributionRow& row, std::optional<std::int64_t> left_out = std::nullopt);
-std::vector<DistributionRow> rows_taking_part(
-    const std::vector<DistributionRow>& rows,
-    std::optional<std::int64_t> left_out = std::nullopt);
+std::vector<DistributionRow> rows_taking_part(const std::vector<DistributionRow>& rows,
+                                              std::optional<std::int64_t> left_out = std::nullopt);
 
 // `source_found` false moves nothing (total moved 0). The rows that take part show the legs the
 // save writes; the others only their share rounded to cents.

@@ -88,7 +88,7 @@ TEST(DistributionRows, ValuesAreReadAsTyped) {
   const Case cases[] = {
       {percent(2, " "), 0},
       {percent(2, "12,5"), 12.5},
-      {percent(2, "-5"), -5},
+      {percent(2, "-5"), nan},  // nor does a percentage
       {percent(2, "abc"), nan},
       {amount(2, "1 500,25"), 1500.25},  // the decimal comma of the money fields
       {amount(2, "-5"), nan},            // an amount takes no sign

@@ -50,7 +50,9 @@ TEST(ShareLegs, WholeCentsThatAddUpToWhatMoves) {
       {{percent(2, "50")}, 1000.01, {500}},
       {{percent(2, "33.33"), percent(3, "33.33"), percent(4, "33.33")}, 100, {33.33, 33.33, 33.33}},
       // Never more than the base, however the halves round.
-      {{percent(2, "33.3333"), percent(3, "33.3333"), percent(4, "33.3333")}, 0.02, {0.01, 0.01, 0}},
+      {{percent(2, "33.3333"), percent(3, "33.3333"), percent(4, "33.3333")},
+       0.02,
+       {0.01, 0.01, 0}},
       // Above 100 % nothing is written: each share is only rounded for the preview.
       {{percent(2, "60"), percent(3, "50")}, 1000.01, {600.01, 500}},
       {{percent(2, "-5"), percent(3, "abc")}, 100, {0, 0}},
@@ -93,8 +95,7 @@ class WholeCentShares : public testing::LedgerTest {
   }
 
   // Each share as a percent row, or as a fixed amount in cents of the base (never above it).
-  std::vector<DistributionRow> rows_of(const std::vector<std::int64_t>& shares,
-                                       std::int64_t base) {
+  std::vector<DistributionRow> rows_of(const std::vector<std::int64_t>& shares, std::int64_t base) {
     std::vector<DistributionRow> rows;
     for (std::size_t i = 0; i < shares.size(); ++i) {
       if (pick(0, 2) == 0) {
@@ -158,8 +159,7 @@ class WholeCentShares : public testing::LedgerTest {
 
   void windfall() {
     const std::int64_t base = some_base();
-    const WindfallRequest request{1, js_number_text(base / 100.0),
-                                  rows_of(some_shares(), base)};
+    const WindfallRequest request{1, js_number_text(base / 100.0), rows_of(some_shares(), base)};
     const DialogFigures figures = windfall_figures(db, request);
     const double landed_before = balance(1);
     const std::int64_t before = last_id();
@@ -205,8 +205,8 @@ TEST_F(WholeCentShares, RandomBalancesAndShareSets) {
   // No card's balance disagrees with the sum of its rows as the register shows them.
   for (const AccountWithBalance& card : list_accounts_with_balances(db)) {
     std::int64_t cents = cents_of(card.starting_balance);
-    for (const Json& row : rows("SELECT amount FROM transactions WHERE account_id = " +
-                                std::to_string(card.id)))
+    for (const Json& row :
+         rows("SELECT amount FROM transactions WHERE account_id = " + std::to_string(card.id)))
       cents += cents_of(round_cents(row["amount"].get<double>()));
     EXPECT_EQ(card.balance, static_cast<double>(cents) / 100) << card.name;
   }
