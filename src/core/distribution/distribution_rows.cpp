@@ -2,6 +2,7 @@
 
 #include "core/distribution/distribution_texts.h"
 #include "core/money/cents.h"
+#include "core/money/money_format.h"
 #include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
@@ -21,6 +22,10 @@ bool above_hundred(double total_percent) {
 
 bool at_least_hundred(double total_percent) {
   return total_percent >= 100 - kPercentTolerance;
+}
+
+std::string whole_percent(double percent) {
+  return format_number(js_round(percent), 0, 0) + "%";
 }
 
 double row_value(const DistributionRow& row) {
@@ -143,8 +148,7 @@ std::optional<std::string> check_distribution_rows(const std::vector<Distributio
   for (const DistributionRow& row : rows)
     total += distribution_percent(row.mode, row_value(row), base);
   if (above_hundred(total))
-    return "Percentages add up to " + js_number_text(js_round(total)) +
-           "% - keep them at 100% or less.";
+    return "Percentages add up to " + whole_percent(total) + " - keep them at 100% or less.";
   return std::nullopt;
 }
 

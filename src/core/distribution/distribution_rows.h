@@ -29,6 +29,10 @@ inline constexpr double kPercentTolerance = 1e-6;
 bool above_hundred(double total_percent);
 bool at_least_hundred(double total_percent);
 
+// A total or remaining share in the dialogs' sentences: rounded to a whole number (halves
+// upward) and written as every figure is ("1 050%").
+std::string whole_percent(double percent);
+
 // The row's value as the core reads typed numbers (core/money/money_text.h): a percentage as a
 // number, an amount as a typed amount. 0 for an empty field, NaN for a text that is no number,
 // and infinity for an amount beyond the largest amount, which the checks refuse as too large.

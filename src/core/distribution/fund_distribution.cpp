@@ -8,7 +8,6 @@
 #include "core/money/cents.h"
 #include "core/money/money_format.h"
 #include "core/money/money_text.h"
-#include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
@@ -38,10 +37,6 @@ Received amount_received(const WindfallRequest& request) {
   } catch (const std::invalid_argument& too_large) {
     return {0, too_large.what()};
   }
-}
-
-std::string whole_percent(double percent) {
-  return js_number_text(js_round(percent)) + "%";
 }
 
 bool between_zero_and_hundred(const DistributionFigures& shares) {
