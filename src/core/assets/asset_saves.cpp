@@ -5,7 +5,6 @@
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/value_checks.h"
 
 #include <stdexcept>
 
@@ -13,11 +12,6 @@ namespace quor {
 namespace {
 
 AssetFields fields_of(Connection& db, const AssetForm& form, double price, double value) {
-  if (form.category != "appreciating" && form.category != "depreciating")
-    throw std::invalid_argument("The category must be appreciating or depreciating.");
-  require_optional_date(text_or_none(form.purchase_date), "Purchase date");
-  require_optional_date(text_or_none(form.insurance_expiry), "Insurance expiry");
-  require_optional_date(text_or_none(form.next_maintenance), "Next service date");
   return {.name = trim_blanks(form.name),
           .category = form.category,
           .asset_type = form.asset_type,
@@ -40,6 +34,21 @@ AssetFields fields_of(Connection& db, const AssetForm& form, double price, doubl
           .insurance_expiry = text_or_none(form.insurance_expiry),
           .next_maintenance = text_or_none(form.next_maintenance),
           .maintenance_note = text_or_none(form.maintenance_note)};
+}
+
+// The optional numbers the editor fills: empty is none, but a text that is no number (a minus
+// typed with it too) is refused rather than stored as none.
+std::optional<std::string> optional_number_refused(const AssetForm& form) {
+  const std::pair<const std::string*, const char*> fields[] = {
+      {&form.mileage, "Enter a valid mileage"},
+      {&form.area_sqm, "Enter a valid area"},
+      {&form.remaining_balance, "Enter a valid remaining balance"},
+      {&form.monthly_payment, "Enter a valid monthly payment"},
+      {&form.insurance_premium, "Enter a valid insurance premium"},
+  };
+  for (const auto& [text, message] : fields)
+    if (!is_blank_field(*text) && !number_or_none(*text)) return message;
+  return std::nullopt;
 }
 
 // The stored value, or none while it is unknown; refused when the asset is gone.
@@ -71,6 +80,8 @@ CheckedSave save_asset(Connection& db, const AssetForm& form, const CivilDate& t
   if (!price) return {.check_message = "Enter a valid purchase price", .id = {}};
   std::optional<double> value = amount_at_least_zero(form.current_value);
   if (form.value_known && !value) return {.check_message = "Enter a valid current value", .id = {}};
+  if (std::optional<std::string> refused = optional_number_refused(form))
+    return {.check_message = refused, .id = {}};
   return with_transaction(db, [&] {
     AssetFields fields = fields_of(db, form, *price, value.value_or(0));
     std::int64_t id = form.id ? write_edit(db, *form.id, fields, today)
