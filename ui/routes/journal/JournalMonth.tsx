@@ -5,7 +5,7 @@
 import { useRef } from 'preact/hooks';
 import type { JournalEntry, JournalMonthGroup } from '../../api/journal';
 import { JournalEntryCard } from './JournalEntryCard';
-import { useNearView } from './useNearView';
+import { useNearView } from '../../lib/useNearView';
 
 // About the height of one entry card with the gap below it, in pixels.
 export const ENTRY_HEIGHT = 140;
