@@ -73,7 +73,7 @@ export function CardTileView(props: {
       >
         <Icon name={card.hidden ? 'eye' : 'eyeOff'} size={16} />
       </button>
-      <Link href={`/accounts/${card.id}`} class="tile-link">
+      <Link href={`/accounts/${card.id}`} class="tile-link fit-box">
         <span class="tile-accent" aria-hidden="true" />
         <span class="tile-head">
           <span class="tile-name" title={card.name}>
@@ -85,7 +85,9 @@ export function CardTileView(props: {
           {tile.purposeLabel && <PurposeChip label={tile.purposeLabel} color={card.color} />}
           <LoyaltyChip card={card} today={props.today} />
         </span>
-        <span class="tile-balance figures">{formatSignedMoney(card.balance, props.currency)}</span>
+        <span class="tile-balance figures fit-figure">
+          {formatSignedMoney(card.balance, props.currency)}
+        </span>
         <span class="tile-balance-label">Current Balance</span>
         <InterestFooter rate={card.interest_rate} />
       </Link>

@@ -13,12 +13,12 @@ function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: 
     <div class="net-worth-anchor dash-box-anchor">
       <button
         type="button"
-        class="dash-box net-worth-tile surface"
+        class="dash-box net-worth-tile surface fit-box"
         aria-expanded={open}
         onClick={() => setOpen(!open)}
       >
         <span class="dash-box-label">Net Worth</span>
-        <span class="dash-box-figure figures">
+        <span class="dash-box-figure figures fit-figure">
           {formatSignedMoney(props.netWorth, props.currency)}
         </span>
       </button>
@@ -37,10 +37,10 @@ function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: 
 function Tile(props: { tile: DashboardTile; currency: string }) {
   const { tile, currency } = props;
   return (
-    <div class="dash-box surface" role="group" aria-label={tile.label}>
+    <div class="dash-box surface fit-box" role="group" aria-label={tile.label}>
       <span class="dash-box-label">{tile.label}</span>
       <span
-        class={`dash-box-figure figures tone-${tile.tone}`}
+        class={`dash-box-figure figures fit-figure tone-${tile.tone}`}
         style={tile.tone === 'card' && tile.color ? { color: tile.color } : undefined}
       >
         {tile.signed ? formatSignedMoney(tile.value, currency) : formatMoney(tile.value, currency)}

@@ -50,7 +50,7 @@ function fromControl(event: Event): boolean {
 export function StripCard(props: StripCardProps) {
   const { card } = props;
   const color = cardColor(card.color);
-  const classes = ['strip-card', card.hidden && 'is-hidden', props.selected && 'is-selected'];
+  const classes = ['strip-card', 'fit-box', card.hidden && 'is-hidden', props.selected && 'is-selected'];
   return (
     <div
       class={classes.filter(Boolean).join(' ')}
@@ -69,7 +69,9 @@ export function StripCard(props: StripCardProps) {
       <span class="strip-accent" aria-hidden="true" />
       <StripCardHead {...props} purposeLabel={props.badges?.purposeLabel ?? null} />
       <div class="strip-foot">
-        <span class="strip-balance figures">{formatSignedMoney(card.balance, props.currency)}</span>
+        <span class="strip-balance figures fit-figure">
+          {formatSignedMoney(card.balance, props.currency)}
+        </span>
         <span class="strip-buttons">
           <CardButton
             icon="pencil"
