@@ -1,8 +1,10 @@
 // The dashboard's tab panel: the eleven tabs, the search field and the content area. How many
-// rows a list shows follows the content area's height and the active tab's row height; a tab's
-// content is built each time the tab becomes active and discarded when another is chosen.
+// rows a list shows follows the height the content area leaves its rows, once a list's column
+// heads and its footer (the count and "View all") have theirs, and the active tab's row height,
+// so the heads and the footer stay in view; a tab's content is built each time the tab becomes
+// active and discarded when another is chosen.
 import type { ComponentChildren } from 'preact';
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { CashFlowForecast } from './CashFlowForecast';
 import { SearchField } from './SearchField';
@@ -61,6 +63,24 @@ function useHeight() {
   return { area, height };
 }
 
+// The height a tab's list leaves to its rows' neighbours in the content area: its column heads and
+// its footer with the footer's space above it. Measured after each render, per tab.
+function useReservedHeights(area: { current: HTMLElement | null }, active: TabId) {
+  const [reserved, setReserved] = useState<Partial<Record<TabId, number>>>({});
+  useLayoutEffect(() => {
+    const element = area.current;
+    if (!element) return;
+    const heads = element.querySelector('thead')?.getBoundingClientRect().height ?? 0;
+    const footer = element.querySelector<HTMLElement>('.tab-footer');
+    const below = footer
+      ? footer.getBoundingClientRect().height + parseFloat(getComputedStyle(footer).marginTop)
+      : 0;
+    const taken = Math.ceil(heads + below);
+    if (reserved[active] !== taken) setReserved({ ...reserved, [active]: taken });
+  });
+  return reserved;
+}
+
 export function DashboardTabs(props: {
   // The content of a list tab, showing at most `rows` entries.
   list: (tab: TabId, rows: number) => ComponentChildren;
@@ -72,8 +92,9 @@ export function DashboardTabs(props: {
   const [active, setActive] = useState<TabId>('recent');
   const [searchShown, setSearchShown] = useState(false);
   const { area, height } = useHeight();
+  const reserved = useReservedHeights(area, active);
   const rowHeight = TAB_ROW_HEIGHTS.find((tab) => tab.id === active)?.rowHeight ?? 0;
-  const recentRows = rowsFor(height, RECENT_ROW_HEIGHT);
+  const recentRows = rowsFor(height - (reserved.recent ?? 0), RECENT_ROW_HEIGHT);
   const { onRecentRows } = props;
   useEffect(() => {
     if (height > 0) onRecentRows(recentRows);
@@ -82,7 +103,7 @@ export function DashboardTabs(props: {
   function content() {
     if (active === 'subscriptions') return <SubscriptionDetector />;
     if (active === 'cashflow') return <CashFlowForecast />;
-    return props.list(active, rowsFor(height, rowHeight));
+    return props.list(active, rowsFor(height - (reserved[active] ?? 0), rowHeight));
   }
 
   return (
