@@ -5,6 +5,7 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { listenForDateDigits } from '../components/dateDigits';
 import { submitOnEnter } from '../components/enterSubmits';
+import { listenForLostFocus } from '../components/lostFocus';
 import { FocusEdge } from '../components/focusEdges';
 import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
@@ -37,9 +38,11 @@ export function RootLayout() {
 
   useEffect(() => {
     const stopDateDigits = listenForDateDigits();
+    const stopLostFocus = listenForLostFocus(() => main.current);
     document.addEventListener('keydown', submitOnEnter);
     return () => {
       stopDateDigits();
+      stopLostFocus();
       document.removeEventListener('keydown', submitOnEnter);
     };
   }, []);
