@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The keyboard in the real window under Xvfb, with a PIN set as a careful user has it (a focus
 # that leaves the page would lock the window at once): the lock screen takes the PIN without a
-# click; Tab and Shift+Tab go round an open dialog; Escape hands the focus back to the button
-# that opened it, so Enter opens it again; a confirmation opens on Cancel, so the keys that
+# click; Tab and Shift+Tab go round an open dialog; a select's list, which takes the keyboard
+# while it is open, does not lock the window; Escape hands the focus back to the button that
+# opened the dialog, so Enter opens it again; a confirmation opens on Cancel, so the keys that
 # would have reached the page behind it (and opened New Card) cancel it; Enter in a date field
 # submits New Goal, with the date typed as its eight digits; Escape closes the net-worth
 # breakdown and the register's editor, and a press on the bell closes the breakdown too; the
@@ -58,6 +59,12 @@ sleep 1.5
 xdotool key --delay 30 $(printf 'Tab %.0s' $(seq 30)) $(printf 'shift+Tab %.0s' $(seq 30))
 sleep 0.5
 not_locked "Tab left the New Expense dialog"
+# A select's list takes the keyboard while it is open: the window keeps the focus all the same.
+xdotool mousemove "$category_x" "$category_y" click 1
+sleep 1
+xdotool key Escape
+sleep 0.5
+not_locked "a select's list was opened"
 # Escape gives the focus back to New Expense on the rail: Enter opens the dialog again, on its
 # first field.
 xdotool key Escape
@@ -134,6 +141,7 @@ awk -v b="$brightest" 'BEGIN { exit !(b < 0.5) }' ||
 not_locked "the keys of this test"
 
 stop_window
-echo "lock, Tab round dialogs, focus back, safe confirmation, Enter in New Goal with a typed date,"
+echo "lock, Tab round dialogs, a select's list, focus back, safe confirmation, Enter in New Goal"
+echo "with a typed date,"
 echo "Escape on the breakdown and the register's editor, the bell, an empty From field: as expected"
 INNER

@@ -1,7 +1,8 @@
 // Where focus.sh presses in a 1440 by 900 window, laid out by Chromium against the loopback
 // mode on the same fresh data with one expense (as entry_layout.mjs does for the entry dialogs).
 // Prints shell assignments of whole pixels, centres unless named otherwise: expense_x/y,
-// amount_x/y and goal_x/y (the rail's New Expense, its dialog's amount, the rail's New Goal);
+// amount_x/y, category_x/y and goal_x/y (the rail's New Expense, its dialog's amount and
+// category, the rail's New Goal);
 // delete_x/y (Main Account's delete on the strip); worth_x/y (the net-worth box) with
 // breakdown_x/y/w/h (its popover's corner and size); bell_x/y; register_x/y and settings_x/y
 // (the dock's links); edit_x/y (the expense's Edit in the register) with table_x/y/w/h (the
@@ -51,6 +52,7 @@ try {
   await page.keyboard.press('Escape');
   await button('New Expense').click();
   await centre('amount', page.getByRole('textbox', { name: 'Amount' }));
+  await centre('category', page.getByRole('combobox', { name: 'Category' }));
   await page.keyboard.press('Escape');
 
   await page.goto(quor.url.replace('/?', '/transactions?'));
