@@ -142,6 +142,5 @@ not_locked "the keys of this test"
 
 stop_window
 echo "lock, Tab round dialogs, a select's list, focus back, safe confirmation, Enter in New Goal"
-echo "with a typed date,"
-echo "Escape on the breakdown and the register's editor, the bell, an empty From field: as expected"
+echo "with a typed date, Escape on the breakdown and the register's editor, the bell, a blank From"
 INNER
