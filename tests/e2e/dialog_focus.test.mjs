@@ -85,6 +85,16 @@ test('a confirmation opens on Cancel, so Enter at once leaves everything as it w
   await page.close();
 });
 
+test("the reset's question in the Application card opens on Cancel, and Cancel goes back", async () => {
+  const page = await openPage('/settings');
+  await page.getByRole('button', { name: /Application/ }).click();
+  await page.getByRole('button', { name: /Reset All Data/ }).click();
+  assert.deepEqual(await focus(page), { tag: 'BUTTON', name: 'Cancel', dialog: 'Application' });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement?.textContent?.startsWith('Reset All Data'));
+  await page.close();
+});
+
 test('the focus comes back to what opened the dialog, or to the page when that went', async () => {
   const page = await openPage();
   const rail = page.getByRole('button', { name: 'New Expense', exact: true });

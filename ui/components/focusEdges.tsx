@@ -25,8 +25,8 @@ function handRound(edge: HTMLElement, from: EventTarget | null, end: 'start' | '
   if (!region) return;
   const stops = tabStops(region);
   // Coming from inside, the focus was leaving the region: it goes round to the other end. Coming
-  // from outside (or from nothing), it enters at this end.
-  const leaving = from instanceof Node && from !== edge && region.contains(from);
+  // from outside, from nothing or from the region itself (a dialog's panel), it enters here.
+  const leaving = from instanceof Node && from !== edge && from !== region && region.contains(from);
   const first = (end === 'start') !== leaving;
   const target = first ? stops[0] : stops.at(-1);
   if (target) target.focus();
