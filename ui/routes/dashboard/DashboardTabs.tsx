@@ -1,8 +1,9 @@
 // The dashboard's tab panel: the eleven tabs, the search field and the content area. How many
 // rows a list shows follows the height the content area leaves its rows, once a list's column
-// heads and its footer (the count and "View all") have theirs, and the active tab's row height,
-// so the heads and the footer stay in view; a tab's content is built each time the tab becomes
-// active and discarded when another is chosen.
+// heads, the figures above it and its footer (the count and "View all") have theirs, and the
+// active tab's row height (or the rows' drawn height, when taller), so that all of them stay in
+// view; a tab's content is built each time the tab becomes active and discarded when another is
+// chosen.
 import type { ComponentChildren } from 'preact';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
@@ -63,22 +64,40 @@ function useHeight() {
   return { area, height };
 }
 
-// The height a tab's list leaves to its rows' neighbours in the content area: its column heads and
-// its footer with the footer's space above it. Measured after each render, per tab.
-function useReservedHeights(area: { current: HTMLElement | null }, active: TabId) {
-  const [reserved, setReserved] = useState<Partial<Record<TabId, number>>>({});
+// What a tab's list takes beside its rows, measured after each render, per tab: the height of
+// what shares the content area with the rows (a list's column heads, the figures above it, its
+// footer, with their spaces), and the height a row takes with the space after it, where the
+// rows drawn are taller than the tab's row height (a row with a meter or a second line).
+interface ListParts {
+  beside: number;
+  row: number;
+}
+
+function useListParts(area: { current: HTMLElement | null }, active: TabId) {
+  const [parts, setParts] = useState<Partial<Record<TabId, ListParts>>>({});
   useLayoutEffect(() => {
     const element = area.current;
-    if (!element) return;
-    const heads = element.querySelector('thead')?.getBoundingClientRect().height ?? 0;
-    const footer = element.querySelector<HTMLElement>('.tab-footer');
-    const below = footer
-      ? footer.getBoundingClientRect().height + parseFloat(getComputedStyle(footer).marginTop)
-      : 0;
-    const taken = Math.ceil(heads + below);
-    if (reserved[active] !== taken) setReserved({ ...reserved, [active]: taken });
+    const list = element?.querySelector('tbody, .dash-list');
+    if (!element || !list) return;
+    // The parts stand one under the other; their heights, not their places, are added up, as a
+    // footer that sticks to the area's foot is not where it would stand.
+    let stacked = 0;
+    for (const part of element.children) {
+      const style = getComputedStyle(part);
+      const margins = parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+      stacked += part.getBoundingClientRect().height + margins;
+    }
+    const gap = parseFloat(getComputedStyle(list).rowGap) || 0;
+    const rows = [...list.querySelectorAll(':scope > .dash-row, :scope > .recent-row')];
+    const measured = {
+      beside: Math.ceil(stacked - list.getBoundingClientRect().height),
+      row: Math.ceil(Math.max(0, ...rows.map((row) => row.getBoundingClientRect().height)) + gap),
+    };
+    const known = parts[active];
+    if (known?.beside !== measured.beside || known?.row !== measured.row)
+      setParts({ ...parts, [active]: measured });
   });
-  return reserved;
+  return parts;
 }
 
 export function DashboardTabs(props: {
@@ -92,9 +111,15 @@ export function DashboardTabs(props: {
   const [active, setActive] = useState<TabId>('recent');
   const [searchShown, setSearchShown] = useState(false);
   const { area, height } = useHeight();
-  const reserved = useReservedHeights(area, active);
+  const parts = useListParts(area, active);
+  // The rows a list shows in the height its other parts leave, each as tall as drawn.
+  const rowsOf = (tab: TabId, rowHeight: number) => {
+    const drawn = parts[tab];
+    if (rowHeight === 0 || !drawn) return rowsFor(height - (drawn?.beside ?? 0), rowHeight);
+    return rowsFor(height - drawn.beside, Math.max(rowHeight, drawn.row));
+  };
   const rowHeight = TAB_ROW_HEIGHTS.find((tab) => tab.id === active)?.rowHeight ?? 0;
-  const recentRows = rowsFor(height - (reserved.recent ?? 0), RECENT_ROW_HEIGHT);
+  const recentRows = rowsOf('recent', RECENT_ROW_HEIGHT);
   const { onRecentRows } = props;
   useEffect(() => {
     if (height > 0) onRecentRows(recentRows);
@@ -103,7 +128,7 @@ export function DashboardTabs(props: {
   function content() {
     if (active === 'subscriptions') return <SubscriptionDetector />;
     if (active === 'cashflow') return <CashFlowForecast />;
-    return props.list(active, rowsFor(height - (reserved[active] ?? 0), rowHeight));
+    return props.list(active, rowsOf(active, rowHeight));
   }
 
   return (
