@@ -7,6 +7,7 @@
 // add_card_x/y, the strip's "Add Card"; card_name_x/y and starting_x/y, the New Card dialog's
 // name and starting balance.
 import { launchBrowser, startQuor } from '../e2e/harness.mjs';
+import { places } from './places.mjs';
 
 const quor = await startQuor();
 const browser = await launchBrowser();
@@ -14,25 +15,14 @@ try {
   const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
   await page.goto(quor.url);
   await page.locator('.strip-card').first().waitFor();
-  const places = {};
-  const centre = async (name, locator) => {
-    const box = await locator.boundingBox();
-    places[`${name}_x`] = box.x + box.width / 2;
-    places[`${name}_y`] = box.y + box.height / 2;
-  };
+  const { centre, corner, print } = places();
   const expense = page.getByRole('button', { name: 'New Expense' });
   await centre('expense', expense);
   await centre('income', page.getByRole('button', { name: 'New Income' }));
   await centre('add_card', page.getByRole('button', { name: 'Add Card' }));
 
   await expense.click();
-  const description = await page.getByRole('textbox', { name: 'Description' }).boundingBox();
-  Object.assign(places, {
-    description_x: description.x,
-    description_y: description.y,
-    description_w: description.width,
-    description_h: description.height,
-  });
+  await corner('description', page.getByRole('textbox', { name: 'Description' }));
   await centre('amount', page.getByRole('textbox', { name: 'Amount' }));
   await page.keyboard.press('Escape');
 
@@ -40,11 +30,7 @@ try {
   await centre('card_name', page.getByRole('textbox', { name: 'Card name' }));
   await centre('starting', page.getByPlaceholder('Starting balance (optional)'));
 
-  console.log(
-    Object.entries(places)
-      .map(([name, value]) => `${name}=${Math.round(value)}`)
-      .join(' '),
-  );
+  print();
 } finally {
   await browser.close();
   await quor.stop();

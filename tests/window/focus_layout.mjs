@@ -8,24 +8,11 @@
 // (the dock's links); edit_x/y (the expense's Edit in the register) with table_x/y/w/h (the
 // table's corner and size); export_x/y (the Export tile) with from_x/y/w/h (its From field).
 import { launchBrowser, startQuor } from '../e2e/harness.mjs';
+import { places } from './places.mjs';
 
 const quor = await startQuor({ env: { QUOR_TODAY: '2026-03-15' } });
 const browser = await launchBrowser();
-const places = {};
-const centre = async (name, locator) => {
-  const box = await locator.boundingBox();
-  places[`${name}_x`] = box.x + box.width / 2;
-  places[`${name}_y`] = box.y + box.height / 2;
-};
-const corner = async (name, locator) => {
-  const box = await locator.boundingBox();
-  Object.assign(places, {
-    [`${name}_x`]: box.x,
-    [`${name}_y`]: box.y,
-    [`${name}_w`]: box.width,
-    [`${name}_h`]: box.height,
-  });
-};
+const { centre, corner, print } = places();
 try {
   await quor.call('plugin:data|add_transaction', {
     date: '2026-03-14',
@@ -66,11 +53,7 @@ try {
   await tile.click();
   await corner('from', page.getByRole('dialog', { name: 'Export' }).locator('input[type="date"]').first());
 
-  console.log(
-    Object.entries(places)
-      .map(([name, value]) => `${name}=${Math.round(value)}`)
-      .join(' '),
-  );
+  print();
 } finally {
   await browser.close();
   await quor.stop();
