@@ -73,7 +73,7 @@ export function CardTileView(props: {
       >
         <Icon name={card.hidden ? 'eye' : 'eyeOff'} size={16} />
       </button>
-      <Link href={`/accounts/${card.id}`} class="tile-link fit-box">
+      <Link href={`/accounts/${card.id}`} class="tile-link">
         <span class="tile-accent" aria-hidden="true" />
         <span class="tile-head">
           <span class="tile-name" title={card.name}>

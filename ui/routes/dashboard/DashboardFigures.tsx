@@ -13,7 +13,7 @@ function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: 
     <div class="net-worth-anchor dash-box-anchor">
       <button
         type="button"
-        class="dash-box net-worth-tile surface fit-box"
+        class="dash-box net-worth-tile surface"
         aria-expanded={open}
         onClick={() => setOpen(!open)}
       >
@@ -37,7 +37,7 @@ function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: 
 function Tile(props: { tile: DashboardTile; currency: string }) {
   const { tile, currency } = props;
   return (
-    <div class="dash-box surface fit-box" role="group" aria-label={tile.label}>
+    <div class="dash-box surface" role="group" aria-label={tile.label}>
       <span class="dash-box-label">{tile.label}</span>
       <span
         class={`dash-box-figure figures fit-figure tone-${tile.tone}`}

@@ -50,7 +50,7 @@ function fromControl(event: Event): boolean {
 export function StripCard(props: StripCardProps) {
   const { card } = props;
   const color = cardColor(card.color);
-  const classes = ['strip-card', 'fit-box', card.hidden && 'is-hidden', props.selected && 'is-selected'];
+  const classes = ['strip-card', card.hidden && 'is-hidden', props.selected && 'is-selected'];
   return (
     <div
       class={classes.filter(Boolean).join(' ')}
