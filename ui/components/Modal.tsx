@@ -80,14 +80,10 @@ function focusOnOpen(panel: HTMLElement | null) {
   (chosen ?? panel).focus();
 }
 
-// Back to the control that opened the dialog; when that is gone (the row it stood on was
-// deleted), to the page, so that Tab starts over from the page's top rather than the frame's.
+// Back to the control that opened the dialog. When that is gone (the row it stood on was
+// deleted), the focus is lost with the panel, and lostFocus.ts takes it to where the user is.
 function giveFocusBack(opener: Element | null) {
-  if (opener instanceof HTMLElement && opener.isConnected && opener !== document.body) {
-    opener.focus({ preventScroll: true });
-    if (document.activeElement === opener) return;
-  }
-  document.querySelector<HTMLElement>('main')?.focus({ preventScroll: true });
+  if (opener instanceof HTMLElement && opener.isConnected) opener.focus({ preventScroll: true });
 }
 
 // The element of the frame that holds every open dialog.

@@ -25,7 +25,10 @@ function useKeysKeptFromPages(layer: { current: HTMLElement | null }) {
 }
 
 // Keeps the focus on the PIN field while the lock shows, and gives it back afterwards.
-function useFocusKept(field: { current: HTMLInputElement | null }, layer: { current: HTMLElement | null }) {
+function useFocusKept(
+  field: { current: HTMLInputElement | null },
+  layer: { current: HTMLElement | null },
+) {
   const before = useRef(document.activeElement);
   useLayoutEffect(() => {
     const toField = () => field.current?.focus();
@@ -39,8 +42,10 @@ function useFocusKept(field: { current: HTMLInputElement | null }, layer: { curr
       document.removeEventListener('focusin', stray);
       const previous = before.current;
       // The pages are inert until the frame's next render; the focus goes back after it.
-      if (previous instanceof HTMLElement && previous !== document.body)
-        requestAnimationFrame(() => previous.isConnected && previous.focus({ preventScroll: true }));
+      if (!(previous instanceof HTMLElement) || previous === document.body) return;
+      requestAnimationFrame(() => {
+        if (previous.isConnected) previous.focus({ preventScroll: true });
+      });
     };
   }, []);
 }
