@@ -41,6 +41,7 @@ export interface ImportReviewRow {
   dateText: string; // the source's own date text
   description: string;
   amount: number | string;
+  amountText: string; // the source's own amount text, when it could not be read
   type: 'income' | 'expense';
   category: string;
   accountId: number | null;

@@ -60,6 +60,7 @@ export function ImportReviewDialog(props: {
         dateText: '',
         description: '',
         amount: 0,
+        amountText: '',
         type: 'expense',
         category: 'Other',
         accountId: props.targetCardId,

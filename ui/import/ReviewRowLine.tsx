@@ -22,6 +22,9 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
   // A category outside the list (the import's "Communication") shows no choice and keeps its
   // value until the user picks one.
   const known = props.categories.includes(row.category);
+  // An amount the file wrote in a way that could not be read whole: the field starts empty, the
+  // file's text beneath it, until the user types the amount.
+  const unread = row.amountText !== '' && row.amount === 0;
   return (
     <li
       class="imp-row"
@@ -49,17 +52,24 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
           onInput={(event) => change({ date: valueOf(event) })}
         />
         {row.date === '' && row.dateText !== '' && (
-          <span class="imp-date-text" title="The date as the file writes it">
+          <span class="imp-file-text" title="The date as the file writes it">
             {row.dateText}
           </span>
         )}
       </span>
-      <DecimalField
-        label="Amount"
-        class="imp-amount"
-        value={String(row.amount)}
-        onChange={(amount) => change({ amount })}
-      />
+      <span class="imp-amount-cell" data-unread={unread || undefined}>
+        <DecimalField
+          label="Amount"
+          class="imp-amount"
+          value={unread ? '' : String(row.amount)}
+          onChange={(amount) => change({ amount })}
+        />
+        {row.amountText !== '' && (
+          <span class="imp-file-text" title="The amount as the file writes it; it could not be read">
+            {row.amountText}
+          </span>
+        )}
+      </span>
       <input
         type="number"
         class="imp-quantity"

@@ -63,7 +63,7 @@ TEST_F(ImportCommandsTest, ReadsAStatementFromReviewToLedger) {
                                      {"profileId", "fnb"},
                                      {"accountId", 1}});
   EXPECT_EQ(rows[0], Json::parse(R"({"id": 0, "date": "2026-03-02", "dateText": "02/03/2026",
-      "description": "Woolworths; Sandton", "amount": 1234.56, "type": "expense",
+      "description": "Woolworths; Sandton", "amount": 1234.56, "amountText": "", "type": "expense",
       "category": "Groceries", "accountId": 1, "paymentMethod": "", "quantity": null,
       "lineNote": null, "isFee": false, "selected": true})"));
   EXPECT_EQ(rows[1]["date"], "");  // 31 April
@@ -146,12 +146,13 @@ TEST_F(ImportCommandsTest, ReceiptItemsBecomeReviewRows) {
                       48.49, 90);
   EXPECT_EQ(call("receipt_review_rows", {{"receipt", spar}, {"accountId", 1}}),
             Json::parse(R"([{"id": 0, "date": "2026-03-15", "dateText": "",
-      "description": "Coke 330ml", "amount": 22.5, "type": "expense", "category": "Groceries",
+      "description": "Coke 330ml", "amount": 22.5, "amountText": "", "type": "expense",
+      "category": "Groceries",
       "accountId": 1, "paymentMethod": "", "quantity": 3, "lineNote": "3 x R7.50",
       "isFee": false,
       "selected": true},
      {"id": 1, "date": "2026-03-15", "dateText": "", "description": "Full Cream Milk",
-      "amount": 25.99, "type": "expense", "category": "Groceries", "accountId": 1,
+      "amount": 25.99, "amountText": "", "type": "expense", "category": "Groceries", "accountId": 1,
       "paymentMethod": "", "quantity": null, "lineNote": null, "isFee": false,
       "selected": true}])"));
 

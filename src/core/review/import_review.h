@@ -14,6 +14,7 @@ struct ImportReviewRow {
   std::string date_text;  // the source's own date text, trimmed
   std::string description;
   double amount = 0;             // 0 or more
+  std::string amount_text;       // the source's own amount text when it could not be read
   std::string type = "expense";  // "income" or "expense"
   std::string category = "Other";
   std::optional<std::int64_t> account_id;

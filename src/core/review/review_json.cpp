@@ -12,6 +12,7 @@ Json review_row_json(const ImportReviewRow& row) {
               {"dateText", row.date_text},
               {"description", row.description},
               {"amount", row.amount},
+              {"amountText", row.amount_text},
               {"type", row.type},
               {"category", row.category},
               {"accountId", row.account_id ? Json(*row.account_id) : Json()},
