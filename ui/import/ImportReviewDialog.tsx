@@ -68,6 +68,7 @@ export function ImportReviewDialog(props: {
         quantity: null,
         lineNote: null,
         isFee: false,
+        doubt: '',
         selected: true,
       },
     ]);

@@ -30,6 +30,7 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
       class="imp-row"
       data-unselected={!row.selected || undefined}
       data-undated={props.undated || undefined}
+      data-doubt={row.doubt !== '' || undefined}
     >
       <input
         type="checkbox"
@@ -57,7 +58,7 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
           </span>
         )}
       </span>
-      <span class="imp-amount-cell" data-unread={unread || undefined}>
+      <span class="imp-amount-cell" data-unread={unread || row.doubt !== '' || undefined}>
         <DecimalField
           label="Amount"
           class="imp-amount"
@@ -67,6 +68,12 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
         {row.amountText !== '' && (
           <span class="imp-file-text" title="The amount as the file writes it; it could not be read">
             {row.amountText}
+          </span>
+        )}
+        {row.doubt !== '' && (
+          <span class="imp-file-text imp-doubt" title={row.doubt}>
+            <Icon name="warning" size={11} />
+            Check the slip
           </span>
         )}
       </span>

@@ -22,6 +22,7 @@ struct ImportReviewRow {
   std::optional<int> quantity;  // receipt items bought more than once
   std::optional<std::string> line_note;
   bool is_fee = false;  // a bank charge, written with the fee flag whatever its description says
+  std::string doubt;    // why the row may be misread (a receipt that does not add up); or empty
   bool selected = true;
 
   bool operator==(const ImportReviewRow&) const = default;

@@ -20,6 +20,7 @@ Json review_row_json(const ImportReviewRow& row) {
               {"quantity", row.quantity ? Json(*row.quantity) : Json()},
               {"lineNote", row.line_note ? Json(*row.line_note) : Json()},
               {"isFee", row.is_fee},
+              {"doubt", row.doubt},
               {"selected", row.selected}};
 }
 

@@ -76,8 +76,9 @@ RowValue row_value(const std::vector<std::string>& row, const CsvColumnMapping& 
   if (mapping.is_dual_column) {
     const RowValue credit = read_value(cell(row, mapping.credit), mark);
     const RowValue debit = read_value(cell(row, mapping.debit), mark);
-    value.value = std::abs(credit.value) - std::abs(debit.value);
+    // One cell of the pair that is not read leaves the row's value unknown, not the other's.
     value.unread = debit.unread ? debit.unread : credit.unread;
+    value.value = value.unread ? 0 : std::abs(credit.value) - std::abs(debit.value);
     value.expense = debit.unread ? true : credit.unread ? false : value.value < 0;
   } else {
     value = read_value(cell(row, mapping.amount), mark);

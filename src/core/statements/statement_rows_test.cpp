@@ -294,9 +294,10 @@ TEST(StatementReviewRows, AnAmountThatIsNotReadWholeIsShownAsWritten) {
   // A debit cell that cannot be read makes an expense of the row, whatever the credit says.
   const CsvColumnMapping dual{
       .date = 0, .description = 1, .debit = 2, .credit = 3, .is_dual_column = true};
-  rows = statement_review_rows({{"2026-03-04", "Shop", "12,34,5", ""}}, dual, nullptr, 1);
+  rows = statement_review_rows({{"2026-03-04", "Shop", "12,34,5", "80.00"}}, dual, nullptr, 1);
   EXPECT_EQ(rows[0].type, "expense");
   EXPECT_EQ(rows[0].amount_text, "12,34,5");
+  EXPECT_DOUBLE_EQ(rows[0].amount, 0);
 }
 
 }  // namespace
