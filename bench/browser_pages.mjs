@@ -13,7 +13,6 @@ if (!ledger) {
   console.error('usage: node bench/browser_pages.mjs <ledger.db> [runs] [quor binary]');
   process.exit(2);
 }
-if (binary) process.env.QUOR_BIN = binary;
 const runs = Number(runsText);
 
 // What each page draws once its load is done.
@@ -95,6 +94,7 @@ async function searchRegister(page) {
 }
 
 const quor = await startQuor({
+  binary,
   prepare: (dataHome) => {
     mkdirSync(join(dataHome, 'com.quor.desktop'));
     copyFileSync(ledger, join(dataHome, 'com.quor.desktop', 'ploverbook.db'));

@@ -14,7 +14,6 @@ if (!ledger) {
   console.error('usage: node bench/loopback.mjs <ledger.db> [quor binary]');
   process.exit(2);
 }
-if (binary) process.env.QUOR_BIN = binary;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -86,6 +85,7 @@ async function residentAfterWholeTables(quor) {
 }
 
 const quor = await startQuor({
+  binary,
   prepare: (dataHome) => {
     mkdirSync(join(dataHome, 'com.quor.desktop'));
     copyFileSync(ledger, join(dataHome, 'com.quor.desktop', 'ploverbook.db'));

@@ -93,7 +93,8 @@ int start(int argc, char** argv, const Options& options) {
   // process.
   std::signal(SIGXFSZ, SIG_IGN);
   CommandRegistry registry;
-  SqlPlugin sql;
+  // A page's SQL waits for the store's schema, as every other command does.
+  SqlPlugin sql([] { data_store().database(); });
   registry.add(sql.commands());
   config::ApplicationRecord record = create_context_on_thread();
   // Without a display the program ends before it has touched the disk.

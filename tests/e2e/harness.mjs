@@ -8,18 +8,25 @@ import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
-const quorBinary = process.env.QUOR_BIN ?? resolve(import.meta.dirname, '../../build/src/host/quor');
+const builtBinary = resolve(import.meta.dirname, '../../build/src/host/quor');
 
 // Tests never reach the real exchange-rate service: with --test-hooks (the default here)
 // QUOR_RATES_SERVICE points the client at a closed port on this machine unless a test brings
 // its own stub; without the hooks, a proxy on that closed port stops the request.
-// `prepare(dataHome)` may put files there first (a benchmark's generated ledger).
-export async function startQuor({ args = [], env = {}, testHooks = true, prepare } = {}) {
+// `prepare(dataHome)` may put files there first (a benchmark's generated ledger). `binary` is
+// the program to start: by default QUOR_BIN as it stands at the call, else the build's.
+export async function startQuor({
+  args = [],
+  env = {},
+  testHooks = true,
+  prepare,
+  binary = process.env.QUOR_BIN ?? builtBinary,
+} = {}) {
   const dataHome = mkdtempSync(join(tmpdir(), 'quor-e2e-'));
   prepare?.(dataHome);
   const hooks = testHooks && !args.includes('--test-hooks') ? ['--test-hooks'] : [];
   const closedPort = 'http://127.0.0.1:9';
-  const child = spawn(quorBinary, ['--serve', '--port', '0', ...hooks, ...args], {
+  const child = spawn(binary, ['--serve', '--port', '0', ...hooks, ...args], {
     env: {
       ...process.env,
       XDG_DATA_HOME: dataHome,
@@ -35,7 +42,11 @@ export async function startQuor({ args = [], env = {}, testHooks = true, prepare
   const line = await new Promise((done, fail) => {
     const lines = createInterface({ input: child.stdout });
     lines.once('line', done);
+    child.once('error', fail);
     child.once('exit', (code) => fail(new Error(`quor exited with ${code} before listening`)));
+  }).catch((failure) => {
+    rmSync(dataHome, { recursive: true, force: true });
+    throw failure;
   });
   const match = /^QUOR listening on (http:\/\/127\.0\.0\.1:(\d+)\/)\?token=([0-9a-f]+)$/.exec(line);
   if (!match) throw new Error(`unexpected start-up line: ${line}`);

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
 #include <cstring>
 
 namespace quor {
@@ -37,10 +35,7 @@ void address_of(const sockaddr_in& address, std::string& ip, int& port) {
 }  // namespace
 
 bool ConnectionStream::await_request() {
-  // Bytes left over from the last request belong to no request: a GET that a client sent with a
-  // body but without saying so (Node's http does) must not become the start of the next one.
-  begin_ = end_ = 0;
-  if (!wait(POLLIN, Clock::now() + kIdleTime)) return false;
+  if (begin_ == end_ && !wait(POLLIN, Clock::now() + kIdleTime)) return false;
   deadline_ = Clock::now() + kHeaderTime;
   allowance_ = kMaxHeaderBytes;
   in_body_ = false;
@@ -64,31 +59,30 @@ bool ConnectionStream::request_read_whole() const {
 
 void ConnectionStream::linger() {
   shutdown(fd_, SHUT_WR);
-  deadline_ = Clock::now() + kLingerTime;
-  allowance_ = SIZE_MAX;
+  // POLLRDHUP alone: bytes left unread would make the socket readable at once.
+  if (!wait(POLLRDHUP, Clock::now() + kLingerTime)) return;
+  // The peer has closed its side, so what it sent before is all it will send: dropping that
+  // lets the close end the connection cleanly instead of resetting it.
   char discarded[16384];
-  while (read(discarded, sizeof discarded) > 0) {
+  while (recv(fd_, discarded, sizeof discarded, MSG_DONTWAIT) > 0) {
   }
-}
-
-std::optional<size_t> ConnectionStream::declared_length(const httplib::Request& request) {
-  if (request.has_header("Transfer-Encoding")) return std::nullopt;
-  std::string text = request.get_header_value("Content-Length");
-  size_t length = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return length;
 }
 
 bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
-  while (true) {
+  pollfd watched{fd_, events, 0};
+  if (poll(&watched, 1, 0) > 0) return true;
+  // Only a wait that has to wait counts: a call whose bytes are there is never waiting.
+  waiting_(true);
+  bool ready = false;
+  while (!ready) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    pollfd watched{fd_, events, 0};
-    int ready = poll(&watched, 1, static_cast<int>(std::min<long long>(left, 1000 * 1000)));
-    if (ready > 0) return true;
-    if (ready < 0 && errno != EINTR) return false;
+    if (left <= 0) break;
+    int polled = poll(&watched, 1, static_cast<int>(std::min<long long>(left, 1000 * 1000)));
+    if (polled < 0 && errno != EINTR) break;
+    ready = polled > 0;
   }
+  waiting_(false);
+  return ready;
 }
 
 bool ConnectionStream::is_readable() const {

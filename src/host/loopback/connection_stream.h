@@ -1,30 +1,32 @@
 #pragma once
 
+#include "host/loopback/admission.h"
+
 #include <httplib.h>
 
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace quor {
-
-// The most a call's body may carry. The largest real call, an import commit of 100 000 rows, is
-// well under it; a restore reads its file on the host side.
-inline constexpr size_t kMaxCallBytes = 64 * 1024 * 1024;
-inline constexpr const char* kCallTooLarge = "a call may carry at most 64 MB";
 
 // One accepted connection of the loopback server, read by httplib, with the limits httplib
 // itself does not keep: a request's line and headers must arrive within a few seconds of its
 // first byte and within 64 KB, its body within kMaxCallBytes and a minute, and a connection idle
 // between requests is let go after a few seconds. A read past any of these fails, and httplib
-// then ends the connection. The socket stays the caller's to close.
+// then ends the connection. Requests sent one after another without waiting for the answers
+// (pipelined) are read in turn. The socket stays the caller's to close.
 class ConnectionStream final : public httplib::Stream {
  public:
-  explicit ConnectionStream(int fd) : fd_(fd) {}
+  // `waiting` hears when the stream starts (true) and ends (false) a wait on the peer.
+  ConnectionStream(int fd, std::function<void(bool)> waiting)
+      : fd_(fd), waiting_(std::move(waiting)) {}
 
-  // Waits for the first byte of the next request, then starts the time its headers may take.
-  // False when none comes before the idle time ends.
+  // Waits for the first byte of the next request, unless the peer has already sent it behind the
+  // last one, then starts the time its headers may take. False when none comes before the idle
+  // time ends.
   bool await_request();
 
   // Called once the request's headers are read: the body gets its own time and size.
@@ -34,14 +36,11 @@ class ConnectionStream final : public httplib::Stream {
   // a new request. False for a body left unread (a refused call) and for a chunked one.
   bool request_read_whole() const;
 
-  // Ends the sending side and reads on for a moment before the caller closes: closing with
-  // bytes still unread resets the connection, and the reset can discard the answer before the
-  // peer has read it.
+  // Ends the sending side and gives the peer a moment to read the answer and close its own side,
+  // without reading what it sends meanwhile: closing with bytes still unread resets the
+  // connection, and the reset can discard the answer before the peer has read it. When the peer
+  // closes within the moment, what it had sent is dropped, so that the close is clean.
   void linger();
-
-  // The body length the request declares; nullopt when it sends none or sends its body in
-  // chunks.
-  static std::optional<size_t> declared_length(const httplib::Request& request);
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -56,6 +55,7 @@ class ConnectionStream final : public httplib::Stream {
   bool wait(short events, Clock::time_point deadline) const;
 
   int fd_;
+  std::function<void(bool)> waiting_;
   std::array<char, 16384> buffer_{};
   size_t begin_ = 0;
   size_t end_ = 0;

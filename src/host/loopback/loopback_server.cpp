@@ -1,13 +1,13 @@
 #include "host/loopback/loopback_server.h"
 
+#include "host/loopback/admission.h"
 #include "host/loopback/connection_stream.h"
+#include "host/loopback/connection_table.h"
 #include "host/pages/asset_protocol.h"
 
 #include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -15,12 +15,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
-#include <mutex>
-#include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace quor {
@@ -108,11 +106,24 @@ class Listener {
 // httplib reads and answers the requests; the connections are ours. Its own accept loop gave
 // each connection a thread of a small pool for as long as the peer kept sending a byte now and
 // then: forty connections that sent a header line every 3 s held every thread, and the page's
-// calls waited for 30 s. Here each connection has a thread of its own, a request must arrive
-// whole within its time and size (connection_stream.h), and a connection whose request body was
-// left unread (a refused call) is closed rather than read on.
+// calls waited for 30 s. Here each connection has a thread of its own and a place in a table that
+// gives the places of idle peers to new connections (connection_table.h), a request must arrive
+// whole within its time and size (connection_stream.h), and a request is admitted or refused from
+// its line and headers (admission.h). A refused request's body is never read: httplib's
+// pre-routing hook answers before it reads one, and the connection is closed after the answer.
 class LoopbackServer : public httplib::Server {
  public:
+  explicit LoopbackServer(const Admission& admission) : admission_(admission) {
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      return refused(request, response) ? HandlerResponse::Handled : HandlerResponse::Unhandled;
+    });
+    // A peer that asks before it sends its body hears the refusal instead of "100 Continue".
+    set_expect_100_continue_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+          return refused(request, response) ? response.status : 100;
+        });
+  }
+
   // Serves until the pipe becomes readable, then ends every connection and waits for them.
   void serve(const Listener& listener, int stop_fd) {
     pollfd watched[2] = {{listener.fd(), POLLIN, 0}, {stop_fd, POLLIN, 0}};
@@ -123,131 +134,107 @@ class LoopbackServer : public httplib::Server {
       }
       if (watched[1].revents != 0) break;
       int fd = accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd < 0) continue;
-      start_connection(fd);
+      if (fd >= 0) {
+        start_connection(fd);
+      } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        // The waiting connection stays ready: without a pause the loop would spin on it until
+        // connections that are closing give their descriptors back.
+        poll(&watched[1], 1, 50);
+      }
     }
-    std::unique_lock lock(mutex_);
-    stopping_ = true;
-    for (int fd : open_) shutdown(fd, SHUT_RDWR);
-    all_closed_.wait(lock, [this] { return open_.empty(); });
+    connections_.shut_all();
   }
 
  private:
-  // More than a browser ever opens (six per host), and enough that a few hundred idle or
-  // trickling connections never keep the page's calls out.
+  // More than a browser ever opens (six per host); idle peers past it only take each other's
+  // places.
   static constexpr size_t kMaxConnections = 512;
 
+  bool refused(const httplib::Request& request, httplib::Response& response) const {
+    std::optional<Refusal> refusal = admission_.check(request);
+    if (refusal) answer(response, refusal->status, "text/plain", std::move(refusal->text));
+    return refusal.has_value();
+  }
+
   void start_connection(int fd) {
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_ || open_.size() >= kMaxConnections) {
-        close(fd);
-        return;
-      }
-      open_.insert(fd);
+    if (!connections_.add(fd)) {
+      close(fd);
+      return;
     }
     int on = 1;
     // Without it a call on a kept-alive connection waited out the peer's delayed
     // acknowledgement: 42 ms against 1 ms on a fresh connection.
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    std::thread([this, fd] {
-      serve_connection(fd);
-      std::lock_guard lock(mutex_);
-      open_.erase(fd);
-      close(fd);
-      if (open_.empty()) all_closed_.notify_all();
-    }).detach();
-  }
-
-  void serve_connection(int fd) {
-    ConnectionStream stream(fd);
-    while (stream.await_request()) {
-      bool peer_closes = false;
-      bool answered =
-          process_request(stream, false, peer_closes, [&stream](httplib::Request& request) {
-            // Answers on 127.0.0.1 gain nothing from compression, and httplib compresses with
-            // Brotli at its slowest setting whenever the browser accepts it (load_dashboard at
-            // 1 000 000 transactions: 155 ms against 25 ms plain).
-            request.headers.erase("Accept-Encoding");
-            stream.expect_body(request);
-          });
-      if (!answered || peer_closes) return;
-      if (!stream.request_read_whole()) return stream.linger();
+    try {
+      std::thread([this, fd] {
+        serve_connection(fd);
+        connections_.remove(fd);
+      }).detach();
+    } catch (const std::system_error&) {
+      connections_.remove(fd);
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable all_closed_;
-  std::set<int> open_;
-  bool stopping_ = false;
+  void serve_connection(int fd) {
+    ConnectionStream stream(fd, [this, fd](bool on_peer) { connections_.waiting(fd, on_peer); });
+    while (stream.await_request()) {
+      bool peer_closes = false;
+      bool head_read = false;
+      bool turned_away = false;
+      bool answered = process_request(stream, false, peer_closes, [&](httplib::Request& request) {
+        head_read = true;
+        // Answers on 127.0.0.1 gain nothing from compression, and httplib compresses with
+        // Brotli at its slowest setting whenever the browser accepts it (load_dashboard at
+        // 1 000 000 transactions: 155 ms against 25 ms plain).
+        request.headers.erase("Accept-Encoding");
+        if (admission_.check(request)) {
+          turned_away = true;
+          // httplib then tells the peer in the answer that the connection ends.
+          request.headers.erase("Connection");
+          request.set_header("Connection", "close");
+        } else if (request.method == "POST") {
+          connections_.carries_call(fd);
+        }
+        stream.expect_body(request);
+      });
+      if (!answered) return;
+      // After a head httplib could not read, a refusal, or a body left unread, where the next
+      // request would begin is unknown.
+      if (!head_read || turned_away || !stream.request_read_whole()) return stream.linger();
+      if (peer_closes) return;
+    }
+  }
+
+  const Admission& admission_;
+  ConnectionTable connections_{kMaxConnections};
 };
 
 }  // namespace
 
-bool same_token(const std::string& given, const std::string& expected) {
-  return given.size() == expected.size() &&
-         CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
-}
-
-std::string new_token() {
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random source");
-  std::string hex;
-  for (unsigned char byte : bytes) {
-    hex += "0123456789abcdef"[byte >> 4];
-    hex += "0123456789abcdef"[byte & 15];
-  }
-  return hex;
-}
-
 void run_loopback(const config::ApplicationRecord& record, Dispatcher& dispatcher,
                   const EmbeddedStore& store, int port) {
   Listener listener(port);
-  LoopbackServer server;
   const std::string token = new_token();
-  const std::string suffix = ":" + std::to_string(listener.port());
-  const std::string origin = "http://127.0.0.1" + suffix;
-  // A page reached under another host name (DNS rebinding) is not ours.
-  auto own_host = [&](const httplib::Request& request) {
-    std::string host = request.get_header_value("Host");
-    return host == "127.0.0.1" + suffix || host == "localhost" + suffix;
-  };
+  const Admission admission(listener.port(), token);
+  LoopbackServer server(admission);
 
   server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
-    if (!own_host(request)) return answer(response, 403, "text/plain", "foreign host refused");
     // The path as it was sent: the asset lookup decodes it once, as in the window.
     const std::string& sent = request.target.empty() ? request.path : request.target;
-    HttpAnswer asset = serve_asset(store, record.production_policy, sent, origin);
+    HttpAnswer asset = serve_asset(store, record.production_policy, sent, admission.origin());
     for (const auto& [name, value] : asset.headers) response.set_header(name, value);
     answer(response, asset.status, asset.content_type, std::move(asset.body));
   });
 
-  // Everything is decided from the headers before a byte of the body is read: a refused call's
-  // body is never read (its connection is closed instead), so a stranger's 1.5 GB upload costs
-  // nothing.
+  // Admitted, so its token, origin and declared length have passed.
   server.Post(R"(/ipc/(.+))", [&](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read_body) {
-    std::string caller_origin = request.get_header_value("Origin");
-    if (!own_host(request)) return answer(response, 403, "text/plain", "foreign host refused");
-    if (!caller_origin.empty() && caller_origin != origin &&
-        caller_origin != "http://localhost" + suffix)
-      return answer(response, 403, "text/plain", "foreign origin refused");
-    // The token belongs to the tab opened with the printed address; a new tab, a bookmark or a
-    // restarted program has none, and its pages show this as their load failure.
-    if (!same_token(request.get_header_value("X-Quor-Token"), token))
-      return answer(response, 403, "text/plain",
-                    "missing or wrong token: open the address quor --serve printed, with its "
-                    "?token=");
-    std::optional<size_t> length = ConnectionStream::declared_length(request);
-    if (!length) return answer(response, 411, "text/plain", "a call needs a Content-Length");
-    if (*length > kMaxCallBytes) return answer(response, 413, "text/plain", kCallTooLarge);
     std::string body;
-    body.reserve(*length);
+    body.reserve(declared_length(request).value_or(0));
     bool whole = read_body([&body](const char* data, size_t size) {
       body.append(data, size);
-      return body.size() <= kMaxCallBytes;
+      return true;
     });
-    if (body.size() > kMaxCallBytes) return answer(response, 413, "text/plain", kCallTooLarge);
     if (!whole) return answer(response, 400, "text/plain", "the call's body was cut short");
     CallOutcome outcome = dispatcher.dispatch(request.matches[1], Caller{"main", true},
                                               std::move(body), lower_case_headers(request.headers));

@@ -4,22 +4,43 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace quor {
 namespace {
 
-// A page's SQL reaches only the file its connection string names: attaching another database,
-// or writing a copy with VACUUM INTO (which attaches its target), could create or change files
-// anywhere on the disk. The nameless database a plain VACUUM attaches is private and temporary.
-int refuse_attach(void*, int action, const char* file, const char*, const char*, const char*) {
-  if (action == SQLITE_DETACH) return SQLITE_DENY;
-  if (action == SQLITE_ATTACH && file != nullptr && file[0] != '\0') return SQLITE_DENY;
+// A page's SQL reaches only the file its connection string names and the connection it runs
+// on: attaching another database, or writing a copy with VACUUM INTO (which attaches its
+// target), could create or change files anywhere on the disk, and a few pragmas set what holds
+// for every connection of the process (where SQLite writes its temporary files, how much memory
+// all of them may take), the program's own included. The nameless database a plain VACUUM
+// attaches is private and temporary; reading those pragmas changes nothing.
+constexpr const char* kProcessWidePragmas[] = {"temp_store_directory", "soft_heap_limit",
+                                               "hard_heap_limit"};
+
+// What the authorizer refused last on this thread. It runs inside the preparing call, on that
+// call's thread, and SQLite tells the caller only "not authorized".
+thread_local std::string refused_statement;
+
+int refuse_outside_reach(void*, int action, const char* name, const char* value, const char*,
+                         const char*) {
+  if (action == SQLITE_DETACH || (action == SQLITE_ATTACH && name != nullptr && name[0] != '\0')) {
+    refused_statement = "ATTACH is not allowed.";
+    return SQLITE_DENY;
+  }
+  if (action == SQLITE_PRAGMA && value != nullptr) {
+    for (const char* pragma : kProcessWidePragmas) {
+      if (sqlite3_stricmp(name, pragma) != 0) continue;
+      refused_statement = std::string("PRAGMA ") + pragma + " is not allowed.";
+      return SQLITE_DENY;
+    }
+  }
   return SQLITE_OK;
 }
 
 std::unique_ptr<Connection> open_connection(const std::filesystem::path& file) {
   auto connection = std::make_unique<Connection>(file);
-  sqlite3_set_authorizer(connection->handle(), refuse_attach, nullptr);
+  sqlite3_set_authorizer(connection->handle(), refuse_outside_reach, nullptr);
   return connection;
 }
 
@@ -30,6 +51,11 @@ bool passes_test(Connection& connection) {
 }
 
 }  // namespace
+
+std::optional<std::string> refusal_of(const DatabaseError& error) {
+  if ((error.code() & 0xff) != SQLITE_AUTH) return std::nullopt;
+  return refused_statement;
+}
 
 ConnectionPool::Lease::~Lease() {
   if (connection_) pool_->release(std::move(connection_), opened_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
+#include "core/sqlite/database_error.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,11 @@ struct PoolLimits {
   std::chrono::milliseconds idle_timeout = std::chrono::seconds(600);
   std::chrono::milliseconds max_lifetime = std::chrono::seconds(1800);
 };
+
+// The text for a statement that the pool's connections refuse to prepare (ATTACH, DETACH,
+// VACUUM INTO, setting a pragma that holds for the whole process), as the user reads it; nullopt
+// when `error`, thrown on this thread, is not such a refusal.
+std::optional<std::string> refusal_of(const DatabaseError& error);
 
 // Up to max_connections connections to one database file, opened on demand. A connection
 // idle for idle_timeout is closed, one older than max_lifetime is replaced, and each is tested

@@ -1,9 +1,13 @@
 #include "host/sql/sql_plugin.h"
 
+#include "core/database/database.h"
+#include "core/platform/app_paths.h"
 #include "core/testing/scoped_env.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace quor {
 namespace {
@@ -110,14 +114,26 @@ TEST_F(SqlSet, StaysInsideTheDataFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(outside));
 
   const std::string attached = (outside / "e.db").string();
-  const std::string statements[] = {"ATTACH DATABASE '" + attached + "' AS e",
-                                    "VACUUM INTO '" + attached + "'", "DETACH DATABASE main"};
-  for (const std::string& statement : statements) {
-    EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"}, {"query", statement}}),
-              "ATTACH is not allowed.")
+  const std::string folder_text = "'" + outside.string() + "'";
+  // Settings that hold for every connection of the process, the program's own included.
+  const std::pair<std::string, std::string> statements[] = {
+      {"ATTACH DATABASE '" + attached + "' AS e", "ATTACH is not allowed."},
+      {"VACUUM INTO '" + attached + "'", "ATTACH is not allowed."},
+      {"DETACH DATABASE main", "ATTACH is not allowed."},
+      {"PRAGMA temp_store_directory = " + folder_text,
+       "PRAGMA temp_store_directory is not allowed."},
+      {"pragma Temp_Store_Directory(" + folder_text + ")",
+       "PRAGMA temp_store_directory is not allowed."},
+      {"PRAGMA main.soft_heap_limit = 1", "PRAGMA soft_heap_limit is not allowed."},
+      {"PRAGMA hard_heap_limit = 1", "PRAGMA hard_heap_limit is not allowed."},
+  };
+  for (const auto& [statement, text] : statements) {
+    EXPECT_EQ(refusal("execute", {{"db", "sqlite:ploverbook.db"}, {"query", statement}}), text)
         << statement;
   }
   EXPECT_TRUE(std::filesystem::is_empty(outside));
+  EXPECT_EQ(select("PRAGMA temp_store_directory"), Json::array());
+  EXPECT_EQ(select("PRAGMA hard_heap_limit"), Json::parse(R"([{"hard_heap_limit":0}])"));
   // Inside the folder, names and a plain VACUUM work as before.
   EXPECT_EQ(call("load", {{"db", "sqlite:second.db"}}), "sqlite:second.db");
   EXPECT_EQ(execute("VACUUM"), Json::array({0, 0}));
@@ -134,6 +150,35 @@ TEST_F(SqlSet, ClosedPoolStaysUntilALoadReplacesIt) {
   EXPECT_EQ(call("close", Json::object()), true);
   EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
             "attempted to acquire a connection on a closed pool");
+}
+
+// The program's store is opened on a thread of its own while the first calls come in. A call of
+// the sql set waits for the opening, so the schema is there, and fails as the opening failed.
+TEST_F(SqlSet, CallsWaitForTheStoresOpening) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  DataStore store([&] {
+    released.wait();
+    return ensure_app_data_folder() / "ploverbook.db";
+  });
+  store.begin_opening();
+  SqlPlugin waiting([&store] { store.database(); });
+  set = waiting.commands();
+  auto first_calls = std::async(std::launch::async, [this] {
+    call("load", {{"db", "sqlite:ploverbook.db"}});
+    return execute(
+        "INSERT INTO tax_simulations (label, tax_year, input_json, result_json)"
+        " VALUES ('x', '2025/2026', '{}', '{}')");
+  });
+  EXPECT_EQ(first_calls.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  release.set_value();
+  EXPECT_EQ(first_calls.get(), Json::array({1, 1}));
+
+  DataStore broken([]() -> std::filesystem::path { throw std::runtime_error("disk gone"); });
+  SqlPlugin failing([&broken] { broken.database(); });
+  set = failing.commands();
+  EXPECT_EQ(refusal("select", {{"db", "sqlite:ploverbook.db"}, {"query", "SELECT 1"}}),
+            "disk gone");
 }
 
 TEST_F(SqlSet, PreloadFailsOnABadString) {
