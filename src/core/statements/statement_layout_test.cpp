@@ -53,35 +53,19 @@ TEST(StatementLayouts, EachBanksFileReviewsWithItsDatesSignsAndAmounts) {
     const char* bank;
     std::vector<Shown> rows;
   };
+  // Money In, Money Out and Fee beside a posting and a transaction date: each fee is an expense
+  // of its own, and the rows are dated by the day of the transaction. Every bank's profile
+  // reads them, and Generic too.
+  const std::vector<Shown> capitec = {{"2026-02-28", "Checkers Sandton", -350},
+                                      {"2026-03-03", "Cash Withdrawal", -500},
+                                      {"2026-03-03", "Fee: Cash Withdrawal", -10, true},
+                                      {"2026-03-05", "Monthly Account Admin Fee", -7.5, true},
+                                      {"2026-03-25", "Salary ACME", 1215},
+                                      {"2026-03-26", "SMS Notification Fee", -0.2, true}};
   const std::vector<Case> cases = {
-      // Money In, Money Out and Fee beside a posting and a transaction date: each fee is an
-      // expense of its own, and the rows are dated by the day of the transaction.
-      {"capitec.csv",
-       "capitec",
-       {{"2026-02-28", "Checkers Sandton", -350},
-        {"2026-03-03", "Cash Withdrawal", -500},
-        {"2026-03-03", "Fee: Cash Withdrawal", -10, true},
-        {"2026-03-05", "Monthly Account Admin Fee", -7.5, true},
-        {"2026-03-25", "Salary ACME", 1215},
-        {"2026-03-26", "SMS Notification Fee", -0.2, true}}},
-      // Generic finds the same columns through the Capitec profile.
-      {"capitec.csv",
-       "other",
-       {{"2026-02-28", "Checkers Sandton", -350},
-        {"2026-03-03", "Cash Withdrawal", -500},
-        {"2026-03-03", "Fee: Cash Withdrawal", -10, true},
-        {"2026-03-05", "Monthly Account Admin Fee", -7.5, true},
-        {"2026-03-25", "Salary ACME", 1215},
-        {"2026-03-26", "SMS Notification Fee", -0.2, true}}},
-      // Under the default bank too: every profile reads Money In, Money Out and Fee.
-      {"capitec.csv",
-       "standard-bank",
-       {{"2026-02-28", "Checkers Sandton", -350},
-        {"2026-03-03", "Cash Withdrawal", -500},
-        {"2026-03-03", "Fee: Cash Withdrawal", -10, true},
-        {"2026-03-05", "Monthly Account Admin Fee", -7.5, true},
-        {"2026-03-25", "Salary ACME", 1215},
-        {"2026-03-26", "SMS Notification Fee", -0.2, true}}},
+      {"capitec.csv", "capitec", capitec},
+      {"capitec.csv", "other", capitec},
+      {"capitec.csv", "standard-bank", capitec},
       {"discovery_money_in_out.csv",
        "discovery",
        {{"2026-03-02", "Vitality Active Rewards", 25}, {"2026-03-03", "Pick n Pay Kloof", -412.8}}},

@@ -45,13 +45,12 @@ std::vector<std::string_view> column_cells(const std::vector<std::vector<std::st
 // its amounts one way.
 DecimalMark money_decimal_mark(const std::vector<std::vector<std::string>>& rows,
                                const CsvColumnMapping& mapping) {
-  std::vector<std::string_view> cells;
   const int single[] = {mapping.amount, mapping.fee};
   const int dual[] = {mapping.debit, mapping.credit, mapping.fee};
-  for (int column : mapping.is_dual_column ? std::span<const int>(dual) : single) {
-    std::vector<std::string_view> more = column_cells(rows, column);
-    cells.insert(cells.end(), more.begin(), more.end());
-  }
+  const std::span<const int> columns = mapping.is_dual_column ? std::span<const int>(dual) : single;
+  std::vector<std::string_view> cells;
+  for (const std::vector<std::string>& row : rows)
+    for (int column : columns) cells.push_back(cell(row, column));
   return decimal_mark_of(cells);
 }
 
