@@ -1,4 +1,5 @@
 #include "core/statements/statement_rows.h"
+#include "core/platform/unicode_text.h"
 #include "core/statements/bank_profiles.h"
 #include "core/statements/statement_amounts.h"
 #include "core/statements/statement_dates.h"
@@ -170,11 +171,18 @@ TEST(StatementCells, AmountsAreReadWholeOrNotAtAll) {
       {"R", none, Kind::unread},
       {"1 000 000 000 000,01", none, Kind::unread},  // beyond the largest amount
   };
+  const CsvColumnMapping single{.date = 0, .description = 1, .amount = 2};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     const StatementAmount read = read_statement_amount(c.cell, c.column);
     EXPECT_EQ(read.kind, c.kind);
     EXPECT_DOUBLE_EQ(read.value, c.value);
+    // As the only row of a statement, an unread cell is shown as the file writes it.
+    if (c.kind != Kind::unread || c.column != none) continue;
+    const ImportReviewRow row =
+        statement_review_rows({{"2026-03-01", "Shop", c.cell}}, single, nullptr, 1).at(0);
+    EXPECT_EQ(row.amount_text, trim_blanks(c.cell));
+    EXPECT_FALSE(row.selected);
   }
   EXPECT_TRUE(read_statement_amount("-1'23.45", DecimalMark::unknown).negative);
 }
