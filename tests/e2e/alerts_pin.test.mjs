@@ -96,7 +96,7 @@ test('a month over budget and with fees: the badge, the popover and its rows', a
   assert.equal(await first.locator('.alert-detail').textContent(), OVER_BUDGET.detail);
   assert.equal(
     await rows.nth(1).locator('.alert-title').textContent(),
-    "You've paid 12.50 in bank fees this month",
+    "You've paid 12,50 in bank fees this month",
   );
 
   // A row's link closes the popover and goes to its page.
@@ -117,7 +117,7 @@ test('Dismiss removes the row and lowers the badge, and the alert stays away thi
   assert.equal(await popover.count(), 1, 'the popover stays open');
   assert.equal(new URL(page.url()).pathname, '/', 'no link is followed');
   assert.deepEqual(await popover.locator('.alert-title').allTextContents(), [
-    "You've paid 12.50 in bank fees this month",
+    "You've paid 12,50 in bank fees this month",
   ]);
   await page.close();
 

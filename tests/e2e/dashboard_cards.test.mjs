@@ -47,8 +47,8 @@ test('a credit card made in the dialog shows in the strip and on the cards page'
   assert.equal(await dialog.getByRole('alert').textContent(), 'Please enter a card name.');
 
   await dialog.getByPlaceholder('Card name (e.g. FNB Cheque)').fill('  Gold Visa ');
-  // The money filter keeps digits, points and commas; the core reads the decimal comma.
-  await dialog.getByPlaceholder('Starting balance (optional)').pressSequentially('R -1 5,00');
+  // The money filter keeps digits, points, commas and a minus; the core reads the decimal comma.
+  await dialog.getByPlaceholder('Starting balance (optional)').pressSequentially('R 1 5,00');
   assert.equal(await dialog.getByPlaceholder('Starting balance (optional)').inputValue(), '15,00');
   await dialog.getByPlaceholder('e.g. 50000').fill('0');
   await dialog.getByRole('button', { name: 'Add Card' }).click();

@@ -274,13 +274,10 @@ describe('the medical aid page', () => {
   // no figure (never one worked out from 0), and is not saved. A year of more refunds than
   // spending shows its spend below zero.
   test('a premium that is no number, and a net refund', async () => {
-    await ok('data|add_transaction', {
-      date: '2024-05-02',
-      description: 'Scheme refund',
-      amount: 300,
-      type: 'income',
-      category: 'Medical',
-    });
+    const medical = (date, description, amount, type) =>
+      ok('data|add_transaction', { date, description, amount, type, category: 'Medical' });
+    await medical('2024-05-02', 'Scheme refund', 800, 'income');
+    await medical('2024-06-10', 'Specialist', -500, 'expense');
     const page = await open(quor, '/medical');
     await page.getByRole('heading', { name: 'Tax Credit Calculator' }).waitFor();
     const field = page.getByLabel('Monthly contribution (your premium)');
@@ -303,10 +300,18 @@ describe('the medical aid page', () => {
 
     await page.getByLabel('Tax year (Mar – Feb)').selectOption('2024/2025');
     await page.getByText('Tax Year Summary · 2024/2025').waitFor();
+    const refund = `-${await money(page, 300)}`;
     assert.match(
       await cell(page, 'Total Medical Spend'),
-      new RegExp(`^TOTAL MEDICAL SPEND -${await money(page, 300)} 1 Medical transaction`),
+      new RegExp(`^TOTAL MEDICAL SPEND ${refund} 2 Medical transactions`),
     );
+    // The tracker's year total and closing row keep the minus, in the colour of a refund.
+    const yearTotal = page.locator('.medical-year-total .plan-figure');
+    const closing = page.locator('.medical-table tfoot tr').last();
+    assert.equal(await words(yearTotal), refund);
+    assert.equal(await words(closing), `Total · 2 transactions ${refund}`);
+    for (const figure of [yearTotal, closing.locator('.amount')])
+      assert.match(await figure.getAttribute('class'), /\bpositive\b/);
     await page.close();
   });
 

@@ -99,6 +99,8 @@ test('fast typing shows the figure of the last keystroke', async () => {
     await card(mortgage, 'Monthly Payment (with extra)').getByText(withExtra).waitFor();
     assert.equal(await figure(mortgage, 'Time Saved'), '2 years 9 months');
     assert.equal(await figure(mortgage, 'Interest Saved'), await money(page, 282733.2));
+    // The sentence repeats the rate typed as every figure reads, with the decimal comma.
+    await mortgage.getByText(/ bond at 11,75% over 20 years costs /).waitFor();
     // A term past 100 years gives the placeholder, never a run of months.
     await mortgage.getByLabel('Bond Term (years)').pressSequentially('1');
     await mortgage

@@ -63,7 +63,7 @@ test('converter: the offline message without saved rates, then a live rate', asy
     await panel.getByRole('button', { name: 'Convert' }).click();
     await panel.getByText(await money(page, 1850)).waitFor();
     const line = await text(panel.locator('.tool-block .tool-line'));
-    assert.match(line, /^1 USD = 18\.5000 ZAR · rates as of \S+$/);
+    assert.match(line, /^1 USD = 18,5000 ZAR · rates as of \S+$/);
     assert.equal(await panel.getByRole('alert').count(), 0);
 
     await panel.getByRole('button', { name: 'Clear' }).click();
@@ -96,7 +96,7 @@ test('wallet: holdings added, edited and removed; Clear manual answered No keeps
     await add('USD', '50');
     await add('USD', '50');
     const usd = wallet.locator('.tool-holdings li', { hasText: 'USD' });
-    await usd.getByText('100.00 USD').waitFor();
+    await usd.getByText('100,00 USD').waitFor();
     const converted = await text(usd.locator('.tool-holding-value small'));
     assert.equal(converted, `≈ ${await money(page, 1850)}`);
 
@@ -104,7 +104,7 @@ test('wallet: holdings added, edited and removed; Clear manual answered No keeps
     await usd.getByLabel('USD manual amount').fill('70');
     await usd.getByRole('button', { name: 'Save' }).click();
     await toast(page, 'USD holding updated').waitFor();
-    await usd.getByText('70.00 USD').waitFor();
+    await usd.getByText('70,00 USD').waitFor();
 
     await add('GBP', '5');
     const gbp = wallet.locator('.tool-holdings li', { hasText: 'GBP' });
@@ -132,6 +132,9 @@ test('wallet: holdings added, edited and removed; Clear manual answered No keeps
     await wallet.getByText(/^Last updated: \d{4}-\d\d-\d\d \d\d:\d\d/).waitFor();
     const table = JSON.parse(await call('plugin:data|get_setting', { key: 'exchange_rates' }));
     assert.deepEqual(table[0], { code: 'USD', rate: 18.5, name: 'US Dollar' });
+    // The rates read as every figure does.
+    const usdRate = wallet.locator('.tool-rate-list li', { hasText: 'USD' });
+    assert.match(await text(usdRate), /18,5000$/);
   } finally {
     await quor.stop();
   }
@@ -154,7 +157,7 @@ test('wallet: after a home change the saved rates are read in the new home', asy
     await page.getByRole('tab', { name: 'Multi-Currency Wallet' }).click();
     const wallet = page.getByRole('tabpanel', { name: 'Multi-Currency Wallet' });
     const eur = wallet.locator('.tool-holdings li', { hasText: 'EUR' });
-    await eur.getByText('100.00 EUR').waitFor();
+    await eur.getByText('100,00 EUR').waitFor();
     assert.equal(await text(eur.locator('.tool-holding-value small')), '≈ $108.11');
   } finally {
     await quor.stop();

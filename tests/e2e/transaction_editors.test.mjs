@@ -255,8 +255,8 @@ test('one breakdown panel and one currency panel at a time, each closed by its t
       [ebook]: [`Item cost ${await m(80)}`, `Tax ${await m(20)}`, `Total ${await m(100)}`],
     };
     const conversion = {
-      [course]: ['Original 10.00 USD', 'Rate 1 USD = 18.5000 ZAR', `Converted ${await m(185)}`],
-      [ebook]: ['Original 5.00 EUR', 'Rate 1 EUR = 20.0000 ZAR', `Converted ${await m(100)}`],
+      [course]: ['Original 10,00 USD', 'Rate 1 USD = 18,5000 ZAR', `Converted ${await m(185)}`],
+      [ebook]: ['Original 5,00 EUR', 'Rate 1 EUR = 20,0000 ZAR', `Converted ${await m(100)}`],
     };
     const row = (id) => page.locator(`tr.tx-row[data-id="${id}"]`);
     const toggleBreakdown = (id) => row(id).getByTitle('Tax/shipping breakdown').click();

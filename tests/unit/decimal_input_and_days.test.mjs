@@ -18,8 +18,9 @@ const { sanitizeDecimalInput, sanitizeDecimalText } = await load('lib/decimalInp
 const { daysUntil, formatShortDate } = await load('lib/days.ts');
 
 // The filter reads nothing: the core reads what it keeps (src/core/money/money_text.h), so it
-// keeps every digit and comma and the first point as typed and drops the rest, spaces included.
-test('the money filter keeps digits, commas and the first point', () => {
+// keeps every digit and comma, the first point and a minus as typed and drops the rest, spaces
+// included: a minus dropped would turn "-80" into an 80 the core saves instead of refusing.
+test('the money filter keeps digits, commas, the first point and a minus', () => {
   const cases = [
     ['R 1,250.50', '1,250.50'],
     ['R 25 000,00', '25000,00'],
@@ -29,14 +30,16 @@ test('the money filter keeps digits, commas and the first point', () => {
     ['1.2.3', '1.23'],
     ['12.5.3', '12.53'],
     ['123.4.5', '123.45'],
-    ['12a-3.4.5', '123.45'],
+    ['12a-3.4.5', '12-3.45'],
     ['..5', '.5'],
     ['1,2.3,4.5', '1,2.3,45'],
     ['1a2b.3c', '12.3'],
     ['.', '.'],
     ['abc', ''],
     ['', ''],
-    ['-80', '80'],
+    ['-80', '-80'],
+    ['\u221280', '\u221280'],
+    ['+80', '80'],
     ['１２', ''],
   ];
   for (const [typed, kept] of cases) assert.equal(sanitizeDecimalText(typed), kept, typed);

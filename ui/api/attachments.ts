@@ -3,6 +3,7 @@
 import { commandsOf } from '../lib/bridge';
 import { openDialog } from './dialog';
 import { listDocuments } from './ledger';
+import { formatNumber } from '../lib/numbers';
 import { refusalText } from '../lib/refusal';
 import type { Id } from './answers';
 import type { TransactionDocument } from './ledgerTypes';
@@ -22,8 +23,8 @@ export const ATTACHMENT_EXTENSIONS = ['jpg', 'jpeg', 'png', 'webp', 'gif', 'pdf'
 
 export function formatFileSize(bytes: number): string {
   if (bytes < 1024) return `${bytes} B`;
-  if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
-  return `${(bytes / (1024 * 1024)).toFixed(1)} MB`;
+  if (bytes < 1024 * 1024) return `${formatNumber(bytes / 1024, 1)} KB`;
+  return `${formatNumber(bytes / (1024 * 1024), 1)} MB`;
 }
 
 export { listDocuments };

@@ -48,18 +48,23 @@ export type ToolFields = Record<string, string>;
 // whole (an item comparison's items, account growth's slots).
 export type ScenarioFields = Record<string, string | number | boolean | object | null>;
 
+// Each result also gives the figures its sentence repeats, as the core read them from the
+// fields, so the page prints them in its own number format, not as typed.
 export interface ContractVsCash {
   monthlyPayment: number;
   totalPaid: number;
   totalInterest: number;
   contractPrice: number;
   differenceVsCash: number;
+  annualRate: number;
+  termMonths: number;
 }
 
 export interface VatBreakdown {
   excl: number;
   vat: number;
   incl: number;
+  rate: number;
 }
 
 export interface MortgageBreakdown {
@@ -76,6 +81,8 @@ export interface MortgageBreakdown {
   interestSaved: number;
   yearsSaved: number;
   remMonths: number;
+  rate: number;
+  termYears: number;
 }
 
 export interface RentVsBuyAnalysis {
@@ -87,6 +94,7 @@ export interface RentVsBuyAnalysis {
   buyAdvantage: number;
   analysisYears: number;
   monthlyRent: number; // today's
+  rentIncrease: number; // per cent a year
   finalRent: number; // after the last yearly increase
   depositPercent: number;
 }

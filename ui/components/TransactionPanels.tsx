@@ -2,6 +2,7 @@
 // tax/shipping breakdown and the currency details of an amount entered in another currency.
 import { formatMoney } from '../lib/money';
 import type { Transaction } from '../api/ledgerTypes';
+import { formatNumber } from '../lib/numbers';
 
 type Shown = Pick<
   Transaction,
@@ -50,9 +51,11 @@ export function CurrencyFacts(props: { row: Shown; currency: string }) {
   return (
     <dl>
       <dt>Original</dt>
-      <dd>{`${(row.original_amount ?? 0).toFixed(2)} ${row.original_currency}`}</dd>
+      <dd>{`${formatNumber(row.original_amount ?? 0, 2)} ${row.original_currency}`}</dd>
       <dt>Rate</dt>
-      <dd>{`1 ${row.original_currency} = ${(row.exchange_rate ?? 0).toFixed(4)} ${currency}`}</dd>
+      <dd>
+        {`1 ${row.original_currency} = ${formatNumber(row.exchange_rate ?? 0, 4)} ${currency}`}
+      </dd>
       <dt>Converted</dt>
       <dd>{formatMoney(Math.abs(row.amount), currency)}</dd>
     </dl>

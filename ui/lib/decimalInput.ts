@@ -2,9 +2,11 @@
 // of a typed amount needs (digits, points and commas; see moneyText.ts) and drops the rest,
 // spaces included, so "R 25 000,00" becomes "25000,00". A point after the first is dropped as
 // it is typed ("1.2.3" becomes "1.23"): a second point can only be a slip, while commas stay for
-// the decimal-comma reading to read.
+// the decimal-comma reading to read. A minus stays: no field takes a sign, and a minus dropped
+// here would turn "-5" into a 5 that the core then saves; kept, it reaches the core, which
+// reads the text as no number and refuses it with the field's own message.
 
-const kept = /[0-9.,]/;
+const kept = /[0-9.,\-\u2212]/;
 
 export function sanitizeDecimalText(text: string): string {
   let point = false;

@@ -30,6 +30,8 @@ struct FeedContext {
   std::map<std::int64_t, std::string> card_names;
 
   std::string money(double amount) const { return format_money(amount, currency); }
+  // A figure that may be below 0 (a card opened in debt) keeps its minus.
+  std::string signed_money(double amount) const { return format_signed_money(amount, currency); }
   std::string card_name(const std::optional<std::int64_t>& id) const {
     if (!id) return "Unlinked";
     auto found = card_names.find(*id);
@@ -234,7 +236,7 @@ void add_creation_items(Connection& connection, const CreationRule& rule, const 
                       .type = rule.type,
                       .date = leading(key, 10),
                       .description = rule.description_prefix + row.column_text(1),
-                      .details = feed.money(row.column_real(2)) + rule.details_suffix};
+                      .details = feed.signed_money(row.column_real(2)) + rule.details_suffix};
     out.push_back({std::move(item), std::move(key)});
   });
 }

@@ -76,7 +76,7 @@ TEST_F(ActivityFeed, TransfersAndDistributions) {
 }
 
 TEST_F(ActivityFeed, CreatedRecords) {
-  std::int64_t card_id = card("Cheque", 1200);
+  std::int64_t card_id = card("Cheque", -1200);  // opened in debt
   execute(db, "INSERT INTO budgets (category, monthly_limit) VALUES ('Groceries', 3000)");
   execute(db, "INSERT INTO savings_goals (name, target_amount) VALUES ('Holiday', 20000)");
   // Without a creation time an asset falls back to its purchase date, a policy to its start.
@@ -104,7 +104,7 @@ TEST_F(ActivityFeed, CreatedRecords) {
           {"goal", "2025-03-01", "Goal started: Holiday", "$20,000.00 target"},
           {"debit_order", "2025-03-01", "Debit order added: Gym", "$600.00/mo"},
           {"budget", "2025-03-01", "Budget created: Groceries", "$3,000.00/mo limit"},
-          {"card", "2025-03-01", "Card opened: Cheque", "$1,200.00 starting balance"},
+          {"card", "2025-03-01", "Card opened: Cheque", "-$1,200.00 starting balance"},
           {"transfer", "2025-03-01", "Transfer: Cheque \u2192 Main Account", "-$5.00 / +$5.00"},
           {"insurance", "2025-02-11", "Insurance added: Home", "$450.00/mo premium"},
           {"asset", "2025-02-10", "Asset added: Bike", "$8,000.00 purchase"},

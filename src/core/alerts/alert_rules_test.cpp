@@ -317,15 +317,15 @@ const Case kCases[] = {
        "ATM withdrawals are 63% of your spending. Consider using cards for rewards or "
        "tracking.",
        "/transactions"}}},
-    {"fees of 12.5 read 12.50",
+    {"fees of 1 234.5 read 1 234,50, as every figure does",
      "2026-05-15",
      [](Inputs& in) {
-       Transaction fee = expense("2026-05-14", 12.5);
+       Transaction fee = expense("2026-05-14", 1234.5);
        fee.is_fee = true;
        in.transactions = {fee};
      },
      "fees-",
-     {{"fees-this-month-2026-05", info, "You've paid 12.50 in bank fees this month",
+     {{"fees-this-month-2026-05", info, "You've paid 1\u00a0234,50 in bank fees this month",
        "Bank fees add up quietly. Check if your account package or fee structure is still "
        "right for you.",
        "/transactions"}}},

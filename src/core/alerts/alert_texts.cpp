@@ -1,5 +1,6 @@
 #include "core/alerts/alert_texts.h"
 
+#include "core/money/cents.h"
 #include "core/money/money_format.h"
 #include "core/platform/js_number.h"
 
@@ -41,7 +42,7 @@ std::string short_due(long long days, const std::string& past, const std::string
                       const std::string& ahead) {
   if (days < 0) return past;
   if (days == 0) return today;
-  return ahead + " " + std::to_string(days) + "d";
+  return ahead + " " + whole(static_cast<double>(days)) + "d";
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ AppAlert expenses_exceed_income_alert(const std::string& month) {
 }
 
 AppAlert bill_due_alert(const RecurringTransaction& item, long long days) {
-  const std::string due =
-      short_due(days, "overdue by " + std::to_string(-days) + "d", "due today", "due in");
+  const std::string due = short_due(days, "overdue by " + whole(static_cast<double>(-days)) + "d",
+                                    "due today", "due in");
   return {"bill-due-" + id_text(item.id) + "-" + item.next_due_date, past_is_warning(days),
           item.description + " - " + due,
           "Recurring " + item.type + " of " + figure(std::fabs(item.amount)) + " is " + due + ".",
@@ -179,7 +180,7 @@ AppAlert atm_heavy_alert(const std::string& month, double share) {
 
 AppAlert fees_this_month_alert(const std::string& month, double fees) {
   return {"fees-this-month-" + month, info,
-          "You've paid " + js_fixed_two(fees) + " in bank fees this month",
+          "You've paid " + format_number(round_cents(fees), 2, 2) + " in bank fees this month",
           "Bank fees add up quietly. Check if your account package or fee structure is still "
           "right for you.",
           "/transactions"};

@@ -51,7 +51,7 @@ TEST_F(AlertsCommands, OnlyTodaysMonthIsLoaded) {
   testing::ScopedEnv today("QUOR_TODAY", "2026-05-31");
   Json alerts = call("refresh_alerts");
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0]["title"], "You've paid 12.50 in bank fees this month");
+  EXPECT_EQ(alerts[0]["title"], "You've paid 12,50 in bank fees this month");
 }
 
 TEST_F(AlertsCommands, AFailedReadIsRefused) {

@@ -42,6 +42,21 @@ AssetFields fields_of(Connection& db, const AssetForm& form, double price, doubl
           .maintenance_note = text_or_none(form.maintenance_note)};
 }
 
+// The optional numbers the editor fills: empty is none, but a text that is no number (a minus
+// typed with it too) is refused rather than stored as none.
+std::optional<std::string> optional_number_refused(const AssetForm& form) {
+  const std::pair<const std::string*, const char*> fields[] = {
+      {&form.mileage, "Enter a valid mileage"},
+      {&form.area_sqm, "Enter a valid area"},
+      {&form.remaining_balance, "Enter a valid remaining balance"},
+      {&form.monthly_payment, "Enter a valid monthly payment"},
+      {&form.insurance_premium, "Enter a valid insurance premium"},
+  };
+  for (const auto& [text, message] : fields)
+    if (!is_blank_field(*text) && !number_or_none(*text)) return message;
+  return std::nullopt;
+}
+
 // The stored value, or none while it is unknown; refused when the asset is gone.
 std::optional<double> stored_value(Connection& db, std::int64_t id) {
   auto values = read_records<std::optional<double>>(
@@ -71,6 +86,8 @@ CheckedSave save_asset(Connection& db, const AssetForm& form, const CivilDate& t
   if (!price) return {.check_message = "Enter a valid purchase price", .id = {}};
   std::optional<double> value = amount_at_least_zero(form.current_value);
   if (form.value_known && !value) return {.check_message = "Enter a valid current value", .id = {}};
+  if (std::optional<std::string> refused = optional_number_refused(form))
+    return {.check_message = refused, .id = {}};
   return with_transaction(db, [&] {
     AssetFields fields = fields_of(db, form, *price, value.value_or(0));
     std::int64_t id = form.id ? write_edit(db, *form.id, fields, today)

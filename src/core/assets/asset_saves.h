@@ -47,13 +47,15 @@ struct CheckedSave {
 };
 
 // Checks, in order: "Name is required" (blank name), "Enter a valid purchase price" (empty is
-// 0; no number or below 0), and for a known value "Enter a valid current value" (likewise).
-// Then writes the trimmed name, an unknown value as 0, empty texts as NULL and optional numbers
-// that are empty or no number as NULL; a card or recurring item that no longer exists is no
-// link. A new asset with a known value gets its first value point (create_asset); an edit that
-// makes the value known, or changes a known value, gets one dated `today`.
-// Refused: a category other than the two, a date that is no day ("<what> must be a date
-// written YYYY-MM-DD, ..."), an edit of an asset that is gone ("This asset no longer exists.").
+// 0; no number or below 0), for a known value "Enter a valid current value" (likewise), then
+// each optional number that is not empty but no number ("-5" included): "Enter a valid
+// mileage", "... area", "... remaining balance", "... monthly payment", "... insurance premium".
+// Then writes the trimmed name, an unknown value as 0, empty texts as NULL, empty optional
+// numbers and a year that is no whole number as NULL; a card or recurring item that no longer
+// exists is no link. A new asset with a known value gets its first value point (create_asset); an
+// edit that makes the value known, or changes a known value, gets one dated `today`. Refused: a
+// category other than the two, a date that is no day ("<what> must be a date written YYYY-MM-DD,
+// ..."), an edit of an asset that is gone ("This asset no longer exists.").
 CheckedSave save_asset(Connection& db, const AssetForm& form, const CivilDate& today);
 
 struct ValueUpdate {

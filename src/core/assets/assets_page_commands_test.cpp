@@ -69,6 +69,12 @@ TEST_F(AssetsPage, TheChecksInOrder) {
       {{{"currentValue", "-5"}}, "Enter a valid current value"},
       {{{"currentValue", "Infinity"}}, "Enter a valid current value"},
       {{{"currentValue", "."}}, "Enter a valid current value"},
+      // An optional number typed with a minus, or that is no number, is refused, not dropped.
+      {{{"mileage", "-5"}}, "Enter a valid mileage"},
+      {{{"areaSqm", "abc"}}, "Enter a valid area"},
+      {{{"remainingBalance", "-5"}}, "Enter a valid remaining balance"},
+      {{{"monthlyPayment", "-5"}}, "Enter a valid monthly payment"},
+      {{{"insurancePremium", "1,2,3"}}, "Enter a valid insurance premium"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(call("save_asset", form(c.change)),
@@ -89,7 +95,7 @@ TEST_F(AssetsPage, WhatTheEditorWrites) {
                           {"notes", ""},
                           {"year", "2020"},
                           {"mileage", "45000.5"},
-                          {"areaSqm", "abc"},
+                          {"areaSqm", ""},
                           {"remainingBalance", ""},
                           {"insurancePremium", "0"},
                           {"insurancePolicy", "POL-1"},

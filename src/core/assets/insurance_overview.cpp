@@ -4,6 +4,7 @@
 #include "core/assets/assets.h"
 #include "core/finance/tax_tables.h"
 #include "core/money/cents.h"
+#include "core/money/money_format.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
@@ -54,12 +55,17 @@ ExpiryState state_of(std::optional<long long> days) {
   return *days <= kSoonDays ? ExpiryState::soon : ExpiryState::active;
 }
 
+// A count of days as every figure reads ("1 200").
+std::string day_count(long long days) {
+  return format_number(static_cast<double>(days), 0, 0);
+}
+
 std::string status_of(ExpiryState state, std::optional<long long> days) {
   switch (state) {
     case ExpiryState::expired:
-      return "Expired " + std::to_string(-*days) + "d ago";
+      return "Expired " + day_count(-*days) + "d ago";
     case ExpiryState::soon:
-      return "Expires in " + std::to_string(*days) + "d";
+      return "Expires in " + day_count(*days) + "d";
     case ExpiryState::active:
       return "Active";
     case ExpiryState::none:
@@ -70,7 +76,7 @@ std::string status_of(ExpiryState state, std::optional<long long> days) {
 
 std::optional<std::string> badge_of(ExpiryState state, std::optional<long long> days) {
   if (state == ExpiryState::expired) return "Expired";
-  if (state == ExpiryState::soon) return std::to_string(*days) + "d left";
+  if (state == ExpiryState::soon) return day_count(*days) + "d left";
   return std::nullopt;
 }
 

@@ -109,6 +109,7 @@ TEST_F(InsurancePage, BadgesStatusAndTimelines) {
       {"2025-07-02", "2026-07-02", "active", nullptr, "Active", 183.0 / 365 * 100, 182},
       {"2026-03-01", "2026-02-01", "active", nullptr, "Active", 0, 31},
       {"2024-01-01", "2025-01-01", "expired", "Expired", "Expired 365d ago", 100, -365},
+      {"2021-01-01", "2022-01-01", "expired", "Expired", "Expired 1\u00a0461d ago", 100, -1461},
   };
   for (const Case& c : cases) {
     sql("DELETE FROM insurance_policies");

@@ -21,7 +21,14 @@ Json optional_number(const std::optional<double>& value) {
 }
 
 Json to_json(const VatBreakdown& b) {
-  return {{"excl", b.excl}, {"vat", b.vat}, {"incl", b.incl}};
+  return {{"excl", b.excl}, {"vat", b.vat}, {"incl", b.incl}, {"rate", b.rate}};
+}
+
+Json to_json(const InstallmentBreakdown& b) {
+  Json out = finance::to_json(b.contract);
+  out["annualRate"] = b.annual_rate;
+  out["termMonths"] = b.term_months;
+  return out;
 }
 
 Json to_json(const MortgageBreakdown& b) {
@@ -36,19 +43,17 @@ Json to_json(const MortgageBreakdown& b) {
           {"monthsSaved", b.months_saved},
           {"interestSaved", b.interest_saved},
           {"yearsSaved", b.years_saved},
-          {"remMonths", b.rem_months}};
+          {"remMonths", b.rem_months},
+          {"rate", b.rate},
+          {"termYears", b.term_years}};
 }
 
 Json to_json(const RentVsBuyAnalysis& a) {
-  return {{"mortgagePayment", a.mortgage_payment},
-          {"propertyValue", a.property_value},
-          {"buyNetWorth", a.buy_net_worth},
-          {"buyTotalCost", a.buy_total_cost},
-          {"rentTotalCost", a.rent_total_cost},
-          {"buyAdvantage", a.buy_advantage},
-          {"analysisYears", a.analysis_years},
-          {"monthlyRent", a.monthly_rent},
-          {"finalRent", a.final_rent},
+  return {{"mortgagePayment", a.mortgage_payment}, {"propertyValue", a.property_value},
+          {"buyNetWorth", a.buy_net_worth},        {"buyTotalCost", a.buy_total_cost},
+          {"rentTotalCost", a.rent_total_cost},    {"buyAdvantage", a.buy_advantage},
+          {"analysisYears", a.analysis_years},     {"monthlyRent", a.monthly_rent},
+          {"rentIncrease", a.rent_increase},       {"finalRent", a.final_rent},
           {"depositPercent", a.deposit_percent}};
 }
 

@@ -17,15 +17,20 @@ constexpr double kCent = 0.005;
 TEST(Calculators, InstalmentAgainstCash) {
   auto worked = installment_breakdown({"20000", "2000", "24", "24"});
   ASSERT_TRUE(worked);
-  EXPECT_NEAR(worked->monthly_payment, 951.68, kCent);
-  EXPECT_NEAR(worked->total_interest, 4840.31, kCent);
-  EXPECT_NEAR(worked->contract_price, 24840.31, kCent);
-  EXPECT_NEAR(worked->difference_vs_cash, 4840.31, kCent);
+  EXPECT_NEAR(worked->contract.monthly_payment, 951.68, kCent);
+  EXPECT_NEAR(worked->contract.total_interest, 4840.31, kCent);
+  EXPECT_NEAR(worked->contract.contract_price, 24840.31, kCent);
+  EXPECT_NEAR(worked->contract.difference_vs_cash, 4840.31, kCent);
   // A rate of "0" is typed, so it computes; a deposit left blank counts as 0.
   auto interest_free = installment_breakdown({"1200", "", "0", "12"});
   ASSERT_TRUE(interest_free);
-  EXPECT_DOUBLE_EQ(interest_free->monthly_payment, 100);
-  EXPECT_DOUBLE_EQ(interest_free->total_interest, 0);
+  EXPECT_DOUBLE_EQ(interest_free->contract.monthly_payment, 100);
+  EXPECT_DOUBLE_EQ(interest_free->contract.total_interest, 0);
+  // The sentence repeats the rate and term as read, for the page to print in its own format.
+  auto comma = installment_breakdown({"1200", "", "21,5", "12"});
+  ASSERT_TRUE(comma);
+  EXPECT_EQ(comma->annual_rate, 21.5);
+  EXPECT_EQ(comma->term_months, 12);
 }
 
 TEST(Calculators, VatBothWays) {
@@ -41,6 +46,7 @@ TEST(Calculators, VatBothWays) {
     EXPECT_NEAR(result->excl, c.excl, 1e-9);
     EXPECT_NEAR(result->vat, c.vat, 1e-9);
     EXPECT_NEAR(result->incl, c.incl, 1e-9);
+    EXPECT_EQ(result->rate, c.form.rate.empty() ? 0 : 15);
   }
 }
 
@@ -56,6 +62,8 @@ TEST(Calculators, MortgageWithAndWithoutExtra) {
   EXPECT_FALSE(plain->total_with_extra);
   EXPECT_FALSE(plain->interest_with_extra);
   EXPECT_EQ(plain->months_saved, 0);
+  EXPECT_EQ(plain->rate, 11.75);
+  EXPECT_EQ(plain->term_years, 20);
 
   // Paid off in 207 of 240 months; the last month counts the whole payment and extra.
   auto extra = mortgage_breakdown({"1200000", "120000", "11.75", "20", "500"});
@@ -85,6 +93,7 @@ TEST(Calculators, RentVersusBuy) {
   EXPECT_NEAR(worked->final_rent, 20509.79, kCent);
   EXPECT_DOUBLE_EQ(worked->deposit_percent, 20);
   EXPECT_EQ(worked->analysis_years, 10);
+  EXPECT_EQ(worked->rent_increase, 8);
 
   // The analysis never runs past the bond term.
   auto past_term =

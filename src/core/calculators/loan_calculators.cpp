@@ -47,7 +47,7 @@ bool finite(const MortgageBreakdown& b) {
 
 }  // namespace
 
-std::optional<finance::ContractVsCashResult> installment_breakdown(const InstallmentForm& form) {
+std::optional<InstallmentBreakdown> installment_breakdown(const InstallmentForm& form) {
   if (is_blank(form.cash_price) || is_blank(form.annual_rate) || is_blank(form.term_months))
     return std::nullopt;
   auto numbers = numbers_or_zero(form.cash_price, form.deposit, form.annual_rate, form.term_months);
@@ -58,7 +58,7 @@ std::optional<finance::ContractVsCashResult> installment_breakdown(const Install
   if (!all_finite(out.monthly_payment, out.total_paid, out.total_interest, out.contract_price,
                   out.difference_vs_cash))
     return std::nullopt;
-  return out;
+  return InstallmentBreakdown{.contract = out, .annual_rate = rate, .term_months = months};
 }
 
 std::optional<MortgageBreakdown> mortgage_breakdown(const MortgageForm& form) {
@@ -66,6 +66,8 @@ std::optional<MortgageBreakdown> mortgage_breakdown(const MortgageForm& form) {
   if (!numbers || is_blank(form.term)) return std::nullopt;
   auto [price, deposit, rate, years, extra] = *numbers;
   MortgageBreakdown out;
+  out.rate = rate;
+  out.term_years = years;
   out.bond_amount = price - deposit;
   if (out.bond_amount <= 0 || rate < 0 || years <= 0 || years > kMaxTermYears) return std::nullopt;
   double months = years * 12;

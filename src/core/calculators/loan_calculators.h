@@ -14,9 +14,16 @@ struct InstallmentForm {
   std::string cash_price, deposit, annual_rate, term_months;
 };
 
+// The contract's figures, and the rate and term as read, which its sentence repeats.
+struct InstallmentBreakdown {
+  finance::ContractVsCashResult contract;
+  double annual_rate = 0;
+  double term_months = 0;
+};
+
 // Instalment versus cash: nullopt unless price, rate and term are typed and the term is above
 // 0 months.
-std::optional<finance::ContractVsCashResult> installment_breakdown(const InstallmentForm& form);
+std::optional<InstallmentBreakdown> installment_breakdown(const InstallmentForm& form);
 
 struct MortgageForm {
   std::string price, deposit, rate, term, extra;  // term in years
@@ -35,6 +42,9 @@ struct MortgageBreakdown {
   double interest_saved = 0;
   double years_saved = 0;
   double rem_months = 0;
+  // The rate and term as read, which the page's sentences repeat.
+  double rate = 0;
+  double term_years = 0;
 };
 
 // nullopt when the bond (price less deposit) is not above 0, the rate is below 0, or the term

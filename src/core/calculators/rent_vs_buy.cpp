@@ -50,6 +50,7 @@ std::optional<RentVsBuyAnalysis> rent_vs_buy_analysis(const RentVsBuyForm& form)
   out.property_value = price * std::pow(growth_factor, out.analysis_years);
   out.buy_advantage = out.buy_net_worth - out.buy_total_cost + out.rent_total_cost;
   out.monthly_rent = monthly_rent;
+  out.rent_increase = increase;
   out.final_rent = rent;
   out.deposit_percent = deposit / price * 100;
   if (!finite(out)) return std::nullopt;

@@ -19,6 +19,7 @@ struct RentVsBuyAnalysis {
   double buy_advantage = 0;
   double analysis_years = 0;  // the period, never past the bond term
   double monthly_rent = 0;    // today's, as typed
+  double rent_increase = 0;   // percent a year, as read
   double final_rent = 0;      // monthly, after the last yearly increase
   double deposit_percent = 0;
 };

@@ -10,6 +10,7 @@ std::optional<VatBreakdown> vat_breakdown(const VatForm& form) {
   auto [amount, rate] = *numbers;
   if (amount <= 0 || rate < 0) return std::nullopt;
   VatBreakdown out;
+  out.rate = rate;
   if (form.mode == "incl") {
     out.incl = amount;
     out.excl = amount / (1 + rate / 100);

@@ -15,6 +15,7 @@ struct VatBreakdown {
   double excl = 0;
   double vat = 0;
   double incl = 0;
+  double rate = 0;  // as read, which the breakdown names
 };
 
 // nullopt when the amount is blank, no number or not above 0, or the rate is no number or

@@ -15,6 +15,7 @@ constexpr std::string_view kSpendingLimitInvalid = "Spending limit must be a pos
 constexpr std::string_view kRateInvalid = "Enter a valid, non-negative rate.";
 constexpr std::string_view kAmountInvalid = "Enter a valid, non-negative amount.";
 constexpr std::string_view kPointsInvalid = "Enter a valid, non-negative points balance.";
+constexpr std::string_view kConversionRateInvalid = "Enter a valid, non-negative conversion rate.";
 
 std::optional<std::string> none_when_empty(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -77,7 +78,12 @@ CheckMessage save_loyalty_info(Connection& db, std::int64_t id, const LoyaltyFor
   const MoneyText points = read_money_text(form.points);
   if (CheckMessage failure = field_failure(points, FieldRule::at_least_zero, kPointsInvalid))
     return failure;
+  // An empty rate, or 0, stands for the usual 100; a text that is no number ("-5") is refused
+  // rather than replaced by it.
   const MoneyText conversion_rate = read_money_text(form.conversion_rate);
+  if (CheckMessage failure =
+          field_failure(conversion_rate, FieldRule::at_least_zero, kConversionRateInvalid))
+    return failure;
   LoyaltySettings loyalty;
   loyalty.program = none_when_empty(form.program);
   loyalty.points = field_value(points).value_or(0);

@@ -41,10 +41,11 @@ struct LoyaltyForm {
   std::string program;          // empty: none
   std::string points;           // empty: 0
   std::string expiry;           // empty: none
-  std::string conversion_rate;  // empty, 0 or not a number: 100
+  std::string conversion_rate;  // empty or 0: 100
 };
 
-// Refuses a points balance that is below 0 or not a number (a lone "." included).
+// Refuses a points balance or a conversion rate that is below 0 or not a number (a lone "."
+// included).
 CheckMessage save_loyalty_info(Connection& db, std::int64_t id, const LoyaltyForm& form);
 
 }  // namespace quor

@@ -49,6 +49,17 @@ TEST_F(CardSaves, AFailedCheckAnswersItsMessageAndWritesNothing) {
          return save_loyalty_info(db, 1, {"Shop", t, "", ""});
        },
        "Enter a valid, non-negative points balance."},
+      // A conversion rate that is no number is refused, not replaced by the default 100.
+      {"-5",
+       [&](auto& t) {
+         return save_loyalty_info(db, 1, {"Shop", "10", "", t});
+       },
+       "Enter a valid, non-negative conversion rate."},
+      {".",
+       [&](auto& t) {
+         return save_loyalty_info(db, 1, {"Shop", "10", "", t});
+       },
+       "Enter a valid, non-negative conversion rate."},
   };
   set_points(1, 40);
   const Json before = stored("*");
@@ -86,9 +97,8 @@ TEST_F(CardSaves, LoyaltyDefaultsForEmptyFields) {
   const Case cases[] = {
       {{"", "", "", ""}, {nullptr, 0.0, nullptr, 100.0}},
       {{"eBucks", "1250", "2025-06-30", "10"}, {"eBucks", 1250.0, "2025-06-30", 10.0}},
-      // A rate of 0 or one that is not a number cannot convert points: the default applies.
+      // A rate of 0 cannot convert points: the default applies.
       {{"eBucks", "7", "", "0"}, {"eBucks", 7.0, nullptr, 100.0}},
-      {{"eBucks", "7", "", "."}, {"eBucks", 7.0, nullptr, 100.0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(save_loyalty_info(db, 1, c.form), std::nullopt);

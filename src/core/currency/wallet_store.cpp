@@ -2,6 +2,7 @@
 #include "core/money/money_text.h"
 
 #include "core/command/bounded_json.h"
+#include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/statement.h"
 #include "core/sqlite/transaction.h"
@@ -128,6 +129,22 @@ double positive_amount(const std::string& typed, const char* refusal) {
   return *amount;
 }
 
+// A rate typed as a text that is no number ("-18,50" included) is refused, so it is never
+// stored as a rate that is not set.
+void require_typed_rates(const Json& typed_rates) {
+  if (!typed_rates.is_array()) return;
+  for (const Json& entry : typed_rates) {
+    auto rate = entry.is_object() ? entry.find("rate") : entry.end();
+    if (rate == entry.end() || !rate->is_string()) continue;
+    const std::string& text = rate->get_ref<const std::string&>();
+    if (trim_blanks(text).empty() || parse_number(text)) continue;
+    auto code = entry.find("code");
+    const std::string name =
+        code != entry.end() && code->is_string() ? code->get<std::string>() : "a currency";
+    throw std::invalid_argument("Enter a valid, non-negative rate for " + name + ".");
+  }
+}
+
 void store_table(Connection& db, const WalletRates& rates, const std::string& stamp,
                  const std::string& home) {
   set_setting(db, kWalletRatesKey, rates_json(rates).dump());
@@ -198,6 +215,7 @@ WalletState clear_wallet_holdings(Connection& db, InstantMs now) {
 }
 
 WalletState save_wallet_rates(Connection& db, const Json& typed_rates, InstantMs now) {
+  require_typed_rates(typed_rates);
   return with_transaction(db, [&] {
     std::string home = wallet_home(db);
     WalletRates rates = built_in_wallet_rates(home);

@@ -58,7 +58,9 @@ WalletState remove_wallet_holding(Connection& db, const std::string& currency, I
 
 WalletState clear_wallet_holdings(Connection& db, InstantMs now);
 
-// Stores the typed table (over the built-in one), stamped `now`, under the current home.
+// Stores the typed table (over the built-in one), stamped `now`, under the current home. Refuses
+// ("Enter a valid, non-negative rate for <CODE>.") a rate typed as a text that is no number;
+// an empty one is not set.
 WalletState save_wallet_rates(Connection& db, const Json& typed_rates, InstantMs now);
 
 // Stores the table with every rate the snapshot can give (the cross rate of each currency to

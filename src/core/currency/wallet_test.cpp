@@ -204,5 +204,21 @@ TEST_F(WalletTest, AnEditedTableIsComputedWithoutBeingStored) {
   EXPECT_EQ(cleared.figures.missing_rates, std::vector<std::string>{"USD"});
 }
 
+// A rate typed with a minus, or that is no number, is refused and the table stays as stored; an
+// empty one is a rate not set.
+TEST_F(WalletTest, ARateThatIsNoNumberIsRefused) {
+  save_wallet_rates(db, Json::parse(R"([{"code":"USD","rate":"18.50"}])"), kNow);
+  const std::string table = stored(kWalletRatesKey);
+  for (const char* typed : {"-18.50", "1,2,3"})
+    EXPECT_EQ(testing::refusal_of([&] {
+                save_wallet_rates(db, Json{{{"code", "USD"}, {"rate", typed}}}, kNow);
+              }),
+              "Enter a valid, non-negative rate for USD.")
+        << typed;
+  EXPECT_EQ(stored(kWalletRatesKey), table);
+  save_wallet_rates(db, Json{{{"code", "USD"}, {"rate", ""}}}, kNow);
+  EXPECT_EQ(wallet_rate(load().rates, "USD"), 0);
+}
+
 }  // namespace
 }  // namespace quor::tools

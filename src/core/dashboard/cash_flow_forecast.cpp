@@ -67,13 +67,24 @@ WeekdayRates weekday_rates(const std::vector<ForecastRow>& rows, const ActiveIte
   return sums;
 }
 
-// Net of the active items due on each day: income positive, any other type negative.
-std::map<std::string, double> recurring_by_due_date(
+// What the active items due on one day bring: income, and the other types as expenses.
+struct DueItems {
+  double income = 0;
+  double expenses = 0;  // positive
+
+  double net() const { return income - expenses; }
+};
+
+std::map<std::string, DueItems> items_by_due_date(
     const std::vector<RecurringTransaction>& recurring) {
-  std::map<std::string, double> due;
+  std::map<std::string, DueItems> due;
   for (const RecurringTransaction& item : recurring) {
     if (!item.active) continue;
-    due[item.next_due_date] += item.type == "income" ? item.amount : -std::fabs(item.amount);
+    DueItems& day = due[item.next_due_date];
+    if (item.type == "income")
+      day.income += item.amount;
+    else
+      day.expenses += std::fabs(item.amount);
   }
   return due;
 }
@@ -110,7 +121,7 @@ Forecast build_forecast(const std::vector<ForecastRow>& rows,
                         const CivilDate& today) {
   const std::string window_start = format_civil_date(forecast_window_start(today));
   const WeekdayRates rates = weekday_rates(rows, ActiveItems(recurring), window_start, today);
-  const std::map<std::string, double> due = recurring_by_due_date(recurring);
+  const std::map<std::string, DueItems> due = items_by_due_date(recurring);
   Forecast forecast;
   forecast.starting_value = round_cents(starting_value(rows, window_start));
   double running = forecast.starting_value;
@@ -119,11 +130,12 @@ Forecast build_forecast(const std::vector<ForecastRow>& rows,
     const std::string text = format_civil_date(date);
     const int w = weekday(date);
     auto found = due.find(text);
-    const double net = found == due.end() ? 0 : found->second;
-    const double income = round_cents(net > 0 ? net : rates.income[w]);
-    const double expenses = round_cents(net < 0 ? -net : rates.expenses[w]);
+    const DueItems items = found == due.end() ? DueItems{} : found->second;
+    const double net = round_cents(items.net());
+    const double income = round_cents((net > 0 ? 0 : rates.income[w]) + items.income);
+    const double expenses = round_cents((net < 0 ? 0 : rates.expenses[w]) + items.expenses);
     running = round_cents(running + income - expenses);
-    forecast.points.push_back({text, running, income, expenses, round_cents(net)});
+    forecast.points.push_back({text, running, income, expenses, net});
   }
   forecast.totals = {total_up_to(forecast, 30), total_up_to(forecast, 60),
                      total_up_to(forecast, kForecastDays)};

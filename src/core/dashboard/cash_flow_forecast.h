@@ -62,8 +62,10 @@ CivilDate forecast_window_start(const CivilDate& today);
 //    posted occurrences of the active items (same card and type, the description equal but for
 //    case and blanks at either end, the amount less than a cent apart) are left out, since the
 //    items enter on their due dates: counted in the rates as well, they would count twice.
-//  - A day with items due replaces the weekday's expense rate by their net when it is below 0,
-//    or its income rate by the net when above 0; an item counts on its next due date only.
+//  - A day with items due takes their net in place of the weekday's expense rate when it is
+//    below 0, or of its income rate when above 0, and shows the items whole: its income holds
+//    the items' income and its expenses their expenses, so a salary and a rent due on one day
+//    read as both, not as their difference. An item counts on its next due date only.
 //  - The running value moves by each day's income and expenses as rounded, so a range's net
 //    and how far its balance moved are one figure.
 Forecast build_forecast(const std::vector<ForecastRow>& rows,

@@ -40,6 +40,40 @@ TEST(CashFlowForecast, TotalsCoverDays0To30_60And90) {
   }
 }
 
+// Items due on one day show whole: the income in In and the expenses in Out, the day's net
+// unchanged. The day (a Thursday) also has weekday rates: income 26 and expenses 52 over the
+// 26 Thursdays of the window give 1 and 2 a day, and the side the items' net falls on takes
+// the net in place of its rate.
+TEST(CashFlowForecast, ItemsDueOnOneDayShowAsIncomeAndExpenses) {
+  ForecastRow paid{"2025-05-22", 26, false, 5, "income", "Refund"};
+  ForecastRow spent{"2025-05-29", -52, false, 5, "expense", "Shop"};
+  struct Case {
+    double salary, rent;
+    double income, expenses, net;
+  };
+  const Case cases[] = {
+      {30000, 10000, 30000, 10002, 20000},
+      {5000, 10000, 5001, 10000, -5000},
+      {1000, 1000, 1001, 1002, 0},
+      {0, 0, 1, 2, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecurringTransaction> items;
+    if (c.salary > 0) items.push_back(due("2025-06-12", c.salary, "income"));
+    if (c.rent > 0) items.push_back(due("2025-06-12", c.rent));
+    const ForecastPoint day = build_forecast({paid, spent}, items, kToday).points[10];
+    EXPECT_EQ(day.income, c.income) << c.salary;
+    EXPECT_EQ(day.expenses, c.expenses) << c.salary;
+    EXPECT_EQ(day.recurring_expenses, c.net) << c.salary;
+  }
+  // Without other rows, the 30 days' In and Out are the two items.
+  const Forecast forecast =
+      build_forecast({}, {due("2025-06-12", 30000, "income"), due("2025-06-12", 10000)}, kToday);
+  EXPECT_EQ(forecast.totals[0].income, 30000);
+  EXPECT_EQ(forecast.totals[0].expenses, 10000);
+  EXPECT_EQ(forecast.totals[0].net, 20000);
+}
+
 // Cents are rounded halves away from zero, as every sum: -12.5 cents gives -0.13.
 TEST(CashFlowForecast, HalfCentsRoundAwayFromZero) {
   const Forecast forecast = build_forecast({}, {due("2025-06-02", 0.125)}, kToday);

@@ -54,6 +54,13 @@ std::optional<std::string> check_preset(const std::string& name,
   for (const DistributionRow& split : splits)
     if (split.mode == ShareMode::amount && std::isinf(row_value(split)))
       return std::string(kAmountTooLarge);
+  // A minus typed, or a fixed amount that is no number, is refused rather than left out as a
+  // split worth nothing.
+  for (const DistributionRow& split : splits) {
+    const double value =
+        split.mode == ShareMode::percent ? edited_split_value(split) : row_value(split);
+    if (!(value >= 0)) return texts::kNegativeSplit;
+  }
   bool percents = has_worth(splits, ShareMode::percent);
   bool fixed = has_worth(splits, ShareMode::amount);
   if (!percents && !fixed) return texts::kNoSplit;

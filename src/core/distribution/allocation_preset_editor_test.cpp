@@ -51,7 +51,10 @@ TEST_F(AllocationPresetSaves, FiveTestsInOrder) {
       // A removed card blocks the save even when its split is worth nothing.
       {"P", {pct(a, "100"), fixed(gone, "0")}, texts::kRemovedCard},
       {"P", {pct(a, "40"), pct(b, "50")}, "Percentage splits must total 100% (currently 90%)"},
-      {"P", {pct(a, "105"), pct(b, "-5")}, "Percentage splits must total 100% (currently 105%)"},
+      // A minus typed, or a fixed amount that is no number, is refused, never left out.
+      {"P", {pct(a, "105"), pct(b, "-5")}, texts::kNegativeSplit},
+      {"P", {pct(a, "100"), fixed(b, "-5")}, texts::kNegativeSplit},
+      {"P", {pct(a, "100"), fixed(b, ".")}, texts::kNegativeSplit},
       {"P",
        {fixed(a, "1000"), pct(a, "60"), pct(b, "50")},
        "Percentage splits total 110% \u2014 cannot exceed 100%"},

@@ -2,12 +2,14 @@
 
 #include "core/distribution/distribution_texts.h"
 #include "core/money/cents.h"
+#include "core/money/money_format.h"
 #include "core/money/money_text.h"
 #include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -20,6 +22,10 @@ bool above_hundred(double total_percent) {
 
 bool at_least_hundred(double total_percent) {
   return total_percent >= 100 - kPercentTolerance;
+}
+
+std::string whole_percent(double percent) {
+  return format_number(js_round(percent), 0, 0) + "%";
 }
 
 double row_value(const DistributionRow& row) {
@@ -42,6 +48,48 @@ double distribution_amount(ShareMode mode, double value, double base) {
   return value / 100 * base;
 }
 
+bool takes_part(const DistributionRow& row, std::optional<std::int64_t> left_out) {
+  return row.account_id && row.account_id != left_out;
+}
+
+std::vector<DistributionRow> rows_taking_part(const std::vector<DistributionRow>& rows,
+                                              std::optional<std::int64_t> left_out) {
+  std::vector<DistributionRow> kept;
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
+               [&](const DistributionRow& row) { return takes_part(row, left_out); });
+  return kept;
+}
+
+namespace {
+
+// The row's share of the base rounded to cents, or 0 when it is not above 0 or no number.
+double rounded_share(const DistributionRow& row, double base) {
+  const double value = row_value(row);
+  if (!std::isfinite(value)) return 0;
+  return std::max(0.0, round_cents(distribution_amount(row.mode, value, base)));
+}
+
+}  // namespace
+
+std::vector<double> share_legs(const std::vector<DistributionRow>& rows, double base) {
+  std::vector<double> legs;
+  double total_percent = 0;
+  for (const DistributionRow& row : rows) {
+    legs.push_back(rounded_share(row, base));
+    if (legs.back() > 0) total_percent += distribution_percent(row.mode, row_value(row), base);
+  }
+  if (!(base > 0) || above_hundred(total_percent)) return legs;
+  double left = round_cents(base);
+  std::optional<std::size_t> last;
+  for (std::size_t i = 0; i < legs.size(); ++i) {
+    legs[i] = std::min(legs[i], left);
+    left = round_cents(left - legs[i]);
+    if (legs[i] > 0) last = i;
+  }
+  if (last && at_least_hundred(total_percent)) legs[*last] = round_cents(legs[*last] + left);
+  return legs;
+}
+
 namespace {
 
 bool no_card_twice(const std::vector<DistributionRow>& rows,
@@ -55,7 +103,9 @@ bool no_card_twice(const std::vector<DistributionRow>& rows,
 }  // namespace
 
 DistributionFigures distribution_figures(const std::vector<DistributionRow>& rows, double base,
-                                         bool source_found) {
+                                         bool source_found, std::optional<std::int64_t> left_out) {
+  const std::vector<double> legs = share_legs(rows_taking_part(rows, left_out), base);
+  auto next_leg = legs.begin();
   DistributionFigures out;
   bool any_valid = false;
   for (const DistributionRow& row : rows) {
@@ -63,7 +113,7 @@ DistributionFigures distribution_figures(const std::vector<DistributionRow>& row
     if (!std::isfinite(value)) value = 0;
     double percent = distribution_percent(row.mode, value, base);
     RowFigures figures{.percent = percent,
-                       .amount = distribution_amount(row.mode, value, base),
+                       .amount = takes_part(row, left_out) ? *next_leg++ : rounded_share(row, base),
                        .valid = row.account_id.has_value() && percent > 0};
     any_valid = any_valid || figures.valid;
     out.total_percent += figures.percent;
@@ -98,8 +148,7 @@ std::optional<std::string> check_distribution_rows(const std::vector<Distributio
   for (const DistributionRow& row : rows)
     total += distribution_percent(row.mode, row_value(row), base);
   if (above_hundred(total))
-    return "Percentages add up to " + js_number_text(js_round(total)) +
-           "% - keep them at 100% or less.";
+    return "Percentages add up to " + whole_percent(total) + " - keep them at 100% or less.";
   return std::nullopt;
 }
 

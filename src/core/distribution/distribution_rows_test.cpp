@@ -88,7 +88,7 @@ TEST(DistributionRows, ValuesAreReadAsTyped) {
   const Case cases[] = {
       {percent(2, " "), 0},
       {percent(2, "12,5"), 12.5},
-      {percent(2, "-5"), -5},
+      {percent(2, "-5"), nan},  // nor does a percentage
       {percent(2, "abc"), nan},
       {amount(2, "1 500,25"), 1500.25},  // the decimal comma of the money fields
       {amount(2, "-5"), nan},            // an amount takes no sign
@@ -101,6 +101,12 @@ TEST(DistributionRows, ValuesAreReadAsTyped) {
     else
       EXPECT_EQ(value, c.value) << c.row.value;
   }
+}
+
+Rows eleven_full_rows() {
+  Rows rows;
+  for (std::int64_t card = 2; card <= 12; ++card) rows.push_back(percent(card, "100"));
+  return rows;
 }
 
 TEST(DistributionRows, ChecksInTheirOrder) {
@@ -121,6 +127,8 @@ TEST(DistributionRows, ChecksInTheirOrder) {
       {{amount(2, "2000000000000")}, "Amount is too large."},
       {{percent(2, "60"), percent(3, "50")},
        "Percentages add up to 110% - keep them at 100% or less."},
+      // The total reads as every figure does, thousands grouped.
+      {eleven_full_rows(), "Percentages add up to 1\u00a0100% - keep them at 100% or less."},
       {{percent(2, "0"), percent(3, "")}, "no refusal"},
   };
   for (const Case& c : cases)

@@ -34,10 +34,11 @@ inline constexpr const char* kAllocationDescription = "Allocation: ";
 // Windfall presets.
 inline constexpr const char* kAmountFirst = "Enter the amount first so slices convert to %";
 
-// The allocation preset editor's tests 1 to 3 (4 and 5 carry the sum); a windfall preset
-// needs a name too.
+// The allocation preset editor's tests 1 to 3 (4 and 5 carry the sum), and its refusal of a
+// split below 0 or no number; a windfall preset needs a name too.
 inline constexpr const char* kNameRequired = "Name is required";
 inline constexpr const char* kNoSplit = "Add at least one split";
+inline constexpr const char* kNegativeSplit = "Enter a non-negative number for every split.";
 inline constexpr const char* kRemovedCard =
     "Every split needs a current card \u2014 reassign the removed ones below";
 

@@ -8,13 +8,11 @@
 #include "core/money/cents.h"
 #include "core/money/money_format.h"
 #include "core/money/money_text.h"
-#include "core/platform/js_number.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 namespace quor {
@@ -41,34 +39,22 @@ Received amount_received(const WindfallRequest& request) {
   }
 }
 
-std::string whole_percent(double percent) {
-  return js_number_text(js_round(percent)) + "%";
-}
-
 bool between_zero_and_hundred(const DistributionFigures& shares) {
   return shares.total_percent > 0 && !shares.full;
 }
 
-std::vector<DistributionRow> rows_with_card(const std::vector<DistributionRow>& rows,
-                                            std::optional<std::int64_t> except = std::nullopt) {
-  std::vector<DistributionRow> kept;
-  std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
-               [&](const DistributionRow& r) { return r.account_id && r.account_id != except; });
-  return kept;
-}
-
-// One transfer per row worth above 0, all or none.
+// One transfer per leg above 0 (share_legs: whole cents), all or none.
 int write_shares(Connection& db, std::int64_t from, const std::vector<DistributionRow>& rows,
                  double base, const std::string& date, const std::string& description) {
+  const std::vector<double> legs = share_legs(rows, base);
   return with_transaction(db, [&] {
     int written = 0;
-    for (const DistributionRow& row : rows) {
-      double amount = distribution_amount(row.mode, row_value(row), base);
-      if (amount <= 0) continue;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (legs[i] <= 0) continue;
       create_transfer(db, TransferInput{.date = date,
                                         .from_account_id = from,
-                                        .to_account_id = *row.account_id,
-                                        .amount = amount,
+                                        .to_account_id = *rows[i].account_id,
+                                        .amount = legs[i],
                                         .description = description});
       ++written;
     }
@@ -76,9 +62,15 @@ int write_shares(Connection& db, std::int64_t from, const std::vector<Distributi
   });
 }
 
+// What stays on the source: the base less the legs, never below 0.
+double amount_left(const DialogFigures& figures) {
+  return std::max(0.0, round_cents(figures.base - figures.shares.total_moved));
+}
+
 std::string balance_changed(Connection& db, const AccountWithBalance& source) {
   const std::string currency = get_setting(db, "currency").value_or("ZAR");
-  return "The balance of " + source.name + " changed to " + format_money(source.balance, currency) +
+  return "The balance of " + source.name + " changed to " +
+         format_signed_money(source.balance, currency) +
          "; check the amounts and distribute again.";
 }
 
@@ -89,7 +81,7 @@ DialogFigures distribute_figures(Connection& db, const DistributeRequest& reques
   DialogFigures out;
   out.base = source ? source->balance : 0;
   out.shares = distribution_figures(request.rows, out.base, source.has_value());
-  out.remaining_amount = round_cents(out.base * out.shares.remaining_percent / 100);
+  out.remaining_amount = amount_left(out);
   out.ready = source && out.base > 0 && out.shares.rows_ready;
   if (!source) return out;
   if (out.shares.over)
@@ -105,8 +97,8 @@ DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
   bool landed = find_card(db, request.landed_account_id).has_value();
   DialogFigures out;
   out.base = amount_received(request).amount;
-  out.shares = distribution_figures(request.rows, out.base, landed);
-  out.remaining_amount = std::max(0.0, round_cents(out.base - out.shares.total_moved));
+  out.shares = distribution_figures(request.rows, out.base, landed, request.landed_account_id);
+  out.remaining_amount = amount_left(out);
   out.ready = landed && out.base > 0 && out.shares.rows_ready;
   if (out.shares.over) {
     out.warning = "Slices add up to " + whole_percent(out.shares.total_percent) +
@@ -128,7 +120,7 @@ SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
         round_cents(source->balance) != round_cents(*request.shown_balance))
       return {balance_changed(db, *source)};
     if (source->balance <= 0) return {texts::kSourceNotPositive};
-    std::vector<DistributionRow> rows = rows_with_card(request.rows);
+    std::vector<DistributionRow> rows = rows_taking_part(request.rows);
     if (std::any_of(rows.begin(), rows.end(),
                     [&](const DistributionRow& row) { return row.account_id == source->id; }))
       return {texts::kDistributeToItself};
@@ -152,7 +144,7 @@ SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
   if (received.refusal) return {received.refusal};
   double amount = received.amount;
   if (amount <= 0) return {texts::kNoWindfallAmount};
-  std::vector<DistributionRow> rows = rows_with_card(request.rows, landed->id);
+  std::vector<DistributionRow> rows = rows_taking_part(request.rows, landed->id);
   SharesSaved saved{.check_message = check_distribution_rows(
                         rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount),
                     .transfers = 0,

@@ -34,7 +34,7 @@ struct DialogFigures {
   // The source card's balance (0 when it is not found), or the amount received.
   double base = 0;
   DistributionFigures shares;
-  // Distribute: balance × remaining % / 100; windfall: max(0, amount received - total moved).
+  // What stays on the source: max(0, base - total moved).
   double remaining_amount = 0;
   bool ready = false;
   // The dialog's warning under the preview, when the total is above 100 % or between 0 and 100.
@@ -56,13 +56,15 @@ struct SharesSaved {
 // balance to cents equal to `shown_balance` when one is given ("The balance of <card> changed
 // to <amount>; check the amounts and distribute again."), no row on the source card itself,
 // then the eight checks from the second on; then on `date` one transfer from the source per row
-// with a card and an amount above 0, unrounded, described by the trimmed note or
-// "Distribution". A failing write throws its text and leaves no transfer.
+// with a card and a leg above 0 (share_legs: whole cents, the legs adding up to what leaves the
+// source), described by the trimmed note or "Distribution". A failing write throws its text and
+// leaves no transfer.
 SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
                              const std::string& date);
 
 // The windfall's eight checks (rows on the landed card dropped after the third), then on `date`
-// one transfer "Windfall allocation" out of the landed card per remaining row worth above 0.
+// one transfer "Windfall allocation" out of the landed card per remaining row whose leg is above
+// 0 (share_legs, as distribute_funds).
 SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
                               const std::string& date);
 

@@ -78,11 +78,12 @@ TEST_F(FundDistribution, AmountsThatAddUpExactlyEmptyTheCard) {
   EXPECT_EQ(f.remaining_amount, 0);
   EXPECT_EQ(f.warning, std::nullopt);
   EXPECT_EQ(distribute_funds(db, request, "2026-03-31").transfers, 2);
-  EXPECT_EQ(legs()[3]["amount"], 70.01);  // unrounded
+  EXPECT_EQ(legs()[3]["amount"], 70.01);
 }
 
 TEST_F(FundDistribution, SourceChecksComeFirst) {
   std::int64_t empty = card("Empty", 0);
+  std::int64_t owing = card("Owing", -50);
   struct Case {
     std::optional<std::int64_t> source;
     std::vector<DistributionRow> rows;
@@ -97,6 +98,11 @@ TEST_F(FundDistribution, SourceChecksComeFirst) {
       // Another window added or spent meanwhile: the shares the dialog showed are off.
       {a, {percent(b, "50")}, 1000.01, changed},
       {a, {percent(b, "50")}, 0, changed},
+      {owing,
+       {percent(b, "50")},
+       20,
+       "The balance of Owing changed to -" + format_money(50, "ZAR") +
+           "; check the amounts and distribute again."},
       {empty, {percent(b, "10")}, 0, texts::kSourceNotPositive},
       {a, {percent(b, "10"), percent(a, "10")}, 1000, texts::kDistributeToItself},
       {a, {amount(a, "0")}, std::nullopt, texts::kDistributeToItself},

@@ -127,6 +127,17 @@ EntrySaved write_entry(Connection& db, const TransactionEntry& entry, const Tran
   return saved;
 }
 
+// A part of the breakdown: 0 for an empty field, else the amount typed; a text that is no
+// number (a minus typed with it too) is refused rather than counted 0.
+double breakdown_part(const std::string& typed, const char* message) {
+  const MoneyText read = read_money_text(typed);
+  if (read.kind == MoneyText::Kind::empty) return 0;
+  if (read.kind == MoneyText::Kind::too_large)
+    throw std::invalid_argument(std::string(kAmountTooLarge));
+  if (read.kind != MoneyText::Kind::number) throw std::invalid_argument(message);
+  return read.value;
+}
+
 }  // namespace
 
 CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
@@ -145,8 +156,8 @@ CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
   if (repeats(entry) && entry.end_date && !entry.end_date->empty() && *entry.end_date < entry.date)
     throw std::invalid_argument("End date must be after the first date.");
   if (entry.breakdown) {
-    checked.tax = parse_money_text(entry.tax).value_or(0);
-    checked.shipping = parse_money_text(entry.shipping).value_or(0);
+    checked.tax = breakdown_part(entry.tax, "Tax must be a non-negative number.");
+    checked.shipping = breakdown_part(entry.shipping, "Shipping must be a non-negative number.");
   }
   if (checked.tax + checked.shipping > checked.amount)
     throw std::invalid_argument("Tax + shipping can't be more than the total amount.");
@@ -155,6 +166,10 @@ CheckedEntry check_transaction_entry(const TransactionEntry& entry) {
     checked.quantity = quantity.value;
   else if (quantity.kind != MoneyText::Kind::empty)
     throw std::invalid_argument("Quantity must be a number.");
+  if (!(entry.points_used >= 0))
+    throw std::invalid_argument("Points to use must be a non-negative number.");
+  if (!(entry.points_earned >= 0))
+    throw std::invalid_argument("Points to add must be a non-negative number.");
   return checked;
 }
 

@@ -19,8 +19,10 @@
 //   lineNote       text     none (trimmed; "" is none)
 //   isAtm, isFee   bool     false; kept for an expense only
 //   breakdown      bool     false; with it on, `tax` and `shipping` (text, in `currency`) are
-//                           parts of the amount
-//   pointsUsed     number   0; expense only; a text is read as a typed amount (unreadable: 0)
+//                           parts of the amount ("" counts 0, a text that is no number is
+//                           refused)
+//   pointsUsed     number   0; expense only; a text is read as a typed amount ("" is 0, a text
+//                           that is no number, and a number below 0, are refused)
 //   pointsEarned   number   0; new income only; read likewise
 //   form           text     "dialog": whose wording the checks use, the dashboard's dialog or
 //                           the register's in-row editor ("register")

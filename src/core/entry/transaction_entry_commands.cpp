@@ -7,17 +7,20 @@
 #include "core/rates/rates_client.h"
 #include "core/store/settings.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace quor::finance {
 namespace {
 
-// Points as the page passes them: a number, or the field's text read as a typed amount, which
-// counts 0 when it is no number.
+// Points as the page passes them: a number, or the field's text read as a typed amount, 0 when
+// empty and NaN when it is no number ("-5" included), which the checks refuse.
 double points_arg(const Args& args, const char* key) {
   std::optional<Json> value = args.optional<Json>(key);
-  if (value && value->is_string()) return parse_money_text(value->get<std::string>()).value_or(0);
-  return args.value_or(key, 0.0);
+  if (!value || !value->is_string()) return args.value_or(key, 0.0);
+  const std::string text = value->get<std::string>();
+  if (text.empty()) return 0;
+  return parse_money_text(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 TransactionEntry read_entry(const Args& args) {

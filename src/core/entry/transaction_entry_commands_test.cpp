@@ -35,6 +35,13 @@ TEST_F(TransactionEntryCommandsTest, ChecksSavesAndWarnsWithTheDialogsFields) {
   Json blank = entry;
   blank["description"] = " ";
   EXPECT_EQ(call("check_transaction_entry", blank), "Please enter a description.");
+  // The points field's text: empty is none, a minus typed makes it no number.
+  Json points = entry;
+  points["pointsUsed"] = "";
+  EXPECT_TRUE(call("check_transaction_entry", points).is_null());
+  points["pointsUsed"] = "-5";
+  EXPECT_EQ(call("check_transaction_entry", points),
+            "Points to use must be a non-negative number.");
   EXPECT_TRUE(call("check_transaction_entry", entry).is_null());
   EXPECT_TRUE(call("entry_rate", entry).is_null());
 

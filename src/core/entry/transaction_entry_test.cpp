@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -102,6 +103,24 @@ TEST_F(TransactionEntryTest, ChecksRunInOrderAndTheFirstFailureIsTold) {
        "Tax + shipping can't be more than the total amount."},
       {"unreadable quantity", [](TransactionEntry& e) { e.quantity = "2 boxes"; },
        "Quantity must be a number."},
+      // A minus typed into a part of the breakdown or into points is refused, never read as 0.
+      {"a tax below 0",
+       [](TransactionEntry& e) {
+         e.breakdown = true;
+         e.tax = "-5";
+       },
+       "Tax must be a non-negative number."},
+      {"a shipping that is no number",
+       [](TransactionEntry& e) {
+         e.breakdown = true;
+         e.shipping = "1,2,3";
+       },
+       "Shipping must be a non-negative number."},
+      {"points to use below 0",
+       [](TransactionEntry& e) { e.points_used = std::numeric_limits<double>::quiet_NaN(); },
+       "Points to use must be a non-negative number."},
+      {"points to add below 0", [](TransactionEntry& e) { e.points_earned = -5; },
+       "Points to add must be a non-negative number."},
   };
   for (const Case& c : cases) {
     TransactionEntry entry = expense();

@@ -116,11 +116,9 @@ std::optional<double> parse_positive_amount(std::string_view text) {
 }
 
 std::optional<double> parse_number(std::string_view text) {
-  std::string kept = without_spaces(text);
-  bool negative = !kept.empty() && kept.front() == '-';
-  MoneyText read = read_money_text(negative ? std::string_view(kept).substr(1) : kept);
+  MoneyText read = read_money_text(text);
   if (read.kind != MoneyText::Kind::number) return std::nullopt;
-  return negative ? -read.value : read.value;
+  return read.value;
 }
 
 }  // namespace quor

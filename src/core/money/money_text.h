@@ -7,7 +7,8 @@
 // pages' input filter only keeps what this needs (digits, points and commas), it never reads:
 //   - spaces are dropped (blanks, no-break and thin spaces, as "R 25 000,00" is printed);
 //   - digits, commas and points are all it reads: a sign or any other character makes the text
-//     no number (the money fields take amounts without a sign);
+//     no number (the money fields take amounts without a sign, and the pages' filter keeps a
+//     typed minus so that the field's check refuses it);
 //   - with both a comma and a point, the last of them is the decimal separator and the other
 //     groups thousands: "25,000.00" and "25.000,00" are 25000;
 //   - with commas only, a single comma followed by one or two digits at the end is the decimal
@@ -53,9 +54,11 @@ std::optional<double> parse_money_text(std::string_view text);
 // A typed amount above 0, else nullopt; throws as parse_money_text does.
 std::optional<double> parse_positive_amount(std::string_view text);
 
-// A number typed into a field that is no amount (a rate, a term, an age, a count): an optional
-// leading minus, then the digits as an amount reads them, so "12,5" is 12.5 there too; nullopt
-// for an empty text, no number, or one beyond the largest amount.
+// A number typed into a field that is no amount (a rate, a term, an age, a count), read as an
+// amount is, so "12,5" is 12.5 there too; nullopt for an empty text, no number, or one beyond
+// the largest amount. A minus makes it no number, as it does an amount: no field the user types
+// into takes a value below 0, so "-5" is refused (or gives no figure) where the field stands,
+// never read as 5 or as -5.
 std::optional<double> parse_number(std::string_view text);
 
 }  // namespace quor

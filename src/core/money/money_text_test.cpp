@@ -83,5 +83,14 @@ TEST(MoneyText, PositiveAmountsAreAboveZero) {
   EXPECT_EQ(parse_positive_amount("8 500"), 8500);
 }
 
+// A rate, a term or an age reads as an amount does: a minus makes it no number there too.
+TEST(MoneyText, NumbersTakeNoSign) {
+  EXPECT_EQ(parse_number("12,5"), 12.5);
+  EXPECT_EQ(parse_number("0"), 0);
+  EXPECT_EQ(parse_number("-5"), std::nullopt);
+  EXPECT_EQ(parse_number("- 5"), std::nullopt);
+  EXPECT_EQ(parse_number(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quor

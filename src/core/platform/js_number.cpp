@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -39,31 +38,6 @@ std::string positive_text(double value) {
   return text + "e" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
 }
 
-// Adds one to the last digit of a digit string, carrying as far as needed.
-void increment_digits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
-
-// toFixed(2) of a finite value from 0 up to 1e21. glibc writes a double's exact decimal
-// expansion when given enough places (1074 is the most a double has), so the third decimal
-// and everything after it are the true ones and rounding on them is exact.
-std::string positive_fixed_two(double value) {
-  const int size = std::snprintf(nullptr, 0, "%.1074f", value);
-  std::string exact(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(exact.data(), exact.size(), "%.1074f", value);
-  const std::size_t point = exact.find('.');
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, 2);
-  if (exact[point + 3] >= '5') increment_digits(digits);
-  return digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
-}
-
 }  // namespace
 
 std::string js_number_text(double value) {
@@ -79,13 +53,6 @@ double js_round(double value) {
   // floor(value + 0.5) would round 0.49999999999999994 up: the sum itself rounds to 1.
   const double below = std::floor(value);
   return value - below >= 0.5 ? below + 1 : below;
-}
-
-std::string js_fixed_two(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::fabs(value) >= 1e21) return js_number_text(value);
-  if (value < 0) return "-" + positive_fixed_two(-value);
-  return positive_fixed_two(value);
 }
 
 }  // namespace quor

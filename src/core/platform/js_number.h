@@ -14,8 +14,4 @@ std::string js_number_text(double value);
 // Math.round: the nearest whole number, halves upward (2.5 gives 3, -2.5 gives -2).
 double js_round(double value);
 
-// Number.prototype.toFixed(2): exactly two decimals, rounded on the double's exact value with
-// halves upward, so 0.125 gives "0.13" while 1.005 (really 1.00499...) gives "1.00".
-std::string js_fixed_two(double value);
-
 }  // namespace quor

@@ -41,17 +41,5 @@ TEST(JsNumber, RoundTakesHalvesUpward) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(js_round(value), rounded) << value;
 }
 
-TEST(JsNumber, FixedTwoRoundsTheExactValueWithHalvesUpward) {
-  const std::pair<double, const char*> cases[] = {
-      {12.5, "12.50"}, {0.125, "0.13"},  // an exact half: upward, where printf would round to even
-      {0.375, "0.38"}, {1.005, "1.00"},  // really 1.00499999999999989...
-      {2.675, "2.67"}, {8.345, "8.35"},    {0.005, "0.01"},
-      {0.015, "0.01"}, {99.995, "100.00"}, {1234.565, "1234.57"},
-      {0, "0.00"},     {5e-324, "0.00"},   {1e20, "100000000000000000000.00"},
-      {1e21, "1e+21"},
-  };
-  for (const auto& [value, text] : cases) EXPECT_EQ(js_fixed_two(value), text) << value;
-}
-
 }  // namespace
 }  // namespace quor

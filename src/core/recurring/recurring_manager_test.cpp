@@ -18,8 +18,13 @@ TEST(DueLabel, CountsCalendarDaysFromToday) {
   };
   const Case cases[] = {
       {{2025, 2, 28}, "Overdue by 1d"},  // across the month end
-      {{2025, 2, 1}, "Overdue by 28d"}, {{2025, 3, 1}, "Due today"},
-      {{2025, 3, 2}, "Due tomorrow"},   {{2025, 3, 6}, "In 5 days"},
+      {{2025, 2, 1}, "Overdue by 28d"},
+      {{2025, 3, 1}, "Due today"},
+      {{2025, 3, 2}, "Due tomorrow"},
+      {{2025, 3, 6}, "In 5 days"},
+      // Counts are grouped as every figure is.
+      {{2021, 11, 18}, "Overdue by 1\u00a0199d"},
+      {{2028, 6, 13}, "In 1\u00a0200 days"},
   };
   for (const Case& c : cases) EXPECT_EQ(due_label(c.due, today), c.label) << c.label;
 }

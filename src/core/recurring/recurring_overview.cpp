@@ -1,5 +1,6 @@
 #include "core/recurring/recurring_overview.h"
 
+#include "core/money/money_format.h"
 #include "core/reference/reference_lists.h"
 
 #include <cstdlib>
@@ -8,10 +9,12 @@ namespace quor {
 
 std::string due_label(const CivilDate& due, const CivilDate& today) {
   const long long days = day_number(due) - day_number(today);
-  if (days < 0) return "Overdue by " + std::to_string(std::llabs(days)) + "d";
+  // Counts read as every figure does ("Overdue by 1 200d").
+  const auto count = [](long long n) { return format_number(static_cast<double>(n), 0, 0); };
+  if (days < 0) return "Overdue by " + count(std::llabs(days)) + "d";
   if (days == 0) return "Due today";
   if (days == 1) return "Due tomorrow";
-  return "In " + std::to_string(days) + " days";
+  return "In " + count(days) + " days";
 }
 
 bool is_due(const RecurringTransaction& item, const CivilDate& today) {

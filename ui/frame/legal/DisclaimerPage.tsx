@@ -12,7 +12,7 @@ const SECTIONS: readonly LegalSection[] = [
     heading: '2. South African tax tools',
     paragraphs: [
       'The tax estimator works out income tax, rebates, UIF and retirement deductions from the South African tax tables built into the program for each tax year it knows. It does not read your records at SARS, your IRP5 or anything from your employer.',
-      'The medical aid page applies the medical scheme fees tax credit of R364 a month for each of the first two members and R246 a month for each further dependant; the tax-free savings tracker works with the limits of R36,000 a year and R500,000 over your lifetime; and the VAT calculator works with the standard rate of 15 %.',
+      'The medical aid page applies the medical scheme fees tax credit of R364 a month for each of the first two members and R246 a month for each further dependant; the tax-free savings tracker works with the limits of R36\u00a0000 a year and R500\u00a0000 over your lifetime; and the VAT calculator works with the standard rate of 15 %.',
       'All of these figures are estimates. Tax law, rates and thresholds change, your circumstances may call for rules QUOR does not apply, and only your assessment by SARS is final.',
     ],
   },

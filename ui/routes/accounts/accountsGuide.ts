@@ -53,4 +53,4 @@ export const ACCOUNTS_GUIDE_SECTIONS: readonly GuideSection[] = [
 ];
 
 export const ACCOUNTS_GUIDE_TIP =
-  'Interest earned on savings accounts is taxable above the annual exemption (R23,800 for under 65, R34,500 for 65+). Track interest income to declare at tax time. Credit card interest is NOT tax-deductible for personal use.';
+  'Interest earned on savings accounts is taxable above the annual exemption (R23\u00a0800 for under 65, R34\u00a0500 for 65+). Track interest income to declare at tax time. Credit card interest is NOT tax-deductible for personal use.';

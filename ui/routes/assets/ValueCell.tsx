@@ -1,6 +1,6 @@
 // The current value, updated in place: a click turns it into a field holding the value; Enter
-// asks the core to record it (a text that is no amount of 0 or more keeps the field open),
-// Escape leaves without saving. A failed write is told and keeps the field as it was.
+// asks the core to record it (a text that is no amount of 0 or more keeps the field open and
+// is told), Escape leaves without saving. A failed write is told and keeps the field as it was.
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { updateAssetValue, type AssetRow } from '../../api/assets';
@@ -22,7 +22,11 @@ function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () =>
   async function commitValue() {
     try {
       const update = await updateAssetValue(row.id, text);
-      if (!update.saved) return;
+      if (!update.saved) {
+        // The field stays open with the text, a minus typed included, and says why.
+        showToast('Enter a valid current value', 'error');
+        return;
+      }
       props.onDone();
       if (update.changed) showToast('Value updated');
       await props.onChanged();

@@ -2,7 +2,7 @@
 import type { GuideSection } from '../../components/GuideDialog';
 
 export const ASSETS_TIP =
-  'Some assets qualify for tax benefits in South Africa. Rental properties can deduct expenses (bond interest, rates, maintenance). Capital gains on asset sales are taxed — annual exclusion is R40,000. Retirement annuities and endowments have specific tax treatment.';
+  'Some assets qualify for tax benefits in South Africa. Rental properties can deduct expenses (bond interest, rates, maintenance). Capital gains on asset sales are taxed — annual exclusion is R40\u00a0000. Retirement annuities and endowments have specific tax treatment.';
 
 export const ASSETS_GUIDE: readonly GuideSection[] = [
   {

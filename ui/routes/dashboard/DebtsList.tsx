@@ -5,6 +5,7 @@ import { Meter } from '../../components/Meter';
 import type { DebtList } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter } from './tabParts';
+import { formatPercent } from '../../lib/numbers';
 
 export function DebtsList(props: {
   debts: DebtList;
@@ -52,7 +53,7 @@ export function DebtsList(props: {
               {debt.utilization !== null && (
                 <div class={`utilization level-${debt.level ?? 'normal'}`}>
                   <span class="row-sub">
-                    utilization <strong>{`${Math.round(debt.utilization)}%`}</strong>
+                    utilization <strong>{`${formatPercent(debt.utilization)}`}</strong>
                   </span>
                   <Meter
                     percent={debt.utilization}

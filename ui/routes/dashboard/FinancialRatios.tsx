@@ -1,9 +1,10 @@
 // The "Financial Ratios" box: this month's savings rate, expense ratio and debt ratio of the
 // segment, each with its state colour from the core and its caption.
 import type { DashboardRatio, DashboardRatios } from '../../api/dashboardTypes';
+import { formatPercent } from '../../lib/numbers';
 
 function shown(ratio: DashboardRatio): string {
-  return ratio.value === null ? '—' : `${Math.round(ratio.value)}%`;
+  return ratio.value === null ? '—' : `${formatPercent(ratio.value)}`;
 }
 
 function Ratio(props: { label: string; ratio: DashboardRatio; caption: string }) {

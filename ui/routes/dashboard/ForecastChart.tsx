@@ -4,7 +4,7 @@ import { useMemo } from 'preact/hooks';
 import type { ChartData, ChartOptions } from 'chart.js';
 import { ChartCanvas } from '../../components/ChartCanvas';
 import { registerLineCharts } from '../../lib/charts';
-import { formatMoney, formatSignedMoney } from '../../lib/money';
+import { formatSignedMoney } from '../../lib/money';
 import type { ForecastPoint } from '../../api/dashboardTypes';
 
 registerLineCharts();
@@ -55,7 +55,9 @@ function chartOptions(currency: string): ChartOptions<'line'> {
         titleFont: LEGEND_FONT,
         bodyFont: LEGEND_FONT,
         callbacks: {
-          label: (item) => ` ${item.dataset.label}: ${formatMoney(item.parsed.y ?? 0, currency)}`,
+          // Signed as the axis: a balance below zero, and the expenses drawn there, keep the minus.
+          label: (item) =>
+            ` ${item.dataset.label}: ${formatSignedMoney(item.parsed.y ?? 0, currency)}`,
         },
       },
     },

@@ -3,6 +3,7 @@ import { LoyaltyChip } from '../../components/LoyaltyChip';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
 import type { CardBadges } from '../../api/cardEditing';
+import { formatPercent } from '../../lib/numbers';
 
 function CreditBar(props: { bar: NonNullable<CardBadges['creditBar']>; currency: string }) {
   const { bar, currency } = props;
@@ -10,7 +11,7 @@ function CreditBar(props: { bar: NonNullable<CardBadges['creditBar']>; currency:
     <div class="credit-bar">
       <div class="credit-bar-text">
         <span>{`${formatMoney(bar.owed, currency)} of ${formatMoney(bar.limit, currency)} limit`}</span>
-        <span class="figures">{`${Math.round(bar.percent)}%`}</span>
+        <span class="figures">{formatPercent(bar.percent)}</span>
       </div>
       <div class="credit-bar-track">
         <div class={`credit-bar-fill level-${bar.level}`} style={{ width: `${bar.percent}%` }} />

@@ -4,6 +4,7 @@ import { Meter } from '../../components/Meter';
 import type { DashboardFigures } from '../../api/dashboardTypes';
 import { formatMoney } from '../../lib/money';
 import { TabEmpty, TabFooter } from './tabParts';
+import { formatPercent } from '../../lib/numbers';
 
 function Limit(props: { label: string; amount: number; limit: number; currency: string }) {
   const { currency } = props;
@@ -21,7 +22,7 @@ function UsageBar(props: { label: string; usage: number }) {
     <div class="tfsa-usage">
       <p class="tfsa-line">
         <span class="tab-detail">{props.label}</span>
-        <span class="figures">{`${Math.round(props.usage)}%`}</span>
+        <span class="figures">{`${formatPercent(props.usage)}`}</span>
       </p>
       <Meter percent={props.usage} label={props.label} />
     </div>

@@ -8,7 +8,7 @@ import { couldNotSave } from '../../lib/saving';
 import { formatNumber } from '../../lib/numbers';
 import type { DebtPlan, PayoffEvent, PayoffScenario, WorkingEvent } from '../../api/debts';
 
-// "Extra → R5,000.00/mo", "Visa: R10,000.00 lump", "Visa: rate → 15%".
+// "Extra → R 5 000,00/mo", "Visa: R 10 000,00 lump", "Visa: rate → 15%".
 function describe(event: PayoffEvent, plan: DebtPlan): string {
   const money = (amount: number | undefined) => formatMoney(amount ?? 0, plan.currency);
   const debtName = (id: number | undefined) =>

@@ -2,6 +2,7 @@
 // target (a hand-kept amount opens the inline editor), the bar, and how it stands.
 import { Icon } from '../../components/icons';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
+import { formatCount, formatPercent } from '../../lib/numbers';
 import { possessive } from '../../lib/possessive';
 import { AmountEditor } from './AmountEditor';
 import type { GoalRow } from '../../api/goals';
@@ -33,9 +34,10 @@ function Standing(props: { goal: GoalRow }) {
   const { reached, daysLeft } = props.goal;
   if (reached) return <span class="goal-badge positive">Reached</span>;
   if (daysLeft === null) return null;
-  if (daysLeft < 0) return <span class="goal-days negative">{`${-daysLeft}d overdue`}</span>;
+  if (daysLeft < 0)
+    return <span class="goal-days negative">{`${formatCount(-daysLeft)}d overdue`}</span>;
   if (daysLeft === 0) return <span class="goal-days">Due today</span>;
-  return <span class="goal-days">{`${daysLeft}d left`}</span>;
+  return <span class="goal-days">{`${formatCount(daysLeft)}d left`}</span>;
 }
 
 function Amount(props: { goal: GoalRow; currency: string; onOpen: () => void }) {
@@ -122,7 +124,7 @@ export function GoalCard(props: {
         />
       </div>
       <div class="goal-foot">
-        <span>{`${goal.progress.toFixed(0)}% of target`}</span>
+        <span>{`${formatPercent(goal.progress)} of target`}</span>
         <Standing goal={goal} />
       </div>
     </article>

@@ -2,7 +2,7 @@
 import type { GuideSection } from '../../components/GuideDialog';
 
 export const GOALS_GUIDE_TIP =
-  "Savings goals don't directly affect tax, but parking savings in a tax-free savings account (TFSA) means all interest, dividends, and capital gains are tax-free. Your annual TFSA limit is R36,000 (R500,000 lifetime).";
+  "Savings goals don't directly affect tax, but parking savings in a tax-free savings account (TFSA) means all interest, dividends, and capital gains are tax-free. Your annual TFSA limit is R36\u00a0000 (R500\u00a0000 lifetime).";
 
 export const GOALS_GUIDE: readonly GuideSection[] = [
   {

@@ -2,6 +2,7 @@
 // period gone by with a marker at today (the core's timeline).
 import type { PolicyRow } from '../../api/assets';
 import { EXPIRY_TONES } from './ExpiryMarks';
+import { formatCount, formatPercent } from '../../lib/numbers';
 
 export function PolicyTimeline(props: { row: PolicyRow }) {
   const { row } = props;
@@ -12,8 +13,8 @@ export function PolicyTimeline(props: { row: PolicyRow }) {
     );
   const tone = EXPIRY_TONES[row.expiryState];
   const remaining = timeline.expired
-    ? `Expired ${-timeline.daysLeft}d ago`
-    : `${timeline.daysLeft}d left`;
+    ? `Expired ${formatCount(-timeline.daysLeft)}d ago`
+    : `${formatCount(timeline.daysLeft)}d left`;
   const percent = timeline.percentElapsed;
   return (
     <div class="policy-timeline">
@@ -37,7 +38,7 @@ export function PolicyTimeline(props: { row: PolicyRow }) {
       </div>
       <div class="timeline-caption">
         <span>Coverage period</span>
-        <span>{`${Math.round(percent)}% elapsed`}</span>
+        <span>{`${formatPercent(percent)} elapsed`}</span>
       </div>
     </div>
   );

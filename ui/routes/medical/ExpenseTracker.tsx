@@ -40,7 +40,10 @@ function Month(props: { month: MedicalMonth; currency: string }) {
 
 export function ExpenseTracker(props: { overview: MedicalOverview }) {
   const o = props.overview;
-  const spend = formatMoney(o.medicalSpend, o.currency);
+  // A year whose refunds outweigh its expenses nets below 0: its total keeps the minus and reads
+  // in the positive colour, as a refund row does.
+  const spend = formatSignedMoney(o.medicalSpend, o.currency);
+  const spendClass = o.medicalSpend < 0 ? 'positive' : 'negative';
   const listed = o.months.reduce((sum, month) => sum + month.transactions.length, 0);
   return (
     <section class="plan-panel surface" aria-labelledby="medical-tracker-title">
@@ -54,7 +57,7 @@ export function ExpenseTracker(props: { overview: MedicalOverview }) {
         </div>
         <div class="medical-year-total">
           <span class="plan-cell-label">Tax Year Total</span>
-          <span class="plan-figure negative">{spend}</span>
+          <span class={`plan-figure ${spendClass}`}>{spend}</span>
         </div>
       </div>
       {o.months.length === 0 ? (
@@ -79,7 +82,7 @@ export function ExpenseTracker(props: { overview: MedicalOverview }) {
               <th colSpan={2} scope="row">
                 {`Total · ${o.transactionCount} ${transactions(o.transactionCount)}`}
               </th>
-              <th class="amount negative">{spend}</th>
+              <th class={`amount ${spendClass}`}>{spend}</th>
             </tr>
           </tfoot>
         </table>

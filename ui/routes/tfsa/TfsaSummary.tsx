@@ -4,6 +4,7 @@ import { Meter } from '../../components/Meter';
 import { formatMoney, formatSignedMoney } from '../../lib/money';
 import type { MeterLevel } from '../../api/accountsPage';
 import type { TfsaOverview } from '../../api/tfsa';
+import { formatPercent } from '../../lib/numbers';
 
 // "Over by <amount>" once exceeded, else "<amount> remaining"; nothing without a limit.
 function RemainderLine(props: { remaining: number | null; isOver: boolean; currency: string }) {
@@ -43,7 +44,7 @@ function UseRow(props: { label: string; use: number; level: MeterLevel; isOver: 
       <div class="tfsa-use-head">
         <span>{props.label}</span>
         <span class={`figures ${props.isOver ? 'negative' : 'primary-text'}`}>
-          {`${Math.round(props.use)}%`}
+          {`${formatPercent(props.use)}`}
         </span>
       </div>
       <Meter percent={props.use} level={props.level} label={`${props.label} use`} />

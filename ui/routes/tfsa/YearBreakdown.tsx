@@ -3,6 +3,7 @@
 import { Meter } from '../../components/Meter';
 import { formatMoney } from '../../lib/money';
 import type { TfsaYearRow } from '../../api/tfsa';
+import { formatPercent } from '../../lib/numbers';
 
 function YearRow(props: { year: TfsaYearRow; currency: string }) {
   const { year, currency } = props;
@@ -22,7 +23,7 @@ function YearRow(props: { year: TfsaYearRow; currency: string }) {
         <span class="plan-subline figures">
           {`${formatMoney(year.total, currency)} of ${limit}`}
         </span>
-        <span class={`figures ${year.isOver ? 'negative' : ''}`}>{`${Math.round(year.use)}%`}</span>
+        <span class={`figures ${year.isOver ? 'negative' : ''}`}>{formatPercent(year.use)}</span>
       </div>
       <Meter percent={year.use} level={year.level} label={`${year.key} use`} />
     </li>

@@ -7,10 +7,10 @@ import type { TfsaLimitSpan, TfsaOverview } from '../../api/tfsa';
 export const TFSA_GUIDE_TIP =
   'the TFSA is most powerful as a long-term investment vehicle. Even modest monthly contributions compound dramatically over decades when completely free of tax.';
 
-// R46,000
+// "R46 000", grouped as every figure is.
 const rand = (amount: number | null) => (amount === null ? 'R--' : `R${formatCount(amount)}`);
 
-// Latest first: "2026/2027–now" — "R46,000/year".
+// Latest first: "2026/2027–now" — "R46 000/year".
 function limitHistory(spans: readonly TfsaLimitSpan[]) {
   return [...spans].reverse().map((span) => ({
     label:

@@ -4,6 +4,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { convert } from '../../api/currencyTools';
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 import { converterCurrencies } from '../../api/rates';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
@@ -17,7 +18,7 @@ const START = { amount: '100', from: 'USD', to: 'ZAR' };
 // a same-currency answer), marked when the rate is a saved one.
 function rateLine(result: ConversionResult, from: string, to: string): string {
   const date = result.fetchedAt ? new Date(result.fetchedAt).toLocaleDateString() : 'today';
-  const line = `1 ${from} = ${result.rate.toFixed(4)} ${to} · rates as of ${date} `;
+  const line = `1 ${from} = ${formatNumber(result.rate, 4)} ${to} · rates as of ${date} `;
   return result.source === 'cache' ? `${line}· saved rates (offline)` : line;
 }
 

@@ -1,6 +1,7 @@
 // Instalment versus cash: what buying on contract costs over paying the cash price.
 import { DecimalField } from '../../components/DecimalField';
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 import { installmentBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -49,7 +50,8 @@ export function InstallmentTool(props: { store: ScenarioStore; currency: string 
             </div>
             <p class="tool-line">
               {`Buying on contract costs ${difference} more than paying cash upfront, assuming ` +
-                `a fixed ${fields.annualRate}% annual rate over ${fields.termMonths} months.`}
+                `a fixed ${formatNumber(result.annualRate, 0, 4)}% annual rate over ` +
+                `${formatNumber(result.termMonths, 0, 4)} months.`}
             </p>
           </>
         )

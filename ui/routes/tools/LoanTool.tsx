@@ -1,6 +1,6 @@
 // The loan calculator: the payment and the true cost of a loan over a term in years or months.
 import { formatMoney } from '../../lib/money';
-import { formatPercent } from '../../lib/numbers';
+import { formatCount, formatPercent } from '../../lib/numbers';
 import { loanBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -49,7 +49,7 @@ export function LoanTool(props: { store: ScenarioStore; currency: string }) {
             <FigureCard
               label="Monthly Payment"
               value={money(result.monthlyPayment)}
-              caption={`For ${result.termMonths} months.`}
+              caption={`For ${formatCount(result.termMonths)} months.`}
             />
             <FigureCard label="Total Interest" value={money(result.totalInterest)} />
             <FigureCard label="Total Amount Paid" value={money(result.totalPaid)} />

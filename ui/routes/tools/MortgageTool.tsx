@@ -1,7 +1,7 @@
 // The mortgage calculator: the bond's payment and interest, and what an extra monthly payment
 // saves.
 import { formatMoney } from '../../lib/money';
-import { formatPercent } from '../../lib/numbers';
+import { formatNumber, formatPercent } from '../../lib/numbers';
 import { type MortgageBreakdown, mortgageBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -34,13 +34,9 @@ function timeSaved(years: number, months: number): string {
   return parts.filter(Boolean).join(' ') || '< 1 month';
 }
 
-function Breakdown(props: {
-  result: MortgageBreakdown;
-  rate: string;
-  term: string;
-  money: (amount: number) => string;
-}) {
+function Breakdown(props: { result: MortgageBreakdown; money: (amount: number) => string }) {
   const { result: r, money } = props;
+  const term = formatNumber(r.termYears, 0, 4);
   const withExtra = r.paymentWithExtra !== null;
   return (
     <>
@@ -80,7 +76,7 @@ function Breakdown(props: {
               label="Total Cost Comparison"
               value={`${money(r.totalWithoutExtra)} → ${money(r.totalWithExtra ?? 0)}`}
               caption={
-                `Without extras you'd pay back ${money(r.totalWithoutExtra)} over ${props.term} ` +
+                `Without extras you'd pay back ${money(r.totalWithoutExtra)} over ${term} ` +
                 `years; with them, ${money(r.totalWithExtra ?? 0)} over less time.`
               }
             />
@@ -88,9 +84,9 @@ function Breakdown(props: {
         </div>
       )}
       <p class="tool-line">
-        {`A ${money(r.bondAmount)} bond at ${props.rate}% over ${props.term} years costs ` +
-          `${money(r.totalWithoutExtra)} in total - that's ${money(r.interestWithoutExtra)} in ` +
-          'interest on top of the bond itself.'}
+        {`A ${money(r.bondAmount)} bond at ${formatNumber(r.rate, 0, 4)}% over ${term} years ` +
+          `costs ${money(r.totalWithoutExtra)} in total - that's ` +
+          `${money(r.interestWithoutExtra)} in interest on top of the bond itself.`}
       </p>
     </>
   );
@@ -115,7 +111,7 @@ export function MortgageTool(props: { store: ScenarioStore; currency: string }) 
       name={{ placeholder: 'Scenario name (optional)' }}
       placeholder="Fill in the property details to see your bond breakdown."
       result={
-        result && <Breakdown result={result} rate={fields.rate} term={fields.term} money={money} />
+        result && <Breakdown result={result} money={money} />
       }
     >
       <FieldList specs={FIELDS} values={fields} onChange={set} />

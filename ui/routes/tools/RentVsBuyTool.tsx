@@ -1,6 +1,6 @@
 // Rent versus buy: the net worth that buying builds against what renting costs over a period.
 import { formatMoney } from '../../lib/money';
-import { formatPercent } from '../../lib/numbers';
+import { formatNumber, formatPercent } from '../../lib/numbers';
 import { type RentVsBuyAnalysis, rentVsBuyAnalysis } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard, type Tone } from './FigureCard';
@@ -44,11 +44,7 @@ function verdict(advantage: number): { badge: string; headline: string; tone: To
   return { badge: 'Similar', headline: 'Too close to call', tone: 'warning' };
 }
 
-function Verdict(props: {
-  result: RentVsBuyAnalysis;
-  increase: string;
-  money: (amount: number) => string;
-}) {
+function Verdict(props: { result: RentVsBuyAnalysis; money: (amount: number) => string }) {
   const { result: r, money } = props;
   const years = r.analysisYears;
   const call = verdict(r.buyAdvantage);
@@ -74,7 +70,7 @@ function Verdict(props: {
           label="Monthly Rent (today)"
           value={money(r.monthlyRent)}
           caption={
-            `Rises ${props.increase || '0'}% each year - ` +
+            `Rises ${formatNumber(r.rentIncrease, 0, 4)}% each year - ` +
             `${money(r.finalRent)}/mo after ${years}y.`
           }
         />
@@ -121,7 +117,7 @@ export function RentVsBuyTool(props: { store: ScenarioStore; currency: string })
       name={{ placeholder: 'Scenario name (optional)' }}
       placeholder="Fill in both scenarios to compare renting vs buying."
       result={
-        result && <Verdict result={result} increase={fields.rentIncrease} money={money} />
+        result && <Verdict result={result} money={money} />
       }
     >
       <FieldList specs={BUYING} values={fields} onChange={set} />

@@ -2,6 +2,7 @@
 // figures are asked again at each of its own events (an input, a mode change, Clear).
 import { useState } from 'preact/hooks';
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 import { vatBreakdown } from '../../api/tools';
 import { useLatest } from '../../lib/useLatest';
 import { FigureCard } from './FigureCard';
@@ -90,7 +91,7 @@ export function VatTool(props: { currency: string }) {
                 caption="The price before tax."
               />
               <FigureCard
-                label={`VAT (${question.rate || '0'}%)`}
+                label={`VAT (${formatNumber(result.rate, 0, 4)}%)`}
                 value={money(result.vat)}
                 caption="The tax portion."
               />

@@ -3,6 +3,7 @@
 import { DecimalField } from '../../components/DecimalField';
 import type { Wallet, WalletHolding } from '../../api/currencyTools';
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 
 export interface HoldingEdit {
   currency: string;
@@ -61,7 +62,9 @@ export function WalletHoldings(props: {
             <div>
               <strong>{row.currency}</strong>
               <small>{source(row)}</small>
-              {row.transactionCount > 0 && <small>{`Avg rate: ${row.avgRate.toFixed(4)}`}</small>}
+              {row.transactionCount > 0 && (
+                <small>{`Avg rate: ${formatNumber(row.avgRate, 4)}`}</small>
+              )}
             </div>
             {edit?.currency === row.currency ? (
               <div class="tool-row">
@@ -85,7 +88,9 @@ export function WalletHoldings(props: {
               </div>
             ) : (
               <div class="tool-holding-value">
-                <span class="figures">{`${row.originalTotal.toFixed(2)} ${row.currency}`}</span>
+                <span class="figures">
+                  {`${formatNumber(row.originalTotal, 2)} ${row.currency}`}
+                </span>
                 <small class="figures">
                   {row.convertedTotal > 0
                     ? `≈ ${formatMoney(row.convertedTotal, wallet.home)}`

@@ -18,6 +18,7 @@ import {
 } from '../../api/currencyTools';
 import { ask } from '../../api/dialog';
 import { formatMoney } from '../../lib/money';
+import { formatNumber } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
@@ -111,7 +112,7 @@ function Totals(props: { wallet: Wallet }) {
               <li key={entry.code}>
                 <strong>{entry.code}</strong>
                 <span>{entry.name}</span>
-                <span class="figures">{entry.rate.toFixed(4)}</span>
+                <span class="figures">{formatNumber(entry.rate, 4)}</span>
               </li>
             ))}
         </ul>

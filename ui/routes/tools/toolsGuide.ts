@@ -127,6 +127,6 @@ export function toolsGuideTip(year: TaxYearChoice): string {
     `contributions (${deductionPercent(year)}, max ${deductionCapShort(year)}/year), medical ` +
     `scheme fees credit (fixed monthly amount), primary rebate (${primaryRebate(year)} for ` +
     `${year.key}). What increases tax: second jobs, rental income, interest above exemption, ` +
-    'capital gains above R40,000 annual exclusion.'
+    'capital gains above R40\u00a0000 annual exclusion.'
   );
 }

@@ -4,6 +4,7 @@ import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { Meter } from '../../../components/Meter';
 import type { CardFigures } from '../../../api/accountsPage';
 import type { AccountWithBalance } from '../../../api/ledgerTypes';
+import { formatPercent } from '../../../lib/numbers';
 
 function Figure(props: { label: string; value: string }) {
   return (
@@ -28,7 +29,7 @@ export function CreditPanel(props: {
         <Figure label="Limit" value={formatMoney(card.credit_limit ?? 0, currency)} />
         <Figure label="Available" value={formatSignedMoney(figures.creditAvailable, currency)} />
         <Figure label="Owed" value={formatMoney(figures.owed, currency)} />
-        <Figure label="Utilization" value={`${Math.round(figures.creditUtilisation)}%`} />
+        <Figure label="Utilization" value={`${formatPercent(figures.creditUtilisation)}`} />
       </span>
       {card.min_payment_due_date && (
         <span class="panel-line">

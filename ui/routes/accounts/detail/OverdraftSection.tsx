@@ -9,6 +9,7 @@ import { DecimalField } from '../../../components/DecimalField';
 import { Meter } from '../../../components/Meter';
 import { SaveButton } from '../../../components/SaveButton';
 import type { SectionProps } from './sectionProps';
+import { formatPercent } from '../../../lib/numbers';
 
 function OverdraftMeter(props: SectionProps) {
   const { figures, currency } = props;
@@ -19,7 +20,8 @@ function OverdraftMeter(props: SectionProps) {
     <div class="overdraft-meter">
       <Meter percent={used} level={figures.overdraftLevel} label="Overdraft used" />
       <p class={figures.overdraftLevel === 'over' ? 'meter-text negative' : 'meter-text'}>
-        {`${formatMoney(figures.owed, currency)} of ${limit} overdraft used (${Math.round(used)}%)`}
+        {`${formatMoney(figures.owed, currency)} of ${limit} overdraft used ` +
+          `(${formatPercent(used)})`}
       </p>
     </div>
   );

@@ -28,7 +28,7 @@ function ExpiryBox(props: { expiry: string; today: Date }) {
   return (
     <div class="points-box">
       <span class="panel-figure-label">Expiry</span>
-      <span class="points-figure figures">{`${days}d`}</span>
+      <span class="points-figure figures">{`${formatCount(days)}d`}</span>
       <span class={soon ? 'section-note negative' : 'section-note'}>
         {soon ? 'Expiring soon!' : 'Remaining'}
       </span>

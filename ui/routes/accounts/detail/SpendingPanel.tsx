@@ -4,6 +4,7 @@ import { formatMoney } from '../../../lib/money';
 import { Meter } from '../../../components/Meter';
 import type { CardFigures } from '../../../api/accountsPage';
 import type { AccountWithBalance } from '../../../api/ledgerTypes';
+import { formatPercent } from '../../../lib/numbers';
 
 export function SpendingPanel(props: {
   card: AccountWithBalance;
@@ -21,7 +22,7 @@ export function SpendingPanel(props: {
         {` of ${formatMoney(props.card.spending_limit ?? 0, currency)}`}
       </span>
       <Meter percent={used ?? 0} label="Spending limit used" />
-      {used !== null && <span class="panel-line">{`${Math.round(used)}% used this month`}</span>}
+      {used !== null && <span class="panel-line">{`${formatPercent(used)} used this month`}</span>}
     </button>
   );
 }

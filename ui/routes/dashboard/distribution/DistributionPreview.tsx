@@ -3,7 +3,7 @@
 import type { ComponentChildren } from 'preact';
 import { Meter } from '../../../components/Meter';
 import { formatMoney } from '../../../lib/money';
-import { formatNumber } from '../../../lib/numbers';
+import { formatNumber, formatPercent } from '../../../lib/numbers';
 import type { DistributionFigures, DistributionRow } from '../../../api/distributionTypes';
 import type { AccountWithBalance } from '../../../api/ledgerTypes';
 
@@ -17,8 +17,8 @@ export function PreviewMeter(props: { figures: DistributionFigures; leftWord: st
         label="Allocated"
       />
       <p class="meter-text preview-split">
-        <span>{`${Math.round(figures.totalPercent)}% allocated`}</span>
-        <span>{`${Math.round(figures.remainingPercent)}% ${props.leftWord}`}</span>
+        <span>{`${formatPercent(figures.totalPercent)} allocated`}</span>
+        <span>{`${formatPercent(figures.remainingPercent)} ${props.leftWord}`}</span>
       </p>
     </>
   );
