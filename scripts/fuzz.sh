@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) into
 # build/fuzz and runs each one: the import's readers seeded from the statements and receipts in
-# tests/fixtures/import/, the dispatcher's reading of arguments from tests/fixtures/dispatcher_args/.
+# tests/fixtures/import/, the dispatcher's reading of arguments from tests/fixtures/dispatcher_args/,
+# the restore's reading of a backup's rows from tests/fixtures/backup_rows/.
 #
 # Usage: scripts/fuzz.sh [--smoke | inputs]
 #   --smoke   a few seconds per target, as the test suite runs it
@@ -25,7 +26,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQUOR_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz receipt_image_fuzz dispatcher_args_fuzz
+cmake --build "$build" --target statement_csv_fuzz receipt_text_fuzz receipt_image_fuzz dispatcher_args_fuzz \
+  backup_rows_fuzz
 
 run() {
   local target=$1 seeds=$2
@@ -39,3 +41,4 @@ run statement_csv_fuzz "$top/tests/fixtures/import/statements"
 run receipt_text_fuzz "$top/tests/fixtures/import/receipts"
 run receipt_image_fuzz "$top/tests/fixtures/import/receipt_images"
 run dispatcher_args_fuzz "$top/tests/fixtures/dispatcher_args"
+run backup_rows_fuzz "$top/tests/fixtures/backup_rows"

@@ -212,7 +212,19 @@ test('backup, CSV export and restore write and read the files through the dialog
             ],
           },
         }),
-        'Invalid backup file: transactions row 1: the amount is not a number.',
+        'Invalid backup file: transactions row 1: the amount is not a number ("abc").',
+      ],
+      // Rows that carry nothing would have emptied the store.
+      [
+        JSON.stringify({ version: 1, tables: { transactions: [{}, {}] } }),
+        'Invalid backup file: transactions row 1: the date, description, amount and type are missing.',
+      ],
+      [
+        JSON.stringify({
+          version: 1,
+          tables: { accounts: [{ id: 1, name: 'N'.repeat(201) }] },
+        }),
+        'Invalid backup file: accounts row 1: the name is too long (at most 200 characters).',
       ],
     ]) {
       writeFileSync(broken, content);

@@ -1,6 +1,7 @@
 #include "core/activity/dismissed_alerts.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
 
@@ -10,6 +11,7 @@ std::vector<std::string> list_dismissed_alert_keys(Connection& connection) {
 }
 
 ExecuteResult dismiss_alert(Connection& connection, const std::string& key) {
+  require_stored(rule_of("dismissed_alerts", "alert_key"), key);
   return execute(connection,
                  "INSERT INTO dismissed_alerts (alert_key) VALUES (?)"
                  " ON CONFLICT(alert_key) DO UPDATE SET dismissed_at = CURRENT_TIMESTAMP",

@@ -18,7 +18,7 @@ AssetFields asset_arg(const Args& args) {
           .purchase_price = args.required<double>("purchasePrice"),
           .purchase_date = args.required<std::string>("purchaseDate"),
           .current_value = args.required<double>("currentValue"),
-          .account_id = args.optional<std::int64_t>("accountId"),
+          .account_id = optional_id_in(args, "accountId"),
           .notes = args.optional<std::string>("notes"),
           .year = args.optional<std::int64_t>("year"),
           .model = args.optional<std::string>("model"),
@@ -27,7 +27,7 @@ AssetFields asset_arg(const Args& args) {
           .value_known = flag_arg(args, "valueKnown", true),
           .remaining_balance = args.optional<double>("remainingBalance"),
           .monthly_payment = args.optional<double>("monthlyPayment"),
-          .recurring_id = args.optional<std::int64_t>("recurringId"),
+          .recurring_id = optional_id_in(args, "recurringId"),
           .insurance_provider = args.optional<std::string>("insuranceProvider"),
           .insurance_policy = args.optional<std::string>("insurancePolicy"),
           .insurance_premium = args.optional<double>("insurancePremium"),
@@ -62,11 +62,11 @@ InsurancePolicyFields policy_arg(const Args& args) {
           .expiry_date = args.optional<std::string>("expiryDate"),
           .beneficiary = args.optional<std::string>("beneficiary"),
           .notes = args.optional<std::string>("notes"),
-          .asset_id = args.optional<std::int64_t>("assetId")};
+          .asset_id = optional_id_in(args, "assetId")};
 }
 
 std::int64_t asset_id_arg(const Args& args) {
-  return args.required<std::int64_t>("assetId");
+  return id_in(args, "assetId");
 }
 
 struct NewValuePoint {

@@ -5,7 +5,6 @@
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/value_checks.h"
 
 #include <stdexcept>
 
@@ -13,11 +12,6 @@ namespace quor {
 namespace {
 
 AssetFields fields_of(Connection& db, const AssetForm& form, double price, double value) {
-  if (form.category != "appreciating" && form.category != "depreciating")
-    throw std::invalid_argument("The category must be appreciating or depreciating.");
-  require_optional_date(text_or_none(form.purchase_date), "Purchase date");
-  require_optional_date(text_or_none(form.insurance_expiry), "Insurance expiry");
-  require_optional_date(text_or_none(form.next_maintenance), "Next service date");
   return {.name = trim_blanks(form.name),
           .category = form.category,
           .asset_type = form.asset_type,

@@ -3,7 +3,8 @@
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -16,19 +17,25 @@ constexpr const char* kAssetColumns =
     " next_maintenance, maintenance_note";
 
 std::vector<SqlValue> asset_values(const AssetFields& a) {
-  require_amount(a.purchase_price, "Purchase price");
-  require_amount(a.current_value, "Current value");
-  require_amount(a.remaining_balance, "Remaining balance");
-  require_amount(a.monthly_payment, "Monthly payment");
-  require_amount(a.insurance_premium, "Insurance premium");
-  require_text(a.name, "Name", kShortTextLength);
-  require_text(a.category, "Category", kShortTextLength);
-  require_text(a.asset_type, "Asset type", kShortTextLength);
-  require_text(a.notes, "Notes", kLongTextLength);
-  require_text(a.model, "Model", kShortTextLength);
-  require_text(a.insurance_provider, "Insurance provider", kShortTextLength);
-  require_text(a.insurance_policy, "Insurance policy", kShortTextLength);
-  require_text(a.maintenance_note, "Maintenance note", kLongTextLength);
+  require_stored(rule_of("assets", "name"), a.name);
+  require_stored(rule_of("assets", "category"), a.category);
+  require_stored(rule_of("assets", "asset_type"), a.asset_type);
+  require_stored(rule_of("assets", "purchase_price"), a.purchase_price);
+  require_stored(rule_of("assets", "purchase_date"), a.purchase_date);
+  require_stored(rule_of("assets", "current_value"), a.current_value);
+  require_stored(rule_of("assets", "notes"), a.notes);
+  require_stored(rule_of("assets", "year"), a.year);
+  require_stored(rule_of("assets", "model"), a.model);
+  require_stored(rule_of("assets", "mileage"), a.mileage);
+  require_stored(rule_of("assets", "area_sqm"), a.area_sqm);
+  require_stored(rule_of("assets", "remaining_balance"), a.remaining_balance);
+  require_stored(rule_of("assets", "monthly_payment"), a.monthly_payment);
+  require_stored(rule_of("assets", "insurance_provider"), a.insurance_provider);
+  require_stored(rule_of("assets", "insurance_policy"), a.insurance_policy);
+  require_stored(rule_of("assets", "insurance_premium"), a.insurance_premium);
+  require_stored(rule_of("assets", "insurance_expiry"), a.insurance_expiry);
+  require_stored(rule_of("assets", "next_maintenance"), a.next_maintenance);
+  require_stored(rule_of("assets", "maintenance_note"), a.maintenance_note);
   return {a.name,
           a.category,
           a.asset_type,
@@ -51,6 +58,12 @@ std::vector<SqlValue> asset_values(const AssetFields& a) {
           nullable(a.insurance_expiry),
           nullable(a.next_maintenance),
           nullable(a.maintenance_note)};
+}
+
+// The card and the recurring payment the asset names, looked for inside the write.
+void require_links(Connection& connection, const AssetFields& a) {
+  require_reference(connection, rule_of("assets", "account_id"), a.account_id);
+  require_reference(connection, rule_of("assets", "recurring_id"), a.recurring_id);
 }
 
 AssetFields read_asset_fields(RowReader& row) {
@@ -97,8 +110,10 @@ ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
                            const CivilDate& today) {
   std::string sql = std::string("INSERT INTO assets (") + kAssetColumns +
                     ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  const std::vector<SqlValue> values = asset_values(asset);
   return with_transaction(connection, [&] {
-    ExecuteResult created = execute(connection, sql, asset_values(asset));
+    require_links(connection, asset);
+    ExecuteResult created = execute(connection, sql, values);
     if (asset.value_known) {
       bool dated = parse_civil_date(asset.purchase_date).has_value();
       add_asset_value_history(connection, created.last_insert_id, asset.current_value,
@@ -111,21 +126,24 @@ ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
 ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset) {
   std::vector<SqlValue> values = asset_values(asset);
   values.push_back(id);
-  return require_changed(
-      execute(connection,
-              "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
-              " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
-              " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
-              " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
-              " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
-              " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
-              " WHERE id = ?",
-              values),
-      kAssetGone);
+  return with_transaction(connection, [&] {
+    require_links(connection, asset);
+    return require_changed(
+        execute(connection,
+                "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
+                " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
+                " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
+                " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
+                " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
+                " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
+                " WHERE id = ?",
+                values),
+        kAssetGone);
+  });
 }
 
 ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
-  require_amount(value, "Current value");
+  require_stored(rule_of("assets", "current_value"), value);
   return require_changed(execute(connection,
                                  "UPDATE assets SET current_value = ?, value_known = 1,"
                                  " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
@@ -151,7 +169,9 @@ std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
 
 ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset_id, double value,
                                       const std::string& recorded_date) {
-  require_amount(value, "Value");
+  require_stored(rule_of("asset_value_history", "asset_id"), asset_id);
+  require_stored(rule_of("asset_value_history", "value"), value);
+  require_stored(rule_of("asset_value_history", "recorded_date"), recorded_date);
   // Written only while the asset exists, so an asset deleted meanwhile is named, never
   // reported as a failed key.
   return require_changed(execute(connection,
@@ -180,9 +200,11 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
 ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop) {
-  require_amount(cost, "Cost");
-  require_text(description, "Description", kLongTextLength);
-  require_text(shop, "Shop", kShortTextLength);
+  require_stored(rule_of("asset_repairs", "asset_id"), asset_id);
+  require_stored(rule_of("asset_repairs", "date"), date);
+  require_stored(rule_of("asset_repairs", "description"), description);
+  require_stored(rule_of("asset_repairs", "cost"), cost);
+  require_stored(rule_of("asset_repairs", "shop"), shop);
   return require_changed(
       execute(connection,
               "INSERT INTO asset_repairs (asset_id, date, description, cost, shop)"

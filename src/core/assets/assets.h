@@ -3,6 +3,7 @@
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +12,8 @@
 
 namespace quor {
 
-// The refusal of a write to an asset that is gone (deleted in another window, by a restore):
-// every update, delete and added value point or repair below throws it when no asset has the id.
-inline constexpr const char* kAssetGone = "This asset no longer exists.";
+// Every update, delete and added value point or repair below throws kAssetGone (references.h)
+// when no asset has the id: it was deleted in another window, or by a restore.
 
 // What the asset editor writes.
 struct AssetFields {

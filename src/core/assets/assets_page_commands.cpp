@@ -92,7 +92,7 @@ Json checked_json(const CheckedSave& saved) {
 }
 
 AssetForm asset_form_arg(const Args& args) {
-  return {.id = args.optional<std::int64_t>("id"),
+  return {.id = optional_id_in(args, "id"),
           .name = field_arg(args, "name"),
           .category = args.value_or<std::string>("category", "depreciating"),
           .asset_type = args.value_or<std::string>("assetType", "Other"),
@@ -100,8 +100,8 @@ AssetForm asset_form_arg(const Args& args) {
           .current_value = field_arg(args, "currentValue"),
           .value_known = flag_arg(args, "valueKnown", true),
           .purchase_date = field_arg(args, "purchaseDate"),
-          .account_id = args.optional<std::int64_t>("accountId"),
-          .recurring_id = args.optional<std::int64_t>("recurringId"),
+          .account_id = optional_id_in(args, "accountId"),
+          .recurring_id = optional_id_in(args, "recurringId"),
           .notes = field_arg(args, "notes"),
           .year = field_arg(args, "year"),
           .model = field_arg(args, "model"),
@@ -118,7 +118,7 @@ AssetForm asset_form_arg(const Args& args) {
 }
 
 PolicyForm policy_form_arg(const Args& args) {
-  return {.id = args.optional<std::int64_t>("id"),
+  return {.id = optional_id_in(args, "id"),
           .name = field_arg(args, "name"),
           .provider = field_arg(args, "provider"),
           .policy_number = field_arg(args, "policyNumber"),
@@ -130,7 +130,7 @@ PolicyForm policy_form_arg(const Args& args) {
           .expiry_date = field_arg(args, "expiryDate"),
           .beneficiary = field_arg(args, "beneficiary"),
           .notes = field_arg(args, "notes"),
-          .asset_id = args.optional<std::int64_t>("assetId")};
+          .asset_id = optional_id_in(args, "assetId")};
 }
 
 // A command whose work needs today's date, read when the call arrives.
@@ -170,7 +170,7 @@ void add_register_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "add_repair", Access::write,
       [](const Args& args) {
-        return RepairForm{args.required<std::int64_t>("assetId"), field_arg(args, "date"),
+        return RepairForm{id_in(args, "assetId"), field_arg(args, "date"),
                           field_arg(args, "description"), field_arg(args, "cost"),
                           field_arg(args, "shop")};
       },

@@ -1,22 +1,26 @@
 #include "core/assets/insurance_policies.h"
 
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
 
 std::vector<SqlValue> policy_values(const InsurancePolicyFields& p) {
-  require_amount(p.monthly_premium, "Monthly premium");
-  require_amount(p.annual_premium, "Annual premium");
-  require_amount(p.coverage_amount, "Coverage amount");
-  require_text(p.name, "Name", kShortTextLength);
-  require_text(p.provider, "Provider", kShortTextLength);
-  require_text(p.policy_number, "Policy number", kShortTextLength);
-  require_text(p.policy_type, "Policy type", kShortTextLength);
-  require_text(p.beneficiary, "Beneficiary", kShortTextLength);
-  require_text(p.notes, "Notes", kLongTextLength);
+  require_stored(rule_of("insurance_policies", "name"), p.name);
+  require_stored(rule_of("insurance_policies", "provider"), p.provider);
+  require_stored(rule_of("insurance_policies", "policy_number"), p.policy_number);
+  require_stored(rule_of("insurance_policies", "policy_type"), p.policy_type);
+  require_stored(rule_of("insurance_policies", "monthly_premium"), p.monthly_premium);
+  require_stored(rule_of("insurance_policies", "annual_premium"), p.annual_premium);
+  require_stored(rule_of("insurance_policies", "coverage_amount"), p.coverage_amount);
+  require_stored(rule_of("insurance_policies", "start_date"), p.start_date);
+  require_stored(rule_of("insurance_policies", "expiry_date"), p.expiry_date);
+  require_stored(rule_of("insurance_policies", "beneficiary"), p.beneficiary);
+  require_stored(rule_of("insurance_policies", "notes"), p.notes);
   return {p.name,
           p.provider,
           nullable(p.policy_number),
@@ -65,25 +69,32 @@ std::vector<InsurancePolicy> list_insurance_policies(Connection& connection) {
 }
 
 ExecuteResult create_insurance_policy(Connection& connection, const InsurancePolicyFields& policy) {
-  return execute(connection,
-                 "INSERT INTO insurance_policies (name, provider, policy_number, policy_type,"
-                 " monthly_premium, annual_premium, coverage_amount, start_date, expiry_date,"
-                 " beneficiary, notes, asset_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 policy_values(policy));
+  const std::vector<SqlValue> values = policy_values(policy);
+  return with_transaction(connection, [&] {
+    require_reference(connection, rule_of("insurance_policies", "asset_id"), policy.asset_id);
+    return execute(connection,
+                   "INSERT INTO insurance_policies (name, provider, policy_number, policy_type,"
+                   " monthly_premium, annual_premium, coverage_amount, start_date, expiry_date,"
+                   " beneficiary, notes, asset_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   values);
+  });
 }
 
 ExecuteResult update_insurance_policy(Connection& connection, std::int64_t id,
                                       const InsurancePolicyFields& policy) {
   std::vector<SqlValue> values = policy_values(policy);
   values.push_back(id);
-  return require_changed(
-      execute(connection,
-              "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
-              " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
-              " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
-              " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
-              values),
-      kPolicyGone);
+  return with_transaction(connection, [&] {
+    require_reference(connection, rule_of("insurance_policies", "asset_id"), policy.asset_id);
+    return require_changed(
+        execute(connection,
+                "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
+                " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
+                " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
+                " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                values),
+        kPolicyGone);
+  });
 }
 
 ExecuteResult delete_insurance_policy(Connection& connection, std::int64_t id) {

@@ -5,7 +5,6 @@
 #include "core/assets/insurance_policies.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/value_checks.h"
 
 #include <stdexcept>
 
@@ -20,8 +19,6 @@ bool optional_amount_is_valid(const std::string& text) {
 InsurancePolicyFields fields_of(Connection& db, const PolicyForm& form, double monthly) {
   if (!is_policy_type(form.policy_type))
     throw std::invalid_argument("Unknown policy type: " + form.policy_type);
-  require_optional_date(text_or_none(form.start_date), "Start date");
-  require_optional_date(text_or_none(form.expiry_date), "Expiry date");
   return {.name = trim_blanks(form.name),
           .provider = trim_blanks(form.provider),
           .policy_number = text_or_none(form.policy_number),

@@ -1,5 +1,7 @@
 #include "core/backup/backup_messages.h"
 
+#include <algorithm>
+
 namespace quor {
 namespace {
 
@@ -27,6 +29,18 @@ std::string backup_missing_parent(std::string_view table, long long id, std::str
 }
 
 std::string backup_refused_row(std::string_view refusal) {
+  // "UNIQUE constraint failed: accounts.id": the one refusal the column rules leave to the table.
+  constexpr std::string_view kUnique = "UNIQUE constraint failed: ";
+  if (refusal.starts_with(kUnique) && refusal.find(',') == std::string_view::npos) {
+    const std::string_view column = refusal.substr(kUnique.size());
+    const std::size_t dot = column.find('.');
+    if (dot != std::string_view::npos) {
+      std::string name(column.substr(dot + 1));
+      std::replace(name.begin(), name.end(), '_', ' ');
+      return kInvalid + "two rows of " + std::string(column.substr(0, dot)) + " have the same " +
+             name;
+    }
+  }
   return kInvalid + std::string(refusal);
 }
 

@@ -26,8 +26,8 @@ std::string backup_bad_row(std::string_view table, std::size_t row, std::string_
 // "Invalid backup file: <table> id <id> refers to a missing row of <parent>"
 std::string backup_missing_parent(std::string_view table, long long id, std::string_view parent);
 
-// "Invalid backup file: <SQLite's words>", for a row the table itself refuses (a NOT NULL
-// column given null, a duplicate id).
+// For a row the table itself refuses: "Invalid backup file: two rows of <table> have the same
+// <column>" for a duplicate key, else "Invalid backup file: <SQLite's words>".
 std::string backup_refused_row(std::string_view refusal);
 
 // "Couldn't read <file>: <reason>" and "Couldn't write <file>: <reason>".

@@ -1,21 +1,17 @@
 #pragma once
 
-// What a restored row must hold, by the rules the writers follow, so that a file edited by
-// hand cannot put in what no dialog or import would: every refusal comes before anything is
-// deleted, as "Invalid backup file: <table> row <n>: <what>." (rows count from 1 in the file).
-//   - ids (`id`, and the ids a row names: `account_id`, `asset_id`, `recurring_id`) are whole
-//     numbers from 1 to 2^53 - 1: a larger one cannot come back through JSON, and one at
-//     SQLite's largest leaves the id counter with no id to give;
-//   - amounts are numbers, finite and at most the largest amount (1e12) either way;
-//   - a transaction's date and a recurring item's due and end dates are days that exist,
-//     written "YYYY-MM-DD";
-//   - a transaction's type is income, expense or transfer, a recurring item's income or
-//     expense;
-//   - flags are 0 or 1 (true or false in the file);
+// What a restored row must hold: every value keeps its column's rule (core/store/column_rules.h),
+// the rule the writers keep too, so a file edited by hand cannot put in what no dialog or import
+// would. Every refusal comes before anything is deleted, as "Invalid backup file: <table> row
+// <n>: <what>." (rows count from 1 in the file):
+//   - a row carries every column that needs a value ("the amount is missing");
+//   - each value has its column's kind, form and bounds ("the frequency is not weekly, monthly
+//     or yearly ("hourly")", "the name is too long (at most 200 characters)");
 //   - the legs of a transfer pair are exactly two.
-// NULL passes every rule: a column that may not hold it is refused by its table.
+// Whether the rows a row names are in the file is checked once every table is in (restore.h).
 
 #include "core/sqlite/sql_value.h"
+#include "core/store/column_rules.h"
 
 #include <cstddef>
 #include <string>
@@ -25,13 +21,9 @@
 
 namespace quor {
 
-inline constexpr std::int64_t kLargestBackupId = 9007199254740991;  // 2^53 - 1
-
-enum class ColumnRule { none, id, amount, date, transaction_type, recurring_type, flag, pair };
-
 class BackupRowRules {
  public:
-  // The rule of each of a table's columns, looked up once for a list of rows.
+  // The rules of a table's columns as a list of rows names them, looked up once for the list.
   void set_columns(std::string_view table, const std::vector<std::string>& columns);
 
   // The first problem of a row of the table last given to set_columns, as the whole refusal
@@ -45,16 +37,15 @@ class BackupRowRules {
   std::string check_transfers() const;
 
  private:
-  struct Column {
-    std::string name;
-    ColumnRule rule = ColumnRule::none;
-  };
   struct Pair {
     std::size_t legs = 0;
     std::size_t first_row = 0;
   };
 
-  std::vector<Column> columns_;
+  void count_leg(const SqlValue& key, std::size_t row);
+
+  std::vector<const ColumnRule*> rules_;   // of the listed columns, in their order
+  std::vector<const ColumnRule*> absent_;  // of the columns that need a value and are not listed
   std::unordered_map<std::string, Pair> pairs_;
   std::vector<std::string> pair_order_;
 };

@@ -176,7 +176,8 @@ Role BackupWalk::table_value(Kind kind) {
 Role BackupWalk::row_start(std::size_t table, Kind kind) {
   TableState& state = tables_[table];
   ++state.rows;
-  // After a first row that left no column the table gets no rows, so the rest need no check.
+  // A first row that left no column lacks every column that needs a value: the table is
+  // refused from its first row, so the rest need no check.
   if (state.rows > 1 && state.columns.empty()) return Role::ignored;
   if (kind != Kind::object) {
     note(table, std::string(kBackupFormat));
@@ -216,7 +217,7 @@ std::size_t BackupWalk::column_slot(std::size_t table, const std::string& key) {
 
 void BackupWalk::row_end(std::size_t table) {
   TableState& state = tables_[table];
-  if (state.columns.empty() || !state.problem.empty()) return;
+  if (!state.problem.empty()) return;
   // A list's columns are all known once its first row ends, and stay the same for its rows.
   if (state.rows == 1) rules_.set_columns(BACKUP_TABLES[table], state.columns);
   std::string problem = rules_.check(BACKUP_TABLES[table], state.rows, values_);

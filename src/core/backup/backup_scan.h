@@ -19,8 +19,8 @@ namespace quor {
 // be a JSON object; in it the key of each table of BACKUP_TABLES (other keys are passed over),
 // whose value is that table's rows when it is a list. A table's columns are the keys of its
 // first row that match [A-Za-z_][A-Za-z0-9_]*, in their order; a key only later rows have, or
-// one failing the pattern, is passed over with its value. A table whose list is empty, is not
-// a list, or whose first row leaves no column, gets no rows.
+// one failing the pattern, is passed over with its value. A table whose list is empty or is not
+// a list gets no rows.
 
 // The columns each table of BACKUP_TABLES has in the database, by its position in that list.
 using TableColumns = std::array<std::vector<std::string>, BACKUP_TABLES.size()>;
@@ -44,9 +44,9 @@ class BackupRows {
 // object; then the first problem of the first table in BACKUP_TABLES order that has one: a row
 // to insert that is not an object (kBackupFormat), a first-row column the table lacks
 // (backup_unknown_column), a value of a column that is a list or an object
-// (backup_nested_value), a value the writers would refuse or a transfer without its two legs
-// (backup_row_rules.h). Once it returns, the rows last handed over for each table are the
-// rows to insert.
+// (backup_nested_value), a row without a value its table needs, a value its column's rule
+// refuses or a transfer without its two legs (backup_row_rules.h). Once it returns, the rows last
+// handed over for each table are the rows to insert.
 void read_backup(std::string_view text, const TableColumns& columns, BackupRows& rows);
 
 }  // namespace quor

@@ -9,6 +9,7 @@
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/column_rules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -156,16 +157,22 @@ std::vector<std::string> drop_indexes(Connection& db) {
   return definitions;
 }
 
-// Foreign keys are checked once every table is in, so a file may list its tables in any order;
-// the first row that names a missing card or asset is reported in words.
+// The rows a row names are looked for once every table is in, so a file may list its tables in
+// any order: each reference of the column rules, those without a foreign key too (an asset's
+// recurring item), and the first row that names a missing one is reported in words.
 void check_references(Connection& db) {
-  std::optional<std::string> problem;
-  for_each_row(db, "PRAGMA foreign_key_check", {}, [&](const Statement& row) {
-    if (!problem)
-      problem =
-          backup_missing_parent(row.column_text(0), row.column_integer(1), row.column_text(2));
-  });
-  if (problem) throw std::runtime_error(*problem);
+  for (const ColumnRule& rule : kColumnRules) {
+    if (rule.kind != ValueKind::reference ||
+        std::find(BACKUP_TABLES.begin(), BACKUP_TABLES.end(), rule.table) == BACKUP_TABLES.end())
+      continue;
+    const std::string column(rule.column);
+    const SqlValue id =
+        select_value(db, "SELECT id FROM " + std::string(rule.table) + " WHERE " + column +
+                             " IS NOT NULL AND " + column + " NOT IN (SELECT id FROM " +
+                             std::string(rule.refers_to) + ") ORDER BY id LIMIT 1");
+    if (const auto* row = std::get_if<std::int64_t>(&id))
+      throw std::runtime_error(backup_missing_parent(rule.table, *row, rule.refers_to));
+  }
 }
 
 }  // namespace

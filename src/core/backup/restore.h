@@ -29,8 +29,8 @@ TableColumns table_columns(Connection& db);
 // Restores the backup text: throws as read_backup before anything changes, then deletes and
 // inserts in one transaction (a savepoint when the caller holds one), table by table in
 // BACKUP_TABLES order, up to RESTORE_BATCH_ROWS rows per INSERT. A row the database refuses throws
-// "Invalid backup file: <SQLite's words>", a reference to a missing row backup_missing_parent;
-// nothing is left changed.
+// backup_refused_row, a reference to a missing row backup_missing_parent; nothing is left
+// changed.
 void restore_backup_text(Connection& db, std::string_view text);
 
 // Reads `file` (UTF-8, a leading byte-order mark dropped) and restores it. Throws

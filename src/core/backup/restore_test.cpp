@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace quor {
 namespace {
 
@@ -79,9 +81,9 @@ TEST_F(RestoreTest, ARefusedFileLeavesEveryOldRow) {
        "Invalid backup file: accounts has no column nme"},
       {later_keys, "Invalid backup file: transactions row 2: amount holds a list or an object"},
       {document({{"accounts", Json::array({with(main_card, {{"name", nullptr}})})}}),
-       "Invalid backup file: NOT NULL constraint failed: accounts.name"},
+       "Invalid backup file: accounts row 1: the name is missing."},
       {document({{"accounts", Json::array({main_card, main_card})}}),
-       "Invalid backup file: UNIQUE constraint failed: accounts.id"},
+       "Invalid backup file: two rows of accounts have the same id"},
       {document({{"accounts", Json::array({main_card})},
                  {"transactions", Json::array({with(spend, {{"account_id", 9}})})}}),
        "Invalid backup file: transactions id 1 refers to a missing row of accounts"},
@@ -97,35 +99,39 @@ TEST_F(RestoreTest, ARefusedFileLeavesEveryOldRow) {
 TEST_F(RestoreTest, ValuesNoWriterWouldStoreAreRefused) {
   fill();
   const std::string before = snapshot();
-  const Json income = with(spend, {{"id", 2}, {"amount", 100}, {"type", "income"}});
-  const Json leg = with(spend, {{"id", 3}, {"type", "transfer"}, {"transfer_pair_id", "p-1"}});
-  const Json item = {
-      {"id", 1},           {"description", "Rent"},  {"amount", 10},
-      {"type", "expense"}, {"frequency", "monthly"}, {"next_due_date", "2025-04-01"}};
   // The first row names the columns of every row.
   const Json first =
       with(spend, {{"tax_amount", 0}, {"is_atm", false}, {"transfer_pair_id", nullptr}});
+  const Json income = with(first, {{"id", 2}, {"amount", 100}, {"type", "income"}});
+  const Json leg = with(first, {{"id", 3}, {"type", "transfer"}, {"transfer_pair_id", "p-1"}});
+  const Json item = {
+      {"id", 1},           {"description", "Rent"},  {"amount", 10},
+      {"type", "expense"}, {"frequency", "monthly"}, {"next_due_date", "2025-04-01"}};
   auto spends = [&](const Json& changes) {
     return document({{"accounts", Json::array({main_card})},
                      {"transactions", Json::array({first, with(income, changes)})}});
   };
   const std::string row2 = "Invalid backup file: transactions row 2: ";
   const std::pair<std::string, std::string> cases[] = {
-      {spends({{"amount", "abc"}}), row2 + "the amount is not a number."},
+      {spends({{"amount", "abc"}}), row2 + "the amount is not a number (\"abc\")."},
       {spends({{"amount", 1e308}}),
        row2 + "the amount is beyond the largest amount, 1 000 000 000 000."},
       {spends({{"amount", -1e12 - 0.5}}),
        row2 + "the amount is beyond the largest amount, 1 000 000 000 000."},
-      {spends({{"tax_amount", "12"}}), row2 + "the tax amount is not a number."},
+      {spends({{"tax_amount", "12"}}), row2 + "the tax amount is not a number (\"12\")."},
       {spends({{"date", "yesterday"}}),
-       row2 + "the date is not a day written YYYY-MM-DD (\"yesterday\")."},
+       row2 + "the date is not a date written YYYY-MM-DD (\"yesterday\")."},
       {spends({{"date", "2025-13-45"}}),
-       row2 + "the date is not a day written YYYY-MM-DD (\"2025-13-45\")."},
+       row2 + "the date is not a date written YYYY-MM-DD (\"2025-13-45\")."},
       {spends({{"date", "2025-02-29"}}),
-       row2 + "the date is not a day written YYYY-MM-DD (\"2025-02-29\")."},
+       row2 + "the date is not a date written YYYY-MM-DD (\"2025-02-29\")."},
       {spends({{"type", "gift"}}),
        row2 + "the type is not income, expense or transfer (\"gift\")."},
       {spends({{"is_atm", 2}}), row2 + "is atm is not true or false."},
+      // A key the first row has and a later row lacks leaves NULL, which the column refuses.
+      {document(
+           {{"accounts", Json::array({main_card})}, {"transactions", Json::array({first, spend})}}),
+       "Invalid backup file: transactions row 2: the tax amount and is atm are missing."},
       {spends({{"id", 9223372036854775807LL}}),
        row2 + "the id is not a whole number from 1 to 9007199254740991."},
       {spends({{"id", 9007199254740992LL}}),
@@ -144,7 +150,7 @@ TEST_F(RestoreTest, ValuesNoWriterWouldStoreAreRefused) {
       {document({{"accounts", Json::array({main_card})},
                  {"recurring_transactions",
                   Json::array({with(item, {{"next_due_date", "not-a-date"}})})}}),
-       "Invalid backup file: recurring_transactions row 1: the next due date is not a day "
+       "Invalid backup file: recurring_transactions row 1: the next due date is not a date "
        "written YYYY-MM-DD (\"not-a-date\")."},
       // A pair of one leg, and one of three.
       {document({{"accounts", Json::array({main_card})},
@@ -159,6 +165,159 @@ TEST_F(RestoreTest, ValuesNoWriterWouldStoreAreRefused) {
     EXPECT_EQ(refusal(text), message) << text;
     EXPECT_EQ(snapshot(), before) << text;
   }
+}
+
+// A row of each table with a value for every column that needs one.
+const std::map<std::string, Json>& least_rows() {
+  static const std::map<std::string, Json> rows = {
+      {"accounts", {{"id", 1}, {"name", "Main Account"}}},
+      {"transactions",
+       {{"id", 1},
+        {"date", "2025-03-01"},
+        {"description", "Tea"},
+        {"amount", -20.5},
+        {"type", "expense"}}},
+      {"budgets", {{"id", 1}, {"category", "Food"}, {"monthly_limit", 2000}}},
+      {"recurring_transactions",
+       {{"id", 1},
+        {"description", "Rent"},
+        {"amount", 10},
+        {"type", "expense"},
+        {"next_due_date", "2025-04-01"}}},
+      {"tax_simulations",
+       {{"id", 1},
+        {"label", "March"},
+        {"tax_year", "2025/2026"},
+        {"input_json", "{}"},
+        {"result_json", "{}"}}},
+      {"medical_aid_config", {{"id", 1}, {"tax_year", "2025/2026"}}},
+      {"dismissed_alerts", {{"alert_key", "budget-over-1-2025-03"}}},
+      {"savings_goals", {{"id", 1}, {"name", "Car"}, {"target_amount", 1000}}},
+      {"journal_entries",
+       {{"id", 1}, {"date", "2025-03-01"}, {"title", "Plan"}, {"content", "Save"}}},
+      {"assets", {{"id", 1}, {"name", "Bike"}, {"purchase_date", ""}}},
+      {"asset_value_history",
+       {{"id", 1}, {"asset_id", 1}, {"value", 700}, {"recorded_date", "2025-01-01"}}},
+      {"asset_repairs",
+       {{"id", 1}, {"asset_id", 1}, {"date", "2025-01-01"}, {"description", "Chain"}}},
+      {"insurance_policies", {{"id", 1}, {"name", "Cover"}, {"provider", "Insurer"}}},
+      {"debit_orders", {{"id", 1}, {"name", "Gym"}, {"account_id", 1}, {"amount", 300}}},
+      {"windfall_presets", {{"id", 1}, {"name", "Bonus"}, {"allocations", "[]"}}},
+      {"tfsa_contributions", {{"id", 1}, {"date", "2025-03-01"}, {"amount", 500}}},
+      {"allocation_presets", {{"id", 1}, {"name", "Payday"}, {"splits", "[]"}}},
+      {"settings", {{"key", "currency"}, {"value", "ZAR"}}},
+  };
+  return rows;
+}
+
+// Every table's rows are held to the rules its writers keep: a row that lacks what its table
+// needs, text beyond the bound entry uses, a date no calendar has, a value outside its list.
+// Each is refused before anything is deleted.
+TEST_F(RestoreTest, EveryTableHoldsItsRowsToTheWritersRules) {
+  fill();
+  const std::string before = snapshot();
+  // A card and an asset for the rows that name them, and the row of `table` with `changes`.
+  auto with_row = [&](const std::string& table, const Json& changes) {
+    Json tables = {{"accounts", Json::array({least_rows().at("accounts")})},
+                   {"assets", Json::array({least_rows().at("assets")})}};
+    Json row = table == "transactions" && changes.is_object() && changes.empty()
+                   ? Json::object()
+                   : with(least_rows().at(table), changes);
+    tables[table] = Json::array({row});
+    return document(tables);
+  };
+  struct Case {
+    std::string table;
+    Json changes;
+    std::string refusal;
+  };
+  const std::string name_too_long(201, 'n');
+  const Case cases[] = {
+      // A row of no columns at all.
+      {"transactions", Json::object(), "the date, description, amount and type are missing"},
+      {"accounts", {{"name", name_too_long}}, "the name is too long (at most 200 characters)"},
+      {"transactions",
+       {{"description", std::string(10001, 'd')}},
+       "the description is too long (at most 10000 characters)"},
+      {"journal_entries",
+       {{"title", std::string("Pl\0an", 5)}},
+       "the title must not contain a NUL character"},
+      {"settings",
+       {{"value", std::string(1000001, 'v')}},
+       "the value is too long (at most 1000000 characters)"},
+      {"tfsa_contributions",
+       {{"date", "2026-13-45"}},
+       "the date is not a date written YYYY-MM-DD (\"2026-13-45\")"},
+      {"medical_aid_config",
+       {{"member_count", -3}},
+       "the member count is not a whole number from 1 to 10"},
+      {"medical_aid_config",
+       {{"tax_year", "yesterday"}},
+       "the tax year is not a tax year written YYYY/YYYY (\"yesterday\")"},
+      {"debit_orders",
+       {{"day_of_month", 45}},
+       "the day of month is not a whole number from 1 to 31"},
+      {"debit_orders",
+       {{"next_debit", "2026-02-30"}},
+       "the next debit is not a date written YYYY-MM-DD (\"2026-02-30\")"},
+      {"recurring_transactions",
+       {{"frequency", "hourly"}},
+       "the frequency is not weekly, monthly or yearly (\"hourly\")"},
+      {"accounts",
+       {{"card_expiry_date", "15th"}},
+       "the card expiry date is not a date written YYYY-MM-DD (\"15th\")"},
+      {"accounts", {{"segment", "family"}}, "the segment is not personal or business (\"family\")"},
+      {"savings_goals",
+       {{"target_date", "2026-02-29"}},
+       "the target date is not a date written YYYY-MM-DD (\"2026-02-29\")"},
+      {"savings_goals", {{"priority", 4}}, "the priority is not a whole number from 1 to 3"},
+      {"assets",
+       {{"insurance_expiry", "soon"}},
+       "the insurance expiry is not a date written YYYY-MM-DD (\"soon\")"},
+      {"insurance_policies",
+       {{"policy_type", "weird"}},
+       "the policy type is not health, life, home, vehicle or other (\"weird\")"},
+      {"journal_entries",
+       {{"reminder_at", "tomorrow"}},
+       "the reminder at is not a time written YYYY-MM-DDTHH:MM:SS (\"tomorrow\")"},
+      {"dismissed_alerts",
+       {{"alert_key", std::string(101, 'k')}},
+       "the alert key is too long (at most 100 characters)"},
+      {"tax_simulations",
+       {{"result_json", "{\"taxYear\":"}},
+       "the result json is not JSON text (\"{\"taxYear\":\")"},
+      {"windfall_presets", {{"name", nullptr}}, "the name is missing"},
+      {"budgets", {{"pinned", 3}}, "pinned is not true or false"},
+      {"asset_repairs",
+       {{"date", "2025-1-1"}},
+       "the date is not a date written YYYY-MM-DD (\"2025-1-1\")"},
+      {"transactions",
+       {{"created_at", "yesterday"}},
+       "the created at is not a time written YYYY-MM-DD HH:MM:SS (\"yesterday\")"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusal(with_row(c.table, c.changes)),
+              "Invalid backup file: " + c.table + " row 1: " + c.refusal + ".")
+        << c.table << " " << c.changes.dump().substr(0, 80);
+    EXPECT_EQ(snapshot(), before) << c.table;
+  }
+  // An asset's recurring item has no foreign key; it is looked for all the same.
+  EXPECT_EQ(refusal(with_row("assets", {{"recurring_id", 4}})),
+            "Invalid backup file: assets id 1 refers to a missing row of recurring_transactions");
+  EXPECT_EQ(snapshot(), before);
+}
+
+// A file of many empty rows is refused at its first, and the store keeps its cards.
+TEST_F(RestoreTest, EmptyRowsNeverEmptyTheStore) {
+  fill();
+  const std::string before = snapshot();
+  const Json empty_rows(Json::array({Json::object(), Json::object(), Json::object()}));
+  EXPECT_EQ(refusal(document({{"transactions", empty_rows}})),
+            "Invalid backup file: transactions row 1: the date, description, amount and type are "
+            "missing.");
+  EXPECT_EQ(refusal(document({{"accounts", empty_rows}})),
+            "Invalid backup file: accounts row 1: the name is missing.");
+  EXPECT_EQ(snapshot(), before);
 }
 
 // A restore and a reset leave each id counter at the table's largest id: a row once restored

@@ -67,8 +67,8 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_budget", Access::write,
       [](const Args& args) {
-        return BudgetForm{args.optional<std::int64_t>("id"), field_arg(args, "category"),
-                          field_arg(args, "monthlyLimit"), args.optional<std::int64_t>("accountId"),
+        return BudgetForm{optional_id_in(args, "id"), field_arg(args, "category"),
+                          field_arg(args, "monthlyLimit"), optional_id_in(args, "accountId"),
                           dialog_arg(args)};
       },
       [](Connection& db, const BudgetForm& form) {
@@ -89,7 +89,7 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
       store, "move_budget", Access::write,
       [](const Args& args) {
         std::optional<std::int64_t> direction = args.optional<std::int64_t>("direction");
-        return Move{id_arg(args), args.required<std::int64_t>("toId"),
+        return Move{id_arg(args), id_in(args, "toId"),
                     direction ? std::optional<int>(*direction < 0 ? -1 : 1) : std::nullopt};
       },
       [](Connection& db, const Move& move) {
@@ -122,8 +122,7 @@ void add_budget_commands(CommandSet& set, DataStore& store) {
       store, "create_budget", Access::write,
       [](const Args& args) {
         return NewBudget{args.required<std::string>("category"),
-                         args.required<double>("monthlyLimit"),
-                         args.optional<std::int64_t>("accountId")};
+                         args.required<double>("monthlyLimit"), optional_id_in(args, "accountId")};
       },
       [](Connection& db, const NewBudget& b) {
         return execute_result_json(create_budget(db, b.category, b.monthly_limit, b.account_id));

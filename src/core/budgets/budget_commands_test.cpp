@@ -27,7 +27,8 @@ TEST_F(BudgetCommands, BudgetsThroughTheSet) {
   EXPECT_EQ(list[0]["account_id"], nullptr);
   EXPECT_EQ(list[1]["account_id"], 1);
   EXPECT_EQ(refusal("reorder_budgets", {{"ids", {1, "2"}}}),
-            "invalid args `ids` for command `plugin:data|reorder_budgets`: expected a list of ids");
+            "invalid args `ids` for command `plugin:data|reorder_budgets`: expected an id (a whole "
+            "number from 1 to 9007199254740991), found \"2\"");
   EXPECT_EQ(call("reorder_budgets", {{"ids", {2, 1}}}), nullptr);
   EXPECT_EQ(call("list_budgets")[0]["id"], 2);
 }

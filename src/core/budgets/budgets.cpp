@@ -4,8 +4,9 @@
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
+#include "core/store/column_checks.h"
 #include "core/store/manual_order.h"
-#include "core/store/value_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -35,10 +36,10 @@ std::vector<Budget> list_budgets(Connection& connection) {
 
 ExecuteResult create_budget(Connection& connection, const std::string& category,
                             double monthly_limit, std::optional<std::int64_t> account_id) {
-  require_amount(monthly_limit, "Monthly limit");
-  require_text(category, "Category", kShortTextLength);
+  require_stored(rule_of("budgets", "category"), category);
+  require_stored(rule_of("budgets", "monthly_limit"), monthly_limit);
   return with_transaction(connection, [&] {
-    require_card(connection, account_id);
+    require_reference(connection, rule_of("budgets", "account_id"), account_id);
     SqlValue same = select_value(
         connection, "SELECT COUNT(*) FROM budgets WHERE category = ? AND account_id IS ?",
         {category, nullable(account_id)});
@@ -51,7 +52,7 @@ ExecuteResult create_budget(Connection& connection, const std::string& category,
 }
 
 ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit) {
-  require_amount(monthly_limit, "Monthly limit");
+  require_stored(rule_of("budgets", "monthly_limit"), monthly_limit);
   return require_changed(
       execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?", {monthly_limit, id}),
       kBudgetGone);

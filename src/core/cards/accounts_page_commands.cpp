@@ -7,6 +7,7 @@
 #include "core/cards/accounts_page_saves.h"
 #include "core/ledger/ledger_json.h"
 #include "core/platform/clock.h"
+#include "core/store/command_json.h"
 #include "core/store/field_json.h"
 #include "core/store/store_command.h"
 
@@ -73,7 +74,7 @@ void add_save(CommandSet& set, DataStore& store, std::string name,
               std::function<std::function<CheckMessage(Connection&, Id)>(const Args&)> read) {
   set.add(store_command(store, std::move(name), Access::write,
                         [read = std::move(read)](const Args& args) -> StoreWork {
-                          return [id = args.required<Id>("id"), save = read(args)](Connection& db) {
+                          return [id = id_arg(args), save = read(args)](Connection& db) {
                             return Json{{"checkMessage", optional_json(save(db, id))}};
                           };
                         }));
@@ -88,10 +89,8 @@ void add_reads(CommandSet& set, DataStore& store) {
     };
   });
   add_read(set, store, "card_detail", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), month = current_month_string(),
-            custom = custom_purposes(args)](Connection& db) {
-      return detail_json(card_detail(db, id, month, custom));
-    };
+    return [id = id_arg(args), month = current_month_string(), custom = custom_purposes(args)](
+               Connection& db) { return detail_json(card_detail(db, id, month, custom)); };
   });
   set.add("loyalty_points_value", Access::read, [](const Invocation& call) -> Answer {
     return Json(loyalty_points_value(call.args.required<double>("points"),

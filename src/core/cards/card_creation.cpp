@@ -4,7 +4,7 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
 namespace {
@@ -68,7 +68,8 @@ void write_details(Connection& db, std::int64_t id, const NewCardForm& form,
                    const FormNumbers& numbers) {
   const bool credit = form.type == "credit";
   if (form.type == "wallet") {
-    require_optional_date(null_when_empty(form.points_expiry), "Points expiry date");
+    require_stored(rule_of("accounts", "points_expiry"), null_when_empty(form.points_expiry),
+                   "Points expiry date");
     LoyaltySettings loyalty;
     if (!trim_blanks(form.loyalty_program).empty()) loyalty.program = form.loyalty_program;
     loyalty.points = field_value(numbers.points_balance).value_or(0);
@@ -78,7 +79,8 @@ void write_details(Connection& db, std::int64_t id, const NewCardForm& form,
   if ((form.type == "checking" || credit) && field_value(numbers.overdraft_limit))
     set_account_overdraft_limit(db, id, field_value(numbers.overdraft_limit));
   if (credit) {
-    require_optional_date(null_when_empty(form.due_date), "Due date");
+    require_stored(rule_of("accounts", "min_payment_due_date"), null_when_empty(form.due_date),
+                   "Due date");
     set_account_credit_terms(db, id, field_value(numbers.credit_limit),
                              field_value(numbers.min_payment), null_when_empty(form.due_date));
   }

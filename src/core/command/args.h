@@ -76,8 +76,9 @@ class Args {
         check_shape<T>(key, value);
         return value.get<T>();
       }
-    } catch (const Json::exception& e) {
-      throw invalid(key, e.what());
+    } catch (const Json::exception&) {
+      // The library's own text names its internals; the caller reads what was sent.
+      throw invalid(key, "a value of another form was expected, found " + kind(value));
     }
   }
 

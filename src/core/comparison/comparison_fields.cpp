@@ -2,6 +2,7 @@
 
 #include "core/calculators/typed_fields.h"
 #include "core/ledger/card_colors.h"
+#include "core/store/command_json.h"
 
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,9 @@ const Json& number_field(const Json& slot, std::string_view key) {
 Json card_id(const Json& slot) {
   auto found = slot.find("dbId");
   if (found == slot.end() || found->is_null()) return nullptr;
-  if (!found->is_number_integer()) throw std::invalid_argument("The slot's `dbId` must be an id");
-  return *found;
+  std::optional<std::int64_t> id = json_id(*found);
+  if (!id) throw std::invalid_argument("The slot's `dbId` must be an id");
+  return *id;
 }
 
 }  // namespace

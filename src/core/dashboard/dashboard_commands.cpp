@@ -12,7 +12,7 @@ namespace {
 DashboardRequest read_request(const Args& args) {
   DashboardRequest request;
   request.segment = args.value_or<std::string>("segment", "all");
-  request.selected_account_id = args.optional<std::int64_t>("selectedAccountId");
+  request.selected_account_id = optional_id_in(args, "selectedAccountId");
   request.show_hidden = flag_arg(args, "showHidden", false);
   request.today = today_arg(args);
   request.month =

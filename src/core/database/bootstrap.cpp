@@ -175,6 +175,11 @@ void bootstrap_schema(Connection& connection) {
       after_create(connection, table.after_create);
       add_missing_columns(connection, table);
     }
+    // Deleting a recurring item lets its assets go; before it did, they kept naming it, and a
+    // backup of such a file could not be restored.
+    execute(connection,
+            "UPDATE assets SET recurring_id = NULL WHERE recurring_id IS NOT NULL"
+            " AND recurring_id NOT IN (SELECT id FROM recurring_transactions)");
     for (const std::string& name : retired_indexes())
       execute(connection, "DROP INDEX IF EXISTS " + name);
     for (const IndexStep& index : schema_indexes()) make_index(connection, index);

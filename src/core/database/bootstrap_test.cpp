@@ -126,6 +126,22 @@ TEST_F(Bootstrap, AnotherOpeningChangesNothing) {
   EXPECT_EQ(snapshot(), first);
 }
 
+// A recurring item deleted before its assets were let go left them naming it; the opening lets
+// them go, so a backup of the file restores.
+TEST_F(Bootstrap, AnAssetNamingAGoneRecurringItemIsLetGo) {
+  bootstrap_schema(db);
+  execute(db,
+          "INSERT INTO recurring_transactions (id, description, amount, type, next_due_date)"
+          " VALUES (4, 'Car loan', 900, 'expense', '2026-05-01')");
+  execute(db,
+          "INSERT INTO assets (name, purchase_date, recurring_id) VALUES ('Car', '', 4),"
+          " ('Bike', '', 5)");
+  bootstrap_schema(db);
+  EXPECT_EQ(rows("SELECT name, recurring_id FROM assets ORDER BY id"),
+            Json::parse(R"([{"name": "Car", "recurring_id": 4},
+                            {"name": "Bike", "recurring_id": null}])"));
+}
+
 TEST_F(Bootstrap, IndexesOfAnOlderDefinitionAreMadeAgainAndRetiredOnesDropped) {
   bootstrap_schema(db);
   execute(db,

@@ -57,6 +57,10 @@ Database::Database(const std::filesystem::path& file) : file_(file), writer_(fil
 
 Database::~Database() = default;
 
+void Database::truncate_log(Connection& writer) {
+  writer.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 std::unique_ptr<Connection> Database::open_reader() {
   auto reader = std::make_unique<Connection>(file_);
   // A write that reached a read connection by mistake fails instead of racing the writer.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace quor {
@@ -88,11 +89,21 @@ class Database {
   }
 
   // fn(connection) on the writer, without a transaction of its own, with the store held: nothing
-  // else runs meanwhile. Not inside another unit of this database.
+  // else runs meanwhile. Not inside another unit of this database. Once fn has run, the log is
+  // emptied into the file: a hold rewrites the whole file (a restore, a reset), and the log
+  // would keep that size until the program ends, its limit applying only when a later write
+  // starts it over.
   template <class F>
   auto hold(F&& fn) {
     Lease lease(*this, LeaseKind::hold);
-    return std::forward<F>(fn)(lease.connection());
+    if constexpr (std::is_void_v<std::invoke_result_t<F, Connection&>>) {
+      std::forward<F>(fn)(lease.connection());
+      truncate_log(lease.connection());
+    } else {
+      auto result = std::forward<F>(fn)(lease.connection());
+      truncate_log(lease.connection());
+      return result;
+    }
   }
 
   // Whether a hold runs or waits to run.
@@ -101,6 +112,9 @@ class Database {
  private:
   friend class ReadParts;
   enum class LeaseKind { read, write, snapshot, hold };
+
+  // Copies the log into the file and empties it; no other connection reads while a hold runs.
+  static void truncate_log(Connection& writer);
 
   // One connection lent to the calling thread for one unit, with the locks that go with it.
   class Lease {

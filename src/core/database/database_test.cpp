@@ -235,6 +235,21 @@ TEST_F(DatabaseUnits, TheLogGivesBackTheSpaceOfALargeWrite) {
             static_cast<std::uintmax_t>(Database::kWalSizeLimit));
 }
 
+// A restore or a reset rewrites the whole file under a hold: the log is empty once it ends,
+// with no later write needed to cut it back.
+TEST_F(DatabaseUnits, AHoldLeavesTheLogEmpty) {
+  database.hold([](Connection& db) {
+    with_transaction(db, [&] {
+      execute(db, "CREATE TABLE filler (bytes BLOB)");
+      for (int i = 0; i < 8; ++i) execute(db, "INSERT INTO filler VALUES (zeroblob(1048576))");
+    });
+  });
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "ploverbook.db-wal"), 0u);
+  EXPECT_EQ(
+      database.read([](Connection& db) { return select_value(db, "SELECT COUNT(*) FROM filler"); }),
+      SqlValue{std::int64_t{8}});
+}
+
 TEST_F(DatabaseUnits, OnlyACommandDeclaredAWriteWritesThroughARead) {
   EXPECT_THROW(database.read([](Connection& db) { add_card(db, "Not declared"); }), std::exception);
   {

@@ -21,7 +21,7 @@ PayoffEventForm event_form(const Args& args) {
           .new_extra = field_arg(args, "newExtra"),
           .lump_amount = field_arg(args, "lumpAmount"),
           .new_rate = field_arg(args, "newRate"),
-          .debt_id = args.optional<std::int64_t>("debtId")};
+          .debt_id = optional_id_in(args, "debtId")};
 }
 
 template <class T>

@@ -12,13 +12,22 @@ using DistributionCommands =
     testing::DataCommandsTest<add_fund_distribution_commands, add_income_allocation_commands>;
 
 TEST_F(DistributionCommands, RowsAreReadAsThePagesSendThem) {
-  for (const char* rows : {R"({"accountId": 2})", R"([{"accountId": 2, "mode": "share"}])",
-                           R"([{"accountId": "2", "mode": "percent"}])",
-                           R"([{"accountId": 2, "mode": "percent", "value": true}])"})
+  const std::string refused =
+      "invalid args `rows` for command `plugin:data|distribution_figures`: ";
+  const std::string not_a_list = refused + "expected a list of {accountId, mode, value}";
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"accountId": 2})", not_a_list},
+      {R"([{"accountId": 2, "mode": "share"}])", not_a_list},
+      {R"([{"accountId": "2", "mode": "percent"}])",
+       refused + "expected an id (a whole number from 1 to 9007199254740991), found \"2\""},
+      {R"([{"accountId": 2.5, "mode": "percent"}])",
+       refused + "expected an id (a whole number from 1 to 9007199254740991), found 2.5"},
+      {R"([{"accountId": 2, "mode": "percent", "value": true}])", not_a_list},
+  };
+  for (const auto& [rows, message] : cases)
     EXPECT_EQ(
         refusal("distribution_figures", {{"kind", "distribute"}, {"rows", Json::parse(rows)}}),
-        "invalid args `rows` for command `plugin:data|distribution_figures`: expected a "
-        "list of {accountId, mode, value}")
+        message)
         << rows;
   sql("INSERT INTO accounts (name, starting_balance) VALUES ('B', 0)");
   Json figures = call("distribution_figures",

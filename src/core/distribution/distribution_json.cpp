@@ -1,6 +1,7 @@
 #include "core/distribution/distribution_json.h"
 
 #include "core/platform/js_number.h"
+#include "core/store/command_json.h"
 
 #include <cmath>
 #include <optional>
@@ -8,14 +9,11 @@
 namespace quor {
 namespace {
 
-std::optional<DistributionRow> read_row(const Json& item) {
+std::optional<DistributionRow> read_row(const Args& args, std::string_view key, const Json& item) {
   if (!item.is_object()) return std::nullopt;
   DistributionRow row;
   Json account = item.value("accountId", Json());
-  if (account.is_number() && std::trunc(account.get<double>()) == account.get<double>())
-    row.account_id = account.get<std::int64_t>();
-  else if (!account.is_null())
-    return std::nullopt;
+  if (!account.is_null()) row.account_id = id_within(args, key, account);
   Json mode = item.value("mode", Json());
   if (mode == "percent")
     row.mode = ShareMode::percent;
@@ -41,7 +39,7 @@ std::vector<DistributionRow> distribution_rows_arg(const Args& args, std::string
   if (!list.is_array()) throw refuse();
   std::vector<DistributionRow> rows;
   for (const Json& item : list) {
-    std::optional<DistributionRow> row = read_row(item);
+    std::optional<DistributionRow> row = read_row(args, key, item);
     if (!row) throw refuse();
     rows.push_back(std::move(*row));
   }

@@ -11,7 +11,7 @@ namespace quor {
 namespace {
 
 DistributeRequest distribute_arg(const Args& args) {
-  return {.source_account_id = args.optional<std::int64_t>("sourceAccountId"),
+  return {.source_account_id = optional_id_in(args, "sourceAccountId"),
           .rows = distribution_rows_arg(args, "rows"),
           .note = args.value_or<std::string>("note", ""),
           .shown_balance = std::nullopt};
@@ -25,7 +25,7 @@ DistributeRequest distribute_save_arg(const Args& args) {
 }
 
 WindfallRequest windfall_arg(const Args& args) {
-  return {.landed_account_id = args.optional<std::int64_t>("landedAccountId"),
+  return {.landed_account_id = optional_id_in(args, "landedAccountId"),
           .amount = args.value_or<std::string>("amount", ""),
           .rows = distribution_rows_arg(args, "rows")};
 }

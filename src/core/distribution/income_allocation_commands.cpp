@@ -39,11 +39,11 @@ Json preset_preview_json(const PresetPreview& p) {
 }
 
 AllocationRequest allocation_arg(const Args& args) {
-  return {.preset_id = args.required<std::int64_t>("presetId"),
-          .source_account_id = args.required<std::int64_t>("sourceAccountId"),
+  return {.preset_id = id_in(args, "presetId"),
+          .source_account_id = id_in(args, "sourceAccountId"),
           .amount = args.required<double>("amount"),
           .date = args.required<std::string>("date"),
-          .income_id = args.optional<std::int64_t>("incomeId")};
+          .income_id = optional_id_in(args, "incomeId")};
 }
 
 struct EditedPreset {
@@ -72,7 +72,7 @@ void add_income_allocation_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_allocation_preset", Access::write,
       [](const Args& args) {
-        return EditedPreset{args.optional<std::int64_t>("id"), args.required<std::string>("name"),
+        return EditedPreset{optional_id_in(args, "id"), args.required<std::string>("name"),
                             distribution_rows_arg(args, "splits")};
       },
       [](Connection& db, const EditedPreset& in) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quor {
 namespace {
 
@@ -58,7 +60,7 @@ TEST_F(IncomeAllocation, PreviewsInCents) {
     std::vector<Line> lines;
     double unallocated;
   };
-  const std::int64_t gone = 99;
+  const std::int64_t gone = card("Closed");  // deleted once a preset that names it is saved
   const Case cases[] = {
       {100.01,
        {pct(save, 33), pct(bills, 33), pct(fun, 34)},
@@ -76,6 +78,9 @@ TEST_F(IncomeAllocation, PreviewsInCents) {
   };
   for (const Case& c : cases) {
     create_allocation_preset(db, "P", c.splits);
+    if (std::any_of(c.splits.begin(), c.splits.end(),
+                    [&](const AllocationSplit& s) { return s.account_id == gone; }))
+      execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
     AllocationPreview preview = allocation_previews(db, c.income).back().preview;
     ASSERT_EQ(preview.lines.size(), c.lines.size()) << c.income;
     for (std::size_t i = 0; i < c.lines.size(); ++i) {

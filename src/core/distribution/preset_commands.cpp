@@ -28,11 +28,12 @@ std::vector<WindfallAllocation> allocations_arg(const Args& args) {
   std::vector<WindfallAllocation> allocations;
   for (const Json& item : list) {
     if (!item.is_object()) throw refuse();
-    auto account = number_field(item, "accountId");
     auto percent = number_field(item, "percent");
     bool null_percent = item.contains("percent") && item.at("percent").is_null();
-    if (!account || (!percent && !null_percent)) throw refuse();
-    allocations.push_back({.account_id = *account, .percent = percent.value_or(0)});
+    if (!item.contains("accountId") || (!percent && !null_percent)) throw refuse();
+    const std::int64_t account = id_within(args, "allocations", item.at("accountId"));
+    allocations.push_back(
+        {.account_id = static_cast<double>(account), .percent = percent.value_or(0)});
   }
   return allocations;
 }
@@ -46,13 +47,13 @@ std::vector<AllocationSplit> splits_arg(const Args& args) {
   std::vector<AllocationSplit> splits;
   for (const Json& item : list) {
     if (!item.is_object()) throw refuse();
-    auto account = number_field(item, "accountId");
     AllocationSplit split{.percent = number_field(item, "percent"),
                           .amount = number_field(item, "amount")};
     bool well_formed = (split.percent || null_or_absent(item, "percent")) &&
                        (split.amount || null_or_absent(item, "amount"));
-    if (!account || !well_formed || (!split.percent && !split.amount)) throw refuse();
-    split.account_id = *account;
+    if (!item.contains("accountId") || !well_formed || (!split.percent && !split.amount))
+      throw refuse();
+    split.account_id = static_cast<double>(id_within(args, "splits", item.at("accountId")));
     splits.push_back(split);
   }
   return splits;

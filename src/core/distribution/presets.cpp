@@ -5,7 +5,10 @@
 #include "core/distribution/distribution_texts.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 #include "core/store/value_checks.h"
 
 #include <charconv>
@@ -51,6 +54,18 @@ std::optional<double> json_number(const Json& item, const char* key) {
   auto found = item.find(key);
   if (found == item.end() || !found->is_number()) return std::nullopt;
   return found->get<double>();
+}
+
+// Every card a preset names is there when it is saved, looked for inside the save: a preset
+// that names a card no one has would offer a split that can never be applied.
+template <class Items>
+void require_cards(Connection& connection, const Items& items) {
+  for (const auto& item : items) {
+    const double id = item.account_id;
+    if (std::trunc(id) != id || id < 1 || id > static_cast<double>(kLargestId))
+      throw std::runtime_error(kCardGone);
+    require_row(connection, "accounts", static_cast<std::int64_t>(id));
+  }
 }
 
 Json list_of(std::string_view text) {
@@ -120,9 +135,14 @@ std::vector<WindfallPreset> list_windfall_presets(Connection& connection) {
 
 void create_windfall_preset(Connection& connection, const std::string& name,
                             const std::vector<WindfallAllocation>& allocations) {
-  require_text(name, "Name", kShortTextLength);
-  execute(connection, "INSERT INTO windfall_presets (name, allocations) VALUES (?, ?)",
-          {name, allocations_text(allocations)});
+  require_stored(rule_of("windfall_presets", "name"), name);
+  const std::string text =
+      require_stored(rule_of("windfall_presets", "allocations"), allocations_text(allocations));
+  with_transaction(connection, [&] {
+    require_cards(connection, allocations);
+    execute(connection, "INSERT INTO windfall_presets (name, allocations) VALUES (?, ?)",
+            {name, text});
+  });
 }
 
 void delete_windfall_preset(Connection& connection, std::int64_t id) {
@@ -145,18 +165,28 @@ std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
 
 void create_allocation_preset(Connection& connection, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
-  require_text(name, "Name", kShortTextLength);
-  execute(connection, "INSERT INTO allocation_presets (name, splits) VALUES (?, ?)",
-          {name, splits_text(splits)});
+  require_stored(rule_of("allocation_presets", "name"), name);
+  const std::string text =
+      require_stored(rule_of("allocation_presets", "splits"), splits_text(splits));
+  with_transaction(connection, [&] {
+    require_cards(connection, splits);
+    execute(connection, "INSERT INTO allocation_presets (name, splits) VALUES (?, ?)",
+            {name, text});
+  });
 }
 
 void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
                               const std::vector<AllocationSplit>& splits) {
-  require_text(name, "Name", kShortTextLength);
-  require_changed(
-      execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
-              {name, splits_text(splits), id}),
-      distribution_texts::kPresetGone);
+  require_stored(rule_of("allocation_presets", "name"), name);
+  const std::string text =
+      require_stored(rule_of("allocation_presets", "splits"), splits_text(splits));
+  with_transaction(connection, [&] {
+    require_cards(connection, splits);
+    require_changed(
+        execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
+                {name, text, id}),
+        distribution_texts::kPresetGone);
+  });
 }
 
 void delete_allocation_preset(Connection& connection, std::int64_t id) {

@@ -1,6 +1,7 @@
 #include "core/distribution/presets.h"
 
 #include "core/database/database_test_fixture.h"
+#include "core/sqlite/json_values.h"
 
 namespace quor {
 namespace {
@@ -38,6 +39,7 @@ TEST(PresetReading, AllocationSplitsKeepOnlyNumbers) {
 using Presets = testing::DatabaseTest;
 
 TEST_F(Presets, StoredAndListed) {
+  card("Second");
   create_windfall_preset(db, "Bonus", {{1, 70}, {2, 30}});
   create_windfall_preset(db, "Broken", {});
   execute(db, "UPDATE windfall_presets SET allocations = '{\"a\":1}' WHERE name = 'Broken'");
@@ -57,6 +59,32 @@ TEST_F(Presets, StoredAndListed) {
   AllocationPreset updated = list_allocation_presets(db).at(0);
   EXPECT_EQ(updated.name, "Salary split");
   EXPECT_EQ(updated.splits.size(), 2u);
+}
+
+// A preset names only cards that are there when it is saved: a card that is gone, or an id no
+// card could have, is refused and nothing is written.
+TEST_F(Presets, NameOnlyCardsThatAreThere) {
+  create_allocation_preset(db, "Salary", {{1, 100, std::nullopt}});
+  const std::string before = select_records(db, "SELECT * FROM allocation_presets").dump();
+  for (double card : {2.0, 0.0, -1.0, 2.5, 9007199254740992.0}) {
+    EXPECT_EQ(testing::refusal_of([&] {
+                create_windfall_preset(db, "Bonus", {{1, 50}, {card, 50}});
+              }),
+              "This card no longer exists.")
+        << card;
+    EXPECT_EQ(testing::refusal_of([&] {
+                create_allocation_preset(db, "Side", {{card, std::nullopt, 10}});
+              }),
+              "This card no longer exists.")
+        << card;
+    EXPECT_EQ(testing::refusal_of([&] {
+                update_allocation_preset(db, 1, "Salary", {{card, 100, std::nullopt}});
+              }),
+              "This card no longer exists.")
+        << card;
+  }
+  EXPECT_TRUE(list_windfall_presets(db).empty());
+  EXPECT_EQ(select_records(db, "SELECT * FROM allocation_presets").dump(), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/money/money_text.h"
 #include "core/platform/clock.h"
 #include "core/rates/rates_client.h"
+#include "core/store/command_json.h"
 #include "core/store/settings.h"
 
 #include <limits>
@@ -27,13 +28,13 @@ TransactionEntry read_entry(const Args& args) {
   TransactionEntry entry;
   entry.form = args.value_or<std::string>("form", "dialog") == "register" ? EntryForm::register_row
                                                                           : EntryForm::dialog;
-  entry.id = args.optional<std::int64_t>("id");
+  entry.id = optional_id_in(args, "id");
   entry.type = args.required<std::string>("type");
   entry.description = args.value_or<std::string>("description", "");
   entry.date = args.value_or<std::string>("date", "");
   entry.amount = args.value_or<std::string>("amount", "");
   entry.category = args.value_or<std::string>("category", "Other");
-  entry.account_id = args.optional<std::int64_t>("accountId");
+  entry.account_id = optional_id_in(args, "accountId");
   entry.payment_method = args.optional<std::string>("paymentMethod");
   entry.currency = args.optional<std::string>("currency");
   entry.store = args.optional<std::string>("store");
@@ -64,9 +65,9 @@ RateLookup rate_lookup(RatesClient& rates) {
 Json warning_after_expense(Connection& db, const Args& args) {
   std::optional<std::string> code = get_setting(db, "currency");
   DashboardScope scope{args.value_or<std::string>("segment", "all"),
-                       args.optional<std::int64_t>("selectedAccountId")};
+                       optional_id_in(args, "selectedAccountId")};
   std::optional<std::string> warning = budget_warning_after_expense(
-      db, args.required<std::string>("date"), args.optional<std::int64_t>("accountId"),
+      db, args.required<std::string>("date"), optional_id_in(args, "accountId"),
       args.value_or<std::string>("category", "Other"), current_month_string(),
       code && !code->empty() ? *code : "ZAR", scope);
   return warning ? Json(*warning) : Json();

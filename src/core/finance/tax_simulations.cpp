@@ -2,7 +2,7 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
 
@@ -24,7 +24,10 @@ std::vector<TaxSimulation> list_tax_simulations(Connection& connection) {
 ExecuteResult save_tax_simulation(Connection& connection, const std::string& label,
                                   const std::string& tax_year, const std::string& input_json,
                                   const std::string& result_json) {
-  require_text(label, "Label", kShortTextLength);
+  require_stored(rule_of("tax_simulations", "label"), label);
+  require_stored(rule_of("tax_simulations", "tax_year"), tax_year);
+  require_stored(rule_of("tax_simulations", "input_json"), input_json);
+  require_stored(rule_of("tax_simulations", "result_json"), result_json);
   return execute(connection,
                  "INSERT INTO tax_simulations (label, tax_year, input_json, result_json)"
                  " VALUES (?, ?, ?, ?)",

@@ -19,11 +19,7 @@ std::string tax_year_key(int start_year) {
 }
 
 std::optional<int> parse_tax_year_key(std::string_view key) {
-  if (key.size() != 9 || key[4] != '/') return std::nullopt;
-  auto first = read_digits(key.substr(0, 4));
-  auto second = read_digits(key.substr(5, 4));
-  if (!first || !second || *second != *first + 1) return std::nullopt;
-  return *first;
+  return parse_year_pair(key);
 }
 
 }  // namespace quor::finance

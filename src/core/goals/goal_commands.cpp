@@ -11,7 +11,7 @@ SavingsGoalFields goal_arg(const Args& args) {
   return {.name = args.required<std::string>("name"),
           .target_amount = args.required<double>("targetAmount"),
           .target_date = args.optional<std::string>("targetDate"),
-          .account_id = args.optional<std::int64_t>("accountId"),
+          .account_id = optional_id_in(args, "accountId"),
           .goal_type = args.optional<std::string>("goalType"),
           .priority = args.optional<std::int64_t>("priority")};
 }

@@ -11,11 +11,11 @@ namespace quor {
 namespace {
 
 GoalForm goal_form(const Args& args) {
-  return {.id = args.optional<std::int64_t>("id"),
+  return {.id = optional_id_in(args, "id"),
           .name = field_arg(args, "name"),
           .target_amount = field_arg(args, "targetAmount"),
           .target_date = field_arg(args, "targetDate"),
-          .account_id = args.optional<std::int64_t>("accountId"),
+          .account_id = optional_id_in(args, "accountId"),
           .current_amount = field_arg(args, "currentAmount"),
           .priority = args.optional<std::int64_t>("priority")};
 }
@@ -47,7 +47,7 @@ CommandSet goals_commands(DataStore& store) {
   set.add(read_then_run(
       store, "move_goal", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), args.required<std::int64_t>("toId")};
+        return std::pair{id_arg(args), id_in(args, "toId")};
       },
       [](Connection& db, const std::pair<std::int64_t, std::int64_t>& move) {
         return Json(move_goal(db, move.first, move.second));

@@ -1,12 +1,24 @@
 #include "core/goals/savings_goals.h"
 
-#include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
+#include "core/store/column_checks.h"
 #include "core/store/manual_order.h"
-#include "core/store/value_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
+namespace {
+
+void require_goal(const SavingsGoalFields& goal) {
+  require_stored(rule_of("savings_goals", "name"), goal.name);
+  require_stored(rule_of("savings_goals", "target_amount"), goal.target_amount);
+  require_stored(rule_of("savings_goals", "target_date"), goal.target_date);
+  require_stored(rule_of("savings_goals", "goal_type"), goal.goal_type);
+  require_stored(rule_of("savings_goals", "priority"), goal.priority);
+}
+
+}  // namespace
 
 std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
   return read_records<SavingsGoal>(
@@ -31,37 +43,37 @@ std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
 
 ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalFields& goal,
                                   double manual_amount) {
-  require_amount(goal.target_amount, "Target amount");
-  require_text(goal.name, "Name", kShortTextLength);
-  require_text(goal.goal_type, "Goal type", kShortTextLength);
-  require_amount(manual_amount, "Manual amount");
-  require_card(connection, goal.account_id);
-  return execute(
-      connection,
-      "INSERT INTO savings_goals (name, target_amount, target_date, account_id,"
-      " manual_amount, goal_type, priority, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?,"
-      " (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM savings_goals))",
-      {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
-       manual_amount, nullable(goal.goal_type), nullable(goal.priority)});
+  require_goal(goal);
+  require_stored(rule_of("savings_goals", "manual_amount"), manual_amount);
+  return with_transaction(connection, [&] {
+    require_reference(connection, rule_of("savings_goals", "account_id"), goal.account_id);
+    return execute(
+        connection,
+        "INSERT INTO savings_goals (name, target_amount, target_date, account_id,"
+        " manual_amount, goal_type, priority, sort_order) VALUES (?, ?, ?, ?, ?, ?, ?,"
+        " (SELECT COALESCE(MAX(sort_order), -1) + 1 FROM savings_goals))",
+        {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+         manual_amount, nullable(goal.goal_type), nullable(goal.priority)});
+  });
 }
 
 ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
                                   const SavingsGoalFields& goal) {
-  require_amount(goal.target_amount, "Target amount");
-  require_text(goal.name, "Name", kShortTextLength);
-  require_text(goal.goal_type, "Goal type", kShortTextLength);
-  require_card(connection, goal.account_id);
-  return require_changed(
-      execute(connection,
-              "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
-              " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
-              {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
-               nullable(goal.goal_type), nullable(goal.priority), id}),
-      kGoalGone);
+  require_goal(goal);
+  return with_transaction(connection, [&] {
+    require_reference(connection, rule_of("savings_goals", "account_id"), goal.account_id);
+    return require_changed(
+        execute(connection,
+                "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
+                " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
+                {goal.name, goal.target_amount, nullable(goal.target_date),
+                 nullable(goal.account_id), nullable(goal.goal_type), nullable(goal.priority), id}),
+        kGoalGone);
+  });
 }
 
 ExecuteResult set_goal_manual_amount(Connection& connection, std::int64_t id, double amount) {
-  require_amount(amount, "Amount");
+  require_stored(rule_of("savings_goals", "manual_amount"), amount, "Amount");
   return require_changed(
       execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?", {amount, id}),
       kGoalGone);

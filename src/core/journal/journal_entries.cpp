@@ -2,16 +2,19 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
 namespace {
 
 // The values an entry writes, after their checks.
 std::vector<SqlValue> entry_values(const JournalEntryFields& e) {
-  require_text(e.title, "Title", kShortTextLength);
-  require_text(e.content, "Content", kLongTextLength);
-  require_text(e.mood, "Mood", kShortTextLength);
+  require_stored(rule_of("journal_entries", "date"), e.date);
+  require_stored(rule_of("journal_entries", "title"), e.title);
+  require_stored(rule_of("journal_entries", "content"), e.content);
+  require_stored(rule_of("journal_entries", "mood"), e.mood);
+  require_stored(rule_of("journal_entries", "reminder_at"), e.reminder_at);
+  require_stored(rule_of("journal_entries", "reminder_enabled"), e.reminder_enabled);
   return {
       e.date, e.title, e.content, nullable(e.mood), nullable(e.reminder_at), e.reminder_enabled};
 }

@@ -10,7 +10,7 @@ namespace quor {
 namespace {
 
 JournalForm form_arg(const Args& args) {
-  return {.id = args.optional<std::int64_t>("id"),
+  return {.id = optional_id_in(args, "id"),
           .title = args.value_or<std::string>("title", ""),
           .date = args.value_or<std::string>("date", ""),
           .content = args.value_or<std::string>("content", ""),

@@ -1,6 +1,7 @@
 #include "core/ledger/attachments_commands.h"
 
 #include "core/ledger/attachments.h"
+#include "core/store/command_json.h"
 #include "core/store/store_command.h"
 
 #include <fstream>
@@ -25,13 +26,13 @@ Answer read_document(DataStore& store, std::int64_t id) {
 
 void add_attachments_commands(CommandSet& set, DataStore& store) {
   set.add("read_document", Access::read, [&store](const Invocation& call) -> Answer {
-    return read_document(store, call.args.required<std::int64_t>("id"));
+    return read_document(store, id_arg(call.args));
   });
   set.add(store_command(store, "list_attachment_marks", Access::read, [](const Args&) -> StoreWork {
     return [](Connection& db) -> Json { return attachment_marks(db); };
   }));
   set.add(store_command(store, "remove_document", Access::write, [](const Args& args) -> StoreWork {
-    return [id = args.required<std::int64_t>("id")](Connection& db) -> Json {
+    return [id = id_arg(args)](Connection& db) -> Json {
       remove_document(db, documents_folder(), id);
       return nullptr;
     };

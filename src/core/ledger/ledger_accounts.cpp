@@ -4,7 +4,7 @@
 #include "core/money/cents.h"
 #include "core/sqlite/column_reads.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 #include <algorithm>
 
@@ -83,10 +83,11 @@ ExecuteResult update_columns(Connection& db, std::int64_t id, const std::string&
 // The texts a card's form writes, the same for a new card and an edit.
 template <class CardTexts>
 void require_card_texts(const CardTexts& card) {
-  require_text(card.name, "Name", kShortTextLength);
-  require_text(card.type, "Type", kShortTextLength);
-  require_text(card.purpose, "Purpose", kShortTextLength);
-  require_text(card.segment, "Segment", kShortTextLength);
+  require_stored(rule_of("accounts", "name"), card.name);
+  require_stored(rule_of("accounts", "type"), card.type);
+  require_stored(rule_of("accounts", "color"), card.color);
+  require_stored(rule_of("accounts", "purpose"), card.purpose);
+  require_stored(rule_of("accounts", "segment"), card.segment);
 }
 
 }  // namespace
@@ -144,15 +145,9 @@ std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std:
   return found;
 }
 
-void require_card(Connection& db, std::optional<std::int64_t> id) {
-  if (id && select_value(db, "SELECT 1 FROM accounts WHERE id = ?", {*id}) == SqlValue{})
-    throw std::runtime_error(kCardGone);
-}
-
 ExecuteResult create_account(Connection& db, const NewAccount& account) {
-  require_amount(account.starting_balance, "Starting balance");
+  require_stored(rule_of("accounts", "starting_balance"), account.starting_balance);
   require_card_texts(account);
-  require_card_color(account.color);
   return execute(db,
                  "INSERT INTO accounts (name, type, color, starting_balance, purpose, segment)"
                  " VALUES (?, ?, ?, ?, ?, ?)",
@@ -161,7 +156,6 @@ ExecuteResult create_account(Connection& db, const NewAccount& account) {
 }
 
 ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit& edit) {
-  require_card_color(edit.color);
   require_card_texts(edit);
   return update_columns(db, id, "name = ?, type = ?, color = ?, purpose = ?, segment = ?",
                         edit.name, edit.type, edit.color, nullable(edit.purpose), edit.segment);
@@ -169,56 +163,56 @@ ExecuteResult update_account(Connection& db, std::int64_t id, const AccountEdit&
 
 ExecuteResult set_account_purpose(Connection& db, std::int64_t id,
                                   const std::optional<std::string>& purpose) {
-  require_text(purpose, "Purpose", kShortTextLength);
+  require_stored(rule_of("accounts", "purpose"), purpose);
   return update_columns(db, id, "purpose = ?", nullable(purpose));
 }
 
 ExecuteResult set_account_color(Connection& db, std::int64_t id, const std::string& color) {
-  require_card_color(color);
+  require_stored(rule_of("accounts", "color"), color);
   return update_columns(db, id, "color = ?", color);
 }
 
 ExecuteResult set_account_interest(Connection& db, std::int64_t id, std::optional<double> rate,
                                    const std::string& interest_type,
                                    const std::string& compound_frequency) {
-  require_text(interest_type, "Interest type", kShortTextLength);
-  require_text(compound_frequency, "Compound frequency", kShortTextLength);
-  require_finite(rate, "Interest rate");
+  require_stored(rule_of("accounts", "interest_rate"), rate);
+  require_stored(rule_of("accounts", "interest_type"), interest_type);
+  require_stored(rule_of("accounts", "compound_frequency"), compound_frequency);
   return update_columns(db, id, "interest_rate = ?, interest_type = ?, compound_frequency = ?",
                         nullable(rate), interest_type, compound_frequency);
 }
 
 ExecuteResult set_account_credit_monthly_payment(Connection& db, std::int64_t id,
                                                  std::optional<double> amount) {
-  require_amount(amount, "Monthly payment");
+  require_stored(rule_of("accounts", "credit_monthly_payment"), amount);
   return update_columns(db, id, "credit_monthly_payment = ?", nullable(amount));
 }
 
 ExecuteResult set_account_card_expiry(Connection& db, std::int64_t id,
                                       const std::optional<std::string>& date) {
-  require_text(date, "Card expiry", kShortTextLength);
+  require_stored(rule_of("accounts", "card_expiry_date"), date);
   return update_columns(db, id, "card_expiry_date = ?", nullable(date));
 }
 
 ExecuteResult set_account_overdraft_limit(Connection& db, std::int64_t id,
                                           std::optional<double> limit) {
-  require_amount(limit, "Overdraft limit");
+  require_stored(rule_of("accounts", "overdraft_limit"), limit);
   return update_columns(db, id, "overdraft_limit = ?", nullable(limit));
 }
 
 void set_account_credit_terms(Connection& db, std::int64_t id, std::optional<double> credit_limit,
                               std::optional<double> min_payment_amount,
                               const std::optional<std::string>& min_payment_due_date) {
-  require_amount(credit_limit, "Credit limit");
-  require_amount(min_payment_amount, "Minimum payment");
-  require_text(min_payment_due_date, "Payment due date", kShortTextLength);
+  require_stored(rule_of("accounts", "credit_limit"), credit_limit);
+  require_stored(rule_of("accounts", "min_payment_amount"), min_payment_amount);
+  require_stored(rule_of("accounts", "min_payment_due_date"), min_payment_due_date);
   update_columns(db, id, "credit_limit = ?, min_payment_amount = ?, min_payment_due_date = ?",
                  nullable(credit_limit), nullable(min_payment_amount),
                  nullable(min_payment_due_date));
 }
 
 void set_account_spending_limit(Connection& db, std::int64_t id, std::optional<double> limit) {
-  require_amount(limit, "Spending limit");
+  require_stored(rule_of("accounts", "spending_limit"), limit);
   update_columns(db, id, "spending_limit = ?", nullable(limit));
 }
 
@@ -227,10 +221,10 @@ ExecuteResult set_account_hidden(Connection& db, std::int64_t id, bool hidden) {
 }
 
 ExecuteResult set_account_loyalty(Connection& db, std::int64_t id, const LoyaltySettings& loyalty) {
-  require_finite(loyalty.points, "Loyalty points");
-  require_finite(loyalty.conversion_rate, "Points conversion rate");
-  require_text(loyalty.program, "Loyalty program", kShortTextLength);
-  require_text(loyalty.expiry, "Points expiry", kShortTextLength);
+  require_stored(rule_of("accounts", "loyalty_points"), loyalty.points);
+  require_stored(rule_of("accounts", "points_conversion_rate"), loyalty.conversion_rate);
+  require_stored(rule_of("accounts", "loyalty_program"), loyalty.program);
+  require_stored(rule_of("accounts", "points_expiry"), loyalty.expiry);
   return update_columns(
       db, id,
       "loyalty_program = ?, loyalty_points = ?, points_expiry = ?, points_conversion_rate = ?",

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace quor {
-
-// The refusal of a write to, or that refers to, a card that is gone (deleted in another window,
-// by a restore): every update below throws it when no card has the id.
-inline constexpr const char* kCardGone = "This card no longer exists.";
 
 // One card (`accounts` row) with every column. A missing optional value is nullopt;
 // `loyalty_points` reads 0 and `segment` "personal" should they be missing.
@@ -94,11 +91,6 @@ std::vector<AccountWithBalance> list_accounts_with_balances(Connection& db);
 // One card with its balance, read from that card's rows alone; nullopt when there is no such
 // card.
 std::optional<AccountWithBalance> find_account_with_balance(Connection& db, std::int64_t id);
-
-// Throws kCardGone when `id` is given and no card has it: what a write that refers to a card
-// checks inside its transaction, so the user reads which record is gone rather than a failed
-// key.
-void require_card(Connection& db, std::optional<std::int64_t> id);
 
 // Inserts a card; lastInsertId is its id. Throws "Starting balance must be a finite number", or
 // the refusal of require_card_color (card_colors.h), as update_account and set_account_color do.

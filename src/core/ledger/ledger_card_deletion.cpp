@@ -22,6 +22,11 @@ std::vector<std::string> delete_account_cascade(Connection& db, std::int64_t id)
     std::vector<std::string> paths = attachment_paths(db, kCardRowsWithPartners, card);
     execute(db, std::string("DELETE FROM transactions WHERE ") + kCardRowsWithPartners, card);
     execute(db, "DELETE FROM budgets WHERE account_id = ?", card);
+    // An asset's link to a payment has no foreign key to let it go.
+    execute(db,
+            "UPDATE assets SET recurring_id = NULL WHERE recurring_id IN"
+            " (SELECT id FROM recurring_transactions WHERE account_id = ?)",
+            card);
     execute(db, "DELETE FROM recurring_transactions WHERE account_id = ?", card);
     execute(db, "DELETE FROM debit_orders WHERE account_id = ?", card);
     execute(db, "UPDATE savings_goals SET account_id = NULL WHERE account_id = ?", card);

@@ -9,6 +9,7 @@
 #include "core/ledger/ledger_transactions.h"
 #include "core/ledger/ledger_transfers.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/command_json.h"
 #include "core/store/field_json.h"
 #include "core/store/store_command.h"
 
@@ -36,7 +37,7 @@ void add_deleting(CommandSet& set, DataStore& store, std::string name, StoreOper
 void add_setter(CommandSet& set, DataStore& store, std::string name,
                 std::function<std::function<ExecuteResult(Connection&, Id)>(const Args&)> read) {
   add_write(set, store, std::move(name), [read = std::move(read)](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), write = read(args)](Connection& db) -> Json {
+    return [id = id_arg(args), write = read(args)](Connection& db) -> Json {
       return execute_result_json(write(db, id));
     };
   });
@@ -113,7 +114,7 @@ void add_account_commands(CommandSet& set, DataStore& store) {
     return [loyalty](Connection& db, Id id) { return set_account_loyalty(db, id, loyalty); };
   });
   add_write(set, store, "set_account_credit_terms", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), limit = args.optional<double>("creditLimit"),
+    return [id = id_arg(args), limit = args.optional<double>("creditLimit"),
             minimum = args.optional<double>("minPaymentAmount"),
             due = args.optional<std::string>("minPaymentDueDate")](Connection& db) -> Json {
       set_account_credit_terms(db, id, limit, minimum, due);
@@ -121,14 +122,13 @@ void add_account_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "set_account_spending_limit", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"),
-            limit = args.optional<double>("limit")](Connection& db) -> Json {
+    return [id = id_arg(args), limit = args.optional<double>("limit")](Connection& db) -> Json {
       set_account_spending_limit(db, id, limit);
       return nullptr;
     };
   });
   add_deleting(set, store, "delete_account_cascade", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) -> Json {
+    return [id = id_arg(args)](Connection& db) -> Json {
       return {{"deletedFilePaths", paths_json(delete_account_cascade(db, id))}};
     };
   });
@@ -141,7 +141,7 @@ void read_edit(const Args& args, TransactionEdit& edit) {
   edit.amount = args.required<double>("amount");
   edit.type = args.required<std::string>("type");
   read_field(args, "category", edit.category);
-  read_field(args, "accountId", edit.account_id);
+  if (args.has("accountId")) edit.account_id = optional_id_in(args, "accountId");
   read_field(args, "taxAmount", edit.tax_amount);
   read_field(args, "shippingAmount", edit.shipping_amount);
   read_field(args, "originalCurrency", edit.original_currency);
@@ -166,7 +166,7 @@ bool applies(const Args& filter, std::string_view key) {
 TransactionFilter read_filter(const Args& args) {
   TransactionFilter filter;
   const Args fields(args.command(), args.optional<Json>("filter").value_or(Json::object()));
-  if (applies(fields, "accountId")) filter.account_id = fields.required<Id>("accountId");
+  if (applies(fields, "accountId")) filter.account_id = id_in(fields, "accountId");
   if (applies(fields, "type")) filter.type = fields.required<std::string>("type");
   if (applies(fields, "from")) filter.from = fields.required<std::string>("from");
   if (applies(fields, "to")) filter.to = fields.required<std::string>("to");
@@ -193,17 +193,16 @@ void add_transaction_commands(CommandSet& set, DataStore& store) {
   add_write(set, store, "update_transaction", [](const Args& args) -> StoreWork {
     TransactionEdit edit;
     read_edit(args, edit);
-    return [id = args.required<Id>("id"), edit](Connection& db) {
+    return [id = id_arg(args), edit](Connection& db) {
       return execute_result_json(update_transaction(db, id, edit));
     };
   });
   add_deleting(set, store, "delete_transaction", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) {
-      return deletion_json(delete_transaction(db, id));
-    };
+    return
+        [id = id_arg(args)](Connection& db) { return deletion_json(delete_transaction(db, id)); };
   });
   add_deleting(set, store, "delete_transactions", [](const Args& args) -> StoreWork {
-    return [ids = args.required<std::vector<Id>>("ids")](Connection& db) -> Json {
+    return [ids = id_list_arg(args, "ids")](Connection& db) -> Json {
       std::optional<Deletion> deletion = delete_transactions(db, ids);
       return deletion ? deletion_json(*deletion) : Json(nullptr);
     };
@@ -221,8 +220,8 @@ std::string pair_key(const Args& args) {
 TransferInput read_transfer(const Args& args) {
   TransferInput transfer;
   transfer.date = args.required<std::string>("date");
-  transfer.from_account_id = args.required<Id>("fromAccountId");
-  transfer.to_account_id = args.required<Id>("toAccountId");
+  transfer.from_account_id = id_in(args, "fromAccountId");
+  transfer.to_account_id = id_in(args, "toAccountId");
   transfer.amount = args.required<double>("amount");
   return transfer;
 }
@@ -258,12 +257,12 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
 
 void add_document_commands(CommandSet& set, DataStore& store) {
   add_read(set, store, "list_documents", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("transactionId")](Connection& db) {
+    return [id = id_in(args, "transactionId")](Connection& db) {
       return list_json(list_documents(db, id), document_json);
     };
   });
   add_write(set, store, "add_document", [](const Args& args) -> StoreWork {
-    NewDocument document{args.required<Id>("transactionId"),
+    NewDocument document{id_in(args, "transactionId"),
                          args.required<std::string>("filename"),
                          args.required<std::string>("originalName"),
                          args.required<std::string>("mimeType"),
@@ -276,7 +275,7 @@ void add_document_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "delete_document", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) { return Json(delete_document(db, id)); };
+    return [id = id_arg(args)](Connection& db) { return Json(delete_document(db, id)); };
   });
 }
 

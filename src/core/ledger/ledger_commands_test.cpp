@@ -78,6 +78,37 @@ TEST_F(LedgerCommands, FilterFieldsThatAreEmptyZeroOrFalseAreIgnored) {
   EXPECT_EQ(call("delete_transactions", {{"ids", Json::array()}}), nullptr);
 }
 
+// A card's dates are days that exist, or nothing: the cards page, the credit settings and the
+// loyalty panel stored whatever text they were sent, which the alerts then read as a date.
+TEST_F(LedgerCommands, ACardsDatesAreRealDaysOrNothing) {
+  struct Case {
+    const char* command;
+    const char* key;
+    Json extra;
+    const char* label;
+  };
+  const Case fields[] = {
+      {"set_account_card_expiry", "date", Json::object(), "Card expiry"},
+      {"set_account_credit_terms", "minPaymentDueDate", Json::object(), "Payment due date"},
+      {"set_account_loyalty", "expiry", {{"points", 0}, {"conversionRate", 100}}, "Points expiry"},
+  };
+  for (const Case& field : fields) {
+    auto args = [&](Json date) {
+      Json out = {{"id", 1}, {field.key, std::move(date)}};
+      out.update(field.extra);
+      return out;
+    };
+    for (const std::string& bad :
+         std::vector<std::string>{"15th", "2026-02-30", "2026-2-3", std::string(10 << 20, '1')})
+      EXPECT_EQ(refusal(field.command, args(bad)),
+                std::string(field.label) + " must be a date written YYYY-MM-DD, not \"" +
+                    bad.substr(0, 60) + (bad.size() > 60 ? "…" : "") + "\"")
+          << field.command;
+    for (const Json& good : {Json("2026-02-28"), Json(""), Json(nullptr)})
+      EXPECT_EQ(refusal(field.command, args(good)), "no refusal") << field.command << good;
+  }
+}
+
 // Text is bounded by what its field holds, in characters, and never holds a NUL: a 10 MB card
 // name was stored and then sent with every dashboard answer, and "nul\0tail" was stored whole
 // but shown as "nul".
@@ -101,9 +132,9 @@ TEST_F(LedgerCommands, TextLongerThanItsFieldOrHoldingANulIsRefused) {
        "Name is too long (at most 200 characters)."},
       {"create_account", card({{"type", std::string(201, 't')}}),
        "Type is too long (at most 200 characters)."},
-      {"set_account_card_expiry",
-       {{"id", 1}, {"date", std::string(10 << 20, '1')}},
-       "Card expiry is too long (at most 200 characters)."},
+      {"set_account_loyalty",
+       {{"id", 1}, {"program", std::string(201, 'p')}, {"points", 0}, {"conversionRate", 100}},
+       "Loyalty program is too long (at most 200 characters)."},
       {"add_transaction", expense({{"description", nul_text}}),
        "Description must not contain a NUL character."},
       {"add_transaction", expense({{"description", std::string(10001, 'd')}}),

@@ -4,6 +4,7 @@
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
+#include "core/store/column_checks.h"
 
 #include <stdexcept>
 
@@ -25,6 +26,12 @@ std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id
 }
 
 void add_document(Connection& db, const NewDocument& document) {
+  require_stored(rule_of("documents", "transaction_id"), document.transaction_id);
+  require_stored(rule_of("documents", "filename"), document.filename);
+  require_stored(rule_of("documents", "original_name"), document.original_name);
+  require_stored(rule_of("documents", "mime_type"), document.mime_type);
+  require_stored(rule_of("documents", "file_size"), document.file_size);
+  require_stored(rule_of("documents", "file_path"), document.file_path);
   // Written only while the transaction exists, so one deleted meanwhile is named.
   require_changed(
       execute(db,

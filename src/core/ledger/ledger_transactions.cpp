@@ -6,7 +6,8 @@
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -26,21 +27,22 @@ std::vector<Transaction> read_transactions(Connection& db, const std::string& sq
 }
 
 void check(const TransactionEdit& edit) {
-  require_date(edit.date, "Date");
-  require_amount(edit.amount, "Amount");
-  require_amount(edit.tax_amount, "Tax amount");
-  require_amount(edit.shipping_amount, "Shipping amount");
-  require_amount(edit.original_amount, "Original amount");
-  require_finite(edit.exchange_rate, "Exchange rate");
-  require_finite(edit.quantity, "Quantity");
-  require_finite(edit.points_used, "Points used");
-  require_text(edit.description, "Description", kLongTextLength);
-  require_text(edit.type, "Type", kShortTextLength);
-  require_text(edit.category, "Category", kShortTextLength);
-  require_text(edit.original_currency, "Currency", kShortTextLength);
-  require_text(edit.store, "Store", kShortTextLength);
-  require_text(edit.line_note, "Note", kLongTextLength);
-  require_text(edit.payment_method, "Payment method", kShortTextLength);
+  require_stored(rule_of("transactions", "date"), edit.date);
+  require_stored(rule_of("transactions", "description"), edit.description);
+  require_stored(rule_of("transactions", "amount"), edit.amount);
+  require_stored(rule_of("transactions", "type"), edit.type);
+  require_stored(rule_of("transactions", "category"), edit.category);
+  require_stored(rule_of("transactions", "account_id"), edit.account_id);
+  require_stored(rule_of("transactions", "tax_amount"), edit.tax_amount);
+  require_stored(rule_of("transactions", "shipping_amount"), edit.shipping_amount);
+  require_stored(rule_of("transactions", "original_currency"), edit.original_currency);
+  require_stored(rule_of("transactions", "original_amount"), edit.original_amount);
+  require_stored(rule_of("transactions", "exchange_rate"), edit.exchange_rate);
+  require_stored(rule_of("transactions", "store"), edit.store);
+  require_stored(rule_of("transactions", "quantity"), edit.quantity);
+  require_stored(rule_of("transactions", "line_note"), edit.line_note);
+  require_stored(rule_of("transactions", "payment_method"), edit.payment_method);
+  require_stored(rule_of("transactions", "points_used"), edit.points_used);
 }
 
 // The columns an edit writes, in the order of edit_values.
@@ -74,7 +76,7 @@ std::vector<SqlValue> edit_values(const TransactionEdit& e, SqlValue last) {
 
 void check_input(const TransactionInput& input) {
   check(input);
-  require_finite(input.points_earned, "Points earned");
+  require_stored(rule_of("transactions", "points_earned"), input.points_earned);
 }
 
 PreparedStatement prepare_insert(Connection& db) {
@@ -227,7 +229,7 @@ std::vector<std::string> list_transaction_categories(Connection& db) {
 ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
   return with_transaction(db, [&] {
-    require_card(db, input.account_id);
+    require_reference(db, rule_of("transactions", "account_id"), input.account_id);
     PreparedStatement insert = prepare_insert(db);
     return insert_checked(db, *insert, input);
   });
@@ -249,7 +251,7 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
   return with_transaction(db, [&] {
     const std::optional<StoredRow> old = read_stored(db, id);
     if (!old) throw std::runtime_error(kTransactionGone);
-    require_card(db, edit.account_id);
+    require_reference(db, rule_of("transactions", "account_id"), edit.account_id);
     const double new_net = loyalty_net(old->points_earned, edit.points_used);
     if (old->account_id == edit.account_id) {
       move_loyalty_points(db, edit.account_id, new_net - old->net());

@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_documents.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>
@@ -73,7 +74,6 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
 // The categories in use, each once, in no particular order; rows without one add none.
 std::vector<std::string> list_transaction_categories(Connection& db);
 
-inline constexpr const char* kTransactionGone = "This transaction no longer exists.";
 inline constexpr const char* kTransactionChanged =
     "This transaction no longer exists or was changed; the list is refreshed.";
 inline constexpr const char* kTransactionsChanged =

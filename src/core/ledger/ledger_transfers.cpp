@@ -3,7 +3,8 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 #include <openssl/rand.h>
 
@@ -43,12 +44,13 @@ std::string new_pair_key() {
 
 void insert_transfer_legs(Connection& db, const TransferInput& transfer,
                           const std::string& pair_key) {
-  require_date(transfer.date, "Date");
-  require_text(transfer.description, "Description", kLongTextLength);
-  const double amount = std::fabs(require_amount(transfer.amount, "Amount"));
+  require_stored(rule_of("transactions", "date"), transfer.date);
+  require_stored(rule_of("transactions", "description"), transfer.description);
+  const double amount =
+      std::fabs(require_stored(rule_of("transactions", "amount"), transfer.amount));
   with_transaction(db, [&] {
-    require_card(db, transfer.from_account_id);
-    require_card(db, transfer.to_account_id);
+    require_reference(db, rule_of("transactions", "account_id"), transfer.from_account_id);
+    require_reference(db, rule_of("transactions", "account_id"), transfer.to_account_id);
     insert_leg(db, transfer, transfer.from_account_id, -amount, pair_key);
     insert_leg(db, transfer, transfer.to_account_id, amount, pair_key);
   });
@@ -63,8 +65,9 @@ std::string create_transfer(Connection& db, const TransferInput& transfer) {
 TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
                                     TransferInput transfer) {
   if (transfer.description.empty()) transfer.description = "Transfer";
-  require_date(transfer.date, "Date");
-  require_amount(transfer.amount, "Amount");
+  require_stored(rule_of("transactions", "date"), transfer.date);
+  require_stored(rule_of("transactions", "description"), transfer.description);
+  require_stored(rule_of("transactions", "amount"), transfer.amount);
   const std::vector<SqlValue> key = {std::string(pair_id)};
   return with_transaction(db, [&] {
     std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);

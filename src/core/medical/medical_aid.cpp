@@ -3,7 +3,7 @@
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
 
@@ -29,8 +29,10 @@ std::optional<MedicalAidConfig> get_medical_aid_config(Connection& connection,
 ExecuteResult save_medical_aid_config(Connection& connection, const std::string& tax_year,
                                       std::int64_t member_count, double monthly_contribution,
                                       const std::optional<std::string>& notes) {
-  require_amount(monthly_contribution, "Monthly contribution");
-  require_text(notes, "Notes", kLongTextLength);
+  require_stored(rule_of("medical_aid_config", "tax_year"), tax_year);
+  require_stored(rule_of("medical_aid_config", "member_count"), member_count);
+  require_stored(rule_of("medical_aid_config", "monthly_contribution"), monthly_contribution);
+  require_stored(rule_of("medical_aid_config", "notes"), notes);
   return with_transaction(connection, [&] {
     SqlValue rows = select_value(
         connection, "SELECT COUNT(*) FROM medical_aid_config WHERE tax_year = ?", {tax_year});

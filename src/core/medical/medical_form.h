@@ -3,6 +3,7 @@
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/column_rules.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,8 @@
 
 namespace quor {
 
-inline constexpr std::int64_t kMostMedicalMembers = 10;
+inline constexpr auto kMostMedicalMembers =
+    static_cast<std::int64_t>(rule_of("medical_aid_config", "member_count").most);
 inline constexpr std::string_view kContributionNotANumber =
     "The monthly contribution is not a number.";
 

@@ -34,6 +34,24 @@ std::optional<CivilDate> parse_civil_date(std::string_view text) {
   return CivilDate{*year, *month, *day};
 }
 
+bool is_date_and_time(std::string_view text, char separator) {
+  if (text.size() != 19 || text[10] != separator || text[13] != ':' || text[16] != ':')
+    return false;
+  auto hours = read_digits(text.substr(11, 2));
+  auto minutes = read_digits(text.substr(14, 2));
+  auto seconds = read_digits(text.substr(17, 2));
+  return parse_civil_date(text.substr(0, 10)) && hours && minutes && seconds && *hours < 24 &&
+         *minutes < 60 && *seconds < 60;
+}
+
+std::optional<int> parse_year_pair(std::string_view text) {
+  if (text.size() != 9 || text[4] != '/') return std::nullopt;
+  auto first = read_digits(text.substr(0, 4));
+  auto second = read_digits(text.substr(5, 4));
+  if (!first || !second || *second != *first + 1) return std::nullopt;
+  return *first;
+}
+
 CivilDate require_civil_date(std::string_view text, std::string_view what) {
   if (auto date = parse_civil_date(text)) return *date;
   throw std::invalid_argument(std::string(what) + " must be a date written YYYY-MM-DD, not \"" +

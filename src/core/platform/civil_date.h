@@ -29,6 +29,14 @@ int days_in_month(int year, int month);
 // ("2025-02-29"), which is refused rather than rolled over into the next month.
 std::optional<CivilDate> parse_civil_date(std::string_view text);
 
+// Whether `text` is a day that exists and a time of day, "YYYY-MM-DD" + `separator` +
+// "HH:MM:SS" (hours 00 to 23).
+bool is_date_and_time(std::string_view text, char separator);
+
+// The first year of "YYYY/YYYY" naming two years in a row ("2025/2026"); nullopt for text of any
+// other form.
+std::optional<int> parse_year_pair(std::string_view text);
+
 // As parse_civil_date, but throws std::invalid_argument naming `what` when the text is no date.
 CivilDate require_civil_date(std::string_view text, std::string_view what);
 

@@ -4,6 +4,7 @@
 #include "core/receipts/receipt_json.h"
 #include "core/receipts/receipt_scan.h"
 #include "core/review/review_json.h"
+#include "core/store/command_json.h"
 
 #include <memory>
 #include <stdexcept>
@@ -33,7 +34,7 @@ Json scan_progress(const ReceiptScanner& scanner) {
 
 Json receipt_rows(const Args& args) {
   return review_rows_json(receipt_review_rows(receipt_arg(args, "receipt"),
-                                              args.optional<std::int64_t>("accountId"), today()));
+                                              optional_id_in(args, "accountId"), today()));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +40,13 @@ DebitOrder read_order(const Statement& row) {
 
 // The next run on or after `from`, checking what is saved with it.
 std::string next_run(const DebitOrderInput& order, const std::string& from) {
-  require_amount(order.amount, "Amount");
-  require_text(order.name, "Name", kShortTextLength);
-  require_text(order.payee, "Payee", kShortTextLength);
-  require_text(order.category, "Category", kShortTextLength);
-  require_text(order.notes, "Notes", kLongTextLength);
-  if (order.day_of_month < 1 || order.day_of_month > 31)
-    throw std::invalid_argument("Day of month must be a whole number from 1 to 31");
+  require_stored(rule_of("debit_orders", "name"), order.name);
+  require_stored(rule_of("debit_orders", "account_id"), order.account_id);
+  require_stored(rule_of("debit_orders", "amount"), order.amount);
+  require_stored(rule_of("debit_orders", "payee"), order.payee);
+  require_stored(rule_of("debit_orders", "day_of_month"), order.day_of_month);
+  require_stored(rule_of("debit_orders", "category"), order.category);
+  require_stored(rule_of("debit_orders", "notes"), order.notes);
   return format_civil_date(next_debit_date(order.day_of_month, require_civil_date(from, "Today")));
 }
 
@@ -69,27 +70,31 @@ std::vector<DebitOrder> list_debit_orders(Connection& db) {
 ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
                                  const std::string& today) {
   const std::string next = next_run(order, today);
-  require_card(db, order.account_id);
-  return execute(db,
-                 "INSERT INTO debit_orders (name, account_id, amount, payee, day_of_month,"
-                 " category, notes, is_active, next_debit) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
-                 {order.name, order.account_id, order.amount, nullable(order.payee),
-                  order.day_of_month, nullable(order.category), nullable(order.notes), next});
+  return with_transaction(db, [&] {
+    require_reference(db, rule_of("debit_orders", "account_id"), order.account_id);
+    return execute(db,
+                   "INSERT INTO debit_orders (name, account_id, amount, payee, day_of_month,"
+                   " category, notes, is_active, next_debit) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
+                   {order.name, order.account_id, order.amount, nullable(order.payee),
+                    order.day_of_month, nullable(order.category), nullable(order.notes), next});
+  });
 }
 
 ExecuteResult update_debit_order(Connection& db, std::int64_t id, const DebitOrderInput& order,
                                  bool is_active, const std::string& today) {
   const std::string next = next_run(order, today);
-  require_card(db, order.account_id);
-  return require_changed(
-      execute(db,
-              "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
-              " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
-              " WHERE id = ?",
-              {order.name, order.account_id, order.amount, nullable(order.payee),
-               order.day_of_month, nullable(order.category), nullable(order.notes),
-               std::int64_t{is_active ? 1 : 0}, next, id}),
-      kDebitOrderGone);
+  return with_transaction(db, [&] {
+    require_reference(db, rule_of("debit_orders", "account_id"), order.account_id);
+    return require_changed(
+        execute(db,
+                "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
+                " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
+                " WHERE id = ?",
+                {order.name, order.account_id, order.amount, nullable(order.payee),
+                 order.day_of_month, nullable(order.category), nullable(order.notes),
+                 std::int64_t{is_active ? 1 : 0}, next, id}),
+        kDebitOrderGone);
+  });
 }
 
 ExecuteResult delete_debit_order(Connection& db, std::int64_t id) {

@@ -21,7 +21,7 @@ using Id = std::int64_t;
 DebitOrderInput read_order(const Args& args) {
   DebitOrderInput order;
   order.name = args.required<std::string>("name");
-  order.account_id = args.required<Id>("accountId");
+  order.account_id = id_in(args, "accountId");
   order.amount = args.required<double>("amount");
   order.payee = args.optional<std::string>("payee");
   order.day_of_month = args.required<Id>("dayOfMonth");
@@ -57,9 +57,9 @@ Json overview_json(const DebitOrdersOverview& o) {
 // The dialog's fields as it holds them: texts as typed, left out or null as empty.
 DebitOrderForm read_form(const Args& args) {
   DebitOrderForm form;
-  form.id = args.optional<Id>("id");
+  form.id = optional_id_in(args, "id");
   form.name = field_arg(args, "name");
-  form.account_id = args.optional<Id>("accountId");
+  form.account_id = optional_id_in(args, "accountId");
   form.amount = field_arg(args, "amount");
   form.payee = field_arg(args, "payee");
   form.day_of_month = field_arg(args, "dayOfMonth");
@@ -113,7 +113,7 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "update_debit_order", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), order = read_order(args),
+    return [id = id_arg(args), order = read_order(args),
             active = args.value_or<bool>("isActive", false),
             today = today_string()](Connection& db) -> Json {
       update_debit_order(db, id, order, active, today);
@@ -121,7 +121,7 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "delete_debit_order", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) -> Json {
+    return [id = id_arg(args)](Connection& db) -> Json {
       delete_debit_order(db, id);
       return nullptr;
     };
@@ -132,7 +132,7 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     return Json(format_civil_date(next_debit_date(day, require_civil_date(from, "From"))));
   });
   add_write(set, store, "mark_debit_order_debited", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), shown = args.required<std::string>("nextDebit"),
+    return [id = id_arg(args), shown = args.required<std::string>("nextDebit"),
             today = today_string()](Connection& db) -> Json {
       mark_debit_order_debited(db, id, shown, today);
       return nullptr;

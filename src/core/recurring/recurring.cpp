@@ -5,7 +5,8 @@
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 namespace {
@@ -34,13 +35,14 @@ RecurringTransaction read_item(const Statement& row) {
 }
 
 void check(const RecurringEdit& edit) {
-  require_amount(edit.amount, "Amount");
-  require_optional_date(edit.end_date, "End date");
-  require_text(edit.description, "Description", kLongTextLength);
-  require_text(edit.type, "Type", kShortTextLength);
-  require_text(edit.category, "Category", kShortTextLength);
-  require_text(edit.frequency, "Frequency", kShortTextLength);
-  require_text(edit.provider, "Provider", kShortTextLength);
+  require_stored(rule_of("recurring_transactions", "description"), edit.description);
+  require_stored(rule_of("recurring_transactions", "amount"), edit.amount);
+  require_stored(rule_of("recurring_transactions", "type"), edit.type);
+  require_stored(rule_of("recurring_transactions", "category"), edit.category);
+  require_stored(rule_of("recurring_transactions", "account_id"), edit.account_id);
+  require_stored(rule_of("recurring_transactions", "frequency"), edit.frequency);
+  require_stored(rule_of("recurring_transactions", "end_date"), edit.end_date);
+  require_stored(rule_of("recurring_transactions", "provider"), edit.provider);
 }
 
 SqlValue flag_value(bool value) {
@@ -65,9 +67,9 @@ std::optional<RecurringTransaction> find_recurring(Connection& db, std::int64_t 
 
 RecurringCreation create_recurring(Connection& db, const RecurringInput& input) {
   check(input);
-  require_date(input.next_due_date, "Next due date");
+  require_stored(rule_of("recurring_transactions", "next_due_date"), input.next_due_date);
   return with_transaction(db, [&] {
-    require_card(db, input.account_id);
+    require_reference(db, rule_of("recurring_transactions", "account_id"), input.account_id);
     RecurringCreation creation;
     bool active = true;
     for_each_row(db,
@@ -100,16 +102,18 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
 
 ExecuteResult update_recurring(Connection& db, std::int64_t id, const RecurringEdit& edit) {
   check(edit);
-  require_card(db, edit.account_id);
-  return require_changed(
-      execute(db,
-              "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
-              " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
-              " is_bill = ?, provider = ? WHERE id = ?",
-              {edit.description, edit.amount, edit.type, nullable(edit.category),
-               nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
-               nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), id}),
-      kRecurringGone);
+  return with_transaction(db, [&] {
+    require_reference(db, rule_of("recurring_transactions", "account_id"), edit.account_id);
+    return require_changed(
+        execute(db,
+                "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
+                " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
+                " is_bill = ?, provider = ? WHERE id = ?",
+                {edit.description, edit.amount, edit.type, nullable(edit.category),
+                 nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
+                 nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), id}),
+        kRecurringGone);
+  });
 }
 
 ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
@@ -130,8 +134,12 @@ ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
 }
 
 ExecuteResult delete_recurring(Connection& db, std::int64_t id) {
-  return require_changed(execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {id}),
-                         kRecurringGone);
+  return with_transaction(db, [&] {
+    // An asset's link to its payment has no foreign key to let it go.
+    execute(db, "UPDATE assets SET recurring_id = NULL WHERE recurring_id = ?", {id});
+    return require_changed(execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {id}),
+                           kRecurringGone);
+  });
 }
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/references.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +11,8 @@
 
 namespace quor {
 
-// The refusals of a write to an item that is gone (every update and delete below throws it when
-// no item has the id), or that moved on from the date it was shown with.
-inline constexpr const char* kRecurringGone = "This recurring item no longer exists.";
+// Every update and delete below throws kRecurringGone (references.h) when no item has the id; a
+// write to an item that moved on from the date it was shown with is refused with this.
 inline constexpr const char* kRecurringMovedOn =
     "This item was already logged or skipped; the list is refreshed.";
 

@@ -27,7 +27,7 @@ void read_edit(const Args& args, RecurringEdit& edit) {
   edit.amount = args.required<double>("amount");
   edit.type = args.required<std::string>("type");
   edit.category = args.optional<std::string>("category");
-  edit.account_id = args.optional<Id>("accountId");
+  edit.account_id = optional_id_in(args, "accountId");
   edit.frequency = args.required<std::string>("frequency");
   edit.auto_confirm = args.value_or<bool>("autoConfirm", false);
   read_field(args, "endDate", edit.end_date);
@@ -42,12 +42,12 @@ void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperati
 // The edit view's fields as it holds them: texts as typed, left out or null as empty.
 RecurringEditForm read_edit_form(const Args& args) {
   RecurringEditForm form;
-  form.id = args.required<Id>("id");
+  form.id = id_arg(args);
   form.description = field_arg(args, "description");
   form.amount = field_arg(args, "amount");
   form.type = args.required<std::string>("type");
   form.category = field_arg(args, "category");
-  form.account_id = args.optional<Id>("accountId");
+  form.account_id = optional_id_in(args, "accountId");
   form.frequency = args.required<std::string>("frequency");
   form.auto_confirm = args.value_or<bool>("autoConfirm", false);
   form.end_date = field_arg(args, "endDate");
@@ -100,18 +100,18 @@ void add_recurring_commands(CommandSet& set, DataStore& store) {
   add_write(set, store, "update_recurring", [](const Args& args) -> StoreWork {
     RecurringEdit edit;
     read_edit(args, edit);
-    return [id = args.required<Id>("id"), edit](Connection& db) {
+    return [id = id_arg(args), edit](Connection& db) {
       return execute_result_json(update_recurring(db, id, edit));
     };
   });
   add_write(set, store, "set_recurring_active", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"), active = args.value_or<bool>("active", false),
+    return [id = id_arg(args), active = args.value_or<bool>("active", false),
             today = today_string()](Connection& db) {
       return execute_result_json(set_recurring_active(db, id, active, today));
     };
   });
   add_write(set, store, "delete_recurring", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id")](Connection& db) {
+    return [id = id_arg(args)](Connection& db) {
       return execute_result_json(delete_recurring(db, id));
     };
   });
@@ -128,14 +128,14 @@ void add_recurring_commands(CommandSet& set, DataStore& store) {
     });
   });
   add_write(set, store, "confirm_recurring_now", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"),
+    return [id = id_arg(args),
             shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
       confirm_recurring_now(db, id, shown);
       return nullptr;
     };
   });
   add_write(set, store, "skip_recurring", [](const Args& args) -> StoreWork {
-    return [id = args.required<Id>("id"),
+    return [id = id_arg(args),
             shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
       skip_recurring(db, id, shown);
       return nullptr;

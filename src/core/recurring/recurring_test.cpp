@@ -1,6 +1,7 @@
 #include "core/recurring/recurring.h"
 
 #include "core/database/database_test_fixture.h"
+#include "core/ledger/ledger_card_deletion.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/recurring/recurring_posting.h"
 
@@ -38,6 +39,24 @@ class Recurring : public testing::LedgerTest {
   }
   RecurringTransaction stored(std::int64_t id) { return *find_recurring(db, id); }
 };
+
+// An asset's link to its payment has no foreign key: deleting the item, alone or with its card,
+// lets the asset go instead of leaving it naming a row no one has.
+TEST_F(Recurring, DeletingAnItemLetsItsAssetsGo) {
+  const std::int64_t loan = create(item("2026-05-01", 900));
+  RecurringInput other = item("2026-05-01", 50);
+  other.account_id = card("Other");
+  const std::int64_t insurance = create(other);
+  execute(db,
+          "INSERT INTO assets (name, purchase_date, recurring_id) VALUES ('Car', '', ?),"
+          " ('Bike', '', ?)",
+          {loan, insurance});
+  delete_recurring(db, loan);
+  delete_account_cascade(db, *other.account_id);
+  EXPECT_EQ(rows("SELECT name, recurring_id FROM assets ORDER BY id"),
+            Json::parse(R"([{"name": "Car", "recurring_id": null},
+                            {"name": "Bike", "recurring_id": null}])"));
+}
 
 using Rows = std::vector<std::string>;
 

@@ -23,7 +23,7 @@ std::optional<std::string> date_field(const Args& fields, std::string_view key) 
 RegisterFilter read_filter(const Args& args) {
   const Args fields(args.command(), args.value_or<Json>("filter", Json::object()));
   RegisterFilter filter;
-  filter.account_id = fields.optional<Id>("accountId");
+  filter.account_id = optional_id_in(fields, "accountId");
   filter.segment = fields.optional<std::string>("segment");
   filter.category = fields.optional<std::string>("category");
   filter.store = fields.optional<std::string>("store");

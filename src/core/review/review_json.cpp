@@ -1,5 +1,7 @@
 #include "core/review/review_json.h"
 
+#include "core/store/command_json.h"
+
 #include <cmath>
 #include <string>
 
@@ -44,11 +46,20 @@ class RowReader {
     return text(field);
   }
 
+  // The row's own number in the review, 0 for the first.
+  std::int64_t row_number(const char* field) const {
+    const Json* value = find(field);
+    if (value == nullptr) return 0;
+    if (!value->is_number_integer()) throw bad(std::string(field) + " must be a whole number");
+    return value->get<std::int64_t>();
+  }
+
   std::optional<std::int64_t> optional_id(const char* field) const {
     const Json* value = find(field);
     if (value == nullptr) return std::nullopt;
-    if (!value->is_number_integer()) throw bad(std::string(field) + " must be a whole number");
-    return value->get<std::int64_t>();
+    std::optional<std::int64_t> id = json_id(*value);
+    if (!id) throw bad(std::string(field) + " must be an id");
+    return id;
   }
 
   bool flag(const char* field, bool fallback) const {
@@ -90,7 +101,7 @@ class RowReader {
 ReviewedRow reviewed_row(const RowReader& read) {
   ReviewedRow reviewed;
   ImportReviewRow& row = reviewed.row;
-  row.id = read.optional_id("id").value_or(0);
+  row.id = read.row_number("id");
   row.date = read.text("date");
   row.date_text = read.text("dateText");
   row.description = read.text("description");

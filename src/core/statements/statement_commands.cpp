@@ -4,6 +4,7 @@
 #include "core/statements/statement_json.h"
 #include "core/statements/statement_layout.h"
 #include "core/statements/statement_rows.h"
+#include "core/store/command_json.h"
 
 #include <stdexcept>
 
@@ -26,9 +27,8 @@ const BankProfile* profile_arg(const Args& args) {
 
 Json review_rows(const Args& args) {
   auto rows = args.required<std::vector<std::vector<std::string>>>("rows");
-  return review_rows_json(statement_review_rows(rows, mapping_arg(args, "mapping"),
-                                                profile_arg(args),
-                                                args.optional<std::int64_t>("accountId")));
+  return review_rows_json(statement_review_rows(
+      rows, mapping_arg(args, "mapping"), profile_arg(args), optional_id_in(args, "accountId")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/store/command_json.h"
 
 #include "core/platform/clock.h"
+#include "core/store/column_rules.h"
 
 #include <cmath>
 
@@ -22,8 +23,51 @@ CivilDate today_arg(const Args& args) {
   return require_civil_date(args.optional<std::string>("today").value_or(today_string()), "Today");
 }
 
+namespace {
+
+// A value as the refusal quotes it: its JSON, cut after 60 characters.
+std::string shown(const Json& value) {
+  std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+  return text.size() > 60 ? text.substr(0, 60) + "…" : text;
+}
+
+CommandError not_an_id(const Args& args, std::string_view key, const Json& value) {
+  return args.invalid(key, "expected an id (a whole number from 1 to " +
+                               std::to_string(kLargestId) + "), found " + shown(value));
+}
+
+}  // namespace
+
+std::optional<std::int64_t> json_id(const Json& value) {
+  if (value.is_number_integer()) {
+    // An unsigned number beyond int64 reads as a negative one; it is no id either way.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > kLargestId) return std::nullopt;
+    const auto id = value.get<std::int64_t>();
+    return id >= 1 && id <= kLargestId ? std::optional(id) : std::nullopt;
+  }
+  if (!value.is_number_float()) return std::nullopt;
+  const double id = value.get<double>();
+  if (!std::isfinite(id) || std::trunc(id) != id || id < 1 || id > static_cast<double>(kLargestId))
+    return std::nullopt;
+  return static_cast<std::int64_t>(id);
+}
+
 std::int64_t id_arg(const Args& args) {
-  return args.required<std::int64_t>("id");
+  return id_in(args, "id");
+}
+
+std::int64_t id_within(const Args& args, std::string_view key, const Json& value) {
+  if (std::optional<std::int64_t> id = json_id(value)) return *id;
+  throw not_an_id(args, key, value);
+}
+
+std::int64_t id_in(const Args& args, std::string_view key) {
+  return id_within(args, key, args.required_json(key));
+}
+
+std::optional<std::int64_t> optional_id_in(const Args& args, std::string_view key) {
+  if (!args.has(key) || args.is_null(key)) return std::nullopt;
+  return id_in(args, key);
 }
 
 bool flag_arg(const Args& args, std::string_view key, bool fallback) {
@@ -38,16 +82,11 @@ std::optional<std::string> text_arg(const Args& args, std::string_view key,
 }
 
 std::vector<std::int64_t> id_list_arg(const Args& args, std::string_view key) {
-  Json list = args.required<Json>(key);
-  if (!list.is_array()) throw args.invalid(key, "expected a list of ids");
+  const Json& list = args.required_json(key);
+  if (!list.is_array()) throw args.invalid(key, "expected a list of ids, found " + shown(list));
   std::vector<std::int64_t> ids;
-  for (const Json& item : list) {
-    bool whole = item.is_number_integer() ||
-                 (item.is_number_float() && std::trunc(item.get<double>()) == item.get<double>() &&
-                  std::fabs(item.get<double>()) < 9.0e15);
-    if (!whole) throw args.invalid(key, "expected a list of ids");
-    ids.push_back(item.get<std::int64_t>());
-  }
+  ids.reserve(list.size());
+  for (const Json& item : list) ids.push_back(id_within(args, key, item));
   return ids;
 }
 
@@ -56,7 +95,7 @@ std::vector<std::int64_t> ids_arg(const Args& args) {
 }
 
 PinnedArg pinned_arg(const Args& args) {
-  return {args.required<std::int64_t>("id"), args.required<bool>("pinned")};
+  return {id_arg(args), args.required<bool>("pinned")};
 }
 
 std::vector<std::string> name_list_arg(const Args& args, std::string_view key) {

@@ -37,8 +37,20 @@ Json list_json(const std::vector<Record>& records, Convert convert) {
 // throws "Today must be a date written YYYY-MM-DD, not ..." for any other text.
 CivilDate today_arg(const Args& args);
 
+// Ids, read the one way every command reads them: a whole number from 1 to kLargestId
+// (column_rules.h), never a fraction cut to a whole one nor a text; anything else is refused as
+// "invalid args `<key>` for command `<command>`: expected an id (a whole number from 1 to
+// 9007199254740991), found <value>".
+
 // The argument "id", which most commands take.
 std::int64_t id_arg(const Args& args);
+// The id under `key`; the optional form reads an absent key or a null as none.
+std::int64_t id_in(const Args& args, std::string_view key);
+std::optional<std::int64_t> optional_id_in(const Args& args, std::string_view key);
+// An id inside a list or record of the arguments under `key` (a preset's split, a distribution's
+// row), refused as above; json_id is nullopt where the reader refuses.
+std::int64_t id_within(const Args& args, std::string_view key, const Json& value);
+std::optional<std::int64_t> json_id(const Json& value);
 
 // A flag argument: `fallback` when left out, false for an explicit null.
 bool flag_arg(const Args& args, std::string_view key, bool fallback);
@@ -47,7 +59,7 @@ bool flag_arg(const Args& args, std::string_view key, bool fallback);
 std::optional<std::string> text_arg(const Args& args, std::string_view key,
                                     std::string_view fallback);
 
-// A list of ids; refused unless it is a list of whole numbers.
+// A list of ids; refused unless every item is an id.
 std::vector<std::int64_t> id_list_arg(const Args& args, std::string_view key);
 
 // The argument "ids" of the commands that reorder a list.

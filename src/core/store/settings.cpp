@@ -1,15 +1,8 @@
 #include "core/store/settings.h"
 
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
 
 namespace quor {
-namespace {
-
-// Settings hold lists and records as JSON (custom lists, saved scenarios, wallet holdings, the
-// rates cache): far larger than one field, still bounded.
-constexpr std::size_t kSettingLength = 1000000;
-
-}  // namespace
 
 std::optional<std::string> get_setting(Connection& connection, std::string_view key) {
   std::optional<std::string> value;
@@ -20,8 +13,8 @@ std::optional<std::string> get_setting(Connection& connection, std::string_view 
 
 ExecuteResult set_setting(Connection& connection, std::string_view key, std::string_view value) {
   std::string stored(value);
-  require_text(std::string(key), "Setting", kShortTextLength);
-  require_text(stored, "Setting " + std::string(key), kSettingLength);
+  require_stored(rule_of("settings", "key"), std::string(key));
+  require_stored(rule_of("settings", "value"), stored, "Setting " + std::string(key));
   return execute(connection,
                  "INSERT INTO settings (key, value) VALUES (?, ?)"
                  " ON CONFLICT(key) DO UPDATE SET value = excluded.value",

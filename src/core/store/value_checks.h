@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/column_rules.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,8 +9,10 @@
 
 namespace quor {
 
-// The checks every write makes before it stores a value. `what` names the value as the user
-// knows it ("Amount"); the refusals are std::invalid_argument with the text shown.
+// Checks of values that are no stored column of their own (a saved list's item, a holding kept in
+// a setting, a split of a preset); a stored column is checked by its rule (column_checks.h).
+// `what` names the value as the user knows it ("Amount"); the refusals are std::invalid_argument
+// with the text shown. The text bounds are the columns' (column_rules.h).
 
 // NaN and infinity are refused: "<what> must be a finite number".
 double require_finite(double value, std::string_view what);
@@ -18,12 +22,6 @@ std::optional<double> require_finite(std::optional<double> value, std::string_vi
 // (core/money/money_text.h): "Amount is too large.".
 double require_amount(double value, std::string_view what);
 std::optional<double> require_amount(std::optional<double> value, std::string_view what);
-
-// Stored text has a bound that fits its field, counted in characters: names, categories, types
-// and other short fields hold a line, notes and descriptions a few paragraphs. A value of 10 MB
-// in a card's name made every dashboard answer carry it.
-inline constexpr std::size_t kShortTextLength = 200;
-inline constexpr std::size_t kLongTextLength = 10000;
 
 // Refuses text longer than `limit` characters ("<what> is too long (at most <limit>
 // characters).") and text holding a NUL character ("<what> must not contain a NUL character."),

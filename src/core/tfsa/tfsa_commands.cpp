@@ -26,7 +26,7 @@ void add_tfsa_contribution_commands(CommandSet& set, DataStore& store) {
       [](const Args& args) {
         return NewContribution{args.required<std::string>("date"), args.required<double>("amount"),
                                text_arg(args, "description", ""),
-                               args.optional<std::int64_t>("accountId")};
+                               optional_id_in(args, "accountId")};
       },
       [](Connection& db, const NewContribution& c) {
         add_tfsa_contribution(db, c.date, c.amount, c.description, c.account_id);

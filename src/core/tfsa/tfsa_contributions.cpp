@@ -5,8 +5,10 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
-#include "core/store/value_checks.h"
+#include "core/store/column_checks.h"
+#include "core/store/references.h"
 
 namespace quor {
 
@@ -28,13 +30,16 @@ std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection) {
 void add_tfsa_contribution(Connection& connection, const std::string& date, double amount,
                            const std::optional<std::string>& description,
                            std::optional<std::int64_t> account_id) {
-  require_amount(amount, "Amount");
-  require_text(description, "Description", kLongTextLength);
-  require_card(connection, account_id);
-  execute(connection,
-          "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
-          " VALUES (?, ?, ?, ?)",
-          {date, amount, nullable(description), nullable(account_id)});
+  require_stored(rule_of("tfsa_contributions", "date"), date);
+  require_stored(rule_of("tfsa_contributions", "amount"), amount);
+  require_stored(rule_of("tfsa_contributions", "description"), description);
+  with_transaction(connection, [&] {
+    require_reference(connection, rule_of("tfsa_contributions", "account_id"), account_id);
+    execute(connection,
+            "INSERT INTO tfsa_contributions (date, amount, description, account_id)"
+            " VALUES (?, ?, ?, ?)",
+            {date, amount, nullable(description), nullable(account_id)});
+  });
 }
 
 LoggedContribution log_tfsa_contribution(Connection& connection, const ContributionForm& form) {

@@ -20,8 +20,7 @@ CommandSet tfsa_commands(DataStore& store) {
       store, "log_tfsa_contribution", Access::write,
       [](const Args& args) {
         return ContributionForm{field_arg(args, "date"), field_arg(args, "amount"),
-                                field_arg(args, "description"),
-                                args.optional<std::int64_t>("accountId")};
+                                field_arg(args, "description"), optional_id_in(args, "accountId")};
       },
       [](Connection& db, const ContributionForm& form) {
         LoggedContribution logged = log_tfsa_contribution(db, form);

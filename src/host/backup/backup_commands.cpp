@@ -6,6 +6,7 @@
 #include "core/backup/transactions_csv.h"
 #include "core/ledger/attachments.h"
 #include "core/platform/civil_date.h"
+#include "core/store/command_json.h"
 #include "host/dispatch/heap.h"
 
 // A backup or an export reads one state of the file on a connection of its own, beside every
@@ -39,7 +40,7 @@ std::optional<std::string> filter_date(const Args& args, std::string_view key, c
 
 TransactionCsvFilter csv_filter(const Args& args) {
   return {filter_date(args, "fromDate", "From"), filter_date(args, "toDate", "To"),
-          args.optional<std::int64_t>("accountId"), filter_text(args, "type")};
+          optional_id_in(args, "accountId"), filter_text(args, "type")};
 }
 
 Json export_full_backup_command(Database& database, DialogBackend& dialogs) {
