@@ -4,8 +4,10 @@
 // BM_FirstReceipt times a fresh scanner's first picture, the model's load included (one
 // iteration, as the program pays it once); BM_Receipt/<picture> a loaded scanner's picture:
 // the clean scan (609 x 715), the tinted photograph (609 x 715, JPEG), the turned, grainy
-// phone photograph (1571 x 1830, reduced to 1373 x 1600) and the clean slip stored on its side
-// with the EXIF tag that turns it upright (715 x 609, JPEG).
+// phone photograph (1571 x 1830, reduced to 1373 x 1600), the clean slip stored on its side
+// with the EXIF tag that turns it upright (715 x 609, JPEG), a slip under a lamp (609 x 639,
+// JPEG) and a phone photograph tilted, soft, grainy and stored on its side at JPEG quality 60
+// (1299 x 1394).
 #include "core/receipts/receipt_scan.h"
 
 #include <benchmark/benchmark.h>
@@ -23,8 +25,9 @@ std::string picture(const char* name) {
   return read_receipt_image_file(std::filesystem::path(QUOR_RECEIPT_IMAGES) / name);
 }
 
-constexpr std::array<const char*, 4> kPictures = {"checkers_clean.png", "checkers_tinted.jpg",
-                                                  "checkers_photo.jpg", "checkers_turned_6.jpg"};
+constexpr std::array<const char*, 6> kPictures = {
+    "checkers_clean.png",    "checkers_tinted.jpg", "checkers_photo.jpg",
+    "checkers_turned_6.jpg", "pnp_lamp.jpg",        "woolworths_phone.jpg"};
 
 void BM_FirstReceipt(benchmark::State& state) {
   const std::string bytes = picture(kPictures[0]);

@@ -24,7 +24,9 @@ if [ -z "${QUOR_BENCH_INSIDE_XVFB:-}" ]; then
   QUOR_BENCH_INSIDE_XVFB=1 QUOR_BENCH_LAYOUT=$layout \
     exec xvfb-run -a -s "-screen 0 1440x900x24" "$0" "$quor"
 fi
-read -r rail_x rail_y field_x field_y field_w field_h amount_x amount_y _ <<<"$QUOR_BENCH_LAYOUT"
+eval "$QUOR_BENCH_LAYOUT"
+rail_x=$expense_x rail_y=$expense_y
+field_x=$description_x field_y=$description_y field_w=$description_w field_h=$description_h
 # The field's inside, clear of its border, whose colour changes with the focus.
 area="$((field_x + 4)) $((field_y + 4)) $((field_w - 8)) $((field_h - 8))"
 amount_area="$((amount_x - 90)) $((amount_y - 12)) 180 24"

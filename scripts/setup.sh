@@ -39,9 +39,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# npm's own summary ("added 97 packages") is kept back; its output shows only when it fails.
 for project in "${projects[@]}"; do
   if [ ! -d "$top/$project/node_modules" ] ||
      [ "$top/$project/package-lock.json" -nt "$top/$project/node_modules/.package-lock.json" ]; then
-    (cd "$top/$project" && npm ci --no-audit --no-fund --loglevel=error)
+    log=$(mktemp)
+    if ! (cd "$top/$project" && npm ci --no-audit --no-fund --loglevel=error) >"$log" 2>&1; then
+      cat "$log"
+      rm -f "$log"
+      echo "Installing the npm packages of $project failed; npm's output is above." >&2
+      exit 1
+    fi
+    rm -f "$log"
   fi
 done

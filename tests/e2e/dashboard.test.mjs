@@ -148,7 +148,11 @@ test('entry posts the due item once, tells it once and shows the figures', async
 });
 
 // 200 px: 5 Recent rows of 37, 3 budgets of 57, 2 assets of 73; 20 px still shows one row.
-test('a tab shows as many rows as its content area holds', async () => {
+// The rows share the area with what stays in view beside them: the list's column heads, the
+// figures above it, its footer. At 200 px a list shows as many rows as fit beside those, with
+// no scrolling, and the room left is less than one more row (37 px on Recent, 57 on Budgets,
+// 73 on Assets).
+test('a tab shows as many rows as its content area holds beside its heads and footer', async () => {
   const page = await openDashboard();
   const height = (px) =>
     page.evaluate((value) => {
@@ -156,19 +160,32 @@ test('a tab shows as many rows as its content area holds', async () => {
       area.style.flex = 'none';
       area.style.height = `${value}px`;
     }, px);
+  // The area's scrolling, and the room it leaves below its last part.
+  const fill = () =>
+    page.evaluate(() => {
+      const area = document.getElementById('dashboard-tab-panel');
+      const bottom = Math.max(...[...area.children].map((part) => part.getBoundingClientRect().bottom));
+      return {
+        scrolls: area.scrollHeight > area.clientHeight,
+        room: area.getBoundingClientRect().bottom - bottom,
+      };
+    });
   await height(200);
   await page.locator('.recent-row').nth(5).waitFor({ state: 'detached' });
-  assert.equal(await page.locator('.recent-row').count(), 5);
   assert.equal(await text(page.locator('.tab-footer span').first()), '8 total');
-  const counts = {};
-  for (const [name, selector] of [
-    ['Budgets', '.budget-row'],
-    ['Assets', '.asset-row'],
+  for (const [name, selector, rowHeight] of [
+    ['Recent', '.recent-row', 37],
+    ['Budgets', '.budget-row', 57],
+    ['Assets', '.asset-row', 73],
   ]) {
     await tab(page, name);
-    counts[name] = await page.locator(selector).count();
+    await page.locator('.tab-footer').waitFor();
+    await page.waitForTimeout(150);
+    const { scrolls, room } = await fill();
+    const shown = await page.locator(selector).count();
+    assert.equal(scrolls, false, `${name} scrolls`);
+    assert.ok(shown >= 1 && room < rowHeight, `${name}: ${shown} rows and ${room} px left`);
   }
-  assert.deepEqual(counts, { Budgets: 3, Assets: 2 });
   await height(20);
   await page.waitForFunction(() => document.querySelectorAll('.asset-row').length === 1);
   await tab(page, 'Recent');

@@ -54,7 +54,7 @@ test('a bank statement goes from the file through the review into the ledger', a
     // 31/04/2026 is no date: the row shows the bank's text and starts unselected.
     const vodacom = lines.nth(1);
     assert.equal(await vodacom.locator('input[type=date]').inputValue(), '');
-    assert.equal(await text(vodacom.locator('.imp-date-text')), '31/04/2026');
+    assert.equal(await text(vodacom.locator('.imp-date .imp-file-text')), '31/04/2026');
     assert.equal(await vodacom.getByLabel('Select row').isChecked(), false);
     // "Communication" is no built-in category: the select shows no choice and keeps it.
     assert.equal(await vodacom.getByLabel('Category').inputValue(), '');
@@ -103,10 +103,17 @@ test('Generic names no bank, and without an amount column there is nothing to re
     assert.equal(await mapping.getByLabel('amount', { exact: true }).inputValue(), '2');
     await mapping.getByText('Cancel', { exact: true }).click();
 
+    // A balance is never taken for the amount: Review waits, and says why.
     mapping = await readStatement(page, call, 'Generic', join(statements, 'no_amount_column.csv'));
     assert.equal(await reviewButton(mapping).isDisabled(), true);
-    await mapping.getByLabel('amount', { exact: true }).selectOption({ label: 'Value' });
+    assert.equal(await mapping.getByLabel('amount', { exact: true }).inputValue(), '-1');
+    assert.equal(
+      await text(mapping.getByRole('status')),
+      'No amount column was recognised in this file. Choose the amount column to review the rows.',
+    );
+    await mapping.getByLabel('amount', { exact: true }).selectOption({ label: 'Balance' });
     assert.equal(await reviewButton(mapping).isDisabled(), false);
+    assert.equal(await mapping.getByRole('status').count(), 0);
     await mapping.getByText('Cancel', { exact: true }).click();
 
     // "Debit/Credit" is neither a debit nor a credit column.
@@ -170,13 +177,15 @@ test('the banks own layouts: Capitec with its fee column, Standard Bank without 
 
     await page.getByRole('button', { name: /^Import/ }).click();
     mapping = await readStatement(page, call, 'Generic', join(statements, 'standard_bank_headerless.csv'));
-    assert.equal(await text(mapping.locator('.imp-subtitle')), '3 rows, 7 columns · Standard Bank detected');
+    assert.equal(await text(mapping.locator('.imp-subtitle')), '3 rows, 3 columns · Standard Bank detected');
     await reviewButton(mapping).click();
     const lines = page.getByRole('dialog', { name: 'Import Review' }).locator('.imp-row');
     await lines.nth(2).waitFor();
     assert.equal(await lines.count(), 3);
     assert.equal(await lines.nth(0).locator('input[type=date]').inputValue(), '2026-03-01');
     assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '150');
+    assert.equal(await lines.nth(1).locator('.imp-description').inputValue(), 'CREDIT TRANSFER ACME SALARY');
+    assert.equal(await lines.nth(1).getByLabel('Category').inputValue(), 'Salary');
   } finally {
     await quor.stop();
   }
@@ -188,17 +197,54 @@ test('a debit and credit pair can be chosen where one amount column was guessed'
     const page = await openImportCard(quor);
     const folder = mkdtempSync(join(tmpdir(), 'quor-import-'));
     const file = join(folder, 'in_out.csv');
-    writeFileSync(file, 'Date,Description,Paid In,Paid Out\n2026-03-01,Coffee,,35.00\n2026-03-02,Refund,20.00,\n');
+    writeFileSync(file, 'Date,Description,Received,Spent\n2026-03-01,Coffee,,35.00\n2026-03-02,Refund,20.00,\n');
     const mapping = await readStatement(page, call, 'Generic', file);
     assert.equal(await reviewButton(mapping).isDisabled(), true);
     await mapping.getByLabel('Separate debit and credit columns').check();
-    await mapping.getByLabel('Debit', { exact: true }).selectOption({ label: 'Paid Out' });
-    await mapping.getByLabel('Credit', { exact: true }).selectOption({ label: 'Paid In' });
+    await mapping.getByLabel('Debit', { exact: true }).selectOption({ label: 'Spent' });
+    await mapping.getByLabel('Credit', { exact: true }).selectOption({ label: 'Received' });
     await reviewButton(mapping).click();
     const lines = page.getByRole('dialog', { name: 'Import Review' }).locator('.imp-row');
     assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '35');
     assert.equal(await lines.nth(0).getByLabel('Type').inputValue(), 'expense');
     assert.equal(await lines.nth(1).getByLabel('Type').inputValue(), 'income');
+  } finally {
+    await quor.stop();
+  }
+});
+
+test('amounts are read whole as spreadsheets write them, or shown as the file writes them', async () => {
+  const { quor, call, data } = await program();
+  try {
+    const page = await openImportCard(quor);
+    // Excel on a South African machine: "-1249,9" and "-12,5", the last 0 dropped.
+    let mapping = await readStatement(page, call, 'FNB', join(statements, 'excel_general_comma.csv'));
+    await reviewButton(mapping).click();
+    let review = page.getByRole('dialog', { name: 'Import Review' });
+    await review.getByRole('button', { name: 'Import 3 Transactions' }).click();
+    await toast(page, 'Imported 3 transactions').waitFor();
+    const amounts = (await data('list_transactions')).map((row) => row.amount);
+    assert.deepEqual(amounts, [-12.5, -1249.9, 25000]);
+
+    await page.getByRole('button', { name: /^Import/ }).click();
+    mapping = await readStatement(page, call, 'Generic', join(statements, 'amount_forms.csv'));
+    await reviewButton(mapping).click();
+    review = page.getByRole('dialog', { name: 'Import Review' });
+    const lines = review.locator('.imp-row');
+    assert.equal(await lines.nth(0).getByLabel('Amount').inputValue(), '1234.56');
+    // "R 12.34.56" is no amount: the field waits empty under the file's own text, unselected.
+    const clicks = lines.nth(6);
+    assert.equal(await clicks.getByLabel('Amount').inputValue(), '');
+    assert.equal(await text(clicks.locator('.imp-amount-cell .imp-file-text')), 'R 12.34.56');
+    assert.equal(await clicks.getByLabel('Select row').isChecked(), false);
+    assert.equal(await text(review.locator('.imp-count')), '6 of 7 selected');
+    await clicks.getByLabel('Amount').fill('12,34');
+    await clicks.getByLabel('Type').selectOption('expense');
+    await clicks.getByLabel('Select row').check();
+    await review.getByRole('button', { name: 'Import 7 Transactions' }).click();
+    await toast(page, 'Imported 7 transactions').waitFor();
+    const written = await data('list_transactions');
+    assert.equal(written.find((row) => row.description === 'Clicks').amount, -12.34);
   } finally {
     await quor.stop();
   }

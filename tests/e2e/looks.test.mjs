@@ -86,9 +86,10 @@ async function inkIn(page, field) {
   }, png);
 }
 
+// The goals page's copy of the dialog: the dashboard's names its empty date field in its place,
+// as its placeholders name the other fields (dialog_focus.test.mjs).
 test('an empty date field looks empty until it has the focus, a filled one shows its date', async () => {
-  const page = await openPage();
-  await page.locator('.strip-card').first().waitFor();
+  const page = await openPage('/goals');
   await page.getByRole('button', { name: 'New Goal', exact: true }).click();
   const dialog = page.getByRole('dialog', { name: 'New Goal' });
   const date = dialog.getByLabel('Target date (optional)');

@@ -203,3 +203,39 @@ test('a phone photograph stored on its side reads as the thumbnail shows it', as
     await quor.stop();
   }
 });
+
+test('a slip whose items do not add up to its total is flagged, and its lines wait in the review', async () => {
+  const { quor, call } = await program();
+  try {
+    const page = await openScanner(quor);
+    const card = page.getByRole('dialog', { name: 'Receipt Scanner' });
+    // The grainy slip reads at a confident score, with two prices misread; the clean one adds up.
+    await pick(page, call, [join(pictures, 'checkers_grainy.jpg'), spar]);
+    await card.getByRole('button', { name: 'Scan 2 Receipts' }).click();
+    const result = card.getByRole('region', { name: 'Scan result' });
+    await result.waitFor({ timeout: SCAN_TIMEOUT });
+    await result.getByText('Low quality — review carefully').waitFor();
+    assert.match(
+      await text(result.locator('.rcp-doubts li').first()),
+      /^Receipt 1: The items add up to R\s148,43, but the slip's total reads R\s208,43\.$/,
+    );
+    const lines = result.locator('.rcp-items li');
+    assert.equal(await lines.first().getAttribute('data-doubt'), 'true');
+    assert.equal(await lines.last().getAttribute('data-doubt'), null);
+
+    await result.getByRole('button', { name: /^Review & Import \d+ Items$/ }).click();
+    const review = page.getByRole('dialog', { name: 'Receipt Review' });
+    const rows = review.locator('.imp-row');
+    // The grainy slip's five lines are marked and unselected; the clean slip's three are not.
+    assert.equal(await text(review.locator('.imp-count')), '3 of 8 selected');
+    assert.equal(await rows.nth(1).getByLabel('Select row').isChecked(), false);
+    assert.match(
+      await rows.nth(1).locator('.imp-doubt').getAttribute('title'),
+      /^The items add up to /,
+    );
+    assert.equal(await rows.nth(5).locator('.imp-doubt').count(), 0);
+    assert.equal(await rows.nth(5).getByLabel('Select row').isChecked(), true);
+  } finally {
+    await quor.stop();
+  }
+});

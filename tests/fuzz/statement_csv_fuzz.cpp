@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -32,6 +34,8 @@ std::vector<quor::ImportReviewRow> review(const quor::ParsedCsv& csv,
     require(row.date.empty() || quor::parse_civil_date(row.date).has_value());
     require(!row.selected || (!row.date.empty() && row.amount != 0));
     require(!row.is_fee || row.type == "expense");
+    // An amount that was not read is shown as the file wrote it, and never chosen for the user.
+    require(row.amount_text.empty() || (row.amount == 0 && !row.selected));
   }
   return rows;
 }
@@ -41,11 +45,21 @@ std::vector<quor::ImportReviewRow> read_as(const quor::ParsedCsv& csv,
   return review(csv, quor::map_statement_columns(csv.headers, bank).mapping, bank);
 }
 
+// The bytes as text, or nullopt when the import refuses their encoding.
+std::optional<std::string> decoded(const std::uint8_t* data, std::size_t size) {
+  try {
+    return quor::decode_statement_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text =
-      quor::decode_statement_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::optional<std::string> decoded_text = decoded(data, size);
+  if (!decoded_text) return 0;
+  const std::string& text = *decoded_text;
   const quor::ParsedCsv csv = quor::parse_csv_text(quor::trim_to_header_row(text));
   require(csv.delimiter == ',' || csv.delimiter == ';' || csv.delimiter == '\t');
   for (const quor::BankProfile& profile : quor::BANK_PROFILES) read_as(csv, &profile);

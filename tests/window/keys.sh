@@ -16,7 +16,7 @@ layout=$(QUOR_BIN=$quor node "$here/entry_layout.mjs") || { echo "no layout: $la
 xvfb-run -a -s "-screen 0 1440x900x24" bash -s "$quor" "$work" "$here" "$layout" <<'INNER'
 quor=$1 work=$2
 source "$3/command_pipe.sh"
-read -r rail_x rail_y _ _ _ _ amount_x amount_y income_x income_y <<<"$4"
+eval "$4"
 
 # The program's small windows that show now besides window main: a tooltip is one.
 popups() {
@@ -50,7 +50,7 @@ timeout 10 xdotool windowfocus --sync "$main"
 sleep 2
 
 # The pointer rests on the rail button while the dialog opens over it.
-xdotool mousemove "$rail_x" "$rail_y" click 1
+xdotool mousemove "$expense_x" "$expense_y" click 1
 sleep 1.5
 [ -z "$(popups)" ] || fail "a tooltip stays over the dialog that its button opened"
 # Typed before anything else: the description field has the focus.
@@ -72,7 +72,7 @@ wait_stored '"date":"2026-02-14","description":"Groceries","amount":-120.0,'
 sleep 1
 
 # Escape closes a dialog: the next rail button is pressed, not the dim layer.
-xdotool mousemove "$rail_x" "$rail_y" click 1
+xdotool mousemove "$expense_x" "$expense_y" click 1
 sleep 1
 xdotool key Escape
 sleep 0.5

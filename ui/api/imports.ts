@@ -41,6 +41,7 @@ export interface ImportReviewRow {
   dateText: string; // the source's own date text
   description: string;
   amount: number | string;
+  amountText: string; // the source's own amount text, when it could not be read
   type: 'income' | 'expense';
   category: string;
   accountId: number | null;
@@ -48,6 +49,7 @@ export interface ImportReviewRow {
   quantity: number | string | null;
   lineNote: string | null;
   isFee: boolean; // from a statement's fee column: written as a bank fee
+  doubt: string; // why the row may be misread (its receipt does not add up), or ''
   selected: boolean;
 }
 
@@ -71,6 +73,7 @@ export interface ReceiptItem {
   quantity: number;
   unitPrice: number;
   total: number;
+  doubt: string; // why its price may be misread: its receipt does not add up; or ''
 }
 
 // How far the running receipt scan has come; {done, 100} when none runs.
@@ -88,6 +91,9 @@ export interface ParsedReceipt {
   vat: number;
   confidence: number;
   rawText: string;
+  // Why the reading may be wrong (the items and the total disagree, no total was read, a total
+  // or VAT line could not be read); empty when none.
+  doubts: string[];
 }
 
 export type ImportCommands = {

@@ -1,6 +1,7 @@
 // A question before something that cannot be undone: Cancel, Escape and the backdrop leave it; the
-// confirming button stays disabled while its action runs. Each page dresses it in the classes of
-// its own buttons; the dialog is drawn outside the page, so only those classes reach it.
+// confirming button stays disabled while its action runs. It opens with the focus on Cancel, so
+// an Enter pressed at once leaves everything as it was. Each page dresses it in the classes of its
+// own buttons; the dialog is drawn outside the page, so only those classes reach it.
 import { useWriteGuard } from '../lib/saving';
 import { Modal } from './Modal';
 
@@ -37,7 +38,7 @@ export function ConfirmDialog(props: ConfirmProps) {
       <h2 id="confirm-title">{props.title}</h2>
       <p>{props.text}</p>
       <div class={look.actions}>
-        <button type="button" class={look.cancel} onClick={props.onClose}>
+        <button type="button" class={look.cancel} data-autofocus onClick={props.onClose}>
           Cancel
         </button>
         <button type="button" class={look.confirm} disabled={busy} onClick={confirm}>

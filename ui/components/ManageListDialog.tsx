@@ -7,6 +7,7 @@ import type { IconName } from './icons';
 import { DialogHeader, Modal } from './Modal';
 import { useFocusOnOpen } from './useFocusOnOpen';
 import './ManageListDialog.css';
+import { enterDoes } from './enterSubmits';
 
 export interface ManageListProps {
   title: string;
@@ -52,7 +53,7 @@ export function ManageListDialog(props: ManageListProps) {
           placeholder={props.placeholder}
           value={text}
           onInput={(event) => setText(event.currentTarget.value)}
-          onKeyDown={(event) => event.key === 'Enter' && add()}
+          onKeyDown={enterDoes(add)}
         />
         <button
           type="button"

@@ -1,8 +1,12 @@
 // "Assets vs Liabilities": the popover under a page's net-worth box. The split of the visible
 // cards is the core's; the net worth is the host page's own figure (the dashboard's also
-// counts asset values). A layer over the window closes it.
+// counts asset values). A press anywhere outside it closes it: on the layer it lays over the
+// window, or on what stands above that layer (the bell, which then opens its own popover); so
+// does Escape.
+import { useRef } from 'preact/hooks';
 import { formatSignedMoney } from '../lib/money';
 import { Backdrop } from './Backdrop';
+import { useModal } from './useModal';
 import './NetWorthBreakdown.css';
 import type { NetWorthLine, NetWorthSplit } from '../api/accountsPage';
 
@@ -47,8 +51,10 @@ export function NetWorthBreakdown(props: {
   onClose: () => void;
 }) {
   const { split, currency } = props;
+  const area = useRef<HTMLDivElement>(null);
+  useModal(props.onClose, { closeOnEscape: true, outsideOf: area });
   return (
-    <>
+    <div class="breakdown-area" ref={area}>
       <Backdrop label="Close breakdown" onClose={props.onClose} />
       <section class="breakdown-panel" role="dialog" aria-labelledby="breakdown-title">
         <h2 id="breakdown-title">Assets vs Liabilities</h2>
@@ -84,6 +90,6 @@ export function NetWorthBreakdown(props: {
         </p>
         {split.hiddenCount > 0 && <p class="breakdown-note">{hiddenNote(split.hiddenCount)}</p>}
       </section>
-    </>
+    </div>
   );
 }

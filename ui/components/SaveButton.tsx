@@ -1,5 +1,5 @@
 // A save button that reads its busy label ("Saving..." unless told) and is disabled while its
-// write runs.
+// write runs. Enter in a field of its form presses it (enterSubmits.ts).
 import './controls.css';
 
 export function SaveButton(props: {
@@ -12,6 +12,7 @@ export function SaveButton(props: {
     <button
       type="button"
       class="action-button primary"
+      data-submit
       disabled={props.saving}
       onClick={props.onClick}
     >

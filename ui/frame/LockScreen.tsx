@@ -1,6 +1,10 @@
 // The full-window lock: the PIN field over the large breathing letters of the wordmark. It is
-// created afresh each time the window locks, with an empty entry and no error.
-import { useEffect, useRef, useState } from 'preact/hooks';
+// created afresh each time the window locks, with an empty entry and no error. The PIN field
+// holds the focus: when the lock shows, whenever the window takes the focus back and whenever
+// the focus would go elsewhere; Tab stays within the lock. Once unlocked, the focus goes back to
+// where it was, so an entry broken off by the lock goes on where it stopped.
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { FocusEdge } from '../components/focusEdges';
 import { useFocusOnOpen } from '../components/useFocusOnOpen';
 import { PIN_MAX_DIGITS, PIN_MIN_DIGITS, pinDigits, verifyPin } from '../api/pin';
 
@@ -20,6 +24,32 @@ function useKeysKeptFromPages(layer: { current: HTMLElement | null }) {
   }, []);
 }
 
+// Keeps the focus on the PIN field while the lock shows, and gives it back afterwards.
+function useFocusKept(
+  field: { current: HTMLInputElement | null },
+  layer: { current: HTMLElement | null },
+) {
+  const before = useRef(document.activeElement);
+  useLayoutEffect(() => {
+    const toField = () => field.current?.focus();
+    const stray = (event: FocusEvent) => {
+      if (!layer.current?.contains(event.target as Node)) toField();
+    };
+    window.addEventListener('focus', toField);
+    document.addEventListener('focusin', stray);
+    return () => {
+      window.removeEventListener('focus', toField);
+      document.removeEventListener('focusin', stray);
+      const previous = before.current;
+      // The pages are inert until the frame's next render; the focus goes back after it.
+      if (!(previous instanceof HTMLElement) || previous === document.body) return;
+      requestAnimationFrame(() => {
+        if (previous.isConnected) previous.focus({ preventScroll: true });
+      });
+    };
+  }, []);
+}
+
 export function LockScreen(props: { onUnlock: () => void }) {
   const [entry, setEntry] = useState('');
   const [error, setError] = useState('');
@@ -29,6 +59,7 @@ export function LockScreen(props: { onUnlock: () => void }) {
   const layer = useRef<HTMLDivElement>(null);
 
   useKeysKeptFromPages(layer);
+  useFocusKept(field, layer);
 
   const onInput = (event: Event) => {
     const input = event.currentTarget as HTMLInputElement;
@@ -72,6 +103,7 @@ export function LockScreen(props: { onUnlock: () => void }) {
       onKeyDown={(event) => event.stopPropagation()}
       onKeyUp={(event) => event.stopPropagation()}
     >
+      <FocusEdge end="start" />
       <div class="lock-letters" aria-hidden="true">
         {'QUOR'.split('').map((letter) => (
           <span key={letter}>{letter}</span>
@@ -106,6 +138,7 @@ export function LockScreen(props: { onUnlock: () => void }) {
           {checking ? 'Checking...' : 'Unlock'}
         </button>
       </form>
+      <FocusEdge end="end" />
     </div>
   );
 }

@@ -3,6 +3,10 @@
 // notice of a restore or reset that the page waits for. It is created once and lives until the
 // window closes; moving between pages only swaps the main area.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { listenForDateDigits } from '../components/dateDigits';
+import { submitOnEnter } from '../components/enterSubmits';
+import { listenForLostFocus } from '../components/lostFocus';
+import { FocusEdge } from '../components/focusEdges';
 import { DialogLayer } from '../components/Modal';
 import { usePath } from '../lib/router';
 import { copyrightLine } from './copyright';
@@ -32,6 +36,17 @@ export function RootLayout() {
 
   useEffect(() => startFrame(triggers, feed), [triggers, feed]);
 
+  useEffect(() => {
+    const stopDateDigits = listenForDateDigits();
+    const stopLostFocus = listenForLostFocus(() => main.current);
+    document.addEventListener('keydown', submitOnEnter);
+    return () => {
+      stopDateDigits();
+      stopLostFocus();
+      document.removeEventListener('keydown', submitOnEnter);
+    };
+  }, []);
+
   // The mount already refreshed the alerts; each later page change refreshes them again.
   useEffect(() => {
     if (!mounted.current) {
@@ -48,11 +63,13 @@ export function RootLayout() {
   }, [locked]);
 
   // While covered the pages are hidden and inert: nothing behind can be seen, focused, typed
-  // into or read out by assistive technology.
+  // into or read out by assistive technology. Tab goes round the frame and never out of the
+  // window's web view.
   return (
     <div class="frame-root">
       {locked && <LockScreen onUnlock={triggers.unlock} />}
       <div class="frame" inert={covered} data-covered={covered ? '' : undefined}>
+        <FocusEdge end="start" />
         <Wordmark />
         <TopButtons
           path={path}
@@ -61,7 +78,7 @@ export function RootLayout() {
           onOpen={setPopover}
           onDismiss={feed.dismiss}
         />
-        <main class="main-area hides-scrollbar" ref={main}>
+        <main class="main-area hides-scrollbar" ref={main} tabIndex={-1}>
           <div class="page-column">
             <PageOutlet path={path} />
           </div>
@@ -71,6 +88,7 @@ export function RootLayout() {
         <DialogLayer />
         <ToastHost />
         <StoreHoldNotice />
+        <FocusEdge end="end" />
       </div>
     </div>
   );

@@ -11,6 +11,31 @@ type Field = 'date' | 'description' | 'amount' | 'debit' | 'credit' | 'category'
 
 const plural = (count: number, noun: string) => `${count} ${noun}${count === 1 ? '' : 's'}`;
 
+// The columns the review still needs, by name: date, description, amount (or, for a pair, a
+// debit or credit column).
+function missingColumns(mapping: CsvColumnMapping): string[] {
+  const missing: string[] = [];
+  if (mapping.date < 0) missing.push('date');
+  if (mapping.description < 0) missing.push('description');
+  if (mapping.isDualColumn ? mapping.debit < 0 && mapping.credit < 0 : mapping.amount < 0) {
+    missing.push(mapping.isDualColumn ? 'debit or credit' : 'amount');
+  }
+  return missing;
+}
+
+const listed = (words: string[]) =>
+  words.length <= 1 ? words.join('') : `${words.slice(0, -1).join(', ')} and ${words.at(-1)}`;
+
+// Why the Review button waits: what the file did not show and the user has still to choose.
+function waitingReason(missing: string[], unrecognised: string[]): string {
+  const columns = missing.length === 1 ? 'column' : 'columns';
+  const choose = `Choose the ${listed(missing)} ${columns} to review the rows.`;
+  const notFound = missing.filter((name) => unrecognised.includes(name));
+  if (notFound.length === 0) return choose;
+  const found = notFound.length === 1 ? 'column was' : 'columns were';
+  return `No ${listed(notFound)} ${found} recognised in this file. ${choose}`;
+}
+
 function ColumnSelect(props: {
   label: string;
   headers: string[];
@@ -86,10 +111,8 @@ export function CsvMappingDialog(props: {
   );
 
   const count = statement.rows.length;
-  const ready =
-    mapping.date >= 0 &&
-    mapping.description >= 0 &&
-    (mapping.isDualColumn ? mapping.debit >= 0 || mapping.credit >= 0 : mapping.amount >= 0);
+  const missing = missingColumns(mapping);
+  const ready = missing.length === 0;
   const detected = statement.profile ? ` · ${statement.profile.name} detected` : '';
   // Statements that split money in and out over two columns ("Money In", "Money Out") are read
   // as a pair, whichever form the detection started from.
@@ -161,6 +184,11 @@ export function CsvMappingDialog(props: {
           ))}
         </select>
       </label>
+      {!ready && (
+        <p class="imp-note imp-map-waiting" role="status">
+          {waitingReason(missing, missingColumns(statement.mapping))}
+        </p>
+      )}
       <div class="imp-actions">
         <button type="button" class="imp-secondary" onClick={props.onCancel}>
           Cancel

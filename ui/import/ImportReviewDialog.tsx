@@ -60,6 +60,7 @@ export function ImportReviewDialog(props: {
         dateText: '',
         description: '',
         amount: 0,
+        amountText: '',
         type: 'expense',
         category: 'Other',
         accountId: props.targetCardId,
@@ -67,6 +68,7 @@ export function ImportReviewDialog(props: {
         quantity: null,
         lineNote: null,
         isFee: false,
+        doubt: '',
         selected: true,
       },
     ]);

@@ -16,11 +16,13 @@ export function ReceiptResult(props: {
 }) {
   const { result } = props;
   const items = result.items.length;
+  // A reading the slip itself contradicts is as doubtful as one the engine was unsure of.
+  const lowQuality = result.confidence < LOW_CONFIDENCE || result.doubts.length > 0;
   return (
     <section class="rcp-result surface" aria-label="Scan result">
       <header class="rcp-result-head">
         <h3>{result.storeName || 'Multiple receipts'}</h3>
-        {result.confidence < LOW_CONFIDENCE && (
+        {lowQuality && (
           <span class="rcp-low">
             <Icon name="warning" size={14} />
             Low quality — review carefully
@@ -28,6 +30,13 @@ export function ReceiptResult(props: {
         )}
         <span class="rcp-confidence">{`${result.confidence.toFixed(0)}% confidence`}</span>
       </header>
+      {result.doubts.length > 0 && (
+        <ul class="rcp-doubts">
+          {result.doubts.map((doubt, at) => (
+            <li key={at}>{doubt}</li>
+          ))}
+        </ul>
+      )}
       {result.date && <p class="imp-label">{`Date: ${result.date}`}</p>}
       <p class="imp-label">
         {counted(items, 'item', 'items')} found across{' '}
@@ -35,7 +44,7 @@ export function ReceiptResult(props: {
       </p>
       <ul class="rcp-items">
         {result.items.map((item, at) => (
-          <li key={at}>
+          <li key={at} data-doubt={item.doubt !== '' || undefined} title={item.doubt || undefined}>
             <span>
               {item.quantity > 1 ? `${item.quantity}x ${item.description}` : item.description}
             </span>

@@ -22,11 +22,15 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
   // A category outside the list (the import's "Communication") shows no choice and keeps its
   // value until the user picks one.
   const known = props.categories.includes(row.category);
+  // An amount the file wrote in a way that could not be read whole: the field starts empty, the
+  // file's text beneath it, until the user types the amount.
+  const unread = row.amountText !== '' && row.amount === 0;
   return (
     <li
       class="imp-row"
       data-unselected={!row.selected || undefined}
       data-undated={props.undated || undefined}
+      data-doubt={row.doubt !== '' || undefined}
     >
       <input
         type="checkbox"
@@ -49,17 +53,30 @@ export const ReviewRowLine = memo(function ReviewRowLine(props: {
           onInput={(event) => change({ date: valueOf(event) })}
         />
         {row.date === '' && row.dateText !== '' && (
-          <span class="imp-date-text" title="The date as the file writes it">
+          <span class="imp-file-text" title="The date as the file writes it">
             {row.dateText}
           </span>
         )}
       </span>
-      <DecimalField
-        label="Amount"
-        class="imp-amount"
-        value={String(row.amount)}
-        onChange={(amount) => change({ amount })}
-      />
+      <span class="imp-amount-cell" data-unread={unread || row.doubt !== '' || undefined}>
+        <DecimalField
+          label="Amount"
+          class="imp-amount"
+          value={unread ? '' : String(row.amount)}
+          onChange={(amount) => change({ amount })}
+        />
+        {row.amountText !== '' && (
+          <span class="imp-file-text" title="The amount as the file writes it; it could not be read">
+            {row.amountText}
+          </span>
+        )}
+        {row.doubt !== '' && (
+          <span class="imp-file-text imp-doubt" title={row.doubt}>
+            <Icon name="warning" size={11} />
+            Check the slip
+          </span>
+        )}
+      </span>
       <input
         type="number"
         class="imp-quantity"

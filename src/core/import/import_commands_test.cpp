@@ -63,9 +63,9 @@ TEST_F(ImportCommandsTest, ReadsAStatementFromReviewToLedger) {
                                      {"profileId", "fnb"},
                                      {"accountId", 1}});
   EXPECT_EQ(rows[0], Json::parse(R"({"id": 0, "date": "2026-03-02", "dateText": "02/03/2026",
-      "description": "Woolworths; Sandton", "amount": 1234.56, "type": "expense",
+      "description": "Woolworths; Sandton", "amount": 1234.56, "amountText": "", "type": "expense",
       "category": "Groceries", "accountId": 1, "paymentMethod": "", "quantity": null,
-      "lineNote": null, "isFee": false, "selected": true})"));
+      "lineNote": null, "isFee": false, "doubt": "", "selected": true})"));
   EXPECT_EQ(rows[1]["date"], "");  // 31 April
   EXPECT_FALSE(rows[1]["selected"]);
 
@@ -103,9 +103,10 @@ TEST_F(ImportCommandsTest, ReceiptTextAndCategory) {
                                               "2014/01/01\nTOTAL 15.00"},
                                              {"confidence", 91}});
   EXPECT_EQ(receipt, Json::parse(R"({"storeName": "SPAR", "date": "2026-05-01",
-      "items": [{"description": "SPAR, Coke", "quantity": 2, "unitPrice": 7.5, "total": 15.0}],
+      "items": [{"description": "SPAR, Coke", "quantity": 2, "unitPrice": 7.5, "total": 15.0,
+                 "doubt": ""}],
       "total": 15.0, "subtotal": 13.04, "vat": 1.96, "confidence": 91.0,
-      "rawText": "SPAR\n2 x Coke 15.00\n01/05/2026\n2014/01/01\nTOTAL 15.00"})"));
+      "rawText": "SPAR\n2 x Coke 15.00\n01/05/2026\n2014/01/01\nTOTAL 15.00", "doubts": []})"));
   EXPECT_EQ(call("guess_import_category", {{"text", "Netflix.com"}}), "Entertainment");
 }
 
@@ -115,45 +116,59 @@ Json receipt(const std::string& store, const std::string& date, Json items, doub
           {"subtotal", total},  {"vat", 1.0},   {"confidence", confidence},  {"rawText", "text"}};
 }
 
-Json item(const std::string& description, int quantity, double unit_price, double total) {
+Json item(const std::string& description, int quantity, double unit_price, double total,
+          const std::string& doubt = "") {
   return {{"description", description},
           {"quantity", quantity},
           {"unitPrice", unit_price},
-          {"total", total}};
+          {"total", total},
+          {"doubt", doubt}};
 }
 
 TEST_F(ImportCommandsTest, CombinesScannedReceipts) {
-  // The first receipt names no store and no date; its parsed total (41.49) is not its items'.
+  // The first receipt names no store and no date; its parsed total (41.49) is not its items',
+  // which its scan doubted.
+  const std::string doubt = "The items add up to R 41,00, but the slip's total reads R 41,49.";
   Json first =
-      receipt("", "", {item("Bread", 1, 15.5, 15.5), item("Milk", 1, 25.5, 25.5)}, 41.49, 59.2);
+      receipt("", "", {item("Bread", 1, 15.5, 15.5, doubt), item("Milk", 1, 25.5, 25.5, doubt)},
+              41.49, 59.2);
+  first["doubts"] = {doubt};
   Json spar = receipt("SPAR", "2026-03-15", {item("Coke", 3, 7.5, 22.5)}, 22.5, 60);
-  EXPECT_EQ(call("combine_receipts", {{"receipts", {first, spar}}}),
-            Json::parse(R"({"storeName": "SPAR", "date": "2026-03-15",
+  Json expected = Json::parse(R"({"storeName": "SPAR", "date": "2026-03-15",
       "items": [{"description": "Bread", "quantity": 1, "unitPrice": 15.5, "total": 15.5},
                 {"description": "Milk", "quantity": 1, "unitPrice": 25.5, "total": 25.5},
-                {"description": "Coke", "quantity": 3, "unitPrice": 7.5, "total": 22.5}],
-      "total": 63.5, "subtotal": 0.0, "vat": 0.0, "confidence": 59.6, "rawText": ""})"));
+                {"description": "Coke", "quantity": 3, "unitPrice": 7.5, "total": 22.5,
+                 "doubt": ""}],
+      "total": 63.5, "subtotal": 0.0, "vat": 0.0, "confidence": 59.6, "rawText": ""})");
+  expected["items"][0]["doubt"] = doubt;
+  expected["items"][1]["doubt"] = doubt;
+  expected["doubts"] = {"Receipt 1: " + doubt};
+  EXPECT_EQ(call("combine_receipts", {{"receipts", {first, spar}}}), expected);
   Json alone = call("combine_receipts", {{"receipts", {first}}});
   EXPECT_EQ(alone["total"], 41.0);
   EXPECT_EQ(alone["storeName"], "");
+  EXPECT_EQ(alone["doubts"], Json({doubt}));
   EXPECT_EQ(refusal("combine_receipts", {{"receipts", {receipt("SPAR", "2026-02-30", {}, 0, 0)}}}),
             "The receipt's date must be a date written YYYY-MM-DD, not \"2026-02-30\"");
 }
 
 TEST_F(ImportCommandsTest, ReceiptItemsBecomeReviewRows) {
-  Json spar = receipt("SPAR", "2026-03-15",
-                      {item("Coke 330ml", 3, 7.5, 22.5), item("Full Cream Milk", 1, 25.99, 25.99)},
-                      48.49, 90);
+  // The milk's receipt did not add up: its row is marked and waits for the user.
+  Json spar = receipt(
+      "SPAR", "2026-03-15",
+      {item("Coke 330ml", 3, 7.5, 22.5), item("Full Cream Milk", 1, 25.99, 25.99, "Check it.")},
+      48.49, 90);
   EXPECT_EQ(call("receipt_review_rows", {{"receipt", spar}, {"accountId", 1}}),
             Json::parse(R"([{"id": 0, "date": "2026-03-15", "dateText": "",
-      "description": "Coke 330ml", "amount": 22.5, "type": "expense", "category": "Groceries",
+      "description": "Coke 330ml", "amount": 22.5, "amountText": "", "type": "expense",
+      "category": "Groceries",
       "accountId": 1, "paymentMethod": "", "quantity": 3, "lineNote": "3 x R7.50",
-      "isFee": false,
+      "isFee": false, "doubt": "",
       "selected": true},
      {"id": 1, "date": "2026-03-15", "dateText": "", "description": "Full Cream Milk",
-      "amount": 25.99, "type": "expense", "category": "Groceries", "accountId": 1,
+      "amount": 25.99, "amountText": "", "type": "expense", "category": "Groceries", "accountId": 1,
       "paymentMethod": "", "quantity": null, "lineNote": null, "isFee": false,
-      "selected": true}])"));
+      "doubt": "Check it.", "selected": false}])"));
 
   // Without a date the rows take today's local date: at 08:00 on 1 March in Kiritimati
   // (UTC+14) the UTC date is still 28 February.

@@ -66,8 +66,7 @@ std::pair<char, char> separators(std::string_view body) {
 
 // Digits, an optional point and digits, as std::from_chars reads them; nullopt when `body`
 // breaks the rules.
-std::optional<std::string> plain_number(std::string_view body) {
-  auto [decimal, grouping] = separators(body);
+std::optional<std::string> plain_number(std::string_view body, char decimal, char grouping) {
   std::size_t split = decimal == 0 ? std::string_view::npos : body.find(decimal);
   if (split != std::string_view::npos && body.find(decimal, split + 1) != std::string_view::npos)
     return std::nullopt;
@@ -85,8 +84,13 @@ std::optional<std::string> plain_number(std::string_view body) {
 
 MoneyText read_money_text(std::string_view text) {
   const std::string kept = without_spaces(text);
-  if (kept.empty()) return {};
-  std::optional<std::string> plain = plain_number(kept);
+  auto [decimal, grouping] = separators(kept);
+  return read_marked_amount(kept, decimal, grouping);
+}
+
+MoneyText read_marked_amount(std::string_view text, char decimal, char grouping) {
+  if (text.empty()) return {};
+  std::optional<std::string> plain = plain_number(text, decimal, grouping);
   if (!plain) return {MoneyText::Kind::not_a_number};
   double value = 0;
   auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);

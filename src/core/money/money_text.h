@@ -41,6 +41,12 @@ struct MoneyText {
 // The text as the rules above read it; never throws.
 MoneyText read_money_text(std::string_view text);
 
+// The text read with the separators already known: `decimal` the decimal separator and
+// `grouping` the character between thousands groups (0 for none), which must then be whole
+// as above; no space is dropped. For readers whose own rules decide the separators, as a bank
+// statement's column does.
+MoneyText read_marked_amount(std::string_view text, char decimal, char grouping);
+
 // The amount typed, or nullopt for an empty text or one that is no number; throws
 // std::invalid_argument("Amount is too large.") beyond the largest amount.
 std::optional<double> parse_money_text(std::string_view text);

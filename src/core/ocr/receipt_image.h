@@ -23,6 +23,8 @@ inline constexpr int kReceiptImageLongSide = 1600;
 // it for recognition, in this order:
 // - grey = round(0.299 R + 0.587 G + 0.114 B), a transparent part read as white paper;
 // - scaled by min(1, 1600 / the longer side), each side rounded to whole pixels; never enlarged;
+// - its background evened out (a picture of at least 50 x 75 pixels): the paper made white
+//   wherever the light fell on it, the ink kept darker than its surroundings;
 // - the grey range stretched linearly to 0..255: round((grey - lowest) / (highest - lowest) *
 //   255); a flat image (one grey level) stays as it is rather than turning black;
 // - turned and mirrored as a JPEG's EXIF Orientation tag (2 to 8) says, so that a phone's

@@ -76,6 +76,34 @@ TEST(ReceiptImageTest, StretchesTheGreyRangeLinearlyTo0And255) {
             (std::vector<int>(4, 128)));
 }
 
+// A slip half in shadow: its dark half's paper (grey 110) is darker than the bright half's ink
+// (120), which no stretch of the whole range can part. Evened, the paper is white on both
+// halves and the ink darker than it on both.
+TEST(ReceiptImageTest, EvensTheLightBeforeTheStretch) {
+  constexpr int kSide = 120;
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool bright = x < kSide / 2;
+      const bool ink = (x / 3 + y / 3) % 7 == 0;  // strokes a few pixels wide
+      const int level = bright ? (ink ? 120 : 230) : (ink ? 40 : 110);
+      pixels.push_back({level, level, level});
+    }
+  }
+  const std::vector<int> prepared = greys(prepare_receipt_image(encoded(kSide, kSide, pixels)));
+  for (int y = 20; y < kSide - 20; ++y) {
+    for (int x : {20, 30, kSide - 30, kSide - 20}) {
+      const std::size_t at = std::size_t(y * kSide + x);
+      const Rgb& source = pixels[at];
+      const bool ink = source.red == 120 || source.red == 40;
+      if (ink)
+        EXPECT_LT(prepared[at], 128) << x << "," << y;
+      else
+        EXPECT_EQ(prepared[at], 255) << x << "," << y;
+    }
+  }
+}
+
 TEST(ReceiptImageTest, DecodesEachKindOfPictureByItsBytes) {
   for (int format : {IFF_PNG, IFF_JFIF_JPEG, IFF_BMP, IFF_WEBP}) {
     PixPtr prepared = prepare_receipt_image(encoded(40, 30, {{0, 0, 0}, {250, 250, 250}}, format));

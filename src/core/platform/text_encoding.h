@@ -20,6 +20,10 @@ std::string replace_invalid_utf8(std::string_view text);
 // 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string windows_1252_to_utf8(std::string_view bytes);
 
+// UTF-16 bytes (without their byte-order mark) as UTF-8; a lone surrogate, or an odd last
+// byte, becomes U+FFFD.
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian);
+
 // "%XX" sequences decoded to their bytes; a "%" without two hex digits stays as it is. The
 // result may not be UTF-8.
 std::string percent_decode_bytes(std::string_view text);

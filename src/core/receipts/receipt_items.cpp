@@ -1,6 +1,7 @@
 // The priced lines of a receipt as items.
 #include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
+#include "core/receipts/receipt_labels.h"
 #include "core/receipts/receipt_text.h"
 #include "core/review/phrase_match.h"
 #include "core/review/rand_amount.h"
@@ -24,7 +25,8 @@ constexpr std::array<std::string_view, 39> kNotItemOpenings = {
 constexpr double kMaxItemPrice = 100000;
 
 bool is_skip_line(std::string_view line) {
-  return std::any_of(kNotItemOpenings.begin(), kNotItemOpenings.end(),
+  return line_label(line) != LineLabel::none ||
+         std::any_of(kNotItemOpenings.begin(), kNotItemOpenings.end(),
                      [&](std::string_view opening) { return begins_with_word(line, opening); });
 }
 
@@ -130,10 +132,11 @@ std::vector<ReceiptItem> merged(const std::vector<ReceiptItem>& items) {
 
 }  // namespace
 
-std::vector<ReceiptItem> extract_line_items(const std::vector<std::string>& lines) {
+std::vector<ReceiptItem> extract_line_items(const std::vector<std::string>& lines,
+                                            std::size_t end) {
   std::vector<ReceiptItem> items;
   std::size_t boundary = 0;  // the first line after the previous price line
-  for (std::size_t index = 0; index < lines.size(); ++index) {
+  for (std::size_t index = 0; index < std::min(end, lines.size()); ++index) {
     std::optional<PriceLine> priced = price_line(lines, index);
     if (!priced) continue;
     std::vector<std::string> collected;

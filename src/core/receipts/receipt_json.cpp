@@ -17,8 +17,10 @@ ParsedReceipt read_receipt(const Args& args, std::string_view key, const Json& v
     Args item_fields(args.command(), item);
     receipt.items.push_back(
         {item_fields.required<std::string>("description"), item_fields.value_or("quantity", 1),
-         item_fields.value_or("unitPrice", 0.0), item_fields.value_or("total", 0.0)});
+         item_fields.value_or("unitPrice", 0.0), item_fields.value_or("total", 0.0),
+         item_fields.value_or<std::string>("doubt", "")});
   }
+  receipt.doubts = fields.value_or("doubts", std::vector<std::string>());
   receipt.total = fields.value_or("total", 0.0);
   receipt.subtotal = fields.value_or("subtotal", 0.0);
   receipt.vat = fields.value_or("vat", 0.0);
@@ -35,11 +37,17 @@ Json receipt_json(const ParsedReceipt& receipt) {
     items.push_back({{"description", item.description},
                      {"quantity", item.quantity},
                      {"unitPrice", item.unit_price},
-                     {"total", item.total}});
-  return Json{
-      {"storeName", receipt.store_name},  {"date", receipt.date},         {"items", items},
-      {"total", receipt.total},           {"subtotal", receipt.subtotal}, {"vat", receipt.vat},
-      {"confidence", receipt.confidence}, {"rawText", receipt.raw_text}};
+                     {"total", item.total},
+                     {"doubt", item.doubt}});
+  return Json{{"storeName", receipt.store_name},
+              {"date", receipt.date},
+              {"items", items},
+              {"total", receipt.total},
+              {"subtotal", receipt.subtotal},
+              {"vat", receipt.vat},
+              {"confidence", receipt.confidence},
+              {"rawText", receipt.raw_text},
+              {"doubts", receipt.doubts}};
 }
 
 ParsedReceipt receipt_arg(const Args& args, std::string_view key) {

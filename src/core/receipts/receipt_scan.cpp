@@ -1,6 +1,7 @@
 #include "core/receipts/receipt_scan.h"
 
 #include "core/money/cents.h"
+#include "core/receipts/receipt_texts.h"
 #include "core/review/import_category.h"
 #include "core/review/import_texts.h"
 #include "core/review/picked_file.h"
@@ -40,13 +41,17 @@ void ReceiptScanner::report(OcrProgress progress) {
 ParsedReceipt combine_receipts(const std::vector<ParsedReceipt>& receipts) {
   ParsedReceipt combined;
   double confidence_sum = 0;
-  for (const ParsedReceipt& receipt : receipts) {
+  for (std::size_t i = 0; i < receipts.size(); ++i) {
+    const ParsedReceipt& receipt = receipts[i];
     if (combined.store_name.empty()) combined.store_name = receipt.store_name;
     if (combined.date.empty()) combined.date = receipt.date;
     for (const ReceiptItem& item : receipt.items) {
       combined.items.push_back(item);
       combined.total += item.total;
     }
+    for (const std::string& doubt : receipt.doubts)
+      combined.doubts.push_back(receipts.size() == 1 ? doubt
+                                                     : receipt_texts::of_receipt(i + 1, doubt));
     confidence_sum += receipt.confidence;
   }
   combined.total = round_cents(combined.total);
@@ -68,6 +73,9 @@ std::vector<ImportReviewRow> receipt_review_rows(const ParsedReceipt& receipt,
     row.amount = item.total;
     row.category = guess_import_category(item.description + " " + receipt.store_name);
     row.account_id = account_id;
+    // A line whose receipt does not add up is marked, and left for the user to choose.
+    row.doubt = item.doubt;
+    row.selected = item.doubt.empty();
     if (item.quantity > 1) {
       row.quantity = item.quantity;
       row.line_note = std::to_string(item.quantity) + " x R" + cents_text(item.unit_price);

@@ -42,15 +42,16 @@ class ReceiptScanner {
   OcrProgress progress_;
 };
 
-// The scanned receipts as one: the first non-empty store name and date, every item in order,
-// `total` the sum of the items' totals (rounded to cents), `subtotal` and `vat` 0, the mean of
-// the confidences, no raw text. The receipts' own totals and VAT are not carried over.
+// The scanned receipts as one: the first non-empty store name and date, every item in order
+// with its doubt, `total` the sum of the items' totals (rounded to cents), `subtotal` and `vat`
+// 0, the mean of the confidences, no raw text, every receipt's doubts ("Receipt <k>: " before
+// each when there are several). The receipts' own totals and VAT are not carried over.
 ParsedReceipt combine_receipts(const std::vector<ParsedReceipt>& receipts);
 
 // One review row per item, `id` its position from 0: the receipt's date (today's local date
 // when it has none), the item's description and total as an expense, the category guessed
 // from the description and the store name, `quantity` and the line note "<q> x R<unit price,
-// two decimals>" for a quantity above 1.
+// two decimals>" for a quantity above 1; an item with a doubt carries it and starts unselected.
 std::vector<ImportReviewRow> receipt_review_rows(const ParsedReceipt& receipt,
                                                  std::optional<std::int64_t> account_id,
                                                  const CivilDate& today);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -72,6 +73,49 @@ TEST(ReceiptScanTest, DegradedPicturesGiveEveryPriceTheTotalAndTheVat) {
       EXPECT_EQ(receipt.items[i].quantity, kCheckersItems[i].quantity) << name;
       EXPECT_EQ(receipt.items[i].total, kCheckersItems[i].total) << name;
     }
+  }
+}
+
+// Photographs as phones take them (make_receipt_images.sh): under a lamp whose corners are
+// darker than the middle's ink, half in a hand's shadow, and turned, tilted, soft, grainy and
+// saved at JPEG quality 60 all at once. Every price and the total come through, and nothing is
+// left to doubt.
+TEST(ReceiptScanTest, PhotographsUnderUnevenLightReadEveryPrice) {
+  struct Case {
+    const char* picture;
+    std::vector<double> items;
+    double total;
+  };
+  const Case cases[] = {
+      {"pnp_lamp.jpg", {119.99, 54.99, 89.99, 69.99}, 334.96},
+      {"checkers_shadow.jpg", {32.99, 16.49, 24.99, 79.99, 53.97}, 208.43},
+      {"woolworths_phone.jpg", {54.99, 44.98}, 99.97},
+  };
+  for (const Case& c : cases) {
+    ParsedReceipt receipt = scanner().scan(picture(c.picture), kToday);
+    std::vector<double> items;
+    for (const ReceiptItem& item : receipt.items) items.push_back(item.total);
+    EXPECT_EQ(items, c.items) << c.picture << ":\n" << receipt.raw_text;
+    EXPECT_DOUBLE_EQ(receipt.total, c.total) << c.picture;
+    EXPECT_TRUE(receipt.doubts.empty()) << c.picture << ": " << receipt.doubts.front();
+  }
+}
+
+// A picture the engine misreads at a confident score ("Ri6.49" for R16.49, "R5S3.97" for
+// R53.97): the items fall short of the total printed below them, which the reading says, and
+// every item carries it.
+TEST(ReceiptScanTest, AMisreadPictureSaysWhatDoesNotAddUp) {
+  ParsedReceipt receipt = scanner().scan(picture("checkers_grainy.jpg"), kToday);
+  EXPECT_GE(receipt.confidence, 60) << "the engine's score alone would not warn";
+  double items = 0;
+  for (const ReceiptItem& item : receipt.items) items += item.total;
+  ASSERT_NE(std::round(items * 100), 20843) << "this picture is meant to be misread:\n"
+                                            << receipt.raw_text;
+  ASSERT_FALSE(receipt.doubts.empty()) << receipt.raw_text;
+  for (const ReceiptItem& item : receipt.items) EXPECT_EQ(item.doubt, receipt.doubts[0]);
+  for (const ImportReviewRow& row : receipt_review_rows(receipt, 1, kToday)) {
+    EXPECT_EQ(row.doubt, receipt.doubts[0]);
+    EXPECT_FALSE(row.selected);
   }
 }
 

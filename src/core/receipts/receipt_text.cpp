@@ -2,8 +2,11 @@
 
 #include "core/money/cents.h"
 #include "core/platform/unicode_text.h"
+#include "core/receipts/receipt_texts.h"
 #include "core/review/phrase_match.h"
 #include "core/review/rand_amount.h"
+
+#include <cmath>
 
 namespace quor {
 namespace {
@@ -38,6 +41,20 @@ std::size_t split_at(std::string_view text, std::size_t at) {
   return 0;
 }
 
+// True when the digits that end at `at` (inclusive) follow a word's "R" and any blanks.
+bool ends_rand_digits(std::string_view text, std::size_t at) {
+  std::size_t start = at + 1;
+  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+  while (start > 0 && text[start - 1] == ' ') --start;
+  return start > 0 && text[start - 1] == 'R' && word_starts_at(text, start - 1);
+}
+
+// What a slip's small decimal point is misread as, or lost to: after an "R" price's digits and
+// before its two cents these can mean nothing else.
+bool is_misread_point(char c) {
+  return c == '-' || c == '=' || c == '~' || c == ' ';
+}
+
 }  // namespace
 
 std::string join_split_prices(std::string_view text) {
@@ -46,6 +63,12 @@ std::string join_split_prices(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     joined += text[at];
     if (!is_ascii_digit(text[at])) continue;
+    if (at + 1 < text.size() && is_misread_point(text[at + 1]) && cents_at(text, at + 2) &&
+        ends_rand_digits(text, at)) {
+      joined += '.';
+      ++at;
+      continue;
+    }
     const std::size_t drop = split_at(text, at + 1);
     if (drop == 0) continue;
     // Keep the decimal mark, drop what split the price from it.
@@ -76,17 +99,28 @@ ParsedReceipt parse_receipt_text(std::string_view text, double confidence, const
   ParsedReceipt receipt;
   receipt.store_name = detect_store_name(lines);
   receipt.date = detect_receipt_date(lines, today);
-  receipt.items = extract_line_items(lines);
-  const double detected_total = detect_receipt_total(lines);
-  ReceiptVat vat = detect_receipt_vat(lines, detected_total);
+  const ReceiptTotals totals = read_receipt_totals(lines);
+  receipt.items = extract_line_items(lines, totals.items_end);
+  ReceiptVat vat = vat_of_total(totals.vat.value_or(0), totals.total);
   receipt.subtotal = vat.subtotal;
   receipt.vat = vat.vat;
-  if (detected_total > 0) {
-    receipt.total = detected_total;
-  } else {
-    for (const ReceiptItem& item : receipt.items) receipt.total += item.total;
-    receipt.total = round_cents(receipt.total);
+  double items = 0;
+  for (const ReceiptItem& item : receipt.items) items += item.total;
+  items = round_cents(items);
+  receipt.total = totals.total > 0 ? totals.total : items;
+  // The items are checked against the total the slip prints; any disagreement is the user's to
+  // look at, line by line.
+  std::string items_doubt;
+  if (totals.total <= 0)
+    items_doubt = receipt_texts::kNoTotal;
+  else if (std::abs(items - totals.total) >= 0.005)
+    items_doubt = receipt_texts::items_disagree(items, totals.total);
+  if (!items_doubt.empty()) {
+    receipt.doubts.push_back(items_doubt);
+    for (ReceiptItem& item : receipt.items) item.doubt = items_doubt;
   }
+  for (const std::string& line : totals.unread_lines)
+    receipt.doubts.push_back(receipt_texts::unread_line(line));
   receipt.confidence = confidence;
   receipt.raw_text = std::string(text);
   return receipt;

@@ -1,4 +1,6 @@
 #include "core/receipts/receipt_text.h"
+#include "core/receipts/receipt_labels.h"
+#include "core/receipts/receipt_texts.h"
 #include "core/review/rand_amount.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,13 @@ TEST(ReceiptParser, JoinsPricesTheTextEngineSplit) {
       {"Qty 5, 41.49", "Qty 5, 41.49"},
       {"Bread  .49", "Bread  .49"},  // two blanks: no digit right before
       {"Page 1.", "Page 1."},
+      // A slip's small point misread, or lost, between an "R" price's rands and cents.
+      {"Chicken Fillets R119-99", "Chicken Fillets R119.99"},
+      {"Cheddar R79=99,", "Cheddar R79.99,"},
+      {"TOTAL R 99 97", "TOTAL R 99.97"},
+      {"Date 12-03-26", "Date 12-03-26"},  // no "R": a date
+      {"BAR119-99", "BAR119-99"},          // an "R" inside a word is no rand
+      {"R5 100 items", "R5 100 items"},    // three digits after the blank
   };
   for (const Case& c : cases) EXPECT_EQ(join_split_prices(c.text), c.joined) << c.text;
 
@@ -159,6 +168,100 @@ TEST(ReceiptParser, JoinsPricesTheTextEngineSplit) {
   EXPECT_DOUBLE_EQ(receipt.total, 89.97);
   EXPECT_DOUBLE_EQ(receipt.vat, 11.73);
   EXPECT_EQ(receipt.raw_text, slip);  // as recognised
+}
+
+TEST(ReceiptLabels, TotalAndVatWordsAsTextRecognitionMisreadsThem) {
+  struct Case {
+    const char* line;
+    LineLabel label;
+  };
+  const Case cases[] = {
+      {"TOTAL R208.43", LineLabel::total},
+      {"T0TAL R208.43", LineLabel::total},
+      {"TOTAI R208.43", LineLabel::total},
+      {"TOTA1: R208.43", LineLabel::total},
+      {"TAL R334", LineLabel::total},
+      {"OTAL R334.96", LineLabel::total},
+      {"â TOTAL", LineLabel::total},
+      {"VAT 15% R27.19", LineLabel::vat},
+      {"VAI R13.04", LineLabel::vat},
+      {"V4T R13.04", LineLabel::vat},
+      {"V.A.T. R5.41", LineLabel::vat},
+      {"WAT 15% R42.69", LineLabel::vat},
+      // Words that are no total or VAT, however close.
+      {"Totally Fresh R5.00", LineLabel::none},
+      {"Tonic R12.00", LineLabel::none},
+      {"VET FEES R350.00", LineLabel::none},
+      {"Van Schaik R20.00", LineLabel::none},
+      {"SUBTOTAL R41.49", LineLabel::none},
+      {"Tea R5.00", LineLabel::none},
+      {"3 x Baked Beans R53.97", LineLabel::none},
+  };
+  for (const Case& c : cases) EXPECT_EQ(line_label(c.line), c.label) << c.line;
+  EXPECT_EQ(labelled_amount("T0TAL R99.97", LineLabel::total), 99.97);
+  EXPECT_EQ(labelled_amount("TOTAL Â¥ R99.97", LineLabel::total), 99.97);
+  EXPECT_EQ(labelled_amount("TOTAL SAVED R5.00", LineLabel::total), std::nullopt);
+  EXPECT_EQ(labelled_amount("VAT EXEMPT R50.00", LineLabel::vat), std::nullopt);
+}
+
+// Slips as text recognition reads them from poor photographs: the total and VAT lines, misread
+// or not, never become items; the items are checked against the total, and what does not add up
+// is said, item by item.
+TEST(ReceiptParser, ChecksTheItemsAgainstTheSlipsTotal) {
+  const std::string items =
+      "PICK N PAY\nChicken Fillets 1kg R119.99\nBasmati Rice 2kg R54.99\n"
+      "Olive Oil 500ml R89.99\nWashing Powder 2kg R69.99\n";
+  const std::vector<double> four = {119.99, 54.99, 89.99, 69.99};
+  const std::string no_total(receipt_texts::kNoTotal);
+  struct Case {
+    std::string text;
+    std::vector<double> items;
+    double total;
+    std::vector<std::string> doubts;
+  };
+  const Case cases[] = {
+      // The VAT line read as "V": below the total, it is no item.
+      {items + "TOTAL R334.96\nV 43,69\nCARD\xE2\x80\x9D R334.96\n", four, 334.96, {}},
+      {items + "T0TAL R334.96\nVAI 15% R43.69\n", four, 334.96, {}},
+      {items + "TOTAL \xC2\xA5 R334.96\n", four, 334.96, {}},
+      // The total's amount cannot be read: the items stand unchecked, and the line is named.
+      {items + "TAL R33496\nCARD R334.96\n",
+       four,
+       334.96,
+       {no_total, receipt_texts::unread_line("TAL R33496")}},
+      // A total line misread past recognition becomes an item: 99.97 twice, and no total.
+      {"WOOLWORTHS\nGreek Yoghurt 1kg R54.99\nSourdough Loaf R44.98\nIOTA R99.97\n",
+       {54.99, 44.98, 99.97},
+       199.94,
+       {no_total}},
+      // R79.99 read as 9.99: the items fall short of the total.
+      {"CHECKERS\nBread R16.49\nCheddar Cheese 400g Ri9.99\nTOTAL R96.48\n",
+       {16.49, 9.99},
+       96.48,
+       {receipt_texts::items_disagree(26.48, 96.48)}},
+      // A fuel slip from a brand called Total, and a count of items below the total.
+      {"TOTAL ENERGIES\nRosebank\nUnleaded 95 R850.00\nAMOUNT DUE R850.00\nTOTAL ITEMS 1\n",
+       {850},
+       850,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ParsedReceipt receipt = parse_receipt_text(c.text, 80, kToday);
+    std::vector<double> totals;
+    for (const ReceiptItem& item : receipt.items) totals.push_back(item.total);
+    EXPECT_EQ(totals, c.items);
+    EXPECT_DOUBLE_EQ(receipt.total, c.total);
+    EXPECT_EQ(receipt.doubts, c.doubts);
+    // Every item carries the doubt of the check it failed, or none.
+    const std::string expected =
+        c.doubts.empty() || c.doubts[0].starts_with("A total") ? "" : c.doubts[0];
+    for (const ReceiptItem& item : receipt.items) EXPECT_EQ(item.doubt, expected);
+  }
+  EXPECT_EQ(receipt_texts::items_disagree(26.48, 96.48),
+            "The items add up to R\xC2\xA0"
+            "26,48, but the slip's total reads R\xC2\xA0"
+            "96,48.");
 }
 
 TEST(ReceiptParser, Dates) {

@@ -1,9 +1,11 @@
 // The total and the VAT of a receipt.
 #include "core/money/cents.h"
+#include "core/receipts/receipt_labels.h"
 #include "core/receipts/receipt_text.h"
 #include "core/review/phrase_match.h"
 #include "core/review/rand_amount.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -105,27 +107,57 @@ std::optional<PriceMatch> vat_at(std::string_view line, std::size_t at) {
 
 }  // namespace
 
+double total_on_line(std::string_view line) {
+  if (is_sub_total_line(line)) return 0;
+  if (double amount = leftmost_amount(line, total_before_at); amount > 0) return amount;
+  return std::max(0.0, leftmost_amount(line, total_after_at));
+}
+
+std::optional<double> vat_on_line(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at)
+    if (std::optional<PriceMatch> price = vat_at(line, at)) return parse_rand_amount(price->amount);
+  return std::nullopt;
+}
+
 double detect_receipt_total(const std::vector<std::string>& lines) {
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (is_sub_total_line(*line)) continue;
-    if (double amount = leftmost_amount(*line, total_before_at); amount > 0) return amount;
-    if (double amount = leftmost_amount(*line, total_after_at); amount > 0) return amount;
-  }
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    if (double amount = total_on_line(*line); amount > 0) return amount;
   return 0;
 }
 
 ReceiptVat detect_receipt_vat(const std::vector<std::string>& lines, double total) {
-  double vat = 0;
-  for (const std::string& line : lines) {
-    std::optional<PriceMatch> price;
-    for (std::size_t at = 0; at < line.size() && !price; ++at) price = vat_at(line, at);
-    if (price) {
-      vat = parse_rand_amount(price->amount);
-      break;
-    }
-  }
+  std::optional<double> vat;
+  for (auto line = lines.begin(); line != lines.end() && !vat; ++line) vat = vat_on_line(*line);
+  return vat_of_total(vat.value_or(0), total);
+}
+
+ReceiptVat vat_of_total(double vat, double total) {
   if (vat == 0 && total > 0) vat = round_cents(total * RECEIPT_VAT_RATE / (1 + RECEIPT_VAT_RATE));
   return {total > 0 ? round_cents(total - vat) : 0, vat};
+}
+
+ReceiptTotals read_receipt_totals(const std::vector<std::string>& lines) {
+  ReceiptTotals read;
+  read.items_end = lines.size();
+  read.total = detect_receipt_total(lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const LineLabel label = line_label(line);
+    // A total line without an amount ("TOTAL ENERGIES" over a fuel slip, "TOTAL ITEMS 4") ends
+    // nothing.
+    const bool names_total =
+        total_on_line(line) > 0 ||
+        (label == LineLabel::total && (find_price(line) || holds_unread_amount(line)));
+    if (read.items_end == lines.size() && names_total) read.items_end = i;
+    if (!read.vat) read.vat = vat_on_line(line);
+    if (label != LineLabel::none && holds_unread_amount(line)) read.unread_lines.push_back(line);
+  }
+  // A total or VAT line whose word was misread still names its amount, when none reads plainly.
+  for (auto line = lines.rbegin(); line != lines.rend() && read.total <= 0; ++line)
+    read.total = labelled_amount(*line, LineLabel::total).value_or(0);
+  for (auto line = lines.begin(); line != lines.end() && !read.vat; ++line)
+    read.vat = labelled_amount(*line, LineLabel::vat);
+  return read;
 }
 
 }  // namespace quor

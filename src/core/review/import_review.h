@@ -14,6 +14,7 @@ struct ImportReviewRow {
   std::string date_text;  // the source's own date text, trimmed
   std::string description;
   double amount = 0;             // 0 or more
+  std::string amount_text;       // the source's own amount text when it could not be read
   std::string type = "expense";  // "income" or "expense"
   std::string category = "Other";
   std::optional<std::int64_t> account_id;
@@ -21,6 +22,7 @@ struct ImportReviewRow {
   std::optional<int> quantity;  // receipt items bought more than once
   std::optional<std::string> line_note;
   bool is_fee = false;  // a bank charge, written with the fee flag whatever its description says
+  std::string doubt;    // why the row may be misread (a receipt that does not add up); or empty
   bool selected = true;
 
   bool operator==(const ImportReviewRow&) const = default;

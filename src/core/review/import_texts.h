@@ -12,6 +12,9 @@ inline constexpr std::string_view kFileTooLarge =
     "The file is larger than 32 MB; a bank statement is far smaller";
 inline constexpr std::string_view kImageFileTooLarge =
     "The file is larger than 64 MB; a receipt photograph is far smaller";
+inline constexpr std::string_view kUnreadEncoding =
+    "The file's encoding is not one the import reads: save it as CSV in UTF-8 (or as Excel's "
+    "plain CSV) and import it again.";
 std::string cannot_open(std::string_view path);
 std::string unknown_bank(std::string_view bank_id);
 

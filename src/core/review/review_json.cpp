@@ -14,6 +14,7 @@ Json review_row_json(const ImportReviewRow& row) {
               {"dateText", row.date_text},
               {"description", row.description},
               {"amount", row.amount},
+              {"amountText", row.amount_text},
               {"type", row.type},
               {"category", row.category},
               {"accountId", row.account_id ? Json(*row.account_id) : Json()},
@@ -21,6 +22,7 @@ Json review_row_json(const ImportReviewRow& row) {
               {"quantity", row.quantity ? Json(*row.quantity) : Json()},
               {"lineNote", row.line_note ? Json(*row.line_note) : Json()},
               {"isFee", row.is_fee},
+              {"doubt", row.doubt},
               {"selected", row.selected}};
 }
 

@@ -25,14 +25,19 @@ constexpr std::string_view kLongDescription[] = {"description", "narrative",
                                                  "transaction description", "details"};
 constexpr std::string_view kShortDescription[] = {"description", "narrative", "details"};
 
-constexpr std::string_view kDebitFirst[] = {"debit", "debits", "withdrawal", "withdrawals"};
-constexpr std::string_view kCreditFirst[] = {"credit", "credits", "deposit", "deposits"};
-// Capitec's own export heads its columns "Money In", "Money Out" and "Fee".
-constexpr std::string_view kCapitecDebit[] = {"withdrawal", "withdrawals", "debit", "debits",
-                                              "money out"};
-constexpr std::string_view kCapitecCredit[] = {"deposit", "deposits", "credit", "credits",
-                                               "money in"};
-constexpr std::string_view kCapitecFee[] = {"fee"};
+// Every bank's list ends with the pairs that exports and spreadsheets head their columns with
+// ("Money In" and "Money Out" of Capitec, Discovery Bank and TymeBank, "Paid In" and "Paid
+// Out"), so a statement reads whichever bank it was chosen as.
+constexpr std::string_view kDebitFirst[] = {"debit",       "debits",    "withdrawal",
+                                            "withdrawals", "money out", "paid out"};
+constexpr std::string_view kCreditFirst[] = {"credit",   "credits",  "deposit",
+                                             "deposits", "money in", "paid in"};
+constexpr std::string_view kCapitecDebit[] = {"withdrawal", "withdrawals", "debit",
+                                              "debits",     "money out",   "paid out"};
+constexpr std::string_view kCapitecCredit[] = {"deposit", "deposits", "credit",
+                                               "credits", "money in", "paid in"};
+// Bank charges in a column of their own beside the amounts ("Fee" in Capitec's export).
+constexpr std::string_view kFee[] = {"fee"};
 
 constexpr std::string_view kStandardBankDates[] = {"YYYY/MM/DD", "YYYY-MM-DD",  "DD/MM/YYYY",
                                                    "DD/MM/YY",   "DD MMM YYYY", "DD MMMM YYYY"};
@@ -44,11 +49,20 @@ constexpr std::string_view kInvestecDates[] = {"DD/MM/YYYY", "YYYY-MM-DD", "YYYY
                                                "DD MMM YYYY"};
 
 // Every profile looks for the amount here when it does not find both debit and credit columns.
-constexpr std::string_view kAmountFallback[] = {"amount", "transaction amount", "sum", "total"};
+// "Value" heads the amount of some exports; "Value Date" is a date, not an amount.
+constexpr std::string_view kAmountFallback[] = {"amount", "transaction amount", "sum", "total",
+                                                "value"};
+// A column of balances ("Balance", "Running Total", "Available Balance") is never an amount,
+// nor is a date column.
+constexpr std::string_view kNotAmounts[] = {"balance", "running", "date"};
+// The day the bank booked a row ("Posting Date", "Post Date") gives way to the day of the
+// purchase when the statement has both (Capitec's export).
+constexpr std::string_view kBookingDates[] = {"post"};
 
 struct GenericField {
   int CsvColumnMapping::*field;
   std::span<const std::string_view> fragments;
+  std::span<const std::string_view> rivals = {};
 };
 
 constexpr std::string_view kGenericDate[] = {"date",      "transactiondate", "postdate",
@@ -59,7 +73,7 @@ constexpr std::string_view kGenericAmount[] = {"amount", "transactionamount", "d
                                                "credit", "debitamount",       "creditamount"};
 constexpr std::string_view kGenericCategory[] = {"category", "type", "transactiontype"};
 constexpr std::string_view kGenericType[] = {"transactiontype", "type"};
-constexpr std::string_view kGenericAmountFallback[] = {"amount", "sum", "total"};
+constexpr std::string_view kGenericAmountFallback[] = {"amount", "sum", "total", "value"};
 
 bool contains_any(std::string_view text, Fragments fragments) {
   return std::any_of(fragments.begin(), fragments.end(), [&](std::string_view fragment) {
@@ -75,9 +89,11 @@ std::string letters_only(const std::string& header) {
   return letters;
 }
 
-int first_header_with(const std::vector<std::string>& reduced, Fragments fragments) {
+int first_header_with(const std::vector<std::string>& reduced, Fragments fragments,
+                      Fragments rivals = {}) {
   for (std::size_t i = 0; i < reduced.size(); ++i)
-    if (contains_any(reduced[i], fragments)) return static_cast<int>(i);
+    if (contains_any(reduced[i], fragments) && !contains_any(reduced[i], rivals))
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -91,15 +107,22 @@ Lowered lowered_headers(const std::vector<std::string>& headers) {
   return lowered;
 }
 
-int find_lowered(const Lowered& lowered, Fragments candidates, Fragments rivals = {}) {
+int find_lowered(const Lowered& lowered, Fragments candidates, Fragments rivals = {},
+                 Fragments more_rivals = {}) {
   for (std::string_view candidate : candidates) {
     for (std::size_t i = 0; i < lowered.size(); ++i) {
       if (lowered[i].find(candidate) == std::string::npos) continue;
-      if (contains_any(lowered[i], rivals)) continue;
+      if (contains_any(lowered[i], rivals) || contains_any(lowered[i], more_rivals)) continue;
       return static_cast<int>(i);
     }
   }
   return -1;
+}
+
+// The date column, a booking date only when the statement has no other.
+int find_date(const Lowered& headers, Fragments dates) {
+  const int purchase = find_lowered(headers, dates, kBookingDates);
+  return purchase >= 0 ? purchase : find_lowered(headers, dates);
 }
 
 struct ProfileColumns {
@@ -109,18 +132,18 @@ struct ProfileColumns {
 
 ProfileColumns profile_columns(const Lowered& headers, const BankProfile& p) {
   CsvColumnMapping m;
-  m.date = find_lowered(headers, p.date);
+  m.date = find_date(headers, p.date);
   m.description = find_lowered(headers, p.description);
-  m.fee = find_lowered(headers, p.fee);
-  const int debit = find_lowered(headers, p.debit, p.credit);
-  const int credit = find_lowered(headers, p.credit, p.debit);
+  m.fee = find_lowered(headers, kFee, kNotAmounts);
+  const int debit = find_lowered(headers, p.debit, p.credit, kNotAmounts);
+  const int credit = find_lowered(headers, p.credit, p.debit, kNotAmounts);
   if (debit >= 0 && credit >= 0) {
     m.debit = debit;
     m.credit = credit;
     m.is_dual_column = true;
     return {m, true};
   }
-  m.amount = find_lowered(headers, kAmountFallback);
+  m.amount = find_lowered(headers, kAmountFallback, kNotAmounts);
   return {m, m.amount >= 0};
 }
 
@@ -133,7 +156,7 @@ const std::array<BankProfile, 7> BANK_PROFILES = {{
     {"fnb", "FNB", "FNB statements may require your ID number to download", kDateWithValueDate,
      kLongDescription, kDebitFirst, kCreditFirst, kFnbDates},
     {"capitec", "Capitec", std::nullopt, kCapitecDate, kShortDescription, kCapitecDebit,
-     kCapitecCredit, kCapitecDates, kCapitecFee},
+     kCapitecCredit, kCapitecDates},
     {"absa", "ABSA", std::nullopt, kAbsaDate, kLongDescription, kDebitFirst, kCreditFirst,
      kAbsaDates},
     {"nedbank", "Nedbank", std::nullopt, kNedbankDate, kLongDescription, kDebitFirst, kCreditFirst,
@@ -178,22 +201,29 @@ CsvColumnMapping guess_columns_generic(const std::vector<std::string>& headers) 
   for (const std::string& header : headers) reduced.push_back(letters_only(header));
   const GenericField fields[] = {{&CsvColumnMapping::date, kGenericDate},
                                  {&CsvColumnMapping::description, kGenericDescription},
-                                 {&CsvColumnMapping::amount, kGenericAmount},
+                                 {&CsvColumnMapping::amount, kGenericAmount, kNotAmounts},
                                  {&CsvColumnMapping::category, kGenericCategory},
                                  {&CsvColumnMapping::type, kGenericType}};
   CsvColumnMapping mapping;
   for (const GenericField& field : fields)
-    mapping.*field.field = first_header_with(reduced, field.fragments);
-  if (mapping.amount < 0) mapping.amount = first_header_with(reduced, kGenericAmountFallback);
+    mapping.*field.field = first_header_with(reduced, field.fragments, field.rivals);
+  if (mapping.amount < 0)
+    mapping.amount = first_header_with(reduced, kGenericAmountFallback, kNotAmounts);
   return mapping;
 }
 
 StatementMapping map_statement_columns(const std::vector<std::string>& headers,
                                        const BankProfile* chosen) {
   if (chosen != nullptr) return {chosen, map_columns_for_profile(headers, *chosen)};
-  if (std::optional<ProfileMatch> match = detect_bank_profile(headers))
-    return {nullptr, map_columns_for_profile(headers, *match->profile)};
-  return {nullptr, guess_columns_generic(headers)};
+  const CsvColumnMapping guessed = guess_columns_generic(headers);
+  std::optional<ProfileMatch> match = detect_bank_profile(headers);
+  if (!match) return {nullptr, guessed};
+  // A profile qualifies with two of its three columns; the guess may know the third ("Memo").
+  CsvColumnMapping detected = map_columns_for_profile(headers, *match->profile);
+  if (detected.date < 0) detected.date = guessed.date;
+  if (detected.description < 0) detected.description = guessed.description;
+  if (detected.amount < 0 && !detected.is_dual_column) detected.amount = guessed.amount;
+  return {nullptr, detected};
 }
 
 }  // namespace quor

@@ -20,9 +20,6 @@ struct BankProfile {
   std::span<const std::string_view> debit;
   std::span<const std::string_view> credit;
   std::span<const std::string_view> date_formats;
-  // A column of bank charges beside the amounts, read as rows of their own; empty for banks
-  // that charge in rows of their own.
-  std::span<const std::string_view> fee = {};
 };
 
 extern const std::array<BankProfile, 7> BANK_PROFILES;
@@ -57,10 +54,13 @@ int find_column(const std::vector<std::string>& headers,
                 std::span<const std::string_view> candidates,
                 std::span<const std::string_view> rivals = {});
 
-// The profile's columns. Debit and credit columns (a header that holds both a debit and a
-// credit fragment, as "Debit/Credit", is neither) make a dual-column mapping; otherwise the
-// amount is the first header holding "amount", "transaction amount", "sum" or "total", or -1.
-// The fee column by the profile's fee list, in either kind of mapping.
+// The profile's columns. The date by its list, passing over a booking date ("Posting Date")
+// when another header fits. Debit and credit columns (a header that holds both a debit and a
+// credit fragment, as "Debit/Credit", is neither; every profile knows "Money In" and "Money
+// Out", "Paid In" and "Paid Out") make a dual-column mapping; otherwise the amount is the first
+// header holding "amount", "transaction amount", "sum", "total" or "value", or -1. A header of
+// balances ("Balance", "Running Total") or dates ("Value Date") is never a money column. A
+// "Fee" column, in either kind of mapping, holds bank charges beside the amounts.
 CsvColumnMapping map_columns_for_profile(const std::vector<std::string>& headers,
                                          const BankProfile& profile);
 
@@ -75,12 +75,14 @@ struct ProfileMatch {
 std::optional<ProfileMatch> detect_bank_profile(const std::vector<std::string>& headers);
 
 // The guess without a profile, from headers reduced to their letters a to z: date,
-// description, amount, category and type by fragments; one header may serve several fields.
+// description, amount, category and type by fragments; one header may serve several fields,
+// but a header of balances or dates is never the amount.
 CsvColumnMapping guess_columns_generic(const std::vector<std::string>& headers);
 
 // What the statement's bank choice makes of its headers: the chosen profile's mapping; for
 // Generic (nullptr) a detected profile's mapping (the profile is not named: any statement that
-// qualifies fits the first profile, so naming it would mislead) or else the generic guess.
+// qualifies fits the first profile, so naming it would mislead), its date, description or
+// amount taken from the generic guess where it found none; or else the generic guess.
 struct StatementMapping {
   const BankProfile* profile = nullptr;  // the bank the statement is read as, when named
   CsvColumnMapping mapping;

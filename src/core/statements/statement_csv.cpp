@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace quor {
 namespace {
@@ -17,6 +18,29 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 12> kHeaderWords = {
     "description", "narrative",  "details", "amount",      "debit",   "credit",
     "balance",     "withdrawal", "deposit", "service fee", "opening", "closing"};
+
+// What "Unicode text" in Excel and Notepad saves, little-endian, and its big-endian twin.
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// Each line as UTF-8 where it is well-formed and as Windows-1252, what Excel in South Africa
+// saves "CSV" as, where it is not: one stray "é" of a file pieced together from two sources
+// leaves the other lines' "−" and "é" as they are.
+std::string decode_lines(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t from = 0; from < bytes.size();) {
+    std::size_t end = bytes.find_first_of("\r\n", from);
+    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(from, end - from);
+    if (is_valid_utf8(line))
+      text += line;
+    else
+      text += windows_1252_to_utf8(line);
+    from = end;
+  }
+  return text;
+}
 
 std::string_view without_mark(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
@@ -115,11 +139,19 @@ Record read_record(std::string_view text, std::size_t at, char delimiter, bool s
 }  // namespace
 
 std::string decode_statement_text(std::string_view bytes) {
-  bytes = without_mark(bytes);
-  // Excel in South Africa saves "CSV" as Windows-1252; bytes that are no UTF-8 are read so,
-  // or "Café" would lose its "é".
-  if (is_valid_utf8(bytes)) return std::string(bytes);
-  return windows_1252_to_utf8(bytes);
+  std::string text;
+  if (bytes.starts_with(kUtf16LittleEndianMark)) {
+    text = utf16_to_utf8(bytes.substr(kUtf16LittleEndianMark.size()), false);
+  } else if (bytes.starts_with(kUtf16BigEndianMark)) {
+    text = utf16_to_utf8(bytes.substr(kUtf16BigEndianMark.size()), true);
+  } else {
+    text = decode_lines(without_mark(bytes));
+  }
+  // No text in any of those holds a NUL: these bytes are UTF-16 without its mark, UTF-32 or no
+  // text at all, and reading them on would show rows of garbage.
+  if (text.find('\0') != std::string::npos)
+    throw std::invalid_argument(std::string(import_texts::kUnreadEncoding));
+  return text;
 }
 
 std::string read_statement_file(const std::filesystem::path& path) {

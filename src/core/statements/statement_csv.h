@@ -18,12 +18,15 @@ struct ParsedCsv {
 // The largest statement file read, far above any bank's export of a year.
 inline constexpr std::uintmax_t kMaxStatementBytes = 32ull * 1024 * 1024;
 
-// The bytes as UTF-8 text, a leading byte-order mark dropped. Bytes that are not well-formed
-// UTF-8 are read as Windows-1252 (what Excel writes), every byte of them.
+// The bytes as UTF-8 text, a leading byte-order mark dropped: UTF-16 of either byte order when
+// its mark says so; otherwise each line as UTF-8 where it is well-formed and as Windows-1252
+// (what Excel writes) where it is not, every byte of that line. Throws
+// import_texts::kUnreadEncoding (std::invalid_argument) when the text holds a NUL, as UTF-16
+// without its mark does.
 std::string decode_statement_text(std::string_view bytes);
 
-// Reads the file as decode_statement_text. Throws import_texts::cannot_open when it cannot be
-// read and kFileTooLarge above kMaxStatementBytes.
+// Reads the file as decode_statement_text, with its refusal. Throws import_texts::cannot_open
+// when it cannot be read and kFileTooLarge above kMaxStatementBytes.
 std::string read_statement_file(const std::filesystem::path& path);
 
 // The text from the statement's header line on, the account details above it dropped: the

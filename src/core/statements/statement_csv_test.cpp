@@ -5,6 +5,7 @@
 namespace quor {
 namespace {
 
+using namespace std::string_view_literals;
 using Rows = std::vector<std::vector<std::string>>;
 using Fields = std::vector<std::string>;
 
@@ -65,8 +66,8 @@ TEST(StatementCsv, EmptyTextHasNoHeaders) {
 
 TEST(StatementCsv, DecodesUtf8OrElseWindows1252) {
   struct Case {
-    const char* bytes;
-    const char* text;
+    std::string_view bytes;  // UTF-16 holds NULs
+    std::string_view text;
   };
   const Case cases[] = {
       {"\xEF\xBB\xBF"
@@ -75,8 +76,20 @@ TEST(StatementCsv, DecodesUtf8OrElseWindows1252) {
       // Excel's Windows-1252: "Caf\xE9" is no UTF-8, so every byte is read by the code page.
       {"Caf\xE9,Nedbank M\xF6rk,\x80 5", "Caf\xC3\xA9,Nedbank M\xC3\xB6rk,\xE2\x82\xAC 5"},
       {"\x93quoted\x94 \x96 \x9D", "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x93 \xEF\xBF\xBD"},
-      // One stray byte turns the whole file: a UTF-8 "\xC3\xA9" beside it reads as two letters.
+      // One stray byte turns its whole line: a UTF-8 "\xC3\xA9" beside it reads as two letters,
+      // but the other lines stay UTF-8, their minus sign and all.
       {"\xC3\xA9 \xFF", "\xC3\x83\xC2\xA9 \xC3\xBF"},
+      {"Caf\xE9\r\n\xE2\x88\x92"
+       "5\rM\xC3\xB6rk",
+       "Caf\xC3\xA9\r\n\xE2\x88\x92"
+       "5\rM\xC3\xB6rk"},
+      // UTF-16 of either byte order, told by its mark.
+      {"\xFF\xFE"
+       "D\0\xE9\0\x3D\xD8\x00\xDE"sv,
+       "D\xC3\xA9\xF0\x9F\x98\x80"},
+      {"\xFE\xFF"
+       "\0D\0\xE9\xD8\x3D"sv,
+       "D\xC3\xA9\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(decode_statement_text(c.bytes), c.text) << c.bytes;
 }

@@ -75,8 +75,19 @@ bool starts_numeric_token(std::string_view format, std::size_t at) {
          format.substr(at, 3) != "MMM";
 }
 
-// Reads the text by the format; where the date ends, or npos.
-std::size_t read_by_format(std::string_view text, std::string_view format, Fields& fields) {
+// A format of numbers that puts the day before the month ("DD/MM/YYYY"): the one kind a
+// spreadsheet set to US order writes the other way round.
+bool is_day_month_format(std::string_view format) {
+  const std::size_t day = format.find("DD");
+  const std::size_t month = format.find("MM");
+  return day != npos && month != npos && day < month && format.find("MMM") == npos;
+}
+
+// Reads the text by the format, the day and month of a day-month format swapped when
+// `month_first`; where the date ends, or npos.
+std::size_t read_by_format(std::string_view text, std::string_view format, bool month_first,
+                           Fields& fields) {
+  const bool swap = month_first && is_day_month_format(format);
   std::size_t at = 0;
   for (std::size_t f = 0; f < format.size() && at != npos;) {
     std::string_view rest = format.substr(f);
@@ -93,7 +104,7 @@ std::size_t read_by_format(std::string_view text, std::string_view format, Field
       f += whole ? 4 : 3;
     } else if (rest.starts_with("MM") || rest.starts_with("DD")) {
       const std::size_t min = starts_numeric_token(format, f + 2) ? 2 : 1;
-      at = read_number(text, at, min, 2, rest[0] == 'M' ? fields.month : fields.day);
+      at = read_number(text, at, min, 2, (rest[0] == 'M') != swap ? fields.month : fields.day);
       f += 2;
     } else {
       at = at < text.size() && text[at] == format[f] ? at + 1 : npos;
@@ -110,13 +121,34 @@ bool ends_date(std::string_view text, std::size_t at) {
   return text[at] == 'T' && at + 1 < text.size() && is_ascii_digit(text[at + 1]);
 }
 
-std::optional<CivilDate> read_with(std::string_view text, std::string_view format) {
+std::optional<CivilDate> read_with(std::string_view text, std::string_view format,
+                                   bool month_first) {
   Fields fields;
-  std::size_t end = read_by_format(text, format, fields);
+  std::size_t end = read_by_format(text, format, month_first, fields);
   if (end == npos || !ends_date(text, end)) return std::nullopt;
   if (fields.month < 1 || fields.month > 12 || fields.day < 1) return std::nullopt;
   if (fields.day > days_in_month(fields.year, fields.month)) return std::nullopt;
   return CivilDate{fields.year, fields.month, fields.day};
+}
+
+std::optional<CivilDate> read_in_order(std::string_view text,
+                                       std::span<const std::string_view> formats,
+                                       bool month_first) {
+  for (std::span<const std::string_view> list : {formats, GENERIC_DATE_FORMATS})
+    for (std::string_view format : list)
+      if (auto date = read_with(text, format, month_first)) return date;
+  return std::nullopt;
+}
+
+// The cell read day first and month first.
+struct Readings {
+  std::optional<CivilDate> day_first;
+  std::optional<CivilDate> month_first;
+};
+
+Readings readings_of(std::string_view cell, std::span<const std::string_view> formats) {
+  const std::string text = trim_blanks(cell);
+  return {read_in_order(text, formats, false), read_in_order(text, formats, true)};
 }
 
 }  // namespace
@@ -124,12 +156,27 @@ std::optional<CivilDate> read_with(std::string_view text, std::string_view forma
 const std::span<const std::string_view> GENERIC_DATE_FORMATS = kGenericFormats;
 
 std::optional<CivilDate> read_statement_date(std::string_view cell,
-                                             std::span<const std::string_view> formats) {
+                                             std::span<const std::string_view> formats,
+                                             DayMonthOrder order) {
   const std::string text = trim_blanks(cell);
-  for (std::span<const std::string_view> list : {formats, GENERIC_DATE_FORMATS})
-    for (std::string_view format : list)
-      if (auto date = read_with(text, format)) return date;
-  return std::nullopt;
+  if (order != DayMonthOrder::unsettled)
+    return read_in_order(text, formats, order == DayMonthOrder::month_first);
+  Readings read = readings_of(text, formats);
+  if (read.day_first && read.month_first && *read.day_first != *read.month_first)
+    return std::nullopt;
+  return read.day_first ? read.day_first : read.month_first;
+}
+
+DayMonthOrder day_month_order_of(std::span<const std::string_view> cells,
+                                 std::span<const std::string_view> formats) {
+  bool only_day_first = false, only_month_first = false;
+  for (std::string_view cell : cells) {
+    Readings read = readings_of(cell, formats);
+    only_day_first = only_day_first || (read.day_first && !read.month_first);
+    only_month_first = only_month_first || (read.month_first && !read.day_first);
+  }
+  if (only_day_first && only_month_first) return DayMonthOrder::unsettled;
+  return only_month_first ? DayMonthOrder::month_first : DayMonthOrder::day_first;
 }
 
 }  // namespace quor

@@ -9,68 +9,85 @@
 namespace quor {
 namespace {
 
-// Standard Bank's headerless export: the record type, the date as YYYYMMDD, a blank cell, the
-// signed amount, the description, then references and the balance.
+// Standard Bank's headerless export: HIST records of a transaction each, the record type, the
+// date as YYYYMMDD, a blank cell, the signed amount, what kind of transaction it was ("POS
+// PURCHASE"), with whom ("PICK N PAY"), then references and the balance. Around them stand
+// lines of the account's details and balances: "ACC-NO", and OPEN and CLOSE, which carry their
+// record type first or in the third field.
 constexpr std::string_view kHistoryRecord = "HIST";
-constexpr std::array<std::string_view, 3> kBalanceRecords = {"HIST", "OPEN", "CLOSE"};
-constexpr int kRecordDate = 1;
-constexpr int kRecordAmount = 3;
-constexpr int kRecordDescription = 4;
+constexpr std::array<std::string_view, 2> kBalanceRecords = {"OPEN", "CLOSE"};
+constexpr std::string_view kAccountRecord = "ACC-NO";
+constexpr std::size_t kRecordDate = 1;
+constexpr std::size_t kRecordAmount = 3;
+constexpr std::size_t kRecordKind = 4;
+constexpr std::size_t kRecordParty = 5;
 
 constexpr std::array<std::string_view, 6> kDirectionWords = {"dr", "cr",    "d",
                                                              "c",  "debit", "credit"};
 
-std::string record_type(const std::vector<std::string>& fields) {
-  return fields.empty() ? std::string() : trim_blanks(fields[0]);
+std::string field(const std::vector<std::string>& fields, std::size_t at) {
+  return at < fields.size() ? trim_blanks(fields[at]) : std::string();
 }
 
 bool is_eight_digits(const std::string& text) {
   return text.size() == 8 && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
-// A HIST, OPEN or CLOSE record with its date where the layout puts it.
-bool is_balance_record(const std::vector<std::string>& fields) {
-  const std::string type = record_type(fields);
-  return fields.size() > kRecordDescription &&
-         std::find(kBalanceRecords.begin(), kBalanceRecords.end(), type) != kBalanceRecords.end() &&
-         is_eight_digits(trim_blanks(fields[kRecordDate]));
+bool is_history_record(const std::vector<std::string>& fields) {
+  return fields.size() > kRecordKind && field(fields, 0) == kHistoryRecord &&
+         is_eight_digits(field(fields, kRecordDate));
 }
 
-// The file is the headerless export when at least half of its records, the first line
-// included, are such records, one of them a HIST: a line of account details above them does not
-// hide it.
-bool is_headerless_export(const ParsedCsv& csv) {
-  const bool first_fits = is_balance_record(csv.headers);
-  const auto fitting =
-      std::count_if(csv.rows.begin(), csv.rows.end(), is_balance_record) + (first_fits ? 1 : 0);
-  auto is_history = [](const std::vector<std::string>& record) {
-    return is_balance_record(record) && record_type(record) == kHistoryRecord;
+// A line of the export that is no transaction: the account's details, an opening or closing
+// balance.
+bool is_account_line(const std::vector<std::string>& fields) {
+  if (field(fields, 0) == kAccountRecord) return true;
+  auto is_balance = [](const std::string& type) {
+    return std::find(kBalanceRecords.begin(), kBalanceRecords.end(), type) != kBalanceRecords.end();
   };
-  const bool any_history =
-      is_history(csv.headers) || std::any_of(csv.rows.begin(), csv.rows.end(), is_history);
-  return any_history && 2 * fitting >= std::ptrdiff_t(csv.rows.size() + 1);
+  return is_balance(field(fields, 0)) || is_balance(field(fields, 2));
 }
 
-StatementLayout headerless_layout(ParsedCsv csv) {
-  std::vector<std::vector<std::string>> history;
-  std::size_t columns = 0;
-  auto keep = [&](std::vector<std::string>& record) {
-    if (!is_balance_record(record) || record_type(record) != kHistoryRecord) return;
-    columns = std::max(columns, record.size());
-    history.push_back(std::move(record));
+// The file is the headerless export when it holds a HIST record and such records and the
+// account's lines make at least half of its lines, the first included: a statement of one
+// transaction is told as surely as one of a hundred, and a HIST row among ordinary records
+// turns nothing.
+bool is_headerless_export(const ParsedCsv& csv) {
+  std::ptrdiff_t history = 0, known = 0;
+  auto count = [&](const std::vector<std::string>& record) {
+    const bool is_history = is_history_record(record);
+    history += is_history;
+    known += is_history || is_account_line(record);
+  };
+  count(csv.headers);
+  for (const std::vector<std::string>& row : csv.rows) count(row);
+  return history > 0 && 2 * known >= std::ptrdiff_t(csv.rows.size() + 1);
+}
+
+// The transaction's description: its kind and, when it names one, the other party, as the
+// category guess needs it ("POS PURCHASE PICK N PAY").
+std::string history_description(const std::vector<std::string>& record) {
+  std::string description = field(record, kRecordKind);
+  const std::string party = field(record, kRecordParty);
+  if (std::any_of(party.begin(), party.end(), is_ascii_letter))
+    description += (description.empty() ? "" : " ") + party;
+  return description;
+}
+
+// The HIST records laid out under made-up headers "Date", "Description" and "Amount".
+StatementLayout headerless_layout(const ParsedCsv& csv) {
+  ParsedCsv laid;
+  laid.delimiter = csv.delimiter;
+  laid.headers = {"Date", "Description", "Amount"};
+  auto keep = [&](const std::vector<std::string>& record) {
+    if (!is_history_record(record)) return;
+    laid.rows.push_back(
+        {field(record, kRecordDate), history_description(record), field(record, kRecordAmount)});
   };
   keep(csv.headers);
-  for (std::vector<std::string>& row : csv.rows) keep(row);
-  csv.headers.assign(columns, "");
-  csv.headers[kRecordDate] = "Date";
-  csv.headers[kRecordAmount] = "Amount";
-  csv.headers[kRecordDescription] = "Description";
-  csv.rows = std::move(history);
-  CsvColumnMapping mapping;
-  mapping.date = kRecordDate;
-  mapping.amount = kRecordAmount;
-  mapping.description = kRecordDescription;
-  return {std::move(csv), {require_bank_profile("standard-bank"), mapping}};
+  for (const std::vector<std::string>& row : csv.rows) keep(row);
+  const CsvColumnMapping mapping{.date = 0, .description = 1, .amount = 2};
+  return {std::move(laid), {require_bank_profile("standard-bank"), mapping}};
 }
 
 bool is_direction_column(const std::vector<std::vector<std::string>>& rows, int column) {
@@ -101,7 +118,7 @@ void map_direction_column(const ParsedCsv& csv, CsvColumnMapping& mapping) {
 
 StatementLayout read_statement_layout(std::string_view text, const BankProfile* chosen) {
   ParsedCsv csv = parse_csv_text(trim_to_header_row(text));
-  if (is_headerless_export(csv)) return headerless_layout(std::move(csv));
+  if (is_headerless_export(csv)) return headerless_layout(csv);
   StatementMapping mapping = map_statement_columns(csv.headers, chosen);
   map_direction_column(csv, mapping.mapping);
   return {std::move(csv), mapping};

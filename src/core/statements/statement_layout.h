@@ -17,11 +17,11 @@ struct StatementLayout {
 // Reads the statement from its header row on (trim_to_header_row, parse_csv_text) and maps it
 // as its bank choice says (map_statement_columns), with two layouts recognised by their rows:
 // - Standard Bank's export without a header, records such as
-//   `HIST,20260301,,-150.00,"POS PURCHASE ...",...` (HIST, OPEN or CLOSE, a YYYYMMDD date; at
-//   least half of the records so, one of them a HIST): read as Standard Bank whatever the choice,
-//   the date, amount and description by their places; only its HIST records are transactions
-//   (OPEN and CLOSE carry balances); the headers are made up: "Date", "Amount" and
-//   "Description" over their columns, the others blank;
+//   `HIST,20260301,,-150.00,POS PURCHASE,PICK N PAY,0,12350.00` among lines of the account
+//   (ACC-NO) and its balances (OPEN and CLOSE, their type first or in the third field), which
+//   make at least half of the lines: read as Standard Bank whatever the choice. Only the HIST
+//   records are transactions, laid out as the columns "Date", "Description" (the kind of
+//   transaction and the party it names, "POS PURCHASE PICK N PAY") and "Amount";
 // - unsigned amounts beside a column that says which way each went: a single-column mapping
 //   without a type takes as its type the first column, other than the date and description,
 //   whose cells are all "Dr", "Cr", "D", "C", "Debit" or "Credit" (any case; blank cells

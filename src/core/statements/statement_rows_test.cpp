@@ -1,4 +1,5 @@
 #include "core/statements/statement_rows.h"
+#include "core/platform/unicode_text.h"
 #include "core/statements/bank_profiles.h"
 #include "core/statements/statement_amounts.h"
 #include "core/statements/statement_dates.h"
@@ -33,6 +34,38 @@ TEST(BankProfiles, MapColumnsByProfile) {
       (CsvColumnMapping{.date = 0, .description = 1, .amount = 3}));
 }
 
+// The headers of exports and spreadsheets that every bank's profile reads alike, whichever bank
+// the user chose: a balance is never the amount, and the pairs of money in and out are read.
+TEST(BankProfiles, EveryProfileReadsTheCommonHeaders) {
+  struct Case {
+    Headers headers;
+    CsvColumnMapping mapping;
+  };
+  const Case cases[] = {
+      {{"Date", "Description", "Value", "Running Total"},
+       {.date = 0, .description = 1, .amount = 2}},
+      {{"Date", "Description", "Running Total"}, {.date = 0, .description = 1}},
+      {{"Date", "Description", "Available Balance", "Amount"},
+       {.date = 0, .description = 1, .amount = 3}},
+      {{"Value Date", "Description", "Value"}, {.date = 0, .description = 1, .amount = 2}},
+      // Capitec's export: the day of the purchase rather than of the booking, and the fee.
+      {{"Nr", "Account", "Posting Date", "Transaction Date", "Description", "Original Description",
+        "Parent Category", "Category", "Money In", "Money Out", "Fee", "Balance"},
+       {.date = 3, .description = 4, .debit = 9, .credit = 8, .fee = 10, .is_dual_column = true}},
+      {{"Post Date", "Description", "Amount"}, {.date = 0, .description = 1, .amount = 2}},
+      {{"Date", "Description", "Money In (ZAR)", "Money Out (ZAR)", "Balance (ZAR)"},
+       {.date = 0, .description = 1, .debit = 3, .credit = 2, .is_dual_column = true}},
+      {{"Date", "Details", "Paid In", "Paid Out", "Fees"},
+       {.date = 0, .description = 1, .debit = 3, .credit = 2, .fee = 4, .is_dual_column = true}},
+  };
+  for (const BankProfile& bank : BANK_PROFILES) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(map_columns_for_profile(c.headers, bank), c.mapping)
+          << bank.name << ": " << c.headers[2];
+    }
+  }
+}
+
 TEST(BankProfiles, GenericDetectsButNamesNoBank) {
   StatementMapping detected =
       map_statement_columns({"Date", "Description", "Amount", "Balance"}, nullptr);
@@ -41,36 +74,128 @@ TEST(BankProfiles, GenericDetectsButNamesNoBank) {
   ASSERT_TRUE(detect_bank_profile({"Date", "Description", "Amount"}));
   EXPECT_EQ(detect_bank_profile({"Date", "Description", "Amount"})->profile->id, "standard-bank");
   // Date alone scores 2: no profile, the generic guess (memo as description, no amount).
-  StatementMapping guessed = map_statement_columns({"Date", "Memo", "Value"}, nullptr);
+  StatementMapping guessed = map_statement_columns({"Date", "Memo", "Rands"}, nullptr);
   EXPECT_EQ(guessed.mapping, (CsvColumnMapping{.date = 0, .description = 1}));
+  // A date and a value qualify a profile; the guess adds the description it lacks.
+  EXPECT_EQ(map_statement_columns({"Date", "Memo", "Value"}, nullptr).mapping,
+            (CsvColumnMapping{.date = 0, .description = 1, .amount = 2}));
   EXPECT_EQ(guess_columns_generic({"Booking-Date", "Payee", "Txn Amount", "Transaction Type"}),
             (CsvColumnMapping{.date = 0, .description = 1, .amount = 2, .category = 3, .type = 3}));
   EXPECT_EQ(map_statement_columns({"Date"}, &profile("absa")).profile->name, "ABSA");
   EXPECT_THROW(require_bank_profile("bank-of-nowhere"), std::invalid_argument);
 }
 
-TEST(StatementCells, SignsAndCommas) {
+// Every amount text a statement or the spreadsheet it passed through writes: read whole, or
+// not read (the row then shows the file's text) and never cut to a part.
+TEST(StatementCells, AmountsAreReadWholeOrNotAtAll) {
+  using Kind = StatementAmount::Kind;
+  constexpr DecimalMark none = DecimalMark::unknown;
   struct Case {
     const char* cell;
-    double value;
+    DecimalMark column;  // the mark the statement's other cells show
+    Kind kind;
+    double value = 0;
   };
   const Case cases[] = {
-      {"R 1,234.56", 1234.56},
-      {"1 234,56", 1234.56},
-      {"-1234,56", -1234.56},
-      {"(80.00)", -80},
-      {"150.00-", -150},
+      // Decimal marks: one or two digits after a single mark, whatever the column says.
+      {"1249.90", none, Kind::number, 1249.9},
+      {"-1249,9", none, Kind::number, -1249.9},  // Excel's General format drops the last 0
+      {"-12,5", DecimalMark::point, Kind::number, -12.5},
+      {".50", none, Kind::number, 0.5},
+      {"0.30000000000000004", none, Kind::number, 0.3},  // four decimals or more: a decimal
+      {"1234,500", none, Kind::number, 1234.5},          // no first group has four digits
+      {"0,500", none, Kind::number, 0.5},
+      // Thousands: the other mark, repeated marks, blanks of every kind, apostrophes.
+      {"R 1,234.56", none, Kind::number, 1234.56},
+      {"1.234,56", none, Kind::number, 1234.56},
+      {"1,234,567", none, Kind::number, 1234567},
+      {"1.234.567", none, Kind::number, 1234567},
+      {"1 234,56", none, Kind::number, 1234.56},
+      {"1 234,567", none, Kind::number, 1234.57},  // blanks before it: the comma is decimal
+      {"-1'234.56", none, Kind::number, -1234.56},
+      {"-1\xE2\x80\x99"
+       "234.56",
+       none, Kind::number, -1234.56},
+      {"-1\xE2\x80\x89"
+       "234.56",
+       none, Kind::number, -1234.56},
+      {"1\xC2\xA0"
+       "234,56",
+       none, Kind::number, 1234.56},
+      {"1\xE2\x80\xAF"
+       "234,56",
+       none, Kind::number, 1234.56},
+      // One mark before exactly three digits: the column decides.
+      {"12.500", DecimalMark::comma, Kind::number, 12500},
+      {"12.500", DecimalMark::point, Kind::number, 12.5},
+      {"25,000", DecimalMark::point, Kind::number, 25000},
+      {"25,000", DecimalMark::comma, Kind::number, 25},
+      {"12.500", none, Kind::unread},
+      {"25,000", DecimalMark::conflicting, Kind::unread},
+      // Signs.
+      {"(80.00)", none, Kind::number, -80},
+      {"-(1234.56)", none, Kind::number, -1234.56},
+      {"(-1234.56)", none, Kind::number, -1234.56},
+      {"150.00-", none, Kind::number, -150},
+      {"\xE2\x80\x93"
+       "1234.56",
+       none, Kind::number, -1234.56},  // en dash
       {"\xE2\x88\x92"
        "12.50",
-       -12.5},
-      {"250.00 Dr", -250},
-      {"250.00cr", 250},
-      {"-250.00 CR", 250},
-      {"R-99.90", -99.9},
-      {"", 0},
-      {"n/a", 0},
+       none, Kind::number, -12.5},  // minus sign
+      {"250.00 Dr", none, Kind::number, -250},
+      {"250.00cr", none, Kind::number, 250},
+      {"-250.00 CR", none, Kind::number, 250},  // Cr decides
+      {"R-99.90", none, Kind::number, -99.9},
+      {"-R99.90", none, Kind::number, -99.9},
+      {"+42", none, Kind::number, 42},
+      {"0.00", none, Kind::number, 0},
+      // Empty: nothing, or the dash an accounting format writes for zero.
+      {"", none, Kind::empty},
+      {"  ", none, Kind::empty},
+      {"-", none, Kind::empty},
+      {"\xE2\x80\x94", none, Kind::empty},
+      // Not read whole, so not read at all.
+      {"n/a", none, Kind::unread},
+      {"1'23.45", none, Kind::unread},  // a group of two
+      {"1,234,56", none, Kind::unread},
+      {"1.234.56", none, Kind::unread},
+      {"1 234.567,8", none, Kind::unread},
+      {"12.34.56", none, Kind::unread},
+      {"1234 56", none, Kind::unread},
+      {"--5", none, Kind::unread},
+      {"+-5", none, Kind::unread},
+      {"((5))", none, Kind::unread},
+      {"5 EUR", none, Kind::unread},
+      {"1e5", none, Kind::unread},
+      {"R", none, Kind::unread},
+      {"1 000 000 000 000,01", none, Kind::unread},  // beyond the largest amount
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_statement_amount(c.cell), c.value) << c.cell;
+  const CsvColumnMapping single{.date = 0, .description = 1, .amount = 2};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const StatementAmount read = read_statement_amount(c.cell, c.column);
+    EXPECT_EQ(read.kind, c.kind);
+    EXPECT_DOUBLE_EQ(read.value, c.value);
+    // As the only row of a statement, an unread cell is shown as the file writes it.
+    if (c.kind != Kind::unread || c.column != none) continue;
+    const ImportReviewRow row =
+        statement_review_rows({{"2026-03-01", "Shop", c.cell}}, single, nullptr, 1).at(0);
+    EXPECT_EQ(row.amount_text, trim_blanks(c.cell));
+    EXPECT_FALSE(row.selected);
+  }
+  EXPECT_TRUE(read_statement_amount("-1'23.45", DecimalMark::unknown).negative);
+}
+
+TEST(StatementCells, TheColumnsShowTheirDecimalMark) {
+  using Cells = std::vector<std::string_view>;
+  EXPECT_EQ(decimal_mark_of(Cells{"-1249,9", "12.500", ""}), DecimalMark::comma);
+  EXPECT_EQ(decimal_mark_of(Cells{"1,234,567", "25,000"}), DecimalMark::point);
+  EXPECT_EQ(decimal_mark_of(Cells{"1.234.567", "(25.000)"}), DecimalMark::comma);
+  EXPECT_EQ(decimal_mark_of(Cells{"12.500", "25,000", "1 250", "-"}), DecimalMark::unknown);
+  EXPECT_EQ(decimal_mark_of(Cells{"12.50", "1,5"}), DecimalMark::conflicting);
+  // A cell that is no number shows nothing.
+  EXPECT_EQ(decimal_mark_of(Cells{"12.34.56", "25,000"}), DecimalMark::unknown);
 }
 
 TEST(StatementDates, ProfileFormatsThenGeneric) {
@@ -149,6 +274,38 @@ TEST(StatementReviewRows, BuildsRowsFromTheMapping) {
   EXPECT_EQ(rows[0].category, "Travel");
   EXPECT_EQ(rows[1].type, "income");
   EXPECT_EQ(rows[1].category, "Other");
+}
+
+// A column that never shows its decimal mark leaves "12.500" undecided: the row keeps the
+// file's text, unselected, and which way it went; so does a fee that is no number.
+TEST(StatementReviewRows, AnAmountThatIsNotReadWholeIsShownAsWritten) {
+  const CsvColumnMapping single{.date = 0, .description = 1, .amount = 2, .fee = 3};
+  std::vector<ImportReviewRow> rows =
+      statement_review_rows({{"2026-03-01", "Rent", "-12.500", ""},
+                             {"2026-03-02", "Bonus", "25.000", ""},
+                             {"2026-03-03", "Coffee", "-35", "1'2"}},
+                            single, nullptr, 1);
+  ASSERT_EQ(rows.size(), 4u);
+  const std::pair<const char*, const char*> unread[] = {
+      {"-12.500", "expense"}, {"25.000", "income"}, {"", "expense"}, {"1'2", "expense"}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].amount_text, unread[i].first);
+    EXPECT_EQ(rows[i].type, unread[i].second);
+    EXPECT_EQ(rows[i].selected, rows[i].amount_text.empty());
+  }
+  EXPECT_DOUBLE_EQ(rows[2].amount, 35);
+  EXPECT_DOUBLE_EQ(rows[3].amount, 0);
+  EXPECT_TRUE(rows[3].is_fee);
+  EXPECT_EQ(rows[3].description, "Fee: Coffee");
+
+  // A debit cell that cannot be read makes an expense of the row, whatever the credit says.
+  const CsvColumnMapping dual{
+      .date = 0, .description = 1, .debit = 2, .credit = 3, .is_dual_column = true};
+  rows = statement_review_rows({{"2026-03-04", "Shop", "12,34,5", "80.00"}}, dual, nullptr, 1);
+  EXPECT_EQ(rows[0].type, "expense");
+  EXPECT_EQ(rows[0].amount_text, "12,34,5");
+  EXPECT_DOUBLE_EQ(rows[0].amount, 0);
 }
 
 }  // namespace

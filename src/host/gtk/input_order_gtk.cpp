@@ -2,6 +2,7 @@
 
 #include "host/gtk/callback_guard.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/window/input_queue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,31 +15,41 @@ namespace {
 constexpr const char* kOrderKey = "quor-input-order";
 // The counting script lives in a script world of its own, out of the pages' reach.
 constexpr const char* kWorld = "quor-input-order";
-// Longer than the page takes for a key on a loaded machine (bench/typing.sh: a 95th percentile
-// of 33 ms), short enough that an event held for a count that never comes is not felt as lost.
-constexpr guint kHoldLimitMs = 250;
-// How soon the page is asked again while it has not caught up.
-constexpr guint kAskAgainMs = 4;
+// A question the page could not answer at all (no page's process yet) is asked again this soon.
+constexpr guint kAskAgainMs = 20;
+// How many of the key events handed to the view are kept to know them when the view hands one
+// back; one is forgotten once known taken, so this only bounds what a page that takes no input
+// leaves behind.
+constexpr std::size_t kKeysKept = 512;
 
-// In every page, before the page's own handlers: the keys and the presses it has taken.
+// In every page, before the page's own handlers: the key presses and the pointer's presses and
+// releases it has taken. A press on a disabled button fires no mousedown, but a pointerdown.
 constexpr const char* kCountScript =
     "var quorTaken = {keys: 0, presses: 0};"
-    "addEventListener('keydown', () => { quorTaken.keys += 1; }, true);"
-    "addEventListener('mousedown', () => { quorTaken.presses += 1; }, true);"
-    "addEventListener('mouseup', () => { quorTaken.presses += 1; }, true);";
-constexpr const char* kAskScript = "`${quorTaken.keys} ${quorTaken.presses}`";
+    "addEventListener('keydown', (e) => { if (e.isTrusted) quorTaken.keys += 1; }, true);"
+    "addEventListener('pointerdown', (e) => { if (e.isTrusted) quorTaken.presses += 1; }, true);"
+    "addEventListener('pointerup', (e) => { if (e.isTrusted) quorTaken.presses += 1; }, true);";
+constexpr const char* kAskScript =
+    "typeof quorTaken === 'object' ? `${quorTaken.keys} ${quorTaken.presses}` : '0 0'";
 
-enum class Kind { key, press, other };
+enum class Kind { key_press, key_release, press, multi_press, motion, other };
 
 Kind kind_of(const GdkEvent* event) {
   switch (event->type) {
     case GDK_KEY_PRESS:
-      return Kind::key;
-    // A double or triple click arrives as a press, a release and then a 2BUTTON_PRESS, which
-    // WebKit counts itself and does not hand to the page.
+      return Kind::key_press;
+    case GDK_KEY_RELEASE:
+      return Kind::key_release;
     case GDK_BUTTON_PRESS:
     case GDK_BUTTON_RELEASE:
       return Kind::press;
+    // A double or triple click arrives as a press, a release, a press and then a 2BUTTON_PRESS;
+    // WebKit passes over the press that such a one follows at once and sends this instead.
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+      return Kind::multi_press;
+    case GDK_MOTION_NOTIFY:
+      return Kind::motion;
     default:
       return Kind::other;
   }
@@ -49,14 +60,25 @@ struct EventFree {
 };
 using HeldEvent = std::unique_ptr<GdkEvent, EventFree>;
 
-// What went to the view and what the page was last known to have taken, per queue. The page
-// counts from the start of its document; `base` is what went to the view before it.
-struct Queue {
-  unsigned long sent = 0;
-  unsigned long base = 0;
-  unsigned long taken = 0;
-  bool behind() const { return taken < sent; }
-  void page_counted(unsigned long count) { taken = std::min(sent, base + count); }
+// A key event as the view hands it back: a copy of the one it was given.
+struct KeySeen {
+  GdkEventType type;
+  guint32 time;
+  guint16 code;
+  guint keyval;
+  guint state;
+  bool operator==(const KeySeen&) const = default;
+};
+
+KeySeen seen(const GdkEventKey& key) {
+  return {key.type, key.time, key.hardware_keycode, key.keyval, key.state};
+}
+
+// A question to the page: where each queue stood when it was asked.
+struct Question {
+  unsigned long document = 0;
+  unsigned long keys = 0;
+  unsigned long pointer = 0;
 };
 
 class InputOrder {
@@ -65,97 +87,138 @@ class InputOrder {
   InputOrder(const InputOrder&) = delete;
   InputOrder& operator=(const InputOrder&) = delete;
   ~InputOrder() {
-    if (hold_limit_ != 0) g_source_remove(hold_limit_);
     if (ask_again_ != 0) g_source_remove(ask_again_);
   }
 
   // Whether the view may have the event now; otherwise it is kept for later.
   bool let_through(const GdkEvent* event) {
     if (handing_over_) return true;
-    if (event->type == GDK_KEY_PRESS && handed_back(event->key)) return true;
+    if ((event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE) && handed_back(event->key))
+      return true;
     if (held_.empty() && !must_wait(event)) {
-      count(event);
+      note_handed(event);
       return true;
     }
-    held_.emplace_back(gdk_event_copy(event));
-    if (hold_limit_ == 0) hold_limit_ = g_timeout_add(kHoldLimitMs, on_hold_limit, this);
+    hold(event);
     ask();
     return false;
   }
 
-  // A new document counts from nought.
+  // A new document counts from nought; an answer counted in the one before is not read as its.
   void new_document() {
-    keys_.base = keys_.taken = keys_.sent;
-    presses_.base = presses_.taken = presses_.sent;
+    keys_.new_document();
+    pointer_.new_document();
+    ++document_;
+  }
+
+  // The page's process ended, and with it everything the view had queued for it.
+  void process_gone() {
+    keys_.all_taken();
+    pointer_.all_taken();
+    kept_keys_.clear();
+    ++document_;
+    hand_over();
   }
 
  private:
   bool must_wait(const GdkEvent* event) const {
     switch (kind_of(event)) {
-      case Kind::key:
-        return presses_.behind();
+      case Kind::key_press:
+        return !pointer_.counted_taken();
       case Kind::press:
-        return keys_.behind();
-      case Kind::other:
+      case Kind::multi_press:
+        return !keys_.counted_taken();
+      default:
         return false;
     }
-    return false;
   }
 
-  void count(const GdkEvent* event) {
-    Kind kind = kind_of(event);
-    if (kind == Kind::press) ++presses_.sent;
-    if (kind != Kind::key) return;
-    ++keys_.sent;
-    last_key_time_ = event->key.time;
-    last_key_code_ = event->key.hardware_keycode;
+  void note_handed(const GdkEvent* event) {
+    switch (kind_of(event)) {
+      case Kind::key_press:
+      case Kind::key_release: {
+        unsigned long number = keys_.hand(event->type == GDK_KEY_PRESS);
+        kept_keys_.emplace_back(seen(event->key), number);
+        if (kept_keys_.size() > kKeysKept) kept_keys_.pop_front();
+        return;
+      }
+      case Kind::press:
+        pointer_.hand(true);
+        return;
+      case Kind::multi_press:
+      case Kind::motion:
+        pointer_.hand(false);
+        return;
+      case Kind::other:
+        return;
+    }
   }
 
-  // A key the page left unhandled comes back to the view once more (WebKit hands it on to
-  // GTK); it is not sent to the page again.
-  bool handed_back(const GdkEventKey& key) const {
-    return keys_.sent > 0 && key.time == last_key_time_ && key.hardware_keycode == last_key_code_;
+  // A key the page left unhandled comes back to the view (WebKit hands it on to GTK, and the
+  // view passes it to its parent only if nothing holds it up); it is not the page's again. It
+  // also tells that the page's process has taken every key event up to it.
+  bool handed_back(const GdkEventKey& key) {
+    KeySeen event = seen(key);
+    auto kept = std::find_if(kept_keys_.begin(), kept_keys_.end(),
+                             [&](const auto& entry) { return entry.first == event; });
+    if (kept == kept_keys_.end()) return false;
+    keys_.taken_through(kept->second);
+    kept_keys_.erase(kept_keys_.begin(), kept + 1);
+    return true;
   }
 
-  // Asks the page what it has taken, unless a question is on its way. The answer goes through
-  // the same channel as the events the view has sent, after them; events WebKit still queues
-  // are not counted yet, and the page is asked again.
+  void hold(const GdkEvent* event) {
+    // While the page is behind, moves of the pointer stand for the last of them, as the view
+    // itself keeps only the last of the moves it has not sent yet.
+    if (event->type == GDK_MOTION_NOTIFY && !held_.empty() &&
+        held_.back()->type == GDK_MOTION_NOTIFY)
+      held_.pop_back();
+    held_.emplace_back(gdk_event_copy(event));
+  }
+
+  // Asks the page what it has taken, unless a question is on its way. The answer comes through
+  // the same channel as the events the view has sent, after them.
   void ask() {
     if (asking_ || ask_again_ != 0) return;
     asking_ = true;
+    question_ = {document_, keys_.first_untaken(), pointer_.first_untaken()};
     webkit_web_view_evaluate_javascript(view_, kAskScript, -1, kWorld, nullptr, nullptr, on_answer,
                                         nullptr);
   }
 
   void answered(unsigned long keys, unsigned long presses) {
-    keys_.page_counted(keys);
-    presses_.page_counted(presses);
-    hand_over(false);
+    keys_.taken_through(question_.keys);
+    pointer_.taken_through(question_.pointer);
+    if (question_.document == document_) {
+      keys_.page_counted(keys);
+      pointer_.page_counted(presses);
+    }
+    // A key known taken was handed back already, if it ever was to be.
+    while (!kept_keys_.empty() && kept_keys_.front().second <= keys_.taken())
+      kept_keys_.pop_front();
+    hand_over();
+    if (!held_.empty()) ask();
+  }
+
+  void unanswered() {
     if (!held_.empty()) ask_again_ = g_timeout_add(kAskAgainMs, on_ask_again, this);
   }
 
-  // Hands the held events to the view in their order, as far as the page has caught up; with
-  // `forced`, all of them, whatever the page has counted.
-  void hand_over(bool forced) {
+  // Hands the held events to the view in their order, as far as what they wait for was taken.
+  void hand_over() {
     handing_over_ = true;
-    while (!held_.empty()) {
-      GdkEvent* event = held_.front().get();
-      if (forced) {
-        keys_.taken = keys_.sent;
-        presses_.taken = presses_.sent;
-      } else if (must_wait(event)) {
-        break;
-      }
-      count(event);
+    while (!held_.empty() && !must_wait(held_.front().get())) {
       HeldEvent next = std::move(held_.front());
       held_.pop_front();
-      gtk_widget_event(GTK_WIDGET(view_), next.get());
+      note_handed(next.get());
+      // Straight from GDK, WebKit would have seen the double press queued behind this press and
+      // passed over it; held here, the double press is not in GDK's queue, so the view would
+      // count a triple click.
+      bool passed_over = next->type == GDK_BUTTON_PRESS && !held_.empty() &&
+                         kind_of(held_.front().get()) == Kind::multi_press;
+      if (!passed_over) gtk_widget_event(GTK_WIDGET(view_), next.get());
     }
     handing_over_ = false;
-    if (held_.empty() && hold_limit_ != 0) {
-      g_source_remove(hold_limit_);
-      hold_limit_ = 0;
-    }
   }
 
   static void on_answer(GObject* view, GAsyncResult* result, gpointer) {
@@ -167,15 +230,18 @@ class InputOrder {
       if (order == nullptr) return;
       order->asking_ = false;
       unsigned long keys = 0, presses = 0;
+      bool read = false;
       if (error != nullptr) {
-        // No counting script in the page yet (it is loading): the hold limit settles it.
         g_error_free(error);
-        return;
+      } else {
+        char* text = jsc_value_to_string(value.get());
+        read = std::sscanf(text, "%lu %lu", &keys, &presses) == 2;
+        g_free(text);
       }
-      char* text = jsc_value_to_string(value.get());
-      bool read = std::sscanf(text, "%lu %lu", &keys, &presses) == 2;
-      g_free(text);
-      if (read) order->answered(keys, presses);
+      if (read)
+        order->answered(keys, presses);
+      else
+        order->unanswered();
     });
   }
 
@@ -188,22 +254,14 @@ class InputOrder {
     });
   }
 
-  static gboolean on_hold_limit(gpointer data) {
-    return guarded("the held input events", [&] {
-      auto& order = *static_cast<InputOrder*>(data);
-      order.hold_limit_ = 0;
-      order.hand_over(true);
-      return G_SOURCE_REMOVE;
-    });
-  }
-
   WebKitWebView* view_;
-  Queue keys_;
-  Queue presses_;
-  guint32 last_key_time_ = 0;
-  guint16 last_key_code_ = 0;
+  InputQueue keys_;
+  InputQueue pointer_;
+  // The key events handed to the view and not known taken, with their numbers in keys_.
+  std::deque<std::pair<KeySeen, unsigned long>> kept_keys_;
   std::deque<HeldEvent> held_;
-  guint hold_limit_ = 0;
+  Question question_;
+  unsigned long document_ = 0;
   guint ask_again_ = 0;
   bool asking_ = false;
   bool handing_over_ = false;
@@ -224,6 +282,10 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   });
 }
 
+void on_process_gone(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
+  guarded("the page's process ending", [&] { order_of(view).process_gone(); });
+}
+
 }  // namespace
 
 void keep_input_in_order(WebKitWebView* view) {
@@ -238,6 +300,7 @@ void keep_input_in_order(WebKitWebView* view) {
       &webkit_user_script_unref);
   webkit_user_content_manager_add_script(content, script.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_process_gone), nullptr);
   for (const char* signal : {"key-press-event", "key-release-event", "button-press-event",
                              "button-release-event", "motion-notify-event"})
     g_signal_connect(view, signal, G_CALLBACK(on_input), nullptr);

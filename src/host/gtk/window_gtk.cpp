@@ -5,6 +5,7 @@
 #include "host/gtk/gobject_ptr.h"
 #include "host/gtk/input_order_gtk.h"
 #include "host/gtk/main_window.h"
+#include "host/gtk/popup_focus_gtk.h"
 #include "host/gtk/window_control_gtk.h"
 #include "host/pages/asset_protocol.h"
 #include "host/pages/navigation.h"
@@ -264,6 +265,7 @@ void run_main_window(const config::ApplicationRecord& record, Dispatcher& dispat
   TooltipGate tooltips;
   gate_tooltips(view, tooltips);
   keep_input_in_order(WEBKIT_WEB_VIEW(view));
+  keep_focus_through_own_popups(window, view);
   gtk_container_add(GTK_CONTAINER(window), view);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), (std::string(kOrigin) + "/").c_str());

@@ -3,6 +3,7 @@
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { useWriteGuard } from '../../lib/saving';
+import { enterDoes } from '../../components/enterSubmits';
 
 // The classes of the row, its field and its two buttons, as the form around it draws them.
 export interface NewCategoryLook {
@@ -33,11 +34,7 @@ export function NewCategoryInput(props: {
         aria-label="New category name"
         value={text}
         onInput={(e) => setText(e.currentTarget.value)}
-        onKeyDown={(e) => {
-          if (e.key !== 'Enter') return;
-          e.preventDefault();
-          add();
-        }}
+        onKeyDown={enterDoes(add)}
       />
       <button type="button" class={props.look.button} disabled={adding.busy} onClick={add}>
         Add

@@ -6,6 +6,7 @@
 // next save. The form lives here, so typing re-renders the dialog only.
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
+import { DateField } from '../../components/DateField';
 import { DecimalField } from '../../components/DecimalField';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { SaveButton } from '../../components/SaveButton';
@@ -178,14 +179,22 @@ export function GoalDialog(props: {
           />
         </Field>
         <Field layout={layout} label="Target date (optional)">
-          <input
-            type="date"
-            class="field-control"
-            aria-label="Target date (optional)"
-            title={layout === 'dashboard' ? 'Target date (optional)' : undefined}
-            value={form.date}
-            onInput={(event) => patch({ date: event.currentTarget.value })}
-          />
+          {layout === 'dashboard' ? (
+            <DateField
+              class="field-control"
+              label="Target date (optional)"
+              value={form.date}
+              onChange={(date) => patch({ date })}
+            />
+          ) : (
+            <input
+              type="date"
+              class="field-control"
+              aria-label="Target date (optional)"
+              value={form.date}
+              onInput={(event) => patch({ date: event.currentTarget.value })}
+            />
+          )}
         </Field>
         <Field layout={layout} label="Priority (optional)">
           <select

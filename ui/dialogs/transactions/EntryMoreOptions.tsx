@@ -5,6 +5,7 @@ import { DecimalField } from '../../components/DecimalField';
 import { Toggle } from '../../components/Toggle';
 import type { EntryType, TransactionForm, TransactionPatch } from './transactionForm';
 import type { EntryLists } from './useEntryLists';
+import { DateField } from '../../components/DateField';
 
 // The repetition choices: the stored value and its label.
 export const FREQUENCIES = [
@@ -31,13 +32,11 @@ function Repetition(props: { form: TransactionForm; patch: TransactionPatch; bil
           </option>
         ))}
       </select>
-      <input
-        type="date"
+      <DateField
         class="dash-field"
-        title="Ends (optional)"
-        aria-label="Ends (optional)"
+        label="Ends (optional)"
         value={form.endDate}
-        onInput={(e) => patch({ endDate: e.currentTarget.value })}
+        onChange={(endDate) => patch({ endDate })}
       />
       <Toggle
         label="Auto-log on due date"

@@ -85,7 +85,9 @@ export function CardTileView(props: {
           {tile.purposeLabel && <PurposeChip label={tile.purposeLabel} color={card.color} />}
           <LoyaltyChip card={card} today={props.today} />
         </span>
-        <span class="tile-balance figures">{formatSignedMoney(card.balance, props.currency)}</span>
+        <span class="tile-balance figures fit-figure">
+          {formatSignedMoney(card.balance, props.currency)}
+        </span>
         <span class="tile-balance-label">Current Balance</span>
         <InterestFooter rate={card.interest_rate} />
       </Link>

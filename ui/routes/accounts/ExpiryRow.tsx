@@ -2,6 +2,7 @@
 // expiry set", with Edit/Set expiry and Clear; or its editor: a date field with Save and Cancel.
 import { daysUntil } from '../../lib/days';
 import type { CardTile } from '../../api/accountsPage';
+import { InlineForm } from '../../components/InlineForm';
 
 export interface ExpiryEditing {
   value: string;
@@ -28,7 +29,7 @@ export function ExpiryRow(props: {
   const { editing } = props;
   if (editing) {
     return (
-      <div class="tile-row tile-editor">
+      <InlineForm class="tile-row tile-editor" onCancel={editing.onCancel}>
         <input
           type="date"
           class="field-control"
@@ -39,6 +40,7 @@ export function ExpiryRow(props: {
         <button
           type="button"
           class="small-button primary"
+          data-submit
           disabled={props.busy}
           onClick={editing.onSave}
         >
@@ -47,7 +49,7 @@ export function ExpiryRow(props: {
         <button type="button" class="small-button" onClick={editing.onCancel}>
           Cancel
         </button>
-      </div>
+      </InlineForm>
     );
   }
   const date = card.card_expiry_date;

@@ -3,6 +3,7 @@
 import { PurposeSelect } from './PurposeSelect';
 import type { CardTile } from '../../api/accountsPage';
 import type { AccountPurpose } from '../../api/referenceLists';
+import { InlineForm } from '../../components/InlineForm';
 
 export interface PurposeEditing {
   value: string;
@@ -23,7 +24,7 @@ export function PurposeRow(props: {
   const { editing } = props;
   if (editing) {
     return (
-      <div class="tile-row tile-editor">
+      <InlineForm class="tile-row tile-editor" onCancel={editing.onCancel}>
         <PurposeSelect
           value={editing.value}
           purposes={props.purposes}
@@ -34,6 +35,7 @@ export function PurposeRow(props: {
         <button
           type="button"
           class="small-button primary"
+          data-submit
           disabled={props.busy}
           onClick={editing.onSave}
         >
@@ -42,7 +44,7 @@ export function PurposeRow(props: {
         <button type="button" class="small-button" onClick={editing.onCancel}>
           Cancel
         </button>
-      </div>
+      </InlineForm>
     );
   }
   return (

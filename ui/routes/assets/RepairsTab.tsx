@@ -12,6 +12,7 @@ import { showToast } from '../../lib/toast';
 import { useWriteGuard } from '../../lib/saving';
 import type { AssetRepair } from '../../api/assetTypes';
 import { deleteAssetRepair } from '../../api/assets';
+import { InlineForm } from '../../components/InlineForm';
 
 interface RepairsProps {
   assetId: number;
@@ -49,7 +50,7 @@ function RepairForm(props: RepairsProps & { onClose: () => void }) {
   }
 
   return (
-    <div class="repair-form" role="group" aria-label="Add Repair">
+    <InlineForm class="repair-form" label="Add Repair" onCancel={props.onClose}>
       <h3>Add Repair</h3>
       <div class="plan-form">
         <label class="plan-field">
@@ -83,14 +84,20 @@ function RepairForm(props: RepairsProps & { onClose: () => void }) {
             onInput={(event) => patch({ shop: event.currentTarget.value })}
           />
         </label>
-        <button type="button" class="action-button primary" disabled={saving} onClick={save}>
+        <button
+          type="button"
+          class="action-button primary"
+          data-submit
+          disabled={saving}
+          onClick={save}
+        >
           Save
         </button>
         <button type="button" class="action-button" onClick={props.onClose}>
           Cancel
         </button>
       </div>
-    </div>
+    </InlineForm>
   );
 }
 

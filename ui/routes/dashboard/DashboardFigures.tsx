@@ -18,7 +18,7 @@ function NetWorthBox(props: { netWorth: number; split: NetWorthSplit; currency: 
         onClick={() => setOpen(!open)}
       >
         <span class="dash-box-label">Net Worth</span>
-        <span class="dash-box-figure figures">
+        <span class="dash-box-figure figures fit-figure">
           {formatSignedMoney(props.netWorth, props.currency)}
         </span>
       </button>
@@ -40,7 +40,7 @@ function Tile(props: { tile: DashboardTile; currency: string }) {
     <div class="dash-box surface" role="group" aria-label={tile.label}>
       <span class="dash-box-label">{tile.label}</span>
       <span
-        class={`dash-box-figure figures tone-${tile.tone}`}
+        class={`dash-box-figure figures fit-figure tone-${tile.tone}`}
         style={tile.tone === 'card' && tile.color ? { color: tile.color } : undefined}
       >
         {tile.signed ? formatSignedMoney(tile.value, currency) : formatMoney(tile.value, currency)}

@@ -1,8 +1,11 @@
 // The dashboard's tab panel: the eleven tabs, the search field and the content area. How many
-// rows a list shows follows the content area's height and the active tab's row height; a tab's
-// content is built each time the tab becomes active and discarded when another is chosen.
+// rows a list shows follows the height the content area leaves its rows, once a list's column
+// heads, the figures above it and its footer (the count and "View all") have theirs, and the
+// active tab's row height (or the rows' drawn height, when taller), so that all of them stay in
+// view; a tab's content is built each time the tab becomes active and discarded when another is
+// chosen.
 import type { ComponentChildren } from 'preact';
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { Icon } from '../../components/icons';
 import { CashFlowForecast } from './CashFlowForecast';
 import { SearchField } from './SearchField';
@@ -67,6 +70,42 @@ function useHeight() {
   return { area, height };
 }
 
+// What a tab's list takes beside its rows, measured after each render, per tab: the height of
+// what shares the content area with the rows (a list's column heads, the figures above it, its
+// footer, with their spaces), and the height a row takes with the space after it, where the
+// rows drawn are taller than the tab's row height (a row with a meter or a second line).
+interface ListParts {
+  beside: number;
+  row: number;
+}
+
+function useListParts(area: { current: HTMLElement | null }, active: TabId) {
+  const [parts, setParts] = useState<Partial<Record<TabId, ListParts>>>({});
+  useLayoutEffect(() => {
+    const element = area.current;
+    const list = element?.querySelector('tbody, .dash-list');
+    if (!element || !list) return;
+    // The parts stand one under the other; their heights, not their places, are added up, as a
+    // footer that sticks to the area's foot is not where it would stand.
+    let stacked = 0;
+    for (const part of element.children) {
+      const style = getComputedStyle(part);
+      const margins = parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+      stacked += part.getBoundingClientRect().height + margins;
+    }
+    const gap = parseFloat(getComputedStyle(list).rowGap) || 0;
+    const rows = [...list.querySelectorAll(':scope > .dash-row, :scope > .recent-row')];
+    const measured = {
+      beside: Math.ceil(stacked - list.getBoundingClientRect().height),
+      row: Math.ceil(Math.max(0, ...rows.map((row) => row.getBoundingClientRect().height)) + gap),
+    };
+    const known = parts[active];
+    if (known?.beside !== measured.beside || known?.row !== measured.row)
+      setParts({ ...parts, [active]: measured });
+  });
+  return parts;
+}
+
 export function DashboardTabs(props: {
   // The content of a list tab, showing at most `rows` entries.
   list: (tab: TabId, rows: number) => ComponentChildren;
@@ -78,8 +117,15 @@ export function DashboardTabs(props: {
   const [active, setActive] = useState<TabId>('recent');
   const [searchShown, setSearchShown] = useState(false);
   const { area, height } = useHeight();
+  const parts = useListParts(area, active);
+  // The rows a list shows in the height its other parts leave, each as tall as drawn.
+  const rowsOf = (tab: TabId, rowHeight: number) => {
+    const drawn = parts[tab];
+    if (rowHeight === 0 || !drawn) return rowsFor(height - (drawn?.beside ?? 0), rowHeight);
+    return rowsFor(height - drawn.beside, Math.max(rowHeight, drawn.row));
+  };
   const rowHeight = TAB_ROW_HEIGHTS.find((tab) => tab.id === active)?.rowHeight ?? 0;
-  const recentRows = rowsFor(height, RECENT_ROW_HEIGHT);
+  const recentRows = rowsOf('recent', RECENT_ROW_HEIGHT);
   const { onRecentRows } = props;
   useEffect(() => {
     if (height > 0) onRecentRows(recentRows);
@@ -88,7 +134,7 @@ export function DashboardTabs(props: {
   function content() {
     if (active === 'subscriptions') return <SubscriptionDetector />;
     if (active === 'cashflow') return <CashFlowForecast />;
-    return props.list(active, rowsFor(height, rowHeight));
+    return props.list(active, rowsOf(active, rowHeight));
   }
 
   return (

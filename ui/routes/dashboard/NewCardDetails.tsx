@@ -3,6 +3,7 @@
 import { DecimalField } from '../../components/DecimalField';
 import type { NewCardPatch } from './newCardForm';
 import type { NewCardFields } from '../../api/cardEditing';
+import { DateField } from '../../components/DateField';
 
 type DecimalKey =
   | 'pointsBalance'
@@ -33,19 +34,6 @@ function CardNumber(props: {
   );
 }
 
-function DateField(props: { value: string; label: string; onChange: (date: string) => void }) {
-  return (
-    <input
-      type="date"
-      class="dash-field"
-      title={props.label}
-      aria-label={props.label}
-      value={props.value}
-      onInput={(event) => props.onChange(event.currentTarget.value)}
-    />
-  );
-}
-
 function WalletFields(props: { form: NewCardFields; patch: NewCardPatch }) {
   const { form, patch } = props;
   return (
@@ -61,6 +49,7 @@ function WalletFields(props: { form: NewCardFields; patch: NewCardPatch }) {
       <div class="field-pair">
         <CardNumber {...props} field="pointsBalance" placeholder="Points balance (optional)" />
         <DateField
+          class="dash-field"
           value={form.pointsExpiry}
           label="Points expiry date (optional)"
           onChange={(pointsExpiry) => patch({ pointsExpiry })}
@@ -89,6 +78,7 @@ function CreditFields(props: { form: NewCardFields; patch: NewCardPatch }) {
       <label>
         <span>Due Date</span>
         <DateField
+          class="dash-field"
           value={props.form.dueDate}
           label="Due Date"
           onChange={(dueDate) => props.patch({ dueDate })}

@@ -79,7 +79,11 @@ function Row(
           {row.card?.name ?? 'Unlinked'}
         </td>
         <td>{row.payment_method ?? '—'}</td>
-        <td class={`recent-amount figures ${amountClass(row)}`}>{amount}</td>
+        <td class={`recent-amount figures ${amountClass(row)}`}>
+          <span class="fit-box">
+            <span class="fit-figure">{amount}</span>
+          </span>
+        </td>
         <td class="row-actions">
           {row.type === 'income' && row.amount > 0 && (
             <button type="button" class="row-text-button" onClick={() => props.onAllocate(row)}>

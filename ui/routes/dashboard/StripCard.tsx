@@ -69,7 +69,9 @@ export function StripCard(props: StripCardProps) {
       <span class="strip-accent" aria-hidden="true" />
       <StripCardHead {...props} purposeLabel={props.badges?.purposeLabel ?? null} />
       <div class="strip-foot">
-        <span class="strip-balance figures">{formatSignedMoney(card.balance, props.currency)}</span>
+        <span class="strip-balance figures fit-figure">
+          {formatSignedMoney(card.balance, props.currency)}
+        </span>
         <span class="strip-buttons">
           <CardButton
             icon="pencil"

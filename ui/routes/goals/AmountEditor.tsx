@@ -7,6 +7,7 @@ import { saveGoalProgress } from '../../api/goals';
 import { useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow } from '../../api/goals';
+import { useModal } from '../../components/useModal';
 
 export function AmountEditor(props: {
   goal: GoalRow;
@@ -16,6 +17,7 @@ export function AmountEditor(props: {
   const [text, setText] = useState(String(props.goal.manual_amount));
   const [message, setMessage] = useState('');
   const { saving, run } = useSaving();
+  useModal(props.onClose, { closeOnEscape: true });
   const field = useRef<HTMLSpanElement>(null);
 
   useEffect(() => {

@@ -57,7 +57,7 @@ export function MembersPanel(props: {
     });
 
   return (
-    <section class="plan-panel surface" aria-labelledby="medical-members-title">
+    <section class="plan-panel surface" aria-labelledby="medical-members-title" data-form>
       <div class="plan-panel-head">
         <h2 id="medical-members-title">Medical Aid Members</h2>
       </div>

@@ -1,6 +1,8 @@
 // The Application card: the reset of all data, behind an inline confirmation here and the
-// host's own question after it.
-import { useState } from 'preact/hooks';
+// host's own question after it. Like every confirmation, it opens with the focus on its safe
+// button; cancelled, the focus goes back to "Reset All Data".
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { resetAllData } from '../../api/backup';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
@@ -9,6 +11,13 @@ import { type CardMemory, useKeptState } from './cardMemory';
 export function ApplicationCard(props: { memory: CardMemory; onReset: () => void }) {
   const [confirming, setConfirming] = useKeptState(props.memory, 'application.confirming', false);
   const [resetting, setResetting] = useState(false);
+  const cancel = useFocusOnOpen<HTMLButtonElement>(confirming);
+  const resetButton = useRef<HTMLButtonElement>(null);
+  const cancelled = useRef(false);
+  useEffect(() => {
+    if (!confirming && cancelled.current) resetButton.current?.focus();
+    cancelled.current = false;
+  }, [confirming]);
 
   // Answered No, the confirmation stays; a failure changed nothing.
   async function reset() {
@@ -40,13 +49,26 @@ export function ApplicationCard(props: { memory: CardMemory; onReset: () => void
             >
               Yes, reset everything
             </button>
-            <button type="button" class="settings-button" onClick={() => setConfirming(false)}>
+            <button
+              type="button"
+              class="settings-button"
+              ref={cancel}
+              onClick={() => {
+                cancelled.current = true;
+                setConfirming(false);
+              }}
+            >
               Cancel
             </button>
           </div>
         </div>
       ) : (
-        <button type="button" class="settings-action danger" onClick={() => setConfirming(true)}>
+        <button
+          type="button"
+          class="settings-action danger"
+          ref={resetButton}
+          onClick={() => setConfirming(true)}
+        >
           <span class="settings-action-label">Reset All Data</span>
           <span class="settings-action-line">
             Permanently delete everything — accounts, transactions, budgets, goals, all of it

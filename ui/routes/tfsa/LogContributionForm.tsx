@@ -40,7 +40,7 @@ export function LogContributionForm(props: {
       <div class="plan-panel-head">
         <h2 id="tfsa-log-title">Log Contribution</h2>
       </div>
-      <div class="plan-form">
+      <div class="plan-form" data-form>
         <label class="plan-field">
           Date
           <input

@@ -4,6 +4,7 @@ import { isKnownStore } from '../../api/referenceLists';
 import { useLatest } from '../../lib/useLatest';
 import type { ComparisonStores } from './useComparisonStores';
 import { useWriteGuard } from '../../lib/saving';
+import { enterDoes } from '../../components/enterSubmits';
 
 export function StorePicker(props: {
   side: string; // "A" or "B"
@@ -80,9 +81,7 @@ export function StorePicker(props: {
             placeholder="New store name"
             value={props.adding}
             onInput={(event) => props.onAdding(event.currentTarget.value)}
-            onKeyDown={(event) => {
-              if (event.key === 'Enter') add();
-            }}
+            onKeyDown={enterDoes(add)}
           />
           <button type="button" disabled={busy} onClick={add}>
             Add

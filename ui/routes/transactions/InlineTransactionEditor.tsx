@@ -1,6 +1,6 @@
 // The in-row editor of an income or expense row. After the editor's own checks the core's rate
 // step finds the rate (reusing the row's stored rate for the same currency), then its entry save
-// converts and writes.
+// converts and writes. Like a dialog, Enter in a field saves and Escape cancels.
 import { useEffect, useState } from 'preact/hooks';
 import { useEntryLists } from '../../dialogs/transactions/useEntryLists';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
@@ -14,8 +14,10 @@ import {
   submitTransactionEntry,
 } from '../../api/transactionEntry';
 import { DocumentsBlock } from './DocumentsBlock';
+import { useModal } from '../../components/useModal';
 import type { Account, Transaction } from '../../api/ledgerTypes';
 import type { TransactionEntryArgs } from '../../api/transactionEntry';
+import { enterDoes } from '../../components/enterSubmits';
 
 export interface EditorProps {
   row: Transaction;
@@ -69,6 +71,7 @@ export function InlineTransactionEditor(props: EditorProps) {
   const [error, setError] = useState('');
   // Until the register has reloaded after a save: a second press would save the row again.
   const saving = useWriteGuard();
+  useModal(props.onCancel, { closeOnEscape: true });
   const [converting, setConverting] = useState(false);
   const [builtIn, setBuiltIn] = useState(true);
   const [newCategory, setNewCategory] = useState<string | null>(null);
@@ -145,7 +148,7 @@ export function InlineTransactionEditor(props: EditorProps) {
   }
 
   return (
-    <tr class="tx-editor">
+    <tr class="tx-editor" data-form>
       <td colSpan={8}>
         <div class="tx-editor-grid">
           <input type="text" placeholder="Description" value={fields.description} onInput={text('description')} />
@@ -173,7 +176,7 @@ export function InlineTransactionEditor(props: EditorProps) {
                   autoFocus
                   value={newCategory}
                   onInput={(event) => setNewCategory((event.target as HTMLInputElement).value)}
-                  onKeyDown={(event) => event.key === 'Enter' && addCategory()}
+                  onKeyDown={enterDoes(addCategory)}
                 />
                 <button type="button" onClick={addCategory}>
                   ✓
@@ -268,7 +271,13 @@ export function InlineTransactionEditor(props: EditorProps) {
           <button type="button" class="tx-secondary" onClick={props.onCancel}>
             Cancel
           </button>
-          <button type="button" class="tx-primary" disabled={saving.busy} onClick={save}>
+          <button
+            type="button"
+            class="tx-primary"
+            data-submit
+            disabled={saving.busy}
+            onClick={save}
+          >
             {converting ? 'Converting...' : 'Save'}
           </button>
         </div>

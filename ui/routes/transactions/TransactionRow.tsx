@@ -97,7 +97,9 @@ export function TransactionRow(props: RowProps) {
         </td>
         <td>{row.payment_method ?? '—'}</td>
         <td class={`tx-amount ${amountClass(row, props.recurring)}`} title={amount}>
-          {amount}
+          <span class="fit-box">
+            <span class="fit-figure">{amount}</span>
+          </span>
         </td>
         <td class="tx-actions">
           {row.type === 'income' && row.amount > 0 && (

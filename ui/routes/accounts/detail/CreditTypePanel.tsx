@@ -51,7 +51,7 @@ export function CreditTypePanel(props: SectionProps) {
         <p class="section-note">The APR charged on this card's outstanding balance.</p>
         <label class="field-label">
           Annual interest rate (APR %)
-          <span class="field-row">
+          <span class="field-row" data-form>
             <DecimalField
               label="Annual interest rate (APR %)"
               value={rateText}
@@ -68,7 +68,7 @@ export function CreditTypePanel(props: SectionProps) {
         )}
         <h2>Monthly Payment</h2>
         <p class="section-note">How much you plan to pay toward this card each month.</p>
-        <span class="field-row">
+        <span class="field-row" data-form>
           <DecimalField
             label="Monthly payment"
             value={paymentText}

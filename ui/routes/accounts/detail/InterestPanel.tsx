@@ -93,7 +93,7 @@ export function InterestPanel(props: SectionProps) {
 
   return (
     <section class="detail-section surface type-panel">
-      <div class="type-column">
+      <div class="type-column" data-form>
         <h2>Interest Settings</h2>
         <p class="section-note">What rate this account earns, and how it compounds.</p>
         <label class="field-label">

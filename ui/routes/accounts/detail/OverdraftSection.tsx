@@ -43,7 +43,7 @@ export function OverdraftSection(props: SectionProps) {
     <section class="detail-section surface">
       <h2>Overdraft Limit</h2>
       <p class="section-note">How much this card may go negative. Leave blank for no overdraft.</p>
-      <div class="field-row">
+      <div class="field-row" data-form>
         <DecimalField
           label="Overdraft limit"
           value={limit}

@@ -21,7 +21,7 @@ export function PurposeSection(props: SectionProps) {
       <p class="section-note">
         What this card is for (e.g. Emergency Fund, TFSA) - organizational only.
       </p>
-      <div class="field-row">
+      <div class="field-row" data-form>
         <PurposeSelect
           value={purpose}
           purposes={props.purposes}

@@ -37,7 +37,7 @@ export function WalletPanel(props: SectionProps) {
 
   return (
     <section class="detail-section surface type-panel">
-      <div class="type-column">
+      <div class="type-column" data-form>
         <h2>Loyalty Info</h2>
         <p class="section-note">Track your loyalty program points and their Rand value.</p>
         <label class="field-label">

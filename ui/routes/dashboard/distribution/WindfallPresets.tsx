@@ -10,6 +10,7 @@ import { showToast } from '../../../lib/toast';
 import { deleteWindfallPreset, listWindfallPresets } from '../../../api/distribution';
 import type { DistributionRow, WindfallPreset } from '../../../api/distributionTypes';
 import type { AccountWithBalance } from '../../../api/ledgerTypes';
+import { enterDoes } from '../../../components/enterSubmits';
 
 export function presetRows(preset: WindfallPreset, cards: AccountWithBalance[]): DistributionRow[] {
   return preset.allocations
@@ -116,7 +117,7 @@ export function PresetNameBlock(props: {
         ref={field}
         value={name}
         onInput={(event) => setName(event.currentTarget.value)}
-        onKeyDown={(event) => event.key === 'Enter' && save()}
+        onKeyDown={enterDoes(save)}
       />
       <button
         type="button"
