@@ -2,9 +2,11 @@
 // from navigation until the page has drawn what it loads (the register's rows, the dashboard's
 // card strip, ...), the register's search until its rows are drawn, and the commands each page
 // calls on load with what they took as the browser saw them (a table for the README).
+// QUOR_PAGE_CALLS=<file> also writes the calls of each page's last load, with their arguments,
+// as JSON: bench/page_calls.json, which page_loads_bench replays, is written so.
 //
 // Usage: node bench/browser_pages.mjs <ledger.db> [runs] [quor binary]
-import { copyFileSync, mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchBrowser, startQuor } from '../tests/e2e/harness.mjs';
 
@@ -33,7 +35,8 @@ const MOST_CALLS = 12;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The commands a page called while `action` ran, each with its time from request to answer.
+// The commands a page called while `action` ran, each with its arguments and its time from
+// request to answer, in the order they were sent.
 async function recording(page, action) {
   const calls = [];
   const sent = new Map();
@@ -45,6 +48,8 @@ async function recording(page, action) {
     if (match && sent.has(request))
       calls.push({
         command: decodeURIComponent(match[1]),
+        args: JSON.parse(request.postData() || '{}'),
+        at: sent.get(request),
         ms: performance.now() - sent.get(request),
       });
   };
@@ -56,6 +61,7 @@ async function recording(page, action) {
   await page.waitForTimeout(300);  // answers still on their way are the load's too
   page.off('request', onRequest);
   page.off('requestfinished', onFinished);
+  calls.sort((a, b) => a.at - b.at);
   return { drawn, calls };
 }
 
@@ -103,7 +109,7 @@ const quor = await startQuor({
 const browser = await launchBrowser();
 try {
   await quor.call('plugin:data|list_accounts');  // the first opening, with its migration
-  const page = await browser.newPage();
+  const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
   await page.goto(`${quor.base}legal/terms?token=${quor.token}`);
   for (const { path, drawn } of PAGES) await measure(page, quor, path, drawn);
   const figures = [];
@@ -133,6 +139,14 @@ try {
       ({ command, ms }) => `${command.replace('plugin:', '')} ${ms.toFixed(1)}`,
     );
     console.log(`| ${name} | ${listed.join(', ')} |`);
+  }
+  if (process.env.QUOR_PAGE_CALLS) {
+    const loads = Object.fromEntries(
+      figures
+        .filter(({ calls }) => calls.length > 0)
+        .map(({ name, calls }) => [name, calls.map(({ command, args }) => ({ command, args }))]),
+    );
+    writeFileSync(process.env.QUOR_PAGE_CALLS, `${JSON.stringify(loads, null, 2)}\n`);
   }
   const busy = figures.filter(({ calls }) => calls.length > MOST_CALLS);
   for (const { name, calls } of busy)

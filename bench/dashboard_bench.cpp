@@ -1,9 +1,11 @@
-// The dashboard's one load on generated ledgers of 100 000 and 1 000 000 transactions, with a
-// few budgets, assets, debit orders, tax-free contributions and recurring items added (none
-// due): load_dashboard as the page calls it on entry (the posting finds nothing, no search),
-// and read_dashboard with a search, JSON answers included. Goals: 50 ms at 100 000, 300 ms at
-// 1 000 000 for the load. Before timing, the answers are checked against the figures' plain
-// definitions over every row in memory.
+// The dashboard's reads on generated ledgers of 100 000 and 1 000 000 transactions, with a few
+// budgets, assets, debit orders, tax-free contributions and recurring items added (none due)
+// and a business card of 96 rows: load_dashboard as the page calls it on entry (the posting
+// finds nothing), read_dashboard in every scope (a segment chosen, a card selected), and
+// read_dashboard_lists in every scope with each search and with more Recent rows (what the page
+// reads when only the search or the tab's height changes), JSON answers included. Goal: 50 ms
+// a read at 1 000 000. Before timing, each scope's answers are checked against the figures'
+// plain definitions over every row in memory.
 //
 // The ledgers are copied before they are opened (see generated_ledgers.h).
 #include "bench/generated_ledgers.h"
@@ -20,6 +22,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +33,9 @@ namespace {
 
 const char* const kToday = "2025-12-15";
 const char* const kMonth = "2025-12";
+
+// The business card the extras add, with its 96 rows.
+constexpr std::int64_t kBusinessCard = 9;
 
 // What a household keeps beside its ledger: none of it due on the benchmark's today.
 const char* const kExtras =
@@ -52,7 +59,13 @@ const char* const kExtras =
     " ('Rent', 12000, 'expense', 'Rent', 1, 'monthly', '2026-01-01', 1, 1),"
     " ('Electricity', 1400, 'expense', 'Utilities', 1, 'monthly', '2025-12-20', 0, 1),"
     " ('Phone', 599, 'expense', 'Phone', 2, 'monthly', '2025-12-18', 0, 1),"
-    " ('Streaming', 199, 'expense', 'Entertainment', 3, 'monthly', '2025-12-28', 0, 0)";
+    " ('Streaming', 199, 'expense', 'Entertainment', 3, 'monthly', '2025-12-28', 0, 0);"
+    "INSERT INTO accounts (id, name, segment) VALUES (9, 'Side Business', 'business');"
+    "WITH RECURSIVE m(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM m WHERE i < 47)"
+    " INSERT INTO transactions (date, description, amount, type, category, account_id)"
+    " SELECT date('2022-01-05', '+' || i || ' months'), 'Consulting fee', 8500, 'income',"
+    " 'Salary', 9 FROM m UNION ALL SELECT date('2022-01-20', '+' || i || ' months'),"
+    " 'Hosting', -450, 'expense', 'Subscriptions', 9 FROM m";
 
 // The dashboard's command set on a copy of a ledger with the extras.
 class Dashboard {
@@ -90,69 +103,131 @@ Json request(Json more = Json::object()) {
   return more;
 }
 
+// The scopes the page looks through: the three segments, and a card of few rows selected.
+struct Scope {
+  const char* key;
+  const char* label;
+  Json args;
+  // Whether a row of this card (none: no card) is selected, given the cards' segments.
+  std::function<bool(std::optional<std::int64_t>, const std::string& segment)> selects;
+};
+
+const std::vector<Scope>& scopes() {
+  static const std::vector<Scope> all = {
+      {"all", "All", Json::object(), [](auto, const std::string&) { return true; }},
+      {"personal",
+       "Personal",
+       {{"segment", "personal"}},
+       [](auto card, const std::string& segment) { return !card || segment == "personal"; }},
+      {"business",
+       "Business (one card of 96 rows)",
+       {{"segment", "business"}},
+       [](auto card, const std::string& segment) { return !card || segment == "business"; }},
+      {"card",
+       "the business card selected",
+       {{"selectedAccountId", kBusinessCard}},
+       [](auto card, const std::string&) { return card == kBusinessCard; }},
+  };
+  return all;
+}
+
+struct Search {
+  const char* key;
+  const char* text;
+  const char* label;
+};
+
+const Search kSearches[] = {
+    {"rare", "netflix", "\"netflix\" (1 % of rows)"},
+    {"common", "uber", "\"uber\" (11 % of rows)"},
+    {"short", "ub", "\"ub\" (too short for the index)"},
+    {"nowhere", "qz", "\"qz\" (in no row)"},
+};
+
 void expect_near(double got, double want, const std::string& what) {
   if (std::fabs(got - want) > 0.005)
     throw std::logic_error(what + " is " + std::to_string(got) + ", not " + std::to_string(want));
 }
 
-// The figures as 14.101's rules define them, from every card and row in memory.
+// A scope's figures and lists as 14.101's rules define them, from every card and row in memory.
 struct Plain {
-  double net_worth = 0;
   double month_income = 0;
   double month_expenses = 0;
   double selected_income = 0;
   double selected_expenses = 0;
   std::int64_t rows = 0;
-  std::int64_t searched = 0;
   std::vector<std::int64_t> newest;
+  std::int64_t searched = 0;
+  std::vector<std::int64_t> newest_searched;
 };
 
-Plain plain_figures(Connection& db, const std::string& search) {
-  Plain plain;
-  std::map<std::int64_t, bool> hidden;
-  for (const AccountWithBalance& card : list_accounts_with_balances(db)) {
-    hidden[card.id] = card.hidden;
-    if (!card.hidden) plain.net_worth += card.balance;
-  }
-  plain.net_worth += std::get<double>(
-      select_value(db, "SELECT TOTAL(current_value) FROM assets WHERE value_known = 1"));
+std::vector<Plain> plain_figures(Connection& db, const std::string& search) {
+  std::vector<Plain> plain(scopes().size());
+  std::map<std::int64_t, const AccountWithBalance> cards;
+  for (AccountWithBalance& card : list_accounts_with_balances(db)) cards.emplace(card.id, card);
   const std::string needle = lower_case(search);
   for (const Transaction& t : list_transactions(db)) {
-    if (t.account_id && (!hidden.contains(*t.account_id) || hidden[*t.account_id])) continue;
-    ++plain.rows;
-    if (plain.newest.size() < 100) plain.newest.push_back(t.id);
-    const bool income = t.type == "income";
-    if (income || t.type == "expense") {
-      (income ? plain.selected_income : plain.selected_expenses) += t.amount;
-      if (t.date.starts_with(kMonth))
-        (income ? plain.month_income : plain.month_expenses) += t.amount;
+    std::string segment;
+    if (t.account_id) {
+      auto found = cards.find(*t.account_id);
+      if (found == cards.end() || found->second.hidden) continue;
+      segment = found->second.segment;
     }
     const std::string text = lower_case(t.description) + "\n" +
                              lower_case(t.category.value_or("")) + "\n" +
                              lower_case(t.store.value_or(""));
-    if (text.find(needle) != std::string::npos) ++plain.searched;
+    const bool found = text.find(needle) != std::string::npos;
+    const bool income = t.type == "income";
+    for (std::size_t s = 0; s < scopes().size(); ++s) {
+      if (!scopes()[s].selects(t.account_id, segment)) continue;
+      Plain& p = plain[s];
+      ++p.rows;
+      if (p.newest.size() < 100) p.newest.push_back(t.id);
+      if (found && p.newest_searched.size() < 100) p.newest_searched.push_back(t.id);
+      p.searched += found ? 1 : 0;
+      if (!income && t.type != "expense") continue;
+      (income ? p.selected_income : p.selected_expenses) += t.amount;
+      if (t.date.starts_with(kMonth)) (income ? p.month_income : p.month_expenses) += t.amount;
+    }
   }
   return plain;
 }
 
+void expect_rows(const Json& list, std::int64_t total, const std::vector<std::int64_t>& newest,
+                 const std::string& what) {
+  if (list["total"] != total) throw std::logic_error(what + ": Recent total");
+  for (std::size_t i = 0; i < newest.size() && i < list["rows"].size(); ++i)
+    if (list["rows"][i]["id"] != newest[i])
+      throw std::logic_error(what + ": Recent row " + std::to_string(i));
+}
+
 void check(std::int64_t transactions) {
   Dashboard& board = dashboard(transactions);
-  const Plain plain =
+  const std::vector<Plain> plain =
       board.store().database().read([](Connection& db) { return plain_figures(db, "uber"); });
   const Json load = board.call("load_dashboard", request());
   if (load["postedCount"] != 0) throw std::logic_error("the load posted an item");
-  const Json& f = load["figures"];
-  expect_near(f["netWorth"], plain.net_worth, "net worth");
-  expect_near(f["monthIncome"], plain.month_income, "month income");
-  expect_near(f["monthExpenses"], std::fabs(plain.month_expenses), "month expenses");
-  expect_near(f["selectedIncome"], plain.selected_income, "selected income");
-  expect_near(f["selectedExpenses"], std::fabs(plain.selected_expenses), "selected expenses");
-  if (load["recent"]["total"] != plain.rows) throw std::logic_error("recent total");
-  for (std::size_t i = 0; i < plain.newest.size(); ++i)
-    if (load["recent"]["rows"][i]["id"] != plain.newest[i])
-      throw std::logic_error("recent row " + std::to_string(i));
-  const Json searched = board.call("read_dashboard", request({{"search", "uber"}}));
-  if (searched["recent"]["total"] != plain.searched) throw std::logic_error("searched total");
+  for (std::size_t s = 0; s < scopes().size(); ++s) {
+    const Scope& scope = scopes()[s];
+    const Plain& p = plain[s];
+    const Json read = board.call("read_dashboard", request(scope.args));
+    const Json& f = read["figures"];
+    const std::string what = std::string(scope.key) + " at " + std::to_string(transactions);
+    if (scope.args.contains("segment") || scope.args.empty()) {
+      expect_near(f["monthIncome"], p.month_income, what + ": month income");
+      expect_near(f["monthExpenses"], std::fabs(p.month_expenses), what + ": month expenses");
+    }
+    expect_near(f["selectedIncome"], p.selected_income, what + ": selected income");
+    expect_near(f["selectedExpenses"], std::fabs(p.selected_expenses),
+                what + ": selected expenses");
+    Json more = scope.args;
+    more["recentLimit"] = 100;
+    expect_rows(board.call("read_dashboard_lists", request(more))["recent"], p.rows, p.newest,
+                what);
+    more["search"] = "uber";
+    expect_rows(board.call("read_dashboard_lists", request(more))["recent"], p.searched,
+                p.newest_searched, what + ", search uber");
+  }
 }
 
 void run(benchmark::State& state, const char* command, const Json& args) {
@@ -160,34 +235,48 @@ void run(benchmark::State& state, const char* command, const Json& args) {
   for (auto _ : state) benchmark::DoNotOptimize(board.call(command, args).dump());
 }
 
-void BM_LoadDashboard(benchmark::State& state) {
-  run(state, "load_dashboard", request());
-}
-void BM_DashboardCard(benchmark::State& state) {
-  run(state, "read_dashboard", request({{"selectedAccountId", 3}}));
-}
-void BM_DashboardSearchRare(benchmark::State& state) {
-  run(state, "read_dashboard", request({{"search", "netflix"}}));
-}
-void BM_DashboardSearchCommon(benchmark::State& state) {
-  run(state, "read_dashboard", request({{"search", "uber"}}));
-}
-void BM_DashboardSearchShort(benchmark::State& state) {
-  run(state, "read_dashboard", request({{"search", "ub"}}));
-}
-void BM_DashboardSearchShortRare(benchmark::State& state) {
-  run(state, "read_dashboard", request({{"search", "qz"}}));
+// The page's Recent tab asks for as many rows as it shows: 9 at first, then 4 as the figures
+// above it are drawn; a taller window asks for more.
+Json listed(Json args) {
+  args["recentLimit"] = 9;
+  return request(std::move(args));
 }
 
-#define DASHBOARD_BENCHMARK(name) \
-  BENCHMARK(name)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->MinTime(0.5)
+// The rows of the summary, in the order registered; names and labels kept for the run.
+std::vector<SummaryRow>& summary() {
+  static std::vector<SummaryRow> rows;
+  return rows;
+}
 
-DASHBOARD_BENCHMARK(BM_LoadDashboard);
-DASHBOARD_BENCHMARK(BM_DashboardCard);
-DASHBOARD_BENCHMARK(BM_DashboardSearchRare);
-DASHBOARD_BENCHMARK(BM_DashboardSearchCommon);
-DASHBOARD_BENCHMARK(BM_DashboardSearchShort);
-DASHBOARD_BENCHMARK(BM_DashboardSearchShortRare);
+void add(const std::string& name, const std::string& label, const char* command, Json args) {
+  static std::deque<std::string> texts;
+  const char* kept_name = texts.emplace_back(name).c_str();
+  benchmark::RegisterBenchmark(
+      kept_name, [command, args](benchmark::State& state) { run(state, command, args); })
+      ->Arg(kSmall)
+      ->Arg(kLarge)
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(0.5);
+  summary().push_back({kept_name, texts.emplace_back(label).c_str(), "50 ms"});
+}
+
+void register_benchmarks() {
+  add("BM_LoadDashboard", "load_dashboard (the page's open): All, nothing due", "load_dashboard",
+      listed(Json::object()));
+  for (const Scope& scope : scopes())
+    add(std::string("BM_Scope_") + scope.key, std::string("read_dashboard: ") + scope.label,
+        "read_dashboard", listed(scope.args));
+  add("BM_MoreRecentRows", "read_dashboard_lists: All, 30 Recent rows", "read_dashboard_lists",
+      request({{"recentLimit", 30}}));
+  for (const Scope& scope : scopes())
+    for (const Search& search : kSearches) {
+      Json args = scope.args;
+      args["search"] = search.text;
+      add(std::string("BM_Search_") + scope.key + "_" + search.key,
+          std::string("read_dashboard_lists: ") + scope.label + ", search " + search.label,
+          "read_dashboard_lists", listed(args));
+    }
+}
 
 }  // namespace
 }  // namespace quor::bench
@@ -195,19 +284,12 @@ DASHBOARD_BENCHMARK(BM_DashboardSearchShortRare);
 int main(int argc, char** argv) {
   // Posting reads the clock's today: the same day as the requests'.
   setenv("QUOR_TODAY", quor::bench::kToday, 0);
+  quor::bench::register_benchmarks();
   return quor::bench::run_with_summary(
-      argc, argv,
-      {
-          {"BM_LoadDashboard", "load_dashboard: nothing due, no search", "50 ms"},
-          {"BM_DashboardCard", "read_dashboard: a card selected", "50 ms"},
-          {"BM_DashboardSearchRare", "read_dashboard: search \"netflix\" (1 % of rows)", "-"},
-          {"BM_DashboardSearchCommon", "read_dashboard: search \"uber\" (11 % of rows)", "-"},
-          {"BM_DashboardSearchShort", "read_dashboard: search \"ub\" (too short for the index)",
-           "-"},
-          {"BM_DashboardSearchShortRare", "read_dashboard: search \"qz\" (in no row)", "-"},
-      },
+      argc, argv, quor::bench::summary(),
       [] {
         quor::bench::check(quor::bench::kSmall);
         quor::bench::check(quor::bench::kLarge);
-      });
+      },
+      "Goal at 1M");
 }

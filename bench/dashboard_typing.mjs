@@ -25,7 +25,7 @@ try {
   const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
   let reads = 0;
   page.on('request', (request) => {
-    if (request.url().endsWith(encodeURIComponent('plugin:dashboard|read_dashboard'))) reads += 1;
+    if (/plugin%3Adashboard%7Cread_dashboard/.test(request.url())) reads += 1;
   });
   await page.goto(quor.url);
   await page.locator('.recent-row').first().waitFor({ timeout: 60000 });

@@ -33,6 +33,7 @@ class DispatchedLedger {
   void call(const Call& call);
 
   DialogQueue& dialogs() { return dialogs_; }
+  DataStore& store() { return store_; }
 
  private:
   testing::TempDir folder_;

@@ -1,9 +1,15 @@
 // The import commit: 10 000 reviewed rows written in one transaction, as the review's "Import"
-// button writes a year of a busy statement. Goal: at most 150 ms of core time.
+// button writes a year of a busy statement. Goal: at most 150 ms.
 //
-// BM_CommitImport times commit_import alone; BM_CommitImportCommand the whole command from the
-// JSON rows the page sends, through the store's write path. Each iteration starts from an
-// empty ledger (the rows are deleted between iterations, untimed).
+// BM_CommitImport times commit_import alone on an empty ledger; BM_CommitImportPosted the
+// whole call as the page posts it, its JSON body of 1.9 MB through the dispatcher as the
+// loopback mode runs it (parsed, checked, written, answered), on copies of the generated ledgers
+// of 100 000 and 1 000 000 transactions (see generated_ledgers.h), whose indexes and search
+// index each row joins. The rows are deleted again between iterations, untimed.
+#include "bench/dispatched_ledger.h"
+#include "bench/generated_ledgers.h"
+#include "bench/summary_reporter.h"
+
 #include "core/database/bootstrap.h"
 #include "core/import/import_commands.h"
 #include "core/review/import_commit.h"
@@ -13,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace quor::bench {
@@ -28,10 +33,14 @@ std::vector<ReviewedRow> reviewed_rows() {
   std::vector<ReviewedRow> rows(kRows);
   for (int i = 0; i < kRows; ++i) {
     ImportReviewRow& row = rows[static_cast<std::size_t>(i)].row;
-    row.id = i;
-    row.date = "2025-" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "-" +
-               std::to_string(10 + i % 18);
-    row.description = kDescriptions[static_cast<std::size_t>(i) % kDescriptions.size()];
+    row.id = i + 1;
+    const std::string month = (i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1);
+    const std::string day = std::to_string(10 + i % 18);
+    row.date = "2025-" + month + "-" + day;
+    row.date_text = day + "/" + month + "/2025";
+    row.description =
+        std::string(kDescriptions[static_cast<std::size_t>(i) % kDescriptions.size()]) + " " +
+        std::to_string(100000 + i);
     row.amount = 10 + (i % 977) * 1.25;
     row.type = i % 6 == 4 ? "income" : "expense";
     row.category = "Other";
@@ -40,28 +49,28 @@ std::vector<ReviewedRow> reviewed_rows() {
   return rows;
 }
 
-Json rows_json(const std::vector<ReviewedRow>& rows) {
+// The body the review's "Import" button posts (commitImport, ui/api/imports.ts): the selected
+// rows with the fields the commit reads, in their order.
+std::string posted_body(const std::vector<ReviewedRow>& rows) {
   Json list = Json::array();
   for (const ReviewedRow& reviewed : rows) {
     const ImportReviewRow& row = reviewed.row;
-    list.push_back({{"id", row.id},
-                    {"date", row.date},
+    list.push_back({{"date", row.date},
                     {"description", row.description},
                     {"amount", row.amount},
                     {"type", row.type},
                     {"category", row.category},
-                    {"accountId", 1},
+                    {"accountId", *row.account_id},
                     {"paymentMethod", ""},
                     {"quantity", nullptr},
                     {"lineNote", nullptr},
-                    {"selected", true}});
+                    {"isFee", false}});
   }
-  return list;
+  return Json{{"rows", list}}.dump();
 }
 
-void check_written(Connection& db) {
-  if (std::get<std::int64_t>(select_value(db, "SELECT COUNT(*) FROM transactions")) != kRows)
-    throw std::logic_error("the commit did not write every row");
+std::int64_t count_rows(Connection& db) {
+  return std::get<std::int64_t>(select_value(db, "SELECT COUNT(*) FROM transactions"));
 }
 
 void BM_CommitImport(benchmark::State& state) {
@@ -72,39 +81,49 @@ void BM_CommitImport(benchmark::State& state) {
   for (auto _ : state) {
     commit_import(db, rows);
     state.PauseTiming();
-    check_written(db);
+    if (count_rows(db) != kRows) throw std::logic_error("the commit did not write every row");
     db.exec("DELETE FROM transactions");
     state.ResumeTiming();
   }
 }
 
-void BM_CommitImportCommand(benchmark::State& state) {
-  testing::TempDir dir;
-  DataStore store([&] { return dir.path() / "ploverbook.db"; });
-  CommandSet set = import_commands(store, [](const std::filesystem::path&) { return false; });
-  const Json rows = rows_json(reviewed_rows());
-  const Command& commit = *set.find("commit_import");
-  // The call's arguments are built and freed untimed: the dispatcher's JSON, not the core's.
-  std::optional<Invocation> call;
+void add_import_set(CommandRegistry& registry, DataStore& store, DialogQueue&) {
+  registry.add(import_commands(store, [](const std::filesystem::path&) { return false; }));
+}
+
+void BM_CommitImportPosted(benchmark::State& state) {
+  DispatchedLedger& ledger = dispatched_ledger(state.range(0), add_import_set);
+  const Call commit{"plugin:import|commit_import", posted_body(reviewed_rows())};
+  const auto [before, last_id] = ledger.store().database().read([](Connection& db) {
+    return std::pair{count_rows(db),
+                     std::get<std::int64_t>(select_value(db, "SELECT MAX(id) FROM transactions"))};
+  });
   for (auto _ : state) {
+    ledger.call(commit);
     state.PauseTiming();
-    call.emplace(Invocation{Args("plugin:import|commit_import", {{"rows", rows}}), {}, {}});
-    state.ResumeTiming();
-    commit.run(*call);
-    state.PauseTiming();
-    call.reset();
-    store.database().write([](Connection& db) {
-      check_written(db);
-      db.exec("DELETE FROM transactions");
+    // What the commit left to the database's upkeep (upkeep.h) is done before the next call.
+    Database& database = ledger.store().database();
+    database.settle();
+    database.write([&](Connection& db) {
+      if (count_rows(db) != before + kRows)
+        throw std::logic_error("the commit did not write every row");
+      execute(db, "DELETE FROM transactions WHERE id > ?", {last_id});
     });
+    database.settle();
     state.ResumeTiming();
   }
 }
 
-BENCHMARK(BM_CommitImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CommitImportCommand)->Unit(benchmark::kMillisecond);
+// Its argument, 0, is the ledger's size.
+BENCHMARK(BM_CommitImport)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommitImportPosted)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quor::bench::run_with_summary(
+      argc, argv,
+      {{"BM_CommitImportPosted", "commit_import of 10 000 rows as the page posts them", "150 ms"}},
+      {}, "Goal at 1M");
+}

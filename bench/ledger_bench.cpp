@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
           {"BM_RegisterPageFirst", "listTransactionsPage, first 50 rows, no filter", "5 ms"},
           {"BM_DeleteTransferLeg", "deleteTransaction of a transfer leg (both legs go)", "-"},
           {"BM_DetectSubscriptions", "detect_subscriptions, today the ledger's last day",
-           "20 ms (1M: 100 ms)"},
+           "20 ms (1M: 50 ms)"},
           {"BM_BuildForecast", "build_forecast, today the ledger's last day", "20 ms (1M: 100 ms)"},
           {"BM_BudgetsOverview", "budgets_overview, today the ledger's last day", "50 ms"},
           {"BM_WalletLoad", "wallet_load, the foreign-currency totals", "50 ms"},

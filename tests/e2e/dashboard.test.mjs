@@ -214,21 +214,55 @@ test('the search filters Recent and Budgets, lower-cased and untrimmed; blank fi
   await page.close();
 });
 
-// A read per key searched the whole ledger for every prefix, and the last key's rows came
-// after all of them: the keys typed together give one read, of the whole word.
-test('typing a search reads once, when the typing rests', async () => {
-  const page = await openDashboard();
-  const searched = [];
+// The dashboard's reads a page sends, by command, as they leave.
+function dashboardReads(page) {
+  const sent = [];
   page.on('request', (request) => {
-    if (request.url().endsWith(encodeURIComponent('plugin:dashboard|read_dashboard'))) {
-      const search = JSON.parse(request.postData()).search ?? '';
-      if (search !== '') searched.push(search);
-    }
+    const found = /plugin%3Adashboard%7C(\w+)$/.exec(request.url());
+    if (found) sent.push({ command: found[1], args: JSON.parse(request.postData() ?? '{}') });
   });
+  return sent;
+}
+
+// A read per key searched the whole ledger for every prefix, and the last key's rows came
+// after all of them: the keys typed together give one read, of the whole word, and of the two
+// lists it filters alone.
+test('typing a search reads once, when the typing rests, the lists alone', async () => {
+  const page = await openDashboard();
+  const sent = dashboardReads(page);
   await page.getByRole('button', { name: 'Search', exact: true }).click();
   await page.getByPlaceholder('Search transactions...').pressSequentially('groc');
   await page.waitForFunction(() => document.querySelectorAll('.recent-row').length === 2);
-  assert.deepEqual(searched, ['groc']);
+  assert.deepEqual(
+    sent.map(({ command, args }) => `${command} ${args.search}`),
+    ['read_dashboard_lists groc'],
+  );
+  await page.close();
+});
+
+// The Recent tab's rows settle as the figures above it are drawn: the open reads every figure
+// once, asking for as many rows as the window could show, and a taller window reads the lists
+// alone, a lower one nothing.
+test('an open reads one snapshot; the Recent rows then read the lists alone', async () => {
+  const page = await browser.newPage({ viewport: { width: 1440, height: 700 } });
+  const sent = dashboardReads(page);
+  await page.goto(quor.url);
+  await page.locator('.recent-row').first().waitFor();
+  await page.waitForTimeout(800);
+  assert.deepEqual(
+    sent.map(({ command, args }) => `${command} ${args.recentLimit}`),
+    [`load_dashboard ${Math.floor(700 / 37)}`],
+  );
+  sent.length = 0;
+  await page.setViewportSize({ width: 1440, height: 600 });
+  await page.waitForTimeout(500);
+  await page.setViewportSize({ width: 1440, height: 1600 });
+  await page.locator('.tab-footer', { hasText: '8 total' }).waitFor();
+  await page.waitForFunction(() => document.querySelectorAll('.recent-row').length === 8);
+  assert.deepEqual(
+    sent.map(({ command }) => command),
+    ['read_dashboard_lists'],
+  );
   await page.close();
 });
 

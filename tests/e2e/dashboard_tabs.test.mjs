@@ -175,3 +175,28 @@ test('a failed read is reported, never shown as an empty tab', async () => {
   await ok('sql|execute', { db, query: 'ALTER TABLE kept RENAME TO recurring_transactions', values: [] });
   await page.close();
 });
+
+// A ledger with more patterns than a screen holds: the list draws its first fifty and the next
+// ones as it is scrolled to its end; the figures count them all from the start.
+test('a long list of patterns is drawn as it is scrolled', async () => {
+  const db = await ok('sql|load', { db: 'sqlite:ploverbook.db' });
+  await ok('sql|execute', {
+    db,
+    query:
+      'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)' +
+      " INSERT INTO transactions (date, description, amount, type) SELECT d, 'Service ' || i," +
+      " -(10 + i), 'expense' FROM n, (SELECT '2025-06-10' AS d UNION ALL SELECT '2025-07-10')",
+    values: [],
+  });
+  const page = await openTabs();
+  const tab = page.getByRole('tabpanel');
+  await tab.locator('.pattern-row').first().waitFor();
+  assert.match(await text(tab.locator('.tab-figures')), /SUBSCRIPTIONS 122$/);
+  assert.equal(await tab.locator('.pattern-row').count(), 50);
+  for (let tries = 0; tries < 50 && (await tab.locator('.pattern-row').count()) < 122; tries += 1) {
+    await tab.locator('.pattern-row').last().scrollIntoViewIfNeeded();
+    await page.waitForTimeout(50);
+  }
+  assert.equal(await tab.locator('.pattern-row').count(), 122);
+  await page.close();
+});

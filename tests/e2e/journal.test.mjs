@@ -135,3 +135,40 @@ test('a write that fails keeps the dialog as typed, with the reason', async () =
   assert.equal(await edit.getByLabel('Title').inputValue(), 'Typed before the entry went');
   await page.close();
 });
+
+// Ten months of daily notes: the latest month is drawn with the page, the older ones, whose
+// headers and counts show from the start, as the page is scrolled to them.
+test('a long journal draws the months near the view, the others as they are reached', async () => {
+  const days = [];
+  for (let month = 1; month <= 10; month += 1)
+    for (let day = 1; day <= 28; day += 1)
+      days.push(`2025-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`);
+  for (let i = 0; i < days.length; i += 40)
+    await Promise.all(
+      days.slice(i, i + 40).map((date) =>
+        quor.call('plugin:data|create_journal_entry', {
+          date,
+          title: `Note of ${date}`,
+          content: 'Moved the change to savings.\nChecked the budget.',
+        }),
+      ),
+    );
+  const page = await browser.newPage({ viewport: { width: 1280, height: 700 } });
+  await page.goto(`${quor.base}journal?token=${quor.token}`);
+  await page.locator('.journal-entry').first().waitFor();
+  const months = page.locator('.journal-month');
+  assert.equal(await months.count(), 10);
+  assert.deepEqual(
+    await months.locator('.journal-count').allTextContents(),
+    Array(10).fill('28 entries'),
+  );
+  assert.equal(await page.locator('.journal-entry').count(), 28);
+  await page.mouse.move(640, 400);
+  const oldest = page.getByText('Note of 2025-01-01', { exact: true });
+  for (let tries = 0; tries < 100 && (await oldest.count()) === 0; tries += 1) {
+    await page.mouse.wheel(0, 3000);
+    await page.waitForTimeout(30);
+  }
+  assert.equal(await oldest.count(), 1);
+  await page.close();
+});

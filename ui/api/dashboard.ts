@@ -1,7 +1,12 @@
 // The dashboard's reads: its snapshot over the page's scope, and the subscription and cash-flow
 // tabs over every transaction. The core reads only what each needs and works the figures out.
 import { commandsOf } from '../lib/bridge';
-import type { DashboardLoad, DashboardRequest, DashboardSnapshot } from './dashboardTypes';
+import type {
+  DashboardLoad,
+  DashboardRequest,
+  DashboardSnapshot,
+  SearchedLists,
+} from './dashboardTypes';
 import type { CashFlowForecast, SubscriptionOverview } from './dashboardTypes';
 
 export type DashboardCommands = {
@@ -12,6 +17,7 @@ export type DashboardCommands = {
   'plugin:dashboard|build_forecast': { args: { today?: string }; result: CashFlowForecast };
   'plugin:dashboard|load_dashboard': { args: DashboardRequest; result: DashboardLoad };
   'plugin:dashboard|read_dashboard': { args: DashboardRequest; result: DashboardSnapshot };
+  'plugin:dashboard|read_dashboard_lists': { args: DashboardRequest; result: SearchedLists };
 };
 
 const { invoke } = commandsOf<DashboardCommands>();
@@ -36,4 +42,10 @@ export function loadDashboard(request: DashboardRequest): Promise<DashboardLoad>
 // The same snapshot without posting: for a change of scope or search, or after a row changed.
 export function readDashboard(request: DashboardRequest): Promise<DashboardSnapshot> {
   return invoke('plugin:dashboard|read_dashboard', request);
+}
+
+// The Recent and Budgets lists alone, as the snapshot holds them: for a new search or more
+// Recent rows, which change no figure.
+export function readDashboardLists(request: DashboardRequest): Promise<SearchedLists> {
+  return invoke('plugin:dashboard|read_dashboard_lists', request);
 }

@@ -22,12 +22,9 @@ export interface SubscriptionPattern {
   annualCost: number;
   firstSeen: string;
   lastSeen: string;
-  daysBetween: number[];
   // The median gap in whole days.
   averageDays: number;
   linkedRecurringId: number | null;
-  // Oldest first, as the detector read them.
-  transactions: { id: number; date: string; description: string; amount: number }[];
 }
 
 // The Subscriptions tab: the patterns (highest monthly cost first) with their totals, and the
@@ -234,6 +231,9 @@ export interface DashboardSnapshot {
 }
 
 // `postedCount`: the recurring items this call's posting advanced.
+// The lists that follow the search and the Recent tab's number of rows.
+export type SearchedLists = Pick<DashboardSnapshot, 'recent' | 'budgets'>;
+
 export interface DashboardLoad extends DashboardSnapshot {
   postedCount: number;
 }

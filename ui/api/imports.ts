@@ -53,6 +53,21 @@ export interface ImportReviewRow {
   selected: boolean;
 }
 
+// What the commit reads of a row it writes.
+export type CommittedRow = Pick<
+  ImportReviewRow,
+  | 'date'
+  | 'description'
+  | 'amount'
+  | 'type'
+  | 'category'
+  | 'accountId'
+  | 'paymentMethod'
+  | 'quantity'
+  | 'lineNote'
+  | 'isFee'
+>;
+
 export interface ReceiptItem {
   description: string;
   quantity: number;
@@ -96,7 +111,7 @@ export type ImportCommands = {
     };
     result: ImportReviewRow[];
   };
-  'plugin:import|commit_import': { args: { rows: ImportReviewRow[] }; result: { count: number } };
+  'plugin:import|commit_import': { args: { rows: CommittedRow[] }; result: { count: number } };
   'plugin:import|parse_receipt_text': {
     args: { text: string; confidence: number };
     result: ParsedReceipt;
@@ -139,9 +154,25 @@ export function statementReviewRows(
   });
 }
 
-// Writes the selected rows that have a description, all or none; the number written.
+// Writes the selected rows that have a description, all or none; the number written. Only the
+// selected rows go, with only what the commit reads: a year of a busy statement is 10 000 rows,
+// and the whole review rows made a body of 2.7 MB for the core to read.
 export async function commitImport(rows: ImportReviewRow[]): Promise<number> {
-  return (await invoke('plugin:import|commit_import', { rows })).count;
+  const written: CommittedRow[] = rows
+    .filter((row) => row.selected)
+    .map((row) => ({
+      date: row.date,
+      description: row.description,
+      amount: row.amount,
+      type: row.type,
+      category: row.category,
+      accountId: row.accountId,
+      paymentMethod: row.paymentMethod,
+      quantity: row.quantity,
+      lineNote: row.lineNote,
+      isFee: row.isFee,
+    }));
+  return (await invoke('plugin:import|commit_import', { rows: written })).count;
 }
 
 // Reads one receipt picture the user picked: prepared, recognised and parsed by the core. A

@@ -40,7 +40,7 @@ void add_cash_flow_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, const CivilDate& today) {
         const std::string window_start = format_civil_date(forecast_window_start(today));
         return forecast_json(
-            build_forecast(list_forecast_rows(db, window_start), list_recurring(db), today));
+            build_forecast(list_forecast_rows(db, window_start, today), list_recurring(db), today));
       }));
 }
 

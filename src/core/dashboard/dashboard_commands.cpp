@@ -34,6 +34,10 @@ Json snapshot_json(Connection& db, const DashboardRequest& request) {
 
 void add_dashboard_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(store, "read_dashboard", Access::read, read_request, snapshot_json));
+  set.add(read_then_run(store, "read_dashboard_lists", Access::read, read_request,
+                        [](Connection& db, const DashboardRequest& request) {
+                          return dashboard_lists_json(read_dashboard_lists(db, request));
+                        }));
   set.add("load_dashboard", Access::write, [&store](const Invocation& call) -> Answer {
     const DashboardRequest request = read_request(call.args);
     // Posting runs up to the clock's today, whatever day the page opened on. Each item commits

@@ -2,6 +2,7 @@
 
 #include "core/dashboard/dashboard_figures.h"
 #include "core/finance/tax_tables.h"
+#include "core/platform/unicode_text.h"
 #include "core/store/commands_test_fixture.h"
 #include "core/testing/scoped_env.h"
 
@@ -201,6 +202,92 @@ TEST_F(DashboardScopes, RecentRowsOfTheSelection) {
   const Json none = read({{"search", "nothing like it"}})["recent"];
   EXPECT_EQ(none["total"], 0);
   EXPECT_TRUE(none["anyTransactions"]);
+}
+
+// Each scope is read by the way its size asks for: card by card when it holds few rows, as
+// every row of the ledger when it leaves few out, else every row tested for its card. Card A
+// holds more rows than a scope read card by card may; then the hidden card's rows go, so that
+// All is every row; then Biz holds as many as A. Every page and count must be the plain
+// definition's, with or without a search.
+TEST_F(DashboardScopes, RecentRowsOfEveryScopeAsDefined) {
+  auto many = [&](std::int64_t card) {
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20001)"
+        " INSERT INTO transactions (date, description, amount, type, category, account_id)"
+        " SELECT printf('2024-%02d-%02d', i % 12 + 1, i % 28 + 1),"
+        " CASE WHEN i % 500 = 0 THEN 'Uber trip' ELSE 'Shop ' || i END, -i, 'expense', 'Shop',"
+        " ? FROM n",
+        {card});
+  };
+  many(a);
+  tx("2025-06-08", -15, "Transport", std::nullopt, "uber eats");
+  tx("2025-06-09", -40, "Transport", biz, "Uber XL");
+  // The selected rows as defined: no card or an in-scope card (the selected one alone), newest
+  // first; the search in the lower-cased description, category or store.
+  auto defined = [&](const std::string& cards, const std::string& search) {
+    std::vector<std::int64_t> ids;
+    store.database().read([&](Connection& db) {
+      for_each_row(db,
+                   "SELECT id FROM transactions WHERE (account_id IN (SELECT value FROM"
+                   " json_each(?1)) OR (?1 LIKE '[null%' AND account_id IS NULL))"
+                   " AND (?2 = '' OR instr(lower(description || '|' || IFNULL(category, '') ||"
+                   " '|' || IFNULL(store, '')), ?2) > 0) ORDER BY date DESC, id DESC",
+                   {cards, search},
+                   [&](const Statement& row) { ids.push_back(row.column_integer(0)); });
+    });
+    return ids;
+  };
+  const std::string every = "[null," + std::to_string(a) + "," + std::to_string(b) + "," +
+                            std::to_string(biz) + "," + std::to_string(credit) + "]";
+  struct Case {
+    Json args;
+    std::string cards;
+  };
+  const Case cases[] = {
+      {Json::object(), every},
+      {{{"segment", "personal"}},
+       "[null," + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(credit) + "]"},
+      {{{"segment", "business"}}, "[null," + std::to_string(biz) + "]"},
+      {{{"selectedAccountId", biz}}, "[" + std::to_string(biz) + "]"},
+      {{{"selectedAccountId", hidden}, {"showHidden", true}}, "[]"},
+  };
+  for (int phase = 0; phase < 3; ++phase) {
+    if (phase == 1) sql("DELETE FROM transactions WHERE account_id = ?", {hidden});
+    if (phase == 2) many(biz);
+    for (const Case& c : cases) {
+      for (const std::string search : {"", "uber", "UB", "qz", "sal"}) {
+        Json args = c.args;
+        args["search"] = search;
+        args["recentLimit"] = 5;
+        const Json recent = read(args)["recent"];
+        const std::vector<std::int64_t> want = defined(c.cards, lower_case(search));
+        EXPECT_EQ(recent["total"], want.size()) << args.dump();
+        std::vector<std::int64_t> got;
+        for (const Json& row : recent["rows"]) got.push_back(row["id"]);
+        EXPECT_EQ(got, std::vector<std::int64_t>(
+                           want.begin(), want.begin() + std::min<std::size_t>(5, want.size())))
+            << args.dump();
+      }
+    }
+  }
+}
+
+// What the page reads again when only the search or the number of Recent rows changes.
+TEST_F(DashboardScopes, TheListsAloneAreTheSnapshots) {
+  const Json requests[] = {
+      Json::object(),
+      {{"search", "groc"}, {"recentLimit", 2}},
+      {{"segment", "business"}, {"search", "s"}},
+      {{"selectedAccountId", b}, {"recentLimit", 1}},
+  };
+  for (Json args : requests) {
+    args["today"] = "2025-06-15";
+    const Json snapshot = call("read_dashboard", args);
+    EXPECT_EQ(call("read_dashboard_lists", args),
+              Json({{"recent", snapshot["recent"]}, {"budgets", snapshot["budgets"]}}))
+        << args.dump();
+  }
+  EXPECT_EQ(refusal("read_dashboard_lists", {{"recentLimit", 201}}),
+            "Recent limit must be a whole number from 0 to 200, not 201.");
 }
 
 TEST(DashboardRatios, ThresholdsOnTheUnroundedValue) {

@@ -40,20 +40,26 @@ void add_card_figures(DashboardFigures& figures, const std::vector<AccountWithBa
   figures.monthly_minimum = round_cents(figures.monthly_minimum);
 }
 
-void add_row_figures(DashboardFigures& figures, Connection& db, const CardScope& scope,
-                     const std::string& month) {
-  // A few cells per card and type: whether they are this month's is all that is told apart.
+RowCounts add_row_figures(DashboardFigures& figures, Connection& db, const CardScope& scope,
+                          const std::string& month) {
+  // One sum per card and type, with its month's part and its row count beside it: grouped in
+  // the order of the cells' key, every cell is read once and none is sorted. Over the 13 500
+  // cells of a million rows, grouping by whether a cell is the month's too sorted them all, at
+  // seven times the instructions; keeping only the two types in SQL looked each card's up apart.
+  RowCounts counts;
   for_each_row(
       db,
-      "SELECT account_key, type = 'income', month = ?, TOTAL(amount_sum)"
-      " FROM transaction_totals WHERE type IN ('income', 'expense') GROUP BY 1, 2, 3",
+      "SELECT account_key, type, SUM(row_count), TOTAL(amount_sum),"
+      " TOTAL(CASE WHEN month = ? THEN amount_sum END) FROM transaction_totals"
+      " GROUP BY account_key, type",
       {month}, [&](const Statement& cell) {
         const std::int64_t card = cell.column_integer(0);
-        if (!scope.includes(card)) return;
-        const bool income = cell.column_integer(1) != 0;
+        counts.add(scope, card, cell.column_integer(2));
+        const std::string type = cell.column_text(1);
+        if ((type != "income" && type != "expense") || !scope.includes(card)) return;
+        const bool income = type == "income";
         const double sum = cell.column_real(3);
-        if (cell.column_integer(2) != 0)
-          (income ? figures.month_income : figures.month_expenses) += sum;
+        (income ? figures.month_income : figures.month_expenses) += cell.column_real(4);
         if (scope.selects(card))
           (income ? figures.selected_income : figures.selected_expenses) += sum;
         if (std::find(scope.business.begin(), scope.business.end(), card) != scope.business.end())
@@ -65,6 +71,7 @@ void add_row_figures(DashboardFigures& figures, Connection& db, const CardScope&
   figures.selected_expenses = round_cents(std::fabs(figures.selected_expenses));
   figures.business_expenses = round_cents(std::fabs(figures.business_expenses));
   figures.business_pnl = round_cents(figures.business_income - figures.business_expenses);
+  return counts;
 }
 
 void add_holding_figures(DashboardFigures& figures, Connection& db) {

@@ -18,9 +18,9 @@ void add_card_figures(DashboardFigures& figures, const std::vector<AccountWithBa
                       const NetWorthBreakdown& breakdown);
 
 // The month's, the selected rows' and the business cards' income and expenses, from the
-// cells of `transaction_totals`.
-void add_row_figures(DashboardFigures& figures, Connection& db, const CardScope& scope,
-                     const std::string& month);
+// cells of `transaction_totals`. Answers the numbers of rows, of every type.
+RowCounts add_row_figures(DashboardFigures& figures, Connection& db, const CardScope& scope,
+                          const std::string& month);
 
 // The asset total and gain (assets whose value is known), net worth's asset part, and the
 // active debit orders' monthly sum and count.

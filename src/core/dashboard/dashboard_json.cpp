@@ -149,13 +149,21 @@ Json bounded_json(const List& list, Convert convert) {
   return {{"rows", list_json(list.rows, convert)}, {"total", list.total}};
 }
 
+Json recent_json(const RecentList& list) {
+  Json recent = bounded_json(list, recent_row_json);
+  recent["anyTransactions"] = list.any_transactions;
+  return recent;
+}
+
+Json budgets_json(const BudgetList& list) {
+  Json budgets = bounded_json(list, budget_row_json);
+  budgets["anyBudgets"] = list.any_budgets;
+  return budgets;
+}
+
 }  // namespace
 
 Json dashboard_json(const DashboardSnapshot& s) {
-  Json recent = bounded_json(s.recent, recent_row_json);
-  recent["anyTransactions"] = s.recent.any_transactions;
-  Json budgets = bounded_json(s.budgets, budget_row_json);
-  budgets["anyBudgets"] = s.budgets.any_budgets;
   return {{"currency", s.currency},
           {"cards", list_json(s.cards, account_with_balance_json)},
           {"badges", list_json(s.badges, badges_json)},
@@ -166,14 +174,18 @@ Json dashboard_json(const DashboardSnapshot& s) {
            {{"savingsRate", ratio_json(s.ratios.savings_rate)},
             {"expenseIncome", ratio_json(s.ratios.expense_income)},
             {"debtIncome", ratio_json(s.ratios.debt_income)}}},
-          {"recent", recent},
-          {"budgets", budgets},
+          {"recent", recent_json(s.recent)},
+          {"budgets", budgets_json(s.budgets)},
           {"bills", bounded_json(s.bills, recurring_row_json)},
           {"debits", bounded_json(s.debits, debit_row_json)},
           {"assets", bounded_json(s.assets, asset_row_json)},
           {"tfsa", {{"count", s.tfsa_count}}},
           {"debts", bounded_json(s.debts, debt_row_json)},
           {"activity", list_json(s.activity, activity_json)}};
+}
+
+Json dashboard_lists_json(const DashboardLists& lists) {
+  return {{"recent", recent_json(lists.recent)}, {"budgets", budgets_json(lists.budgets)}};
 }
 
 }  // namespace quor

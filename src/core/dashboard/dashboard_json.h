@@ -9,4 +9,7 @@ namespace quor {
 // what each list adds to them.
 Json dashboard_json(const DashboardSnapshot& snapshot);
 
+// The two searched lists alone, as they stand in the snapshot's JSON.
+Json dashboard_lists_json(const DashboardLists& lists);
+
 }  // namespace quor

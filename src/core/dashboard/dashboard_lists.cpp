@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace quor {
 namespace {
@@ -28,12 +29,74 @@ std::int64_t whole(const SqlValue& value) {
   return 0;
 }
 
-// Without a search, from the kept totals.
-std::int64_t recent_total(Connection& db, const CardScope& scope) {
-  const Conditions cells = selected_cells(scope);
-  return whole(select_value(
-      db, "SELECT IFNULL(SUM(row_count), 0) FROM transaction_totals WHERE 1" + cells.sql,
-      cells.values));
+// A scope of at most this many rows is searched by reading its rows through the card index,
+// each tested (a few milliseconds); a larger one as the register searches every row.
+constexpr std::int64_t kFewRows = 20000;
+
+// The page without a search: the newest rows of each card key through the card index, merged,
+// at most a few hundred index entries whatever share of the ledger the scope holds. Walking
+// every row newest first until the page was full read all of them for a scope of few rows:
+// 470 ms at a million rows in the Business scope without a business card.
+std::vector<std::int64_t> newest_ids(Connection& db, const std::string& keys, std::int64_t limit) {
+  std::vector<std::int64_t> ids;
+  for_each_row(db,
+               "SELECT t.id FROM json_each(?1) AS k, transactions AS t"
+               " WHERE t.id IN (SELECT id FROM transactions WHERE account_id IS k.value"
+               " ORDER BY date DESC, id DESC LIMIT ?2) ORDER BY t.date DESC, t.id DESC LIMIT ?2",
+               {keys, limit}, [&](const Statement& row) { ids.push_back(row.column_integer(0)); });
+  return ids;
+}
+
+struct Found {
+  std::vector<std::int64_t> ids;
+  std::int64_t total = 0;
+};
+
+// A search over a scope of few rows: each row of its cards tested, the page and the count from
+// one read.
+Found searched_few(Connection& db, const std::string& keys, const std::string& search,
+                   std::int64_t limit) {
+  Conditions where;
+  where.add(
+      "t.id IN (SELECT n.id FROM json_each(?) AS k, transactions AS n"
+      " WHERE n.account_id IS k.value)",
+      {keys});
+  add_search(where, db, search, SearchIndexUse::never);
+  where.values.push_back(limit);
+  Found found;
+  for_each_row(db,
+               "SELECT t.id, COUNT(*) OVER () FROM transactions AS t WHERE 1" + where.sql +
+                   " ORDER BY t.date DESC, t.id DESC LIMIT ?",
+               where.values, [&](const Statement& row) {
+                 found.ids.push_back(row.column_integer(0));
+                 found.total = row.column_integer(1);
+               });
+  return found;
+}
+
+Found searched_everywhere(Connection& db, const Conditions& rows, const std::string& search,
+                          std::int64_t limit) {
+  const SearchPage page = search_page(db, rows, search, 0, limit);
+  return {page.ids, page.sums ? page.sums->count : search_sums(db, rows, search).count};
+}
+
+// A scope of few rows reads them card by card; one that leaves few out reads every row as All
+// does, without testing each row's card (a third more per row), and drops the matches of the
+// rows left out, found card by card.
+Found searched(Connection& db, const CardScope& scope, const RowCounts& counts,
+               const DashboardRequest& request) {
+  const std::int64_t limit = request.recent_limit;
+  if (counts.selected <= kFewRows)
+    return searched_few(db, selected_keys(scope), request.search, limit);
+  if (counts.all - counts.selected > kFewRows)
+    return searched_everywhere(db, selected_rows(scope), request.search, limit);
+  const Found left_out = searched_few(db, left_out_keys(counts), request.search, kFewRows);
+  const std::set<std::int64_t> dropped(left_out.ids.begin(), left_out.ids.end());
+  Found every = searched_everywhere(db, {}, request.search,
+                                    limit + static_cast<std::int64_t>(dropped.size()));
+  std::erase_if(every.ids, [&](std::int64_t id) { return dropped.contains(id); });
+  if (static_cast<std::int64_t>(every.ids.size()) > limit) every.ids.resize(limit);
+  return {every.ids, every.total - left_out.total};
 }
 
 RecentRow recent_row(Transaction t, bool is_recurring_match,
@@ -55,22 +118,18 @@ bool matches_search(const std::string& text, const std::string& search) {
 
 }  // namespace
 
-RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRequest& request,
+RecentList recent_list(Connection& db, const CardScope& scope, const RowCounts& counts,
+                       const DashboardRequest& request,
                        const std::vector<AccountWithBalance>& cards) {
   RecentList list;
-  Conditions where;
-  std::string page;
+  std::vector<std::int64_t> ids;
   if (trim_blanks(request.search).empty()) {
-    where = selected_rows(scope);
-    where.values.push_back(request.recent_limit);
-    page = " LIMIT ?";
-    list.total = recent_total(db, scope);
+    ids = newest_ids(db, selected_keys(scope), request.recent_limit);
+    list.total = counts.selected;
   } else {
-    const SearchPage found =
-        search_page(db, selected_rows(scope), request.search, 0, request.recent_limit);
-    where.add("t.id IN (SELECT value FROM json_each(?))", {id_list_text(found.ids)});
-    list.total = found.sums ? found.sums->count
-                            : search_sums(db, selected_rows(scope), request.search).count;
+    Found found = searched(db, scope, counts, request);
+    ids = std::move(found.ids);
+    list.total = found.total;
   }
   // The recurring colour: an active item with the same description, category and card, each
   // compared exactly, a missing one matching only a missing one.
@@ -80,9 +139,9 @@ RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRe
           ", EXISTS (SELECT 1 FROM recurring_transactions AS r WHERE r.active = 1"
           " AND r.description = t.description AND r.category IS t.category"
           " AND r.account_id IS t.account_id)"
-          " FROM transactions AS t WHERE 1" +
-          where.sql + " ORDER BY t.date DESC, t.id DESC" + page,
-      where.values, [&](const Statement& row) {
+          " FROM transactions AS t WHERE t.id IN (SELECT value FROM json_each(?))"
+          " ORDER BY t.date DESC, t.id DESC",
+      {id_list_text(ids)}, [&](const Statement& row) {
         list.rows.push_back(recent_row(read_transaction(row), row.column_integer(22) != 0, cards));
       });
   list.any_transactions =

@@ -11,8 +11,9 @@ namespace quor {
 // The tab lists of dashboard_snapshot.h, each at most kDashboardListLimit rows (Recent at most
 // the request's limit), each with the count of the whole list.
 
-// The selected rows that pass the search, newest first.
-RecentList recent_list(Connection& db, const CardScope& scope, const DashboardRequest& request,
+// The selected rows that pass the search, newest first; `counts` are those of the scope.
+RecentList recent_list(Connection& db, const CardScope& scope, const RowCounts& counts,
+                       const DashboardRequest& request,
                        const std::vector<AccountWithBalance>& cards);
 
 // The budgets for all cards and those of the selected card that pass the search, in budget

@@ -20,10 +20,10 @@ DashboardSnapshot read_dashboard(Connection& db, const DashboardRequest& request
     DashboardFigures& figures = out.figures;
     out.breakdown = net_worth_breakdown(out.cards);
     add_card_figures(figures, out.cards, out.breakdown);
-    add_row_figures(figures, db, scope, request.month);
+    const RowCounts counts = add_row_figures(figures, db, scope, request.month);
     add_holding_figures(figures, db);
     out.tfsa_count = add_tfsa_figures(figures, db, request.today);
-    out.recent = recent_list(db, scope, request, out.cards);
+    out.recent = recent_list(db, scope, counts, request, out.cards);
     out.budgets = budget_list(db, request, out.cards, figures);
     out.bills = bill_list(db, request.today, figures);
     out.debits = debit_list(db, request.today, out.cards);
@@ -33,6 +33,16 @@ DashboardSnapshot read_dashboard(Connection& db, const DashboardRequest& request
     out.tiles = dashboard_tiles(figures, out.cards, request);
     out.ratios = dashboard_ratios(figures);
     return out;
+  });
+}
+
+DashboardLists read_dashboard_lists(Connection& db, const DashboardRequest& request) {
+  return with_read_transaction(db, [&] {
+    const std::vector<AccountWithBalance> cards = list_accounts_with_balances(db);
+    const CardScope scope = card_scope(cards, request);
+    DashboardFigures unused;  // Budget Left follows the scope, not the search
+    return DashboardLists{recent_list(db, scope, row_counts(db, scope), request, cards),
+                          budget_list(db, request, cards, unused)};
   });
 }
 

@@ -173,4 +173,13 @@ struct DashboardSnapshot {
 DashboardSnapshot read_dashboard(Connection& db, const DashboardRequest& request,
                                  std::int64_t now_ms);
 
+// The lists that follow the search and the number of Recent rows, as the snapshot holds them:
+// what the page reads again when only those change, without every figure.
+struct DashboardLists {
+  RecentList recent;
+  BudgetList budgets;
+};
+
+DashboardLists read_dashboard_lists(Connection& db, const DashboardRequest& request);
+
 }  // namespace quor

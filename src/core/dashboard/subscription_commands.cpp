@@ -1,4 +1,7 @@
-// The JSON face of the subscription detector: patterns with their fields in lowerCamel.
+// The JSON face of the subscription detector: patterns with their fields in lowerCamel. A
+// pattern's charges and the gaps between them stay in the core: the tab shows none of them,
+// and listing them made the answer 680 KB on a large ledger, a third of the tab's time spent
+// writing it.
 #include "core/dashboard/subscription_commands.h"
 
 #include "core/dashboard/dashboard_rows.h"
@@ -11,29 +14,24 @@
 namespace quor {
 namespace {
 
-// A charge as the detector read it. Not the whole row: the tab shows none of it, and whole rows
-// tripled the answer on a large ledger.
-Json charge_json(const SubscriptionCharge& charge) {
-  return {{"id", charge.id},
-          {"date", charge.date},
-          {"description", charge.description},
-          {"amount", charge.amount}};
-}
-
+// Built at its full size: an object grown one field at a time copies its fields at each
+// growth, a fifth of the tab's time for the thousand patterns of a large ledger.
 Json pattern_json(const SubscriptionPattern& p) {
-  return {{"description", p.description},
-          {"normalizedDesc", p.normalized_desc},
-          {"amount", p.amount},
-          {"count", p.charges.size()},
-          {"frequency", frequency_text(p.frequency)},
-          {"monthlyCost", p.monthly_cost},
-          {"annualCost", p.annual_cost},
-          {"firstSeen", p.first_seen()},
-          {"lastSeen", p.last_seen()},
-          {"daysBetween", p.days_between},
-          {"averageDays", std::floor(p.median_gap + 0.5)},
-          {"linkedRecurringId", or_null(p.linked_recurring_id)},
-          {"transactions", list_json(p.charges, charge_json)}};
+  Json pattern(Json::value_t::object);
+  Json::object_t& fields = pattern.get_ref<Json::object_t&>();
+  fields.reserve(11);
+  fields.emplace_back("description", p.description);
+  fields.emplace_back("normalizedDesc", p.normalized_desc);
+  fields.emplace_back("amount", p.amount);
+  fields.emplace_back("count", p.charges.size());
+  fields.emplace_back("frequency", frequency_text(p.frequency));
+  fields.emplace_back("monthlyCost", p.monthly_cost);
+  fields.emplace_back("annualCost", p.annual_cost);
+  fields.emplace_back("firstSeen", p.first_seen());
+  fields.emplace_back("lastSeen", p.last_seen());
+  fields.emplace_back("averageDays", std::floor(p.median_gap + 0.5));
+  fields.emplace_back("linkedRecurringId", or_null(p.linked_recurring_id));
+  return pattern;
 }
 
 Json overview_json(const SubscriptionOverview& overview) {
@@ -52,7 +50,7 @@ void add_subscription_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, const CivilDate& today) {
         // Only the rows since the cut-off are read: the detector looks no further back.
         const std::string cut_off = format_civil_date(subscription_cut_off(today));
-        return overview_json(subscription_overview(list_subscription_charges(db, cut_off),
+        return overview_json(subscription_overview(list_subscription_charges(db, cut_off, today),
                                                    list_recurring(db), today));
       }));
 }

@@ -51,6 +51,23 @@ TEST(SubscriptionDetector, ClassBoundsBelongToTheLowerClass) {
   }
 }
 
+// The gaps between a group's charges, oldest first whatever order they came in (the list runs
+// newest first), charges of one day keeping theirs.
+TEST(SubscriptionDetector, GapsBetweenChargesOldestFirst) {
+  std::vector<SubscriptionCharge> charges;
+  for (const char* date : {"2025-07-31", "2025-07-01", "2025-07-01"})
+    charges.push_back({0, date, "Parking", -20, "expense", false});
+  for (const char* date : {"2025-08-05", "2025-06-05", "2025-07-05", "2025-05-05"})
+    charges.push_back({0, date, "Gym", -99.99, "expense", false});
+  const std::vector<SubscriptionPattern> patterns =
+      detect_subscriptions(charges, {}, *parse_civil_date("2025-08-31"));
+  ASSERT_EQ(patterns.size(), 2u);
+  EXPECT_EQ(patterns[0].days_between, (std::vector<long long>{31, 30, 31}));
+  EXPECT_EQ(patterns[0].median_gap, 31);
+  EXPECT_EQ(patterns[1].days_between, (std::vector<long long>{0, 30}));
+  EXPECT_EQ(patterns[1].frequency, SubscriptionFrequency::biweekly);
+}
+
 TEST(SubscriptionDetector, CutOffIsSixCalendarMonthsBackRollingForward) {
   struct Case {
     const char* today;

@@ -53,9 +53,19 @@ Database::Database(const std::filesystem::path& file) : file_(file), writer_(fil
   // Without a limit the log keeps the size of the largest write until the program ends: as
   // large as the whole file after a restore (34 MB at 100 000 transactions).
   writer_.exec("PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimit));
+  upkeep_ = std::make_unique<Upkeep>(*this, file_);
+  // A hold's writes end with the log emptied (truncate_log) and the derived tables filled
+  // whole: they leave no upkeep.
+  writer_.on_log_commit([this](int frames) {
+    if (!gate_.holding()) upkeep_->committed(frames);
+  });
 }
 
 Database::~Database() = default;
+
+void Database::settle() {
+  upkeep_->settle();
+}
 
 void Database::truncate_log(Connection& writer) {
   writer.exec("PRAGMA wal_checkpoint(TRUNCATE)");

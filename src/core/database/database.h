@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/upkeep.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/transaction.h"
 
@@ -49,6 +50,8 @@ class StoreGate {
 //    between its reads must be what it reads next.
 // 5. Restore and reset hold the store (StoreGate): they start once every running read and
 //    write has finished, and nothing starts until they end.
+// 6. What a large write leaves for later (the log's checkpoint, the search index's merging)
+//    runs after it on a thread of its own (Upkeep), as writes of its own.
 class Database {
  public:
   // Room for a search read in eight parts (ReadParts) with one reader left for other calls.
@@ -109,6 +112,9 @@ class Database {
   // Whether a hold runs or waits to run.
   bool holding() const { return gate_.holding(); }
 
+  // Waits until the upkeep that the writes so far left is done (tests and benchmarks).
+  void settle();
+
  private:
   friend class ReadParts;
   enum class LeaseKind { read, write, snapshot, hold };
@@ -160,6 +166,7 @@ class Database {
   std::condition_variable reader_free_;
   std::vector<std::unique_ptr<Connection>> idle_readers_;
   std::size_t opened_readers_ = 0;
+  std::unique_ptr<Upkeep> upkeep_;  // last: stops before the connections close
 };
 
 enum class DatabaseState { not_opened, opening, open, failed };

@@ -1,5 +1,6 @@
 #include "core/database/database.h"
 
+#include "core/database/derived_tables.h"
 #include "core/database/read_parts.h"
 
 #include "core/command/call_access.h"
@@ -229,10 +230,44 @@ TEST_F(DatabaseUnits, TheLogGivesBackTheSpaceOfALargeWrite) {
     execute(db, "CREATE TABLE filler (bytes BLOB)");
     for (int i = 0; i < 8; ++i) execute(db, "INSERT INTO filler VALUES (zeroblob(1048576))");
   });
-  // The log starts over, and is cut back, at the first write after the checkpoint.
+  // The checkpoint follows the write on the upkeep's thread; the log starts over, and is cut
+  // back, at the first write after it.
+  database.settle();
   for (int i = 0; i < 2; ++i) database.write([](Connection& db) { add_card(db, "After"); });
   EXPECT_LE(std::filesystem::file_size(dir.path() / "ploverbook.db-wal"),
             static_cast<std::uintmax_t>(Database::kWalSizeLimit));
+}
+
+// The rows a large write adds are found in the search index at once; the index's merging,
+// deferred to the upkeep, is done once it has run, and the index still answers as its rows say.
+TEST_F(DatabaseUnits, TheSearchIndexIsMergedAfterALargeAdd) {
+  for (int round = 0; round < 5; ++round) {
+    database.write([&](Connection& db) {
+      add_transactions_in_bulk(db, [&] {
+        for (int i = 0; i < 8000; ++i)
+          execute(db,
+                  "INSERT INTO transactions (date, description, amount, type)"
+                  " VALUES ('2025-01-01', ?, -1, 'expense')",
+                  {"Ref " + std::to_string(100000 + round * 8000 + i)});
+      });
+    });
+  }
+  auto found = [](Connection& db, const std::string& text) {
+    return select_value(
+        db, "SELECT COUNT(*) FROM transaction_search WHERE transaction_search MATCH ?", {text});
+  };
+  const auto with_999 = [&](Connection& db) {
+    return select_value(db, "SELECT COUNT(*) FROM transactions WHERE description LIKE '%999%'");
+  };
+  EXPECT_EQ(database.read([&](Connection& db) { return found(db, "999"); }),
+            database.read(with_999));
+  database.settle();
+  database.write([](Connection& db) {
+    EXPECT_FALSE(merge_search_index(db, 1 << 20));
+    execute(db, "INSERT INTO transaction_search (transaction_search) VALUES ('integrity-check')");
+    EXPECT_EQ(select_value(db, "SELECT v FROM transaction_search_config WHERE k = 'automerge'"),
+              SqlValue(std::int64_t{4}));
+  });
 }
 
 // A restore or a reset rewrites the whole file under a hold: the log is empty once it ends,

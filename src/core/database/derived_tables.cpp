@@ -104,6 +104,11 @@ std::string index_of(const std::string& rows) {
 
 const char* const kAddedRows = " WHERE id > ?";
 
+// How many segments of a level the search index merges as it is written: SQLite's default.
+constexpr std::int64_t kSearchAutomerge = 4;
+const char* const kSetSearchAutomerge =
+    "INSERT INTO transaction_search (transaction_search, rank) VALUES ('automerge', ?)";
+
 std::vector<DerivedStep> make_derived() {
   return {
       // The card's key is typed, so that a card's cells are found through the key from an
@@ -174,8 +179,18 @@ void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& w
 
 void add_transactions_in_bulk(Connection& db, const std::function<void()>& write) {
   const SqlValue last = select_value(db, "SELECT IFNULL(MAX(id), 0) FROM transactions");
+  execute(db, kSetSearchAutomerge, {0});
   without_triggers(db, write,
                    [&](const DerivedStep& derived) { execute(db, derived.add_sql, {last}); });
+  execute(db, kSetSearchAutomerge, {kSearchAutomerge});
+}
+
+bool merge_search_index(Connection& db, int pages) {
+  const std::int64_t before = db.total_changes();
+  execute(db, "INSERT INTO transaction_search (transaction_search, rank) VALUES ('merge', ?)",
+          {pages});
+  // Fewer than two changes: nothing was left to merge (SQLite's FTS5 documentation).
+  return db.total_changes() - before >= 2;
 }
 
 }  // namespace quor

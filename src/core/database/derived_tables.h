@@ -17,8 +17,13 @@ void rewrite_transactions_in_bulk(Connection& db, const std::function<void()>& w
 // Runs `write`, which only adds transactions (many at once, as an import does), without those
 // triggers, then adds the new rows to the derived tables in one statement each: the triggers'
 // upkeep costs several times the inserts themselves when each row is its own statement (the
-// search index writes its pending entries at each statement's end). Call it inside a
-// transaction, as above.
+// search index writes its pending entries at each statement's end). The search index's
+// merging of its segments, which would follow at once, is left to the database's upkeep
+// (upkeep.h) once the write has committed. Call it inside a transaction, as above.
 void add_transactions_in_bulk(Connection& db, const std::function<void()>& write);
+
+// One step of the search index's merging of its segments, at most `pages` pages written;
+// whether there was any to do.
+bool merge_search_index(Connection& db, int pages);
 
 }  // namespace quor

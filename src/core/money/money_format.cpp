@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace quor {
@@ -22,21 +23,33 @@ bool is_well_formed(std::string_view code) {
 
 // The options Intl.NumberFormat gives ICU for {style: 'currency', minimumFractionDigits: 2,
 // maximumFractionDigits: 2}: the currency's symbol, two fixed decimals, ties rounded away from
-// zero ("halfExpand"; ICU's own default would round them to even).
-std::optional<std::string> icu_money(double value, const std::string& locale, std::string code) {
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+// zero ("halfExpand"; ICU's own default would round them to even). Null when ICU refuses the
+// locale or code.
+std::optional<icu::number::LocalizedNumberFormatter> money_formatter(const std::string& locale,
+                                                                     const std::string& code) {
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString iso = icu::UnicodeString::fromUTF8(code);
   icu::CurrencyUnit unit(iso.getTerminatedBuffer(), status);
   icu::Locale where = icu::Locale::forLanguageTag(locale, status);
   if (U_FAILURE(status)) return std::nullopt;
-  icu::UnicodeString text = icu::number::NumberFormatter::withLocale(where)
-                                .unit(unit)
-                                .unitWidth(UNUM_UNIT_WIDTH_SHORT)
-                                .precision(icu::number::Precision::fixedFraction(2))
-                                .roundingMode(UNUM_ROUND_HALFUP)
-                                .formatDouble(value, status)
-                                .toString(status);
+  return icu::number::NumberFormatter::withLocale(where)
+      .unit(unit)
+      .unitWidth(UNUM_UNIT_WIDTH_SHORT)
+      .precision(icu::number::Precision::fixedFraction(2))
+      .roundingMode(UNUM_ROUND_HALFUP);
+}
+
+std::optional<std::string> icu_money(double value, const std::string& locale, std::string code) {
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // Building a formatter loads the locale's symbols, most of the cost of a call (the activity
+  // feed's fifty items spent 5 ms on it): each thread keeps those it built, one per currency.
+  thread_local std::map<std::string, std::optional<icu::number::LocalizedNumberFormatter>> built;
+  const std::string key = locale + " " + code;
+  auto found = built.find(key);
+  if (found == built.end()) found = built.emplace(key, money_formatter(locale, code)).first;
+  if (!found->second) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString text = found->second->formatDouble(value, status).toString(status);
   if (U_FAILURE(status)) return std::nullopt;
   std::string out;
   return text.toUTF8String(out);

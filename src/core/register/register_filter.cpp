@@ -89,7 +89,8 @@ bool add_search(Conditions& where, Connection& db, const std::string& search, Se
   std::optional<std::string> query = search_index_query(needle);
   const std::string matches =
       "t.id IN (SELECT rowid FROM transaction_search WHERE transaction_search MATCH ?";
-  const bool narrowed = query && (use == SearchIndexUse::always || search_is_narrow(db, *query));
+  const bool narrowed = query && use != SearchIndexUse::never &&
+                        (use == SearchIndexUse::always || search_is_narrow(db, *query));
   if (narrowed) {
     if (part)
       where.add(matches + " AND rowid BETWEEN ? AND ?)", {*query, part->first, part->last});

@@ -39,9 +39,10 @@ struct Conditions {
 };
 
 // How the rows' search condition may use the search index: always (a sum over every match),
-// or only when the index narrows the rows to a few (a page read newest first, which soon meets
-// 50 matches of a common text by reading in date order instead).
-enum class SearchIndexUse { always, when_narrow };
+// only when the index narrows the rows to a few (a page read newest first, which soon meets
+// 50 matches of a common text by reading in date order instead), or never (rows already
+// narrowed to a few another way, each tested as it is).
+enum class SearchIndexUse { always, when_narrow, never };
 
 // The filter over `transactions` named t.
 Conditions row_conditions(Connection& db, const RegisterFilter& filter, SearchIndexUse use);

@@ -95,4 +95,21 @@ std::int64_t Connection::total_changes() const {
   return sqlite3_total_changes64(db_.get());
 }
 
+void Connection::on_log_commit(std::function<void(int)> committed) {
+  committed_ = std::make_unique<std::function<void(int)>>(std::move(committed));
+  sqlite3_wal_hook(
+      db_.get(),
+      [](void* callback, sqlite3*, const char*, int frames) {
+        (*static_cast<std::function<void(int)>*>(callback))(frames);
+        return SQLITE_OK;
+      },
+      committed_.get());
+}
+
+void Connection::checkpoint() {
+  const int result =
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result != SQLITE_OK && result != SQLITE_BUSY) throw last_error(db_.get());
+}
+
 }  // namespace quor

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -70,6 +71,14 @@ class Connection {
   std::int64_t changes() const;
   std::int64_t total_changes() const;
 
+  // In write-ahead-log mode: calls `committed(frames)` after each commit of this connection with
+  // the frames the log then holds, in place of SQLite's automatic checkpoint, which it switches
+  // off. `committed` runs inside the commit: it must not use this connection or wait.
+  void on_log_commit(std::function<void(int frames)> committed);
+  // Copies what the log holds into the file as far as no reader still needs it, without waiting
+  // for readers or the writer (a passive checkpoint); throws DatabaseError.
+  void checkpoint();
+
  private:
   friend class PreparedStatement;
   struct Cached {
@@ -83,6 +92,8 @@ class Connection {
   struct Close {
     void operator()(sqlite3* db) const;
   };
+  // At a fixed address for SQLite, and kept until the connection has closed.
+  std::unique_ptr<std::function<void(int)>> committed_;
   std::unique_ptr<sqlite3, Close> db_;
   Lru lru_;  // most recently used first
   std::unordered_map<std::string, Lru::iterator> cached_;

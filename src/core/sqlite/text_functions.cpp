@@ -4,7 +4,8 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quor {
@@ -16,9 +17,17 @@ std::string_view text_of(sqlite3_value* value) {
   return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
 }
 
+// Eight bytes at a time: a search over a million rows tests three texts of each.
 bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+  return true;
 }
 
 char ascii_lower(char c) {
@@ -26,13 +35,23 @@ char ascii_lower(char c) {
 }
 
 // Most stored texts are ASCII, whose lower case is A-Z mapped to a-z: compared in place, a
-// search over a million rows needs no copy of any of them.
+// search over a million rows needs no copy of any of them. `needle` is in lower case; only the
+// places that hold its first character in either case are compared further.
 bool lower_contains(std::string_view text, std::string_view needle) {
   if (needle.empty()) return true;
   if (!is_ascii(text)) return lower_case(text).find(needle) != std::string::npos;
-  if (!is_ascii(needle)) return false;
-  return std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                     [](char t, char n) { return ascii_lower(t) == n; }) != text.end();
+  if (!is_ascii(needle) || needle.size() > text.size()) return false;
+  const char first = needle.front();
+  const char first_upper =
+      first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+  const std::size_t last = text.size() - needle.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (text[at] != first && text[at] != first_upper) continue;
+    std::size_t matched = 1;
+    while (matched < needle.size() && ascii_lower(text[at + matched]) == needle[matched]) ++matched;
+    if (matched == needle.size()) return true;
+  }
+  return false;
 }
 
 void lower_contains_function(sqlite3_context* context, int count, sqlite3_value** values) {

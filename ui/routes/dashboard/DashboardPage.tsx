@@ -4,7 +4,7 @@
 // and policy dialogs, the delete confirmation and the guide. Everything shown comes from the
 // core's one snapshot (and the goal list); the page keeps which dialog is open and what it
 // opened with.
-import { useCallback, useMemo, useState } from 'preact/hooks';
+import { useMemo, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { AllocateIncomeDialog, incomeOf } from '../../dialogs/transactions/AllocateIncomeDialog';
 import { AssetQuickAddDialog } from '../../dialogs/assets/AssetQuickAddDialog';
@@ -23,7 +23,7 @@ import { CardsArea, type Segment } from './CardsArea';
 import { DashboardRail, type RailActionId } from './DashboardRail';
 import { DashboardFigures } from './DashboardFigures';
 import { DashboardLists } from './DashboardLists';
-import { DashboardTabs } from './DashboardTabs';
+import { DashboardTabs, tallestRecentRows } from './DashboardTabs';
 import { DASHBOARD_GUIDE, DASHBOARD_TIP } from './dashboardGuide';
 import { DeleteConfirmDialog, type DeleteTarget } from './DeleteConfirmDialog';
 import { GoalDialog } from '../../dialogs/goals/GoalDialog';
@@ -54,7 +54,7 @@ const RAIL_MANAGERS: Partial<Record<RailActionId, CardListManager>> = {
 };
 
 export function DashboardPage() {
-  const dashboard = useDashboard();
+  const dashboard = useDashboard(tallestRecentRows());
   const { snapshot, load } = dashboard;
   const cards = snapshot?.cards ?? NO_CARDS;
   const currency = snapshot?.currency ?? 'ZAR';
@@ -105,8 +105,6 @@ export function DashboardPage() {
     onNewAsset: () => setAssetOpen(true),
   });
   const { read } = dashboard;
-  const search = useCallback((text: string) => read({ search: text }), [read]);
-  const recentRows = useCallback((rows: number) => read({ recentLimit: rows }), [read]);
 
   // The manager's list is read again as it opens: the Bills tab may have logged or skipped an
   // item since.
@@ -225,8 +223,8 @@ export function DashboardPage() {
         />
       )}
       <DashboardTabs
-        onSearch={search}
-        onRecentRows={recentRows}
+        onSearch={dashboard.searchFor}
+        onRecentRows={dashboard.recentRows}
         list={(tab, rows) =>
           snapshot && (
             <DashboardLists

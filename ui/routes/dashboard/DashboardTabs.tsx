@@ -49,6 +49,12 @@ export function rowsFor(height: number, rowHeight: number): number {
   return Math.max(1, Math.floor(height / rowHeight));
 }
 
+// The most Recent rows the tab can show in this window, before it is measured: its area is
+// never taller than the window (the core gives at most 200).
+export function tallestRecentRows(): number {
+  return Math.min(200, rowsFor(window.innerHeight, RECENT_ROW_HEIGHT));
+}
+
 // The content area's height in pixels, followed while the panel is shown.
 function useHeight() {
   const area = useRef<HTMLDivElement>(null);

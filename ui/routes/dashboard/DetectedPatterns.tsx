@@ -1,6 +1,8 @@
 // The detected patterns: the three figures over all of them, the class filter (back to "All"
-// each time the tab opens) and one row per pattern the filter shows.
+// each time the tab opens) and one row per pattern the filter shows, drawn a part at a time as
+// the list is scrolled: a large ledger finds more than a thousand.
 import { useState } from 'preact/hooks';
+import { MoreWhenNear } from '../../components/MoreWhenNear';
 import { formatMoney } from '../../lib/money';
 import { SegmentSwitch } from './SegmentSwitch';
 import type {
@@ -21,6 +23,9 @@ const FILTERS: readonly [Filter, string][] = [
 ];
 
 const LABELS = Object.fromEntries(FILTERS) as Record<Filter, string>;
+
+// The patterns drawn at first and added each time the list's end comes near the view.
+const PART = 50;
 
 function PatternRow(props: { pattern: SubscriptionPattern; currency: string }) {
   const { pattern, currency } = props;
@@ -51,7 +56,12 @@ function PatternRow(props: { pattern: SubscriptionPattern; currency: string }) {
 export function DetectedPatterns(props: { overview: SubscriptionOverview; currency: string }) {
   const { overview, currency } = props;
   const [filter, setFilter] = useState<Filter>('all');
+  const [drawn, setDrawn] = useState(PART);
   const shown = overview.patterns.filter((p) => filter === 'all' || p.frequency === filter);
+  function choose(chosen: Filter) {
+    setFilter(chosen);
+    setDrawn(PART);
+  }
   return (
     <section class="detected-patterns" aria-label="Detected subscriptions">
       <div class="tab-figures">
@@ -68,15 +78,16 @@ export function DetectedPatterns(props: { overview: SubscriptionOverview; curren
           <span class="figures">{overview.patterns.length}</span>
         </p>
       </div>
-      <SegmentSwitch label="Frequency" options={FILTERS} chosen={filter} onChoose={setFilter} />
+      <SegmentSwitch label="Frequency" options={FILTERS} chosen={filter} onChoose={choose} />
       <ul class="tab-list">
-        {shown.map((pattern) => (
+        {shown.slice(0, drawn).map((pattern) => (
           <PatternRow
-            key={pattern.transactions[0].id}
+            key={`${pattern.normalizedDesc}|${pattern.amount}`}
             pattern={pattern}
             currency={currency}
           />
         ))}
+        {drawn < shown.length && <MoreWhenNear key={drawn} onNear={() => setDrawn(drawn + PART)} />}
       </ul>
     </section>
   );

@@ -1,23 +1,24 @@
-// The dashboard's one read of everything it shows. `load` posts the due recurring items first
-// (on entry, on window focus and after every change the page makes); `read` only reads again
-// (a new scope, search or number of rows). Runs overlap: only the latest started one applies
-// its answer, but the items any run posted are always told, once, when the latest applies (a
+// The dashboard's reads. `load` posts the due recurring items first and reads every figure and
+// list (on entry, on window focus and after every change the page makes); `read` reads them
+// again without posting (a new segment, card or hidden-cards choice); `search` and
+// `recentRows` read only the Recent and Budgets lists, which are all they change, and a smaller
+// number of Recent rows reads nothing: the list held has them. Runs overlap: only the latest
+// started full run applies its figures, and the lists applied are always those of the latest
+// run that read them. The items any run posted are told, once, when the latest applies (a
 // stale posting run that answers after it reads once more first). A failed run keeps what the
 // page shows.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { loadDashboard, readDashboard } from '../../api/dashboard';
+import { loadDashboard, readDashboard, readDashboardLists } from '../../api/dashboard';
 import type {
   DashboardLoad,
   DashboardRequest,
   DashboardSnapshot,
+  SearchedLists,
 } from '../../api/dashboardTypes';
 import { loadFailureText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 
-type Scope = Pick<
-  DashboardRequest,
-  'segment' | 'selectedAccountId' | 'showHidden' | 'search' | 'recentLimit'
->;
+type Scope = Pick<DashboardRequest, 'segment' | 'selectedAccountId' | 'showHidden'>;
 
 interface Applied {
   snapshot: DashboardSnapshot;
@@ -28,14 +29,28 @@ function postedText(count: number): string {
   return `${count} recurring ${count === 1 ? 'transaction' : 'transactions'} auto-logged`;
 }
 
-export function useDashboard() {
-  // The applied answer with the search it was read with, which its empty lists quote.
+// `firstRows`: the most Recent rows the page can show before it has measured its tab, asked
+// for by the first load so that the measured number never needs a read of its own.
+export function useDashboard(firstRows: number) {
+  // The applied answer with the search its lists were read with, which their empty texts quote.
   const [applied, setApplied] = useState<Applied | null>(null);
   const [failure, setFailure] = useState<string | null>(null);
-  const scope = useRef<Scope>({ segment: 'all', selectedAccountId: null, search: '' });
+  const request = useRef<DashboardRequest>({
+    segment: 'all',
+    selectedAccountId: null,
+    search: '',
+    recentLimit: firstRows,
+  });
   // The month and today of the first answer: a page left open past midnight keeps them.
   const opened = useRef<Pick<DashboardRequest, 'month' | 'today'>>({});
+  // Every run takes the next number; the latest full run's, and the latest run's that reads the
+  // lists (full runs too), decide what an answer may apply.
   const started = useRef(0);
+  const fullStarted = useRef(0);
+  const listsStarted = useRef(0);
+  const listsApplied = useRef(0);
+  // The Recent rows the latest run that reads the lists asked for.
+  const rowsAsked = useRef(firstRows);
   const pending = useRef(0);
   const shown = useRef(false);
 
@@ -44,31 +59,45 @@ export function useDashboard() {
     pending.current = 0;
   }
 
+  function failed(generation: number, refusal: unknown) {
+    if (generation !== started.current) return;
+    const text = loadFailureText('dashboard', refusal);
+    showToast(text, 'error');
+    if (!shown.current) setFailure(text);
+    tellPosted();
+  }
+
   const run = useCallback(async function run(posting: boolean): Promise<void> {
     const generation = ++started.current;
-    const request = { ...scope.current, ...opened.current };
+    fullStarted.current = generation;
+    listsStarted.current = generation;
+    const asked = { ...request.current, ...opened.current };
+    rowsAsked.current = asked.recentLimit ?? firstRows;
     let answer: DashboardSnapshot;
     let posted = 0;
     try {
       if (posting) {
-        const loaded: DashboardLoad = await loadDashboard(request);
+        const loaded: DashboardLoad = await loadDashboard(asked);
         posted = loaded.postedCount;
         answer = loaded;
-      } else answer = await readDashboard(request);
+      } else answer = await readDashboard(asked);
     } catch (refusal) {
-      if (generation !== started.current) return;
-      const text = loadFailureText('dashboard', refusal);
-      showToast(text, 'error');
-      if (!shown.current) setFailure(text);
-      tellPosted();
+      failed(generation, refusal);
       return;
     }
     pending.current += posted;
-    if (generation === started.current) {
+    if (generation === fullStarted.current) {
       opened.current = { month: answer.month, today: answer.today };
       shown.current = true;
       setFailure(null);
-      setApplied({ snapshot: answer, search: request.search ?? '' });
+      // A lists read started after this run has, or will have, the newer lists.
+      const ownLists = generation > listsApplied.current;
+      if (ownLists) listsApplied.current = generation;
+      setApplied((before) => {
+        if (ownLists || !before) return { snapshot: answer, search: asked.search ?? '' };
+        const { recent, budgets } = before.snapshot;
+        return { snapshot: { ...answer, recent, budgets }, search: before.search };
+      });
       tellPosted();
     } else if (posted > 0) {
       // A newer read may have started before this posting wrote its rows: read once more, so
@@ -77,13 +106,55 @@ export function useDashboard() {
     }
   }, []);
 
+  const readLists = useCallback(async () => {
+    const generation = ++started.current;
+    listsStarted.current = generation;
+    const asked = { ...request.current, ...opened.current };
+    rowsAsked.current = asked.recentLimit ?? firstRows;
+    let lists: SearchedLists;
+    try {
+      lists = await readDashboardLists(asked);
+    } catch (refusal) {
+      failed(generation, refusal);
+      return;
+    }
+    if (generation !== listsStarted.current) return;
+    listsApplied.current = generation;
+    setApplied(
+      (before) =>
+        before && {
+          snapshot: { ...before.snapshot, recent: lists.recent, budgets: lists.budgets },
+          search: asked.search ?? '',
+        },
+    );
+  }, []);
+
   const load = useCallback(() => run(true), [run]);
   const read = useCallback(
     (change: Scope) => {
-      scope.current = { ...scope.current, ...change };
+      request.current = { ...request.current, ...change };
       return run(false);
     },
     [run],
+  );
+  // Before the first snapshot there are no lists to replace: everything is read.
+  const readListsOrAll = useCallback(
+    () => (shown.current ? readLists() : run(false)),
+    [readLists, run],
+  );
+  const search = useCallback(
+    (text: string) => {
+      request.current = { ...request.current, search: text };
+      return readListsOrAll();
+    },
+    [readListsOrAll],
+  );
+  const recentRows = useCallback(
+    (rows: number) => {
+      request.current = { ...request.current, recentLimit: rows };
+      if (rows > rowsAsked.current) readListsOrAll();
+    },
+    [readListsOrAll],
   );
 
   useEffect(() => {
@@ -99,5 +170,7 @@ export function useDashboard() {
     failure,
     load,
     read,
+    searchFor: search,
+    recentRows,
   };
 }

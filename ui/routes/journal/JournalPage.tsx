@@ -8,7 +8,7 @@ import { todayString } from '../../api/settings';
 import { journalGroups } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import { JournalEntryCard } from './JournalEntryCard';
+import { ENTRY_HEIGHT, JournalMonth } from './JournalMonth';
 import { editEntryForm, JournalFormDialog, newEntryForm } from './JournalFormDialog';
 import { JOURNAL_GUIDE_SECTIONS, JOURNAL_GUIDE_TIP } from './journalGuide';
 import './journal.css';
@@ -32,8 +32,16 @@ const CONFIRM_LOOK: ConfirmLook = {
   confirm: 'action-button danger',
 };
 
-function countText(count: number): string {
-  return count === 1 ? '1 entry' : `${count} entries`;
+// How many of the latest months fill the first two screens, by the entries' estimated height:
+// those are drawn at once, the others as they come near the view.
+function firstMonths(groups: JournalMonthGroup[]): number {
+  let height = 0;
+  let months = 0;
+  while (months < groups.length && height < 2 * window.innerHeight) {
+    height += groups[months].count * ENTRY_HEIGHT;
+    months += 1;
+  }
+  return months;
 }
 
 function EmptyJournal() {
@@ -105,6 +113,7 @@ export function JournalPage() {
     showToast('Entry deleted');
   }
 
+  const drawnFirst = listing.state === 'read' ? firstMonths(listing.groups) : 0;
   return (
     <section class="journal-page">
       <header class="journal-header">
@@ -125,22 +134,14 @@ export function JournalPage() {
       {listing.state === 'failed' && <p class="journal-muted">The entries could not be loaded.</p>}
       {listing.state === 'read' && listing.groups.length === 0 && <EmptyJournal />}
       {listing.state === 'read' &&
-        listing.groups.map((group) => (
-          <section class="journal-month" key={group.month} aria-label={group.label}>
-            <header class="journal-month-head">
-              <h2>{group.label}</h2>
-              <span class="journal-rule" aria-hidden="true" />
-              <span class="journal-count figures">{countText(group.count)}</span>
-            </header>
-            {group.entries.map((entry) => (
-              <JournalEntryCard
-                key={entry.id}
-                entry={entry}
-                onEdit={() => setForm(editEntryForm(entry))}
-                onDelete={() => setDeleting(entry)}
-              />
-            ))}
-          </section>
+        listing.groups.map((group, index) => (
+          <JournalMonth
+            key={group.month}
+            group={group}
+            first={index < drawnFirst}
+            onEdit={(entry) => setForm(editEntryForm(entry))}
+            onDelete={setDeleting}
+          />
         ))}
       {form && (
         <JournalFormDialog
