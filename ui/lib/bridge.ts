@@ -3,6 +3,8 @@
 // Each domain's file declares its commands' arguments and answers and calls them through
 // commandsOf, so the bridge knows no domain.
 
+import { isStaleRefusal, storeMoved } from './storeMoved';
+
 const TOKEN_KEY = 'quor.token';
 
 // The loopback mode hands out its token in the address the pages were opened with; the
@@ -66,7 +68,11 @@ async function answer(command: string, body: BodyInit, headers: Record<string, s
   } catch (err) {
     throw `The program did not answer: ${String(err)}`;
   }
-  if (!response.ok) throw await response.text();
+  if (!response.ok) {
+    const refusal = await response.text();
+    if (isStaleRefusal(refusal)) storeMoved();
+    throw refusal;
+  }
   const type = response.headers.get('Content-Type') ?? '';
   if (type.startsWith('application/json')) return response.json();
   return new Uint8Array(await response.arrayBuffer());

@@ -2,9 +2,10 @@
 // (a filter) that later reloads keep. Only the newest read is shown; a failure says so in a
 // toast, and while nothing is shown yet the page shows `failure` in its place. `reload` settles
 // once its answer is shown (or has failed), so an action can stay disabled until the list it
-// changed is the new one.
+// changed is the new one. A write refused because the store moved on reads again (storeMoved.ts).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { loadFailureText } from './refusal';
+import { useReloadWhenStoreMoved } from './storeMoved';
 import { showToast } from './toast';
 
 export interface PageRead<T, A> {
@@ -41,5 +42,6 @@ export function usePageRead<T, A>(
   useEffect(() => {
     reload();
   }, []);
+  useReloadWhenStoreMoved(() => reload());
   return { loaded, failure, reload };
 }

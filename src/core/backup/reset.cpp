@@ -5,6 +5,7 @@
 #include "core/database/derived_tables.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/column_rules.h"
 
 #include <system_error>
 
@@ -16,16 +17,18 @@ void delete_all_data(Connection& db) {
   execute(db, "DELETE FROM documents");
   for (std::string_view table : RESET_DELETE_ORDER)
     execute(db, "DELETE FROM " + std::string(table));
-  reset_id_counters(db);
+  settle_id_counters(db);
 }
 
-void reset_id_counters(Connection& db) {
+void settle_id_counters(Connection& db) {
   // The id of each table with a counter is its rowid; the two without one have no counter row.
-  for (std::string_view table : BACKUP_TABLES)
+  for (std::string_view table : BACKUP_TABLES) {
+    const std::string largest = "(SELECT IFNULL(MAX(rowid), 0) FROM " + std::string(table) + ")";
     execute(db,
-            "UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(rowid), 0) FROM " +
-                std::string(table) + ") WHERE name = ?",
-            {std::string(table)});
+            "UPDATE sqlite_sequence SET seq = CASE WHEN seq >= ? THEN " + largest +
+                " ELSE MAX(seq, " + largest + ") END WHERE name = ?",
+            {kLargestId, std::string(table)});
+  }
 }
 
 void empty_folder(const std::filesystem::path& folder) {

@@ -11,14 +11,17 @@ namespace quor {
 // the next start; the attached files are removed only after that commit, since a file removed
 // before a rollback could not be brought back.
 
-// Empties `documents`, then the tables of RESET_DELETE_ORDER in that order, then sets their id
-// counters back (reset_id_counters); the caller holds the transaction.
+// Empties `documents`, then the tables of RESET_DELETE_ORDER in that order, then settles their
+// id counters (settle_id_counters); the caller holds the transaction.
 void delete_all_data(Connection& db);
 
-// Sets the id counter of each table of BACKUP_TABLES to its largest id (0 when empty). SQLite
-// never lowers a counter by itself: a row once restored with the largest id it can give left
-// every later insert failing with "database or disk is full", even after that row was gone.
-void reset_id_counters(Connection& db);
+// Settles the id counter of each table of BACKUP_TABLES after its rows were replaced: it never
+// goes back, so a record made after a reset or a restore never takes the id of one a page may
+// still show (whose write would then act on another record of the same version). A counter at
+// the largest id a page can name (kLargestId) or past it falls back to the table's largest id: a
+// row once restored with that id would otherwise leave every later record without an id the
+// pages can read, even after that row was gone.
+void settle_id_counters(Connection& db);
 
 // Removes everything inside `folder`, leaving the folder; a missing folder is empty already.
 // Runs once the rows are committed, so an entry that cannot be removed is passed over.

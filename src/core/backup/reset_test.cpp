@@ -40,8 +40,10 @@ TEST_F(ResetTest, EveryTableAndTheDocumentsFolderAreEmptiedButAppMeta) {
   EXPECT_TRUE(std::filesystem::is_empty(documents));
 }
 
-// After a reset the ids start again from 1, whatever ids the old rows had.
-TEST_F(ResetTest, IdsStartAgainFromOne) {
+// After a reset a new record never takes the id of one a page may still show, with its first
+// version: the cards go on from the two the store held. A counter that stood at the largest id a
+// page can name starts again from 1.
+TEST_F(ResetTest, IdsGoOnFromTheOldRecordsUnlessNoneIsLeftToGive) {
   execute(db,
           "INSERT INTO transactions (id, date, description, amount, type) VALUES"
           " (9007199254740991, '2025-04-01', 'Last', -5, 'expense')");
@@ -51,7 +53,7 @@ TEST_F(ResetTest, IdsStartAgainFromOne) {
                     " ('2025-04-01', 'First', -5, 'expense')")
                 .last_insert_id,
             1);
-  EXPECT_EQ(card("First card"), 1);
+  EXPECT_EQ(card("First card"), 3);
 }
 
 // A failure on the last table (the settings, after every other table was emptied) undoes the

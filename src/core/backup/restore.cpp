@@ -122,18 +122,54 @@ void execute_file_rows(Connection& db, const std::string& sql,
   }
 }
 
+// A restored record's version is raised above every version its table held before, so that a
+// page that showed a record before the restore, under the same id, is refused as changed rather
+// than writing to what the file brought. A file without versions (written before they were kept)
+// gives each record the first version above them. Tables of no records keep no version.
+struct VersionLift {
+  std::optional<std::size_t> column;  // of the file's columns; none when the file has none
+  std::int64_t above = 0;
+};
+
+std::optional<VersionLift> version_lift(Connection& db, std::string_view table,
+                                        const std::vector<std::string>& columns) {
+  const std::string name(table);
+  if (std::holds_alternative<std::nullptr_t>(
+          select_value(db, "SELECT 1 FROM pragma_table_info(?) WHERE name = 'version'", {name})))
+    return std::nullopt;
+  const SqlValue highest = select_value(db, "SELECT IFNULL(MAX(version), 0) FROM " + name);
+  VersionLift lift{.column = std::nullopt, .above = std::get<std::int64_t>(highest)};
+  const auto at = std::find(columns.begin(), columns.end(), "version");
+  if (at != columns.end()) lift.column = static_cast<std::size_t>(at - columns.begin());
+  return lift;
+}
+
+SqlValue lifted(const SqlValue& version, std::int64_t above) {
+  if (const auto* number = std::get_if<std::int64_t>(&version)) return *number + above;
+  return version;  // the table's own check refuses it
+}
+
 // The rows of one table, RESTORE_BATCH_ROWS to an INSERT.
-void insert_rows(Connection& db, std::string_view table, const TableRows& rows) {
-  const std::string full_batch = insert_statement(table, rows.columns, RESTORE_BATCH_ROWS);
+void insert_rows(Connection& db, std::string_view table, const TableRows& rows,
+                 const std::optional<VersionLift>& lift) {
+  std::vector<std::string> columns = rows.columns;
+  const std::size_t file_columns = columns.size();
+  if (lift && !lift->column) columns.emplace_back("version");
+  const std::string full_batch = insert_statement(table, columns, RESTORE_BATCH_ROWS);
   std::vector<SqlValue> batch;
   std::size_t at = 0;
   for (std::size_t done = 0; done < rows.count;) {
     const std::size_t count = std::min(RESTORE_BATCH_ROWS, rows.count - done);
     batch.clear();
-    for (std::size_t i = 0; i < count * rows.columns.size(); ++i)
-      batch.push_back(rows.values.take(at));
+    for (std::size_t row = 0; row < count; ++row) {
+      for (std::size_t i = 0; i < file_columns; ++i) {
+        SqlValue value = rows.values.take(at);
+        batch.push_back(lift && lift->column == i ? lifted(value, lift->above) : std::move(value));
+      }
+      if (lift && !lift->column) batch.emplace_back(std::int64_t{1} + lift->above);
+    }
     execute_file_rows(
-        db, count == RESTORE_BATCH_ROWS ? full_batch : insert_statement(table, rows.columns, count),
+        db, count == RESTORE_BATCH_ROWS ? full_batch : insert_statement(table, columns, count),
         batch);
     done += count;
   }
@@ -194,17 +230,21 @@ void restore_backup_text(Connection& db, std::string_view text) {
     rewrite_transactions_in_bulk(db, [&] {
       // The attachment rows would go with their transactions; inside a caller's transaction the
       // foreign keys are still enforced, and emptying this table first spares the cascade.
+      std::array<std::optional<VersionLift>, BACKUP_TABLES.size()> lifts;
+      for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
+        lifts[i] = version_lift(db, BACKUP_TABLES[i], gathered.tables[i].columns);
       execute(db, "DELETE FROM documents");
       for (std::string_view table : RESTORE_DELETE_ORDER)
         execute(db, "DELETE FROM " + std::string(table));
       execute(db, "PRAGMA defer_foreign_keys = ON");
       const std::vector<std::string> indexes = drop_indexes(db);
       for (std::size_t i = 0; i < BACKUP_TABLES.size(); ++i)
-        if (gathered.tables[i].count > 0) insert_rows(db, BACKUP_TABLES[i], gathered.tables[i]);
+        if (gathered.tables[i].count > 0)
+          insert_rows(db, BACKUP_TABLES[i], gathered.tables[i], lifts[i]);
       for (const std::string& index : indexes) execute_file_rows(db, index);
     });
     check_references(db);
-    reset_id_counters(db);
+    settle_id_counters(db);
   });
 }
 

@@ -18,8 +18,9 @@ namespace quor {
 //    file only once it matched the identifier pattern and is a column of its table; every value
 //    is bound, never written into a statement.
 // 4. Ids are inserted as they are in the file, so references between tables hold.
-// 5. After the inserts each table's id counter is its largest id (reset_id_counters), so the
-//    next row gets the next id whatever the old rows had.
+// 5. After the inserts each table's id counter is settled (settle_id_counters): the next record
+//    never takes an id a page may still show. Each restored record's version is above every
+//    version its table held, so a write from a page that showed the old record is refused.
 // 6. `app_meta` is kept; the `documents` rows go with their transactions, while their files
 //    stay in the documents folder.
 

@@ -4,6 +4,7 @@
 #include "core/backup/backup_test_fixture.h"
 #include "core/backup/reset.h"
 #include "core/database/derived_tables_expect.h"
+#include "core/store/column_rules.h"
 
 #include <sqlite3.h>
 
@@ -38,20 +39,50 @@ class RestoreTest : public testing::BackupTest {
                       {"amount", -20.5}, {"type", "expense"},    {"account_id", 1}};
 };
 
+// The lowest and highest version of each table of records that holds any.
+std::map<std::string, std::pair<std::int64_t, std::int64_t>> version_spans(Connection& db) {
+  std::map<std::string, std::pair<std::int64_t, std::int64_t>> spans;
+  for (std::string_view table : BACKUP_TABLES) {
+    if (find_column_rule(table, "version") == nullptr) continue;
+    for_each_row(
+        db, "SELECT MIN(version), MAX(version) FROM " + std::string(table) + " HAVING COUNT(*) > 0",
+        {}, [&](const Statement& row) {
+          spans[std::string(table)] = {row.column_integer(0), row.column_integer(1)};
+        });
+  }
+  return spans;
+}
+
+// Every record's version set back to the first, so two states compare whole.
+void forget_versions(Connection& db) {
+  for (std::string_view table : BACKUP_TABLES)
+    if (find_column_rule(table, "version") != nullptr)
+      execute(db, "UPDATE " + std::string(table) + " SET version = 1 WHERE version <> 1");
+}
+
 TEST_F(RestoreTest, ARoundTripGivesBackEveryRowAndId) {
   fill();
   const std::string saved = backup();
   execute(db, "DELETE FROM documents");  // attachment rows are not in a backup
+  forget_versions(db);
   const std::string everything = snapshot();
   execute(db, "DELETE FROM transactions WHERE id = 2");
   card("Opened later");
+  execute(db, "UPDATE transactions SET description = 'Scone' WHERE id = 1");
   execute(db, "UPDATE settings SET value = 'USD' WHERE key = 'currency'");
 
+  // A page that showed a record before the restore sends a version no restored record of its
+  // table has.
+  const auto shown = version_spans(db);
   restore_backup_text(db, saved);
+  for (const auto& [table, span] : version_spans(db))
+    EXPECT_GT(span.first, shown.at(table).second) << table;
+  forget_versions(db);
   EXPECT_EQ(snapshot(), everything);
   // Through a reset too: every row the program writes passes the restore's rules.
   reset_all_data(db, dir.path() / "documents");
   restore_backup_text(db, saved);
+  forget_versions(db);
   EXPECT_EQ(snapshot(), everything);
   testing::expect_derived_in_step(db, "ffe");
   execute(db, "UPDATE transactions SET description = 'Toffee' WHERE id = 2");
@@ -320,9 +351,10 @@ TEST_F(RestoreTest, EmptyRowsNeverEmptyTheStore) {
   EXPECT_EQ(snapshot(), before);
 }
 
-// A restore and a reset leave each id counter at the table's largest id: a row once restored
-// with a large id no longer decides the ids of the rows after it.
-TEST_F(RestoreTest, IdCountersFollowTheRestoredRows) {
+// A restore never sets an id counter back, so a new record never takes the id of one a page may
+// still show; a counter at the largest id a page can name falls back to the restored rows, so a
+// row once restored with that id no longer decides the ids of the rows after it.
+TEST_F(RestoreTest, IdCountersNeverGoBackButFromTheLargestId) {
   const auto next_id = [&] {
     return execute(db,
                    "INSERT INTO transactions (date, description, amount, type) VALUES"
@@ -334,9 +366,13 @@ TEST_F(RestoreTest, IdCountersFollowTheRestoredRows) {
   EXPECT_EQ(next_id(), 5001);
   restore_backup_text(db, document({{"accounts", Json::array({main_card})},
                                     {"transactions", Json::array({with(spend, {{"id", 3}})})}}));
+  EXPECT_EQ(next_id(), 5002);
+  restore_backup_text(
+      db, document({{"accounts", Json::array({main_card})},
+                    {"transactions", Json::array({with(spend, {{"id", kLargestId}})})}}));
+  restore_backup_text(db, document({{"accounts", Json::array({main_card})},
+                                    {"transactions", Json::array({with(spend, {{"id", 3}})})}}));
   EXPECT_EQ(next_id(), 4);
-  restore_backup_text(db, document({{"accounts", Json::array({main_card})}}));
-  EXPECT_EQ(next_id(), 1);
 }
 
 std::vector<int> inserts_of(Connection& db, const std::function<void()>& run) {

@@ -174,6 +174,7 @@ void bootstrap_schema(Connection& connection) {
       execute(connection, table.create_sql);
       after_create(connection, table.after_create);
       add_missing_columns(connection, table);
+      if (table.keeps_versions) execute(connection, record_version_trigger(table.name));
     }
     // Deleting a recurring item lets its assets go; before it did, they kept naming it, and a
     // backup of such a file could not be restored.

@@ -97,14 +97,15 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                                                            "loyalty_points",
                                                            "points_expiry",
                                                            "points_conversion_rate",
-                                                           "segment"}));
+                                                           "segment",
+                                                           "version"}));
   auto ends_with = [&](const std::string& table, std::vector<std::string> tail) {
     std::vector<std::string> all = columns(table);
     return std::vector<std::string>(all.end() - tail.size(), all.end()) == tail;
   };
-  EXPECT_TRUE(ends_with("journal_entries", {"reminder_at", "reminder_enabled"}));
-  EXPECT_TRUE(ends_with("savings_goals", {"goal_type", "priority"}));
-  EXPECT_TRUE(ends_with("budgets", {"sort_order", "pinned", "created_at"}));
+  EXPECT_TRUE(ends_with("journal_entries", {"reminder_at", "reminder_enabled", "version"}));
+  EXPECT_TRUE(ends_with("savings_goals", {"goal_type", "priority", "version"}));
+  EXPECT_TRUE(ends_with("budgets", {"sort_order", "pinned", "created_at", "version"}));
 
   EXPECT_EQ(rows("SELECT * FROM settings"), Json::parse(R"([{"key":"currency","value":"ZAR"}])"));
   EXPECT_EQ(rows("SELECT * FROM app_meta"), Json::parse(R"([{"key":"seeded","value":"1"}])"));
@@ -243,7 +244,8 @@ TEST_F(Bootstrap, OldAccountsGainTheMissingColumnsInOrderWithDefaults) {
                                                            "min_payment_amount",
                                                            "min_payment_due_date",
                                                            "spending_limit",
-                                                           "segment"}));
+                                                           "segment",
+                                                           "version"}));
   Json card = rows("SELECT * FROM accounts")[0];
   EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM accounts")[0]["n"], 1);  // no seed beside it
   EXPECT_EQ(card["name"], "Old card");
@@ -254,6 +256,7 @@ TEST_F(Bootstrap, OldAccountsGainTheMissingColumnsInOrderWithDefaults) {
   EXPECT_EQ(card["loyalty_points"], 0);
   EXPECT_EQ(card["points_conversion_rate"], 100);
   EXPECT_EQ(card["segment"], "personal");
+  EXPECT_EQ(card["version"], 1);
   EXPECT_EQ(card["interest_rate"], nullptr);
   EXPECT_EQ(card["spending_limit"], nullptr);
 }

@@ -15,7 +15,7 @@ const char* const kBudgetsColumns =
     " FOREIGN KEY (account_id) REFERENCES accounts(id)";
 
 std::vector<TableStep> make_tables() {
-  return {
+  std::vector<TableStep> tables = {
       {"accounts",
        "CREATE TABLE IF NOT EXISTS accounts ("
        "id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -302,6 +302,15 @@ std::vector<TableStep> make_tables() {
        " FOREIGN KEY (transaction_id) REFERENCES transactions(id) ON DELETE CASCADE)",
        {}},
   };
+  // Every table keyed by an id holds records; the three keyed by text hold settings, markers and
+  // dismissed notifications, which no page edits as records.
+  for (TableStep& table : tables) {
+    if (table.name == "settings" || table.name == "app_meta" || table.name == "dismissed_alerts")
+      continue;
+    table.added_when_missing.push_back({"version", "INTEGER NOT NULL DEFAULT 1"});
+    table.keeps_versions = true;
+  }
+  return tables;
 }
 
 std::vector<IndexStep> make_indexes() {
@@ -363,6 +372,12 @@ const std::vector<std::string>& retired_indexes() {
   static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date",
                                                  "idx_tx_report"};
   return names;
+}
+
+std::string record_version_trigger(const std::string& table) {
+  return "CREATE TRIGGER IF NOT EXISTS " + table + "_version AFTER UPDATE ON " + table +
+         " WHEN NEW.version = OLD.version BEGIN UPDATE " + table +
+         " SET version = OLD.version + 1 WHERE id = NEW.id; END";
 }
 
 const std::string& budgets_definition() {

@@ -20,6 +20,10 @@ struct TableStep {
   std::string create_sql;  // CREATE TABLE IF NOT EXISTS ...
   std::vector<ColumnAddition> added_when_missing;
   AfterCreate after_create = AfterCreate::nothing;
+  // A table of records the pages show and change one by one: each row carries a `version`
+  // that every change to it moves on (record_version_trigger), so a write made from what a page
+  // showed can tell whether the row is still what was shown.
+  bool keeps_versions = false;
 };
 
 struct IndexStep {
@@ -51,6 +55,11 @@ const std::vector<TableStep>& schema_tables();
 const std::vector<IndexStep>& schema_indexes();
 const std::vector<std::string>& retired_indexes();
 const std::vector<DerivedStep>& schema_derived();
+
+// The trigger that moves a record's version on with every UPDATE that leaves it as it was. A
+// writer that changes many rows at once sets `version = version + 1` itself and the trigger
+// stays out of its way.
+std::string record_version_trigger(const std::string& table);
 
 // The plain definition of `budgets` that replaces an old one with a uniqueness constraint.
 const std::string& budgets_definition();

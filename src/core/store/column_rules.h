@@ -152,6 +152,11 @@ constexpr ColumnRule whole(std::string_view table, std::string_view column, P pr
 constexpr ColumnRule sort_order(std::string_view table) {
   return whole(table, "sort_order", P::defaulted, "Order", 0, static_cast<double>(kLargestId));
 }
+// What a record's version counts: the changes made to it since it was written, so that a write
+// from what a page showed can tell whether the record is still that (record_versions.h).
+constexpr ColumnRule version(std::string_view table) {
+  return whole(table, "version", P::defaulted, "Version", 1, static_cast<double>(kLargestId));
+}
 constexpr ColumnRule flag(std::string_view table, std::string_view column, std::string_view label,
                           P presence = P::defaulted) {
   return {.table = table, .column = column, .kind = K::flag, .presence = presence, .label = label};
@@ -227,6 +232,7 @@ inline constexpr std::array kColumnRules = {
     date("accounts", "points_expiry", P::optional, "Points expiry"),
     number("accounts", "points_conversion_rate", P::defaulted, "Points conversion rate"),
     choice("accounts", "segment", P::defaulted, "Segment", kSegments),
+    version("accounts"),
 
     // transactions
     key("transactions"),
@@ -256,6 +262,7 @@ inline constexpr std::array kColumnRules = {
     number("transactions", "points_used", P::defaulted, "Points used"),
     number("transactions", "points_earned", P::defaulted, "Points earned"),
     stamp("transactions"),
+    version("transactions"),
 
     // budgets
     key("budgets"),
@@ -265,6 +272,7 @@ inline constexpr std::array kColumnRules = {
     sort_order("budgets"),
     flag("budgets", "pinned", "Pinned"),
     stamp("budgets"),
+    version("budgets"),
 
     // recurring_transactions
     key("recurring_transactions"),
@@ -281,6 +289,7 @@ inline constexpr std::array kColumnRules = {
     flag("recurring_transactions", "is_bill", "Bill"),
     text("recurring_transactions", "provider", P::optional, "Provider", kShortTextLength),
     stamp("recurring_transactions"),
+    version("recurring_transactions"),
 
     // tax_simulations
     key("tax_simulations"),
@@ -293,6 +302,7 @@ inline constexpr std::array kColumnRules = {
     json("tax_simulations", "input_json", "Input"),
     json("tax_simulations", "result_json", "Result"),
     stamp("tax_simulations"),
+    version("tax_simulations"),
 
     // medical_aid_config
     key("medical_aid_config"),
@@ -306,6 +316,7 @@ inline constexpr std::array kColumnRules = {
     text("medical_aid_config", "notes", P::optional, "Notes", kLongTextLength),
     stamp("medical_aid_config"),
     stamp("medical_aid_config", "updated_at"),
+    version("medical_aid_config"),
 
     // dismissed_alerts: a key the notifications build, "budget-over-4-2026-05"
     ColumnRule{.table = "dismissed_alerts",
@@ -328,6 +339,7 @@ inline constexpr std::array kColumnRules = {
     stamp("savings_goals"),
     text("savings_goals", "goal_type", P::optional, "Goal type", kShortTextLength),
     whole("savings_goals", "priority", P::optional, "Priority", 1, 3),
+    version("savings_goals"),
 
     // journal_entries
     key("journal_entries"),
@@ -342,6 +354,7 @@ inline constexpr std::array kColumnRules = {
                .presence = P::optional,
                .label = "Reminder"},
     flag("journal_entries", "reminder_enabled", "Reminder"),
+    version("journal_entries"),
 
     // assets
     key("assets"),
@@ -370,6 +383,7 @@ inline constexpr std::array kColumnRules = {
     text("assets", "maintenance_note", P::optional, "Maintenance note", kLongTextLength),
     stamp("assets"),
     stamp("assets", "updated_at"),
+    version("assets"),
 
     // asset_value_history
     key("asset_value_history"),
@@ -377,6 +391,7 @@ inline constexpr std::array kColumnRules = {
     amount("asset_value_history", "value", P::required, "Value"),
     date("asset_value_history", "recorded_date", P::required, "Date"),
     stamp("asset_value_history"),
+    version("asset_value_history"),
 
     // asset_repairs
     key("asset_repairs"),
@@ -386,6 +401,7 @@ inline constexpr std::array kColumnRules = {
     amount("asset_repairs", "cost", P::defaulted, "Cost"),
     text("asset_repairs", "shop", P::optional, "Shop", kShortTextLength),
     stamp("asset_repairs"),
+    version("asset_repairs"),
 
     // insurance_policies
     key("insurance_policies"),
@@ -403,6 +419,7 @@ inline constexpr std::array kColumnRules = {
     reference("insurance_policies", "asset_id", P::optional, "Asset", "assets"),
     stamp("insurance_policies"),
     stamp("insurance_policies", "updated_at"),
+    version("insurance_policies"),
 
     // debit_orders
     key("debit_orders"),
@@ -417,12 +434,14 @@ inline constexpr std::array kColumnRules = {
     date("debit_orders", "last_debited", P::optional, "Last debited"),
     date("debit_orders", "next_debit", P::optional, "Next debit"),
     stamp("debit_orders"),
+    version("debit_orders"),
 
     // windfall_presets: a JSON list of {accountId, percent}
     key("windfall_presets"),
     text("windfall_presets", "name", P::required, "Name", kShortTextLength),
     json("windfall_presets", "allocations", "Allocations"),
     stamp("windfall_presets"),
+    version("windfall_presets"),
 
     // tfsa_contributions
     key("tfsa_contributions"),
@@ -431,6 +450,7 @@ inline constexpr std::array kColumnRules = {
     text("tfsa_contributions", "description", P::optional, "Description", kLongTextLength),
     reference("tfsa_contributions", "account_id", P::optional, "Card", "accounts"),
     stamp("tfsa_contributions"),
+    version("tfsa_contributions"),
 
     // settings: text keys, text values (JSON for lists and records)
     text("settings", "key", P::required, "Setting", kShortTextLength),
@@ -445,6 +465,7 @@ inline constexpr std::array kColumnRules = {
     text("allocation_presets", "name", P::required, "Name", kShortTextLength),
     json("allocation_presets", "splits", "Splits"),
     stamp("allocation_presets"),
+    version("allocation_presets"),
 
     // documents: attachment rows, never in a backup
     key("documents"),
@@ -455,6 +476,7 @@ inline constexpr std::array kColumnRules = {
     whole("documents", "file_size", P::defaulted, "File size", 0, static_cast<double>(kLargestId)),
     text("documents", "file_path", P::required, "File path", kPathLength),
     stamp("documents"),
+    version("documents"),
 };
 
 }  // namespace column_rules

@@ -31,9 +31,18 @@ std::string shown(const Json& value) {
   return text.size() > 60 ? text.substr(0, 60) + "…" : text;
 }
 
-CommandError not_an_id(const Args& args, std::string_view key, const Json& value) {
-  return args.invalid(key, "expected an id (a whole number from 1 to " +
+CommandError not_a(const char* what, const Args& args, std::string_view key, const Json& value) {
+  return args.invalid(key, std::string("expected ") + what + " (a whole number from 1 to " +
                                std::to_string(kLargestId) + "), found " + shown(value));
+}
+
+CommandError not_an_id(const Args& args, std::string_view key, const Json& value) {
+  return not_a("an id", args, key, value);
+}
+
+std::int64_t version_within(const Args& args, std::string_view key, const Json& value) {
+  if (std::optional<std::int64_t> version = json_id(value)) return *version;
+  throw not_a("a version", args, key, value);
 }
 
 }  // namespace
@@ -68,6 +77,29 @@ std::int64_t id_in(const Args& args, std::string_view key) {
 std::optional<std::int64_t> optional_id_in(const Args& args, std::string_view key) {
   if (!args.has(key) || args.is_null(key)) return std::nullopt;
   return id_in(args, key);
+}
+
+std::int64_t version_in(const Args& args, std::string_view key) {
+  return version_within(args, key, args.required_json(key));
+}
+
+ShownRecord shown_arg(const Args& args) {
+  return {id_arg(args), version_in(args, "version")};
+}
+
+std::vector<ShownRecord> shown_list_arg(const Args& args, std::string_view key) {
+  const Json& list = args.required_json(key);
+  if (!list.is_array())
+    throw args.invalid(key, "expected a list of records shown, found " + shown(list));
+  std::vector<ShownRecord> records;
+  records.reserve(list.size());
+  for (const Json& item : list) {
+    if (!item.is_object() || !item.contains("id") || !item.contains("version"))
+      throw args.invalid(key, "expected {id, version}, found " + shown(item));
+    records.push_back(
+        {id_within(args, key, item["id"]), version_within(args, key, item["version"])});
+  }
+  return records;
 }
 
 bool flag_arg(const Args& args, std::string_view key, bool fallback) {

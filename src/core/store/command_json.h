@@ -5,6 +5,7 @@
 #include "core/command/args.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/record_versions.h"
 #include "core/store/store_command.h"
 
 #include <cstdint>
@@ -51,6 +52,14 @@ std::optional<std::int64_t> optional_id_in(const Args& args, std::string_view ke
 // row), refused as above; json_id is nullopt where the reader refuses.
 std::int64_t id_within(const Args& args, std::string_view key, const Json& value);
 std::optional<std::int64_t> json_id(const Json& value);
+
+// The record a write acts on as its page showed it: {"id", "version"} at the top of the
+// arguments, or the same pair inside each item of a list under `key`. A version is read as an
+// id is, a whole number from 1 to kLargestId.
+ShownRecord shown_arg(const Args& args);
+std::vector<ShownRecord> shown_list_arg(const Args& args, std::string_view key);
+// The version under `key`, shown beside an id under another key.
+std::int64_t version_in(const Args& args, std::string_view key);
 
 // A flag argument: `fallback` when left out, false for an explicit null.
 bool flag_arg(const Args& args, std::string_view key, bool fallback);

@@ -7,6 +7,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/store/column_rules.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,12 +17,12 @@ namespace quor {
 
 // The refusals of a write to, or that refers to, a record that is gone (deleted in another
 // window, by a restore).
-inline constexpr const char* kCardGone = "This card no longer exists.";
-inline constexpr const char* kTransactionGone = "This transaction no longer exists.";
-inline constexpr const char* kRecurringGone = "This recurring item no longer exists.";
-inline constexpr const char* kAssetGone = "This asset no longer exists.";
+inline constexpr const char* kCardGone = records::card.gone;
+inline constexpr const char* kTransactionGone = records::transaction.gone;
+inline constexpr const char* kRecurringGone = records::recurring.gone;
+inline constexpr const char* kAssetGone = records::asset.gone;
 
-// Throws the gone text of `table` (one of the four above) when `id` is given and no row of the
+// Throws the gone text of the records `table` holds when `id` is given and no row of the
 // table has it.
 void require_row(Connection& db, std::string_view table, std::optional<std::int64_t> id);
 

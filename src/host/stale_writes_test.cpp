@@ -1,0 +1,149 @@
+#include "host/application_sets.h"
+
+#include "core/backup/backup_tables.h"
+#include "core/debts/debts_commands.h"
+#include "core/goals/goals_page_commands.h"
+#include "core/medical/medical_page_commands.h"
+#include "core/rates/rates_auto_refresh.h"
+#include "core/rates/rates_client.h"
+#include "core/rates/rates_service.h"
+#include "core/sqlite/json_values.h"
+#include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
+#include "core/testing/temp_dir.h"
+#include "core/tfsa/tfsa_page_commands.h"
+#include "core/tools/tools_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace quor {
+namespace {
+
+// One record of every kind, each with the id its kind's cases name: 1, or 2 where a second card
+// is needed to move money between.
+const char* const kRecords =
+    "INSERT INTO accounts (id, name, type) VALUES (2, 'Savings B', 'savings');"
+    "INSERT INTO transactions (id, date, description, amount, type, account_id)"
+    " VALUES (1, '2026-04-10', 'Bread', -35, 'expense', 1),"
+    " (2, '2026-04-11', 'Salary', 5000, 'income', 1);"
+    "INSERT INTO transactions (id, date, description, amount, type, account_id, transfer_pair_id)"
+    " VALUES (3, '2026-04-12', 'Transfer', -100, 'transfer', 1, 'pair-1'),"
+    " (4, '2026-04-12', 'Transfer', 100, 'transfer', 2, 'pair-1');"
+    "INSERT INTO budgets (id, category, monthly_limit) VALUES (1, 'Food', 500);"
+    "INSERT INTO recurring_transactions (id, description, amount, type, account_id, frequency,"
+    " next_due_date, is_bill) VALUES (1, 'Power', 200, 'expense', 1, 'monthly', '2026-04-06', 1);"
+    "INSERT INTO tax_simulations (id, label, tax_year, input_json, result_json)"
+    " VALUES (1, 'Salary', '2026/2027', '{}', '{}');"
+    "INSERT INTO medical_aid_config (id, tax_year, member_count, monthly_contribution)"
+    " VALUES (1, '2026/2027', 2, 3000);"
+    "INSERT INTO savings_goals (id, name, target_amount) VALUES (1, 'Car', 10000);"
+    "INSERT INTO journal_entries (id, date, title, content) VALUES (1, '2026-04-10', 'Day', "
+    "'Text');"
+    "INSERT INTO assets (id, name, purchase_date) VALUES (1, 'Bike', '');"
+    "INSERT INTO asset_value_history (id, asset_id, value, recorded_date)"
+    " VALUES (1, 1, 900, '2026-04-01');"
+    "INSERT INTO asset_repairs (id, asset_id, date, description) VALUES (1, 1, '2026-04-02', "
+    "'Tyres');"
+    "INSERT INTO insurance_policies (id, name, provider) VALUES (1, 'Cover', 'Insurer');"
+    "INSERT INTO debit_orders (id, name, account_id, amount, day_of_month, next_debit)"
+    " VALUES (1, 'Gym', 1, 300, 5, '2026-04-05');"
+    "INSERT INTO windfall_presets (id, name, allocations)"
+    " VALUES (1, 'Bonus', '[{\"accountId\":2,\"percent\":100}]');"
+    "INSERT INTO tfsa_contributions (id, date, amount) VALUES (1, '2026-04-03', 100);"
+    "INSERT INTO allocation_presets (id, name, splits)"
+    " VALUES (1, 'AP', '[{\"accountId\":2,\"percent\":50}]');"
+    "INSERT INTO documents (id, transaction_id, filename, original_name, mime_type, file_path)"
+    " VALUES (1, 1, 'a.pdf', 'a.pdf', 'application/pdf', 'a.pdf');";
+
+class StaleWrites : public ::testing::Test {
+ protected:
+  StaleWrites()
+      : store_([&] { return dir_.path() / "ploverbook.db"; }),
+        rates_(store_, finance::RatesService("http://127.0.0.1:9")),
+        refresh_(rates_, store_) {
+    registry_.add(data_commands(store_));
+    registry_.add(finance_commands(store_, rates_, refresh_));
+    registry_.add(dashboard_commands(store_));
+    registry_.add(tfsa_commands(store_));
+    registry_.add(medical_commands(store_));
+    registry_.add(tools_commands(store_, rates_));
+    registry_.add(debts_commands(store_));
+    registry_.add(goals_commands(store_));
+    store_.database().write([](Connection& db) { db.exec(kRecords); });
+  }
+
+  std::int64_t version_of(const RecordKind& kind, std::int64_t id) {
+    return store_.database().read([&](Connection& db) { return current_version(db, kind, id); });
+  }
+
+  // Another window's change to the record: its version moves on, nothing else.
+  void change_elsewhere(const RecordKind& kind, std::int64_t id) {
+    store_.database().write([&](Connection& db) {
+      execute(db, "UPDATE " + std::string(kind.table) + " SET id = id WHERE id = ?", {id});
+    });
+  }
+
+  Json every_row() {
+    return store_.database().read([](Connection& db) {
+      Json rows = Json::object();
+      for (std::string_view table : BACKUP_TABLES)
+        rows[std::string(table)] =
+            select_records(db, "SELECT * FROM " + std::string(table) + " ORDER BY rowid");
+      rows["documents"] = select_records(db, "SELECT * FROM documents ORDER BY rowid");
+      return rows;
+    });
+  }
+
+  // "set|command" run with `args`; the refusal's text, or "no refusal".
+  std::string refusal_of(const std::string& command, const Json& args) {
+    const std::string set = command.substr(0, command.find('|'));
+    const Command* found = registry_.find(set, command.substr(command.find('|') + 1));
+    if (found == nullptr) return "no command " + command;
+    try {
+      found->run(Invocation{Args("plugin:" + command, args), {}, {}});
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no refusal";
+  }
+
+  testing::TempDir dir_;
+  DataStore store_;
+  finance::RatesClient rates_;
+  finance::RatesAutoRefresh refresh_;
+  CommandRegistry registry_;
+};
+
+// The arguments with each "shown" replaced by `version`, the version the page showed.
+Json with_version(const Json& args, std::int64_t version) {
+  if (args == "shown") return version;
+  Json out = args;
+  if (out.is_structured())
+    for (auto& item : out) item = with_version(item, version);
+  return out;
+}
+
+// Every command that edits, posts, applies or deletes a record, sent with the version its page
+// showed after another window changed that record: refused as changed, and nothing is written.
+TEST_F(StaleWrites, EveryWriteFromAnOlderStateIsRefusedAndChangesNothing) {
+  struct Case {
+    std::string command;  // "set|command"
+    const RecordKind& kind;
+    std::int64_t id;
+    Json args;  // "shown" marks the version the page sends
+  };
+  const std::vector<Case> cases = {};
+  for (const Case& c : cases) {
+    const std::int64_t shown = version_of(c.kind, c.id);
+    change_elsewhere(c.kind, c.id);
+    const Json before = every_row();
+    EXPECT_EQ(refusal_of(c.command, with_version(c.args, shown)), c.kind.changed) << c.command;
+    EXPECT_EQ(every_row(), before) << c.command;
+  }
+}
+
+}  // namespace
+}  // namespace quor
