@@ -71,9 +71,9 @@ TEST_F(Bootstrap, NewFileGetsTheWholeSchemaAndSeeds) {
                          " AND name LIKE 'idx_%' ORDER BY rowid"),
                     "name"),
             (std::vector<std::string>{
-                "idx_tx_date", "idx_tx_account", "idx_tx_type", "idx_tx_account_date",
-                "idx_tx_category", "idx_budget_category", "idx_recurring_next", "idx_debit_account",
-                "idx_tfsa_date", "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
+                "idx_tx_date", "idx_tx_type", "idx_tx_account_date", "idx_tx_category",
+                "idx_budget_category", "idx_recurring_next", "idx_debit_account", "idx_tfsa_date",
+                "idx_goal_date", "idx_tx_pair", "idx_tx_store", "idx_tx_pair_date",
                 "idx_documents_transaction", "idx_tx_foreign"}));
   EXPECT_EQ(columns("accounts"), (std::vector<std::string>{"id",
                                                            "name",

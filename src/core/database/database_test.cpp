@@ -1,6 +1,7 @@
 #include "core/database/database.h"
 
 #include "core/database/derived_tables.h"
+#include "core/database/derived_tables_expect.h"
 #include "core/database/read_parts.h"
 
 #include "core/command/call_access.h"
@@ -241,9 +242,11 @@ TEST_F(DatabaseUnits, TheLogGivesBackTheSpaceOfALargeWrite) {
 // The rows a large write adds are found in the search index at once; the index's merging,
 // deferred to the upkeep, is done once it has run, and the index still answers as its rows say.
 TEST_F(DatabaseUnits, TheSearchIndexIsMergedAfterALargeAdd) {
+  const AddedRow added{std::nullopt, "expense", "Other", std::nullopt,
+                       "2025-01-01", false,     false,   -1};
   for (int round = 0; round < 5; ++round) {
     database.write([&](Connection& db) {
-      add_transactions_in_bulk(db, [&] {
+      add_transactions_in_bulk(db, std::vector<AddedRow>(8000, added), [&] {
         for (int i = 0; i < 8000; ++i)
           execute(db,
                   "INSERT INTO transactions (date, description, amount, type)"
@@ -267,6 +270,7 @@ TEST_F(DatabaseUnits, TheSearchIndexIsMergedAfterALargeAdd) {
     execute(db, "INSERT INTO transaction_search (transaction_search) VALUES ('integrity-check')");
     EXPECT_EQ(select_value(db, "SELECT v FROM transaction_search_config WHERE k = 'automerge'"),
               SqlValue(std::int64_t{4}));
+    testing::expect_derived_in_step(db, "999");
   });
 }
 

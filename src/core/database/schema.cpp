@@ -323,11 +323,11 @@ std::vector<IndexStep> make_indexes() {
       // date, newest id first, which is the register's order; declared descending it gave the
       // ids oldest first and every list sorted each day's rows again.
       index("idx_tx_date", "transactions(date)"),
-      index("idx_tx_account", "transactions(account_id)"),
       // Type, category and store each with the date: a register page filtered by one of them
       // reads its rows newest first from the index instead of sorting every matching row
       // (a category of 400 000 rows at 1 000 000 transactions).
       index("idx_tx_type", "transactions(type, date)"),
+      // Also every lookup by card alone: an index of the card only cost each insert as much.
       index("idx_tx_account_date", "transactions(account_id, date)"),
       index("idx_tx_category", "transactions(category, date)"),
       index("idx_budget_category", "budgets(category)"),
@@ -338,7 +338,9 @@ std::vector<IndexStep> make_indexes() {
       // Deleting a transfer or a card finds the legs by pair key; without it each deletion
       // read the whole table (84 ms at 1 000 000 transactions). Only legs carry a key.
       index("idx_tx_pair", "transactions(transfer_pair_id) WHERE transfer_pair_id IS NOT NULL"),
-      index("idx_tx_store", "transactions(store, date)"),
+      // Only the rows that name a store, the only ones a store filter reads: an imported row
+      // names none, and an import of 10 000 rows no longer adds 10 000 entries of no store.
+      index("idx_tx_store", "transactions(store, date) WHERE store IS NOT NULL"),
       // The activity feed reads the latest transfer legs only.
       index("idx_tx_pair_date", "transactions(date) WHERE transfer_pair_id IS NOT NULL"),
       // The register marks its rows that have attachments, and deleting a transaction
@@ -369,8 +371,10 @@ const std::vector<std::string>& retired_indexes() {
   // columns as idx_tx_category. idx_tx_report: reports walked every row of their period from
   // it; they read whole months from `transaction_totals` now, and each write paid for it (an
   // import of 10 000 rows keeps every index up to date).
+  // idx_tx_account: the card's index with the date (idx_tx_account_date) serves each of its
+  // lookups, and each insert paid for both.
   static const std::vector<std::string> names = {"idx_tx_account_amount", "idx_tx_category_date",
-                                                 "idx_tx_report"};
+                                                 "idx_tx_report", "idx_tx_account"};
   return names;
 }
 

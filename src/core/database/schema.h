@@ -41,12 +41,14 @@ struct DerivedStep {
   std::string stored_sql;
   std::string clear_sql;  // empties it
   std::string fill_sql;   // fills it from every transaction
-  std::string add_sql;    // adds the transactions whose id is above the one bound value
+  // Adds the transactions whose id is above the one bound value; empty for the totals, which
+  // a bulk write sums from the rows it adds (add_transactions_in_bulk).
+  std::string add_sql;
   // Each trigger's name and its CREATE TRIGGER IF NOT EXISTS.
   std::vector<std::pair<std::string, std::string>> triggers;
 };
 
-// The 20 tables in creation order, the 15 indexes created after them, the indexes that older
+// The 20 tables in creation order, the 14 indexes created after them, the indexes that older
 // versions made and this one drops, and the two derived tables: `transaction_totals` (count,
 // sum and sum of the sizes of the amounts per card, type, category, store, month and the
 // cash-withdrawal and fee flags) and `transaction_search`

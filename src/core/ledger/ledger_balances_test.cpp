@@ -84,6 +84,26 @@ TEST_F(KeptBalances, EqualTheFullSumAfterEveryKindOfWrite) {
                                entry("2025-07-01", 9, savings, "Interest counted"),
                                entry("2025-07-01", 1, std::nullopt, "Found")});
        }},
+      {"more at once than one statement writes, rows of many cells",
+       [&] {
+         std::vector<TransactionInput> rows;
+         for (int i = 0; i < 250; ++i) {
+           TransactionInput row =
+               entry("2025-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10),
+                     i % 7 == 0 ? 12.5 : -0.25 * i, i % 3 == 0 ? std::optional(savings) : cheque,
+                     "Bulk " + std::to_string(i) + " count");
+           if (i % 4 == 0) row.store = "Spar";
+           if (i % 5 == 0) row.category = std::nullopt;
+           row.is_atm = i % 11 == 0;
+           row.is_fee = i % 13 == 0;
+           rows.push_back(row);
+         }
+         add_transactions(db, rows);
+         const SqlValue last = select_value(db,
+                                            "SELECT description FROM transactions"
+                                            " WHERE id = (SELECT MAX(id) FROM transactions)");
+         EXPECT_EQ(last, SqlValue("Bulk 249 count"));
+       }},
       {"card deleted with its rows", [&] { delete_account_cascade(db, closing); }},
       {"the pages' own SQL on another connection",
        [&] {

@@ -79,23 +79,60 @@ void check_input(const TransactionInput& input) {
   require_stored(rule_of("transactions", "points_earned"), input.points_earned);
 }
 
-PreparedStatement prepare_insert(Connection& db) {
-  static const std::string sql = std::string("INSERT INTO transactions (") + kEditColumns +
-                                 ", points_earned) VALUES"
-                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-  return db.prepare(sql);
+// The values of one row of an insert: the edit's columns, then the points earned.
+constexpr int kInsertedColumns = 19;
+
+std::string insert_sql(std::size_t rows) {
+  std::string sql =
+      std::string("INSERT INTO transactions (") + kEditColumns + ", points_earned) VALUES";
+  for (std::size_t row = 0; row < rows; ++row)
+    sql += std::string(row == 0 ? " " : ", ") +
+           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  return sql;
 }
 
-// The row and its loyalty move, inside the caller's transaction. An import passes one statement
-// for all its rows: leasing it from the cache for each of 10 000 rows cost a tenth of the commit.
-ExecuteResult insert_checked(Connection& db, Statement& insert, const TransactionInput& input) {
+// The row's values bound from parameter `first` on.
+void bind_row(Statement& insert, int first, const TransactionInput& input) {
   const std::vector<SqlValue> values = edit_values(input, input.points_earned);
-  for (std::size_t i = 0; i < values.size(); ++i) insert.bind(static_cast<int>(i) + 1, values[i]);
-  insert.step();
-  insert.reset();
-  const ExecuteResult result{db.changes(), db.last_insert_id()};
+  for (std::size_t i = 0; i < values.size(); ++i)
+    insert.bind(first + static_cast<int>(i), values[i]);
+}
+
+void move_loyalty(Connection& db, const TransactionInput& input) {
   move_loyalty_points(db, input.account_id, loyalty_net(input.points_earned, input.points_used));
+}
+
+// The row and its loyalty move, inside the caller's transaction.
+ExecuteResult insert_checked(Connection& db, const TransactionInput& input) {
+  static const std::string sql = insert_sql(1);
+  PreparedStatement insert = db.prepare(sql);
+  bind_row(*insert, 1, input);
+  insert->step();
+  const ExecuteResult result{db.changes(), db.last_insert_id()};
+  move_loyalty(db, input);
   return result;
+}
+
+// Rows written by one statement of an import: each statement opens the table and its indexes
+// and looks each row's place up from the root again, so one per row cost a third of the
+// inserts' time.
+constexpr std::size_t kRowsPerInsert = 100;
+
+// The rows in list order and their loyalty moves, inside the caller's transaction.
+void insert_all(Connection& db, const std::vector<TransactionInput>& inputs) {
+  std::size_t at = 0;
+  if (inputs.size() >= kRowsPerInsert) {
+    static const std::string sql = insert_sql(kRowsPerInsert);
+    PreparedStatement insert = db.prepare(sql);
+    for (; inputs.size() - at >= kRowsPerInsert; at += kRowsPerInsert) {
+      for (std::size_t row = 0; row < kRowsPerInsert; ++row)
+        bind_row(*insert, static_cast<int>(row) * kInsertedColumns + 1, inputs[at + row]);
+      insert->step();
+      insert->reset();
+      for (std::size_t row = 0; row < kRowsPerInsert; ++row) move_loyalty(db, inputs[at + row]);
+    }
+  }
+  for (; at < inputs.size(); ++at) insert_checked(db, inputs[at]);
 }
 
 // What a stored row holds that its change or deletion must account for.
@@ -230,18 +267,19 @@ ExecuteResult add_transaction(Connection& db, const TransactionInput& input) {
   check_input(input);
   return with_transaction(db, [&] {
     require_reference(db, rule_of("transactions", "account_id"), input.account_id);
-    PreparedStatement insert = prepare_insert(db);
-    return insert_checked(db, *insert, input);
+    return insert_checked(db, input);
   });
 }
 
 void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs) {
   for (const TransactionInput& input : inputs) check_input(input);
   with_transaction(db, [&] {
-    add_transactions_in_bulk(db, [&] {
-      PreparedStatement insert = prepare_insert(db);
-      for (const TransactionInput& input : inputs) insert_checked(db, *insert, input);
-    });
+    std::vector<AddedRow> rows;
+    rows.reserve(inputs.size());
+    for (const TransactionInput& input : inputs)
+      rows.push_back({input.account_id, input.type, input.category, input.store, input.date,
+                      input.is_atm, input.is_fee, input.amount});
+    add_transactions_in_bulk(db, rows, [&] { insert_all(db, inputs); });
   });
 }
 
