@@ -3,6 +3,7 @@
 #include "core/database/derived_tables.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_loyalty.h"
+#include "core/sqlite/bound_rows.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
 #include "core/store/changed_rows.h"
@@ -51,27 +52,60 @@ const char* const kEditColumns =
     " original_currency, original_amount, exchange_rate, store, is_atm, is_fee, quantity,"
     " line_note, payment_method, points_used";
 
+// Column `column` of kEditColumns.
+SqlValue edit_column(const TransactionEdit& e, int column) {
+  switch (column) {
+    case 0:
+      return e.date;
+    case 1:
+      return e.description;
+    case 2:
+      return e.amount;
+    case 3:
+      return e.type;
+    case 4:
+      return nullable(e.category);
+    case 5:
+      return nullable(e.account_id);
+    case 6:
+      return e.tax_amount;
+    case 7:
+      return e.shipping_amount;
+    case 8:
+      return nullable(e.original_currency);
+    case 9:
+      return nullable(e.original_amount);
+    case 10:
+      return nullable(e.exchange_rate);
+    case 11:
+      return nullable(e.store);
+    case 12:
+      return std::int64_t{e.is_atm ? 1 : 0};
+    case 13:
+      return std::int64_t{e.is_fee ? 1 : 0};
+    case 14:
+      return nullable(e.quantity);
+    case 15:
+      return nullable(e.line_note);
+    case 16:
+      return nullable(e.payment_method);
+    case 17:
+      return e.points_used;
+    default:
+      return nullptr;
+  }
+}
+
+constexpr int kEditColumnCount = 18;
+
 // `last` follows them: the points earned of an insert, the id of an update.
 std::vector<SqlValue> edit_values(const TransactionEdit& e, SqlValue last) {
-  return {e.date,
-          e.description,
-          e.amount,
-          e.type,
-          nullable(e.category),
-          nullable(e.account_id),
-          e.tax_amount,
-          e.shipping_amount,
-          nullable(e.original_currency),
-          nullable(e.original_amount),
-          nullable(e.exchange_rate),
-          nullable(e.store),
-          std::int64_t{e.is_atm ? 1 : 0},
-          std::int64_t{e.is_fee ? 1 : 0},
-          nullable(e.quantity),
-          nullable(e.line_note),
-          nullable(e.payment_method),
-          e.points_used,
-          std::move(last)};
+  std::vector<SqlValue> values;
+  values.reserve(kEditColumnCount + 1);
+  for (int column = 0; column < kEditColumnCount; ++column)
+    values.push_back(edit_column(e, column));
+  values.push_back(std::move(last));
+  return values;
 }
 
 void check_input(const TransactionInput& input) {
@@ -79,23 +113,9 @@ void check_input(const TransactionInput& input) {
   require_stored(rule_of("transactions", "points_earned"), input.points_earned);
 }
 
-// The values of one row of an insert: the edit's columns, then the points earned.
-constexpr int kInsertedColumns = 19;
-
-std::string insert_sql(std::size_t rows) {
-  std::string sql =
-      std::string("INSERT INTO transactions (") + kEditColumns + ", points_earned) VALUES";
-  for (std::size_t row = 0; row < rows; ++row)
-    sql += std::string(row == 0 ? " " : ", ") +
-           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-  return sql;
-}
-
-// The row's values bound from parameter `first` on.
-void bind_row(Statement& insert, int first, const TransactionInput& input) {
-  const std::vector<SqlValue> values = edit_values(input, input.points_earned);
-  for (std::size_t i = 0; i < values.size(); ++i)
-    insert.bind(first + static_cast<int>(i), values[i]);
+const std::string& insert_columns() {
+  static const std::string columns = std::string(kEditColumns) + ", points_earned";
+  return columns;
 }
 
 void move_loyalty(Connection& db, const TransactionInput& input) {
@@ -104,35 +124,47 @@ void move_loyalty(Connection& db, const TransactionInput& input) {
 
 // The row and its loyalty move, inside the caller's transaction.
 ExecuteResult insert_checked(Connection& db, const TransactionInput& input) {
-  static const std::string sql = insert_sql(1);
-  PreparedStatement insert = db.prepare(sql);
-  bind_row(*insert, 1, input);
-  insert->step();
-  const ExecuteResult result{db.changes(), db.last_insert_id()};
+  static const std::string sql =
+      "INSERT INTO transactions (" + insert_columns() +
+      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  const ExecuteResult result = execute(db, sql, edit_values(input, input.points_earned));
   move_loyalty(db, input);
   return result;
 }
 
-// Rows written by one statement of an import: each statement opens the table and its indexes
-// and looks each row's place up from the root again, so one per row cost a third of the
-// inserts' time.
-constexpr std::size_t kRowsPerInsert = 100;
+// The inputs as bound_rows reads them: the insert's columns in order, c0 to c18.
+class InputRows : public BoundRows {
+ public:
+  explicit InputRows(const std::vector<TransactionInput>& inputs) : inputs_(inputs) {}
 
-// The rows in list order and their loyalty moves, inside the caller's transaction.
-void insert_all(Connection& db, const std::vector<TransactionInput>& inputs) {
-  std::size_t at = 0;
-  if (inputs.size() >= kRowsPerInsert) {
-    static const std::string sql = insert_sql(kRowsPerInsert);
-    PreparedStatement insert = db.prepare(sql);
-    for (; inputs.size() - at >= kRowsPerInsert; at += kRowsPerInsert) {
-      for (std::size_t row = 0; row < kRowsPerInsert; ++row)
-        bind_row(*insert, static_cast<int>(row) * kInsertedColumns + 1, inputs[at + row]);
-      insert->step();
-      insert->reset();
-      for (std::size_t row = 0; row < kRowsPerInsert; ++row) move_loyalty(db, inputs[at + row]);
-    }
+  std::size_t size() const override { return inputs_.size(); }
+
+  SqlValue cell(std::size_t row, int column) const override {
+    const TransactionInput& input = inputs_[row];
+    return column == kEditColumnCount ? SqlValue(input.points_earned) : edit_column(input, column);
   }
-  for (; at < inputs.size(); ++at) insert_checked(db, inputs[at]);
+
+ private:
+  const std::vector<TransactionInput>& inputs_;
+};
+
+// The rows in list order and their loyalty moves, inside the caller's transaction, the rows by
+// one statement: a statement per row opened the table and each of its indexes again for each
+// row, a third of the inserts' cost; and a statement that may be undone alone copies each page
+// it changes first, once whatever its number of rows.
+void insert_all(Connection& db, const std::vector<TransactionInput>& inputs) {
+  static const std::string sql = [] {
+    std::string values;
+    for (int column = 0; column <= kEditColumnCount; ++column)
+      values += (column == 0 ? "c" : ", c") + std::to_string(column);
+    return "INSERT INTO transactions (" + insert_columns() + ") SELECT " + values +
+           " FROM bound_rows(?)";
+  }();
+  const InputRows rows(inputs);
+  PreparedStatement insert = db.prepare(sql);
+  insert->bind_rows(1, rows);
+  insert->step();
+  for (const TransactionInput& input : inputs) move_loyalty(db, input);
 }
 
 // What a stored row holds that its change or deletion must account for.

@@ -1,5 +1,6 @@
 #include "core/sqlite/connection.h"
 
+#include "core/sqlite/bound_rows.h"
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/text_functions.h"
 
@@ -31,6 +32,7 @@ Connection::Connection(const std::filesystem::path& file) {
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   define_text_functions(raw);
+  define_bound_rows(raw);
   exec("PRAGMA foreign_keys = ON");
 }
 

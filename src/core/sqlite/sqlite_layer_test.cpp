@@ -1,3 +1,4 @@
+#include "core/sqlite/bound_rows.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/database_error.h"
 #include "core/sqlite/json_values.h"
@@ -193,6 +194,48 @@ TEST_F(SqliteLayer, TypedBinding) {
           {7, 2.5, "text", Blob{1, 2}, nullable(std::optional<std::string>()), true});
   EXPECT_EQ(select("SELECT * FROM t"),
             Json::parse(R"([{"i":7,"r":2.5,"s":"text","b":[1,2],"n":null,"f":1}])"));
+}
+
+// Rows i of kind: integer i, real i / 2, text "row i", NULL; blob [i]; further columns NULL.
+class Numbered : public BoundRows {
+ public:
+  explicit Numbered(std::size_t count) : count_(count) {}
+  std::size_t size() const override { return count_; }
+  SqlValue cell(std::size_t row, int column) const override {
+    const auto i = static_cast<std::int64_t>(row);
+    switch (column) {
+      case 0:
+        return i;
+      case 1:
+        return static_cast<double>(i) / 2;
+      case 2:
+        return "row " + std::to_string(i);
+      case 4:
+        return Blob{static_cast<unsigned char>(i)};
+      default:
+        return nullptr;
+    }
+  }
+
+ private:
+  std::size_t count_;
+};
+
+TEST_F(SqliteLayer, BoundRowsReadAsATableInTheirOrder) {
+  execute(db, "CREATE TABLE t (i INTEGER, r REAL, s TEXT, n, b BLOB, last)");
+  const Numbered rows(3);
+  PreparedStatement insert =
+      db.prepare("INSERT INTO t SELECT c0, c1, c2, c3, c4, c31 FROM bound_rows(?)");
+  insert->bind_rows(1, rows);
+  insert->step();
+  EXPECT_EQ(select("SELECT * FROM t ORDER BY rowid"), Json::parse(R"([
+      {"i":0,"r":0.0,"s":"row 0","n":null,"b":[0],"last":null},
+      {"i":1,"r":0.5,"s":"row 1","n":null,"b":[1],"last":null},
+      {"i":2,"r":1.0,"s":"row 2","n":null,"b":[2],"last":null}])"));
+  // Without rows bound the table is empty; without the argument it cannot be read.
+  EXPECT_EQ(select("SELECT COUNT(*) AS n FROM bound_rows(?)", Json::array({nullptr})),
+            Json::parse(R"([{"n":0}])"));
+  EXPECT_NE(failure("SELECT c0 FROM bound_rows"), "no failure");
 }
 
 }  // namespace

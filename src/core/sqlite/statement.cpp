@@ -1,5 +1,7 @@
 #include "core/sqlite/statement.h"
 
+#include "core/sqlite/bound_rows.h"
+
 #include "core/sqlite/database_error.h"
 
 #include <sqlite3.h>
@@ -71,6 +73,11 @@ void Statement::bind_real(int index, double value) {
 void Statement::bind_text(int index, std::string_view value) {
   check_bind(sqlite3_bind_text64(handle_, index, value.data(), value.size(), SQLITE_TRANSIENT,
                                  SQLITE_UTF8));
+}
+
+void Statement::bind_rows(int index, const BoundRows& rows) {
+  check_bind(sqlite3_bind_pointer(handle_, index, const_cast<BoundRows*>(&rows), kBoundRowsPointer,
+                                  nullptr));
 }
 
 void Statement::bind_blob(int index, const Blob& value) {

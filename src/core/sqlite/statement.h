@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace quor {
 
+class BoundRows;
+
 enum class StorageClass { null, integer, real, text, blob };
 
 // One prepared statement, finalized with the object. Every failing call throws DatabaseError.
@@ -35,6 +37,8 @@ class Statement {
   void bind_real(int index, double value);
   void bind_text(int index, std::string_view value);
   void bind_blob(int index, const Blob& value);
+  // Rows for bound_rows(?) (bound_rows.h), which must outlive the statement's use of them.
+  void bind_rows(int index, const BoundRows& rows);
 
   // Steps once: true when a row is ready, false when the statement is done.
   bool step();
