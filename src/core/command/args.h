@@ -62,10 +62,11 @@ class Args {
   }
 
   CommandError invalid(std::string_view key, std::string_view problem) const;
+  // "command {} missing required key {}".
+  CommandError missing(std::string_view key) const;
 
  private:
   const Json* find(std::string_view key) const;
-  CommandError missing(std::string_view key) const;
 
   template <class T>
   T convert(std::string_view key, const Json& value) const {

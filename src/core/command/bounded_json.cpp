@@ -1,6 +1,18 @@
 #include "core/command/bounded_json.h"
 
+#include <string>
+
 namespace quor {
+
+CommandError body_too_deep(std::string_view command) {
+  return CommandError("invalid args `body` for command `" + std::string(command) +
+                      "`: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+}
+
+CommandError body_not_arguments(std::string_view command) {
+  return CommandError("invalid args `body` for command `" + std::string(command) +
+                      "`: expected a JSON object of arguments");
+}
 
 bool nested_deeper_than(std::string_view text, int limit) {
   int depth = 0;

@@ -11,6 +11,11 @@ namespace quor {
 // argument of about 100 000 levels overflowed the stack of the thread that copied it.
 inline constexpr int kMaxJsonDepth = 256;
 
+// The refusals of a call's body that nests deeper than kMaxJsonDepth, or that is no JSON
+// object of arguments (nor null, nor an array).
+CommandError body_too_deep(std::string_view command);
+CommandError body_not_arguments(std::string_view command);
+
 // Whether `text` opens more than `limit` arrays and objects inside one another. Brackets inside
 // strings do not count; the text need not be valid JSON.
 bool nested_deeper_than(std::string_view text, int limit);

@@ -29,6 +29,10 @@ struct Command {
   std::string name;
   Access access = Access::read;
   std::function<Answer(const Invocation&)> run;
+  // The command reads its JSON body itself: the dispatcher hands the text over unparsed in
+  // Invocation::body, with no arguments. A body of thousands of rows is then read without a
+  // tree of every value built first and taken apart again, most of the time of such a call.
+  bool reads_body = false;
 };
 
 // The refusal of a command whose answer holds a number that is not finite (a balance or total

@@ -96,6 +96,64 @@ TEST_F(ImportCommandsTest, GenericNamesNoBankAndRefusals) {
             "a number or text");
 }
 
+// The commit reads its rows from the body's text; its refusals are those of any command's
+// arguments, a field given twice reads as the last, and a null one as absent.
+TEST_F(ImportCommandsTest, CommitReadsItsBodyAsAnyCommandReadsItsArguments) {
+  auto posted = [&](const std::string& body) -> std::string {
+    const Command* commit = set.find("commit_import");
+    try {
+      return std::get<Json>(commit->run(Invocation{Args("plugin:import|commit_import", Json()),
+                                                   Bytes(body.begin(), body.end()),
+                                                   {}}))
+          .dump();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  };
+  const std::string rows = "invalid args `rows` for command `plugin:import|commit_import`: ";
+  const std::string body = "invalid args `body` for command `plugin:import|commit_import`: ";
+  const std::string missing = "command plugin:import|commit_import missing required key rows";
+  const std::string row = R"("date": "2026-01-02", "description": "Shop", "amount": 5)";
+  const struct {
+    std::string body;
+    std::string answer;
+  } cases[] = {
+      {"", missing},
+      {"null", missing},
+      {"[1]", missing},
+      {R"({"rows": null})", missing},
+      {"7", body + "expected a JSON object of arguments"},
+      {R"({"rows": [)", body + "expected a JSON object of arguments"},
+      {"{\"rows\": \"\xff\"}", body + "expected a JSON object of arguments"},
+      {R"({"rows": )" + std::string(256, '[') + std::string(256, ']') + "}",
+       body + "nested deeper than 256 levels"},
+      {R"({"rows": )" + std::string(255, '[') + std::string(255, ']') + "}",
+       rows + "row 0: expected an object"},
+      {R"({"rows": {}})", rows + "expected a list of rows"},
+      {R"({"rows": [{"description": 5}]})", rows + "row 0: description must be text"},
+      {R"({"rows": [{)" + row + R"(}, {"id": 1.5}]})", rows + "row 1: id must be a whole number"},
+      {R"({"rows": [{"accountId": 0}]})", rows + "row 0: accountId must be an id"},
+      {R"({"rows": [{"accountId": "1"}]})", rows + "row 0: accountId must be an id"},
+      {R"({"rows": [{"isFee": 1}]})", rows + "row 0: isFee must be true or false"},
+      {R"({"rows": [{"quantity": [2]}]})", rows + "row 0: quantity must be a number or text"},
+      {R"({"rows": [], "rows": [{)" + row + R"(, "accountId": 1.0, "amount": null}]})",
+       R"({"count":1})"},
+      {R"({"rows": [{)" + row +
+           R"(, "accountId": 1, "selected": false, "selected": true,)"
+           R"( "category": null, "lineNote": null}]})",
+       R"({"count":1})"},
+  };
+  for (const auto& [sent, answer] : cases) {
+    SCOPED_TRACE(sent.substr(0, 80));
+    EXPECT_EQ(posted(sent), answer);
+  }
+  EXPECT_EQ(ledger("SELECT description, amount, category, line_note FROM transactions"),
+            Json::parse(R"([{"description": "Shop", "amount": 0.0, "category": "Other",
+                             "line_note": null},
+                            {"description": "Shop", "amount": -5.0, "category": "Other",
+                             "line_note": null}])"));
+}
+
 TEST_F(ImportCommandsTest, ReceiptTextAndCategory) {
   testing::ScopedEnv today("QUOR_TODAY", "2026-05-10");
   Json receipt = call("parse_receipt_text", {{"text",

@@ -7,12 +7,16 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace quor {
 namespace {
 
 bool is_blank(UChar32 c) {
+  // ASCII, most of what is read, without a look-up of its class: the one space separator is
+  // the space itself.
+  if (c >= 0 && c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
   switch (c) {
     case 0x09:
     case 0x0A:
@@ -88,7 +92,28 @@ std::vector<std::string> split_words(std::string_view text) {
   return words;
 }
 
+// Eight bytes at a time: a search over a million rows tests three texts of each.
+bool is_ascii(std::string_view text) {
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+  return true;
+}
+
 std::string lower_case(std::string_view text) {
+  // ASCII in place: an import reads the descriptions of 10 000 rows, and ICU's conversions
+  // and mapping cost many times the text's own length.
+  if (is_ascii(text)) {
+    std::string lower(text);
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+  }
   icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
   return to_utf8(unicode.toLower(icu::Locale::getRoot()));
 }

@@ -19,6 +19,9 @@ std::vector<std::string> split_words(std::string_view text);
 
 std::string lower_case(std::string_view text);
 
+// Whether every byte of the text is ASCII, whose case mappings are A-Z to a-z and back.
+bool is_ascii(std::string_view text);
+
 // The first character in title case (a letter's upper case; the digraph "ǆ" becomes "ǅ"),
 // the rest in lower case.
 std::string title_case_word(std::string_view word);

@@ -77,14 +77,18 @@ TransactionInput transaction_of(const ReviewedRow& reviewed) {
 }
 
 std::vector<TransactionInput> checked_inputs(const std::vector<ReviewedRow>& rows) {
-  std::vector<std::string> undated;
+  std::vector<const ReviewedRow*> written;
+  written.reserve(rows.size());
   for (const ReviewedRow& reviewed : rows)
-    if (writes(reviewed) && !parse_civil_date(reviewed.row.date))
-      undated.push_back(trim_blanks(reviewed.row.description));
+    if (writes(reviewed)) written.push_back(&reviewed);
+  std::vector<std::string> undated;
+  for (const ReviewedRow* reviewed : written)
+    if (!parse_civil_date(reviewed->row.date))
+      undated.push_back(trim_blanks(reviewed->row.description));
   if (!undated.empty()) throw std::invalid_argument(import_texts::rows_without_date(undated));
   std::vector<TransactionInput> inputs;
-  for (const ReviewedRow& reviewed : rows)
-    if (writes(reviewed)) inputs.push_back(transaction_of(reviewed));
+  inputs.reserve(written.size());
+  for (const ReviewedRow* reviewed : written) inputs.push_back(transaction_of(*reviewed));
   return inputs;
 }
 

@@ -7,12 +7,14 @@
 namespace quor {
 
 void add_review_commands(CommandSet& set, DataStore& store) {
-  set.add(read_then_run(
-      store, "commit_import", Access::write,
-      [](const Args& args) { return reviewed_rows_arg(args, "rows"); },
-      [](Connection& db, const std::vector<ReviewedRow>& rows) -> Json {
-        return Json{{"count", commit_import(db, rows)}};
-      }));
+  // A statement's rows, 10 000 of them a body of 2 MB: read from the body's text.
+  set.add(store_command_reading_body(store, "commit_import", Access::write,
+                                     [](const Args& call, std::string_view body) -> StoreWork {
+                                       return [rows = reviewed_rows_of_body(call, body, "rows")](
+                                                  Connection& db) -> Json {
+                                         return Json{{"count", commit_import(db, rows)}};
+                                       };
+                                     }));
   set.add("guess_import_category", Access::read, [](const Invocation& call) -> Answer {
     return guess_import_category(call.args.value_or<std::string>("text", ""));
   });

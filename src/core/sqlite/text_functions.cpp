@@ -4,8 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace quor {
@@ -15,19 +13,6 @@ std::string_view text_of(sqlite3_value* value) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
   if (bytes == nullptr) return {};
   return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
-}
-
-// Eight bytes at a time: a search over a million rows tests three texts of each.
-bool is_ascii(std::string_view text) {
-  std::size_t at = 0;
-  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if ((word & 0x8080808080808080ULL) != 0) return false;
-  }
-  for (; at < text.size(); ++at)
-    if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
-  return true;
 }
 
 char ascii_lower(char c) {

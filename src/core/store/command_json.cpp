@@ -47,18 +47,25 @@ std::int64_t version_within(const Args& args, std::string_view key, const Json& 
 
 }  // namespace
 
+std::optional<std::int64_t> whole_id(std::int64_t number) {
+  return number >= 1 && number <= kLargestId ? std::optional(number) : std::nullopt;
+}
+
+std::optional<std::int64_t> whole_id(double number) {
+  if (!std::isfinite(number) || std::trunc(number) != number || number < 1 ||
+      number > static_cast<double>(kLargestId))
+    return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
+
 std::optional<std::int64_t> json_id(const Json& value) {
   if (value.is_number_integer()) {
     // An unsigned number beyond int64 reads as a negative one; it is no id either way.
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > kLargestId) return std::nullopt;
-    const auto id = value.get<std::int64_t>();
-    return id >= 1 && id <= kLargestId ? std::optional(id) : std::nullopt;
+    return whole_id(value.get<std::int64_t>());
   }
   if (!value.is_number_float()) return std::nullopt;
-  const double id = value.get<double>();
-  if (!std::isfinite(id) || std::trunc(id) != id || id < 1 || id > static_cast<double>(kLargestId))
-    return std::nullopt;
-  return static_cast<std::int64_t>(id);
+  return whole_id(value.get<double>());
 }
 
 std::int64_t id_arg(const Args& args) {

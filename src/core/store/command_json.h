@@ -52,6 +52,9 @@ std::optional<std::int64_t> optional_id_in(const Args& args, std::string_view ke
 // row), refused as above; json_id is nullopt where the reader refuses.
 std::int64_t id_within(const Args& args, std::string_view key, const Json& value);
 std::optional<std::int64_t> json_id(const Json& value);
+// The same test of a number as read: an integer, or a number with a fraction.
+std::optional<std::int64_t> whole_id(std::int64_t number);
+std::optional<std::int64_t> whole_id(double number);
 
 // The record a write acts on as its page showed it: {"id", "version"} at the top of the
 // arguments, or the same pair inside each item of a list under `key`. A version is read as an

@@ -27,8 +27,13 @@ class CommandSetTest : public ::testing::Test {
   Json call(const std::string& name, Json args = Json::object()) {
     const Command* command = set.find(name);
     if (command == nullptr) throw std::logic_error("no command " + name);
-    return std::get<Json>(command->run(
-        Invocation{Args("plugin:" + set.name() + "|" + name, std::move(args)), {}, {}}));
+    const std::string called = "plugin:" + set.name() + "|" + name;
+    if (command->reads_body) {
+      const std::string body = args.dump();
+      return std::get<Json>(command->run(
+          Invocation{Args(called, Json::object()), Bytes(body.begin(), body.end()), {}}));
+    }
+    return std::get<Json>(command->run(Invocation{Args(called, std::move(args)), {}, {}}));
   }
 
   // The refusal text of a call that must fail, or "no refusal".

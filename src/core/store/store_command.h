@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quor {
 
@@ -22,5 +23,13 @@ using StoreOperation = std::function<StoreWork(const Args&)>;
 // never stored. Every call first awaits the
 // store's opening and, when that failed, is refused with the opening's failure text.
 Command store_command(DataStore& store, std::string name, Access access, StoreOperation operation);
+
+// Reads a call's JSON body as text (Command::reads_body); `call` holds no arguments, only the
+// command's name for the refusals.
+using BodyOperation = std::function<StoreWork(const Args& call, std::string_view body)>;
+
+// The same, for a command that reads its body itself.
+Command store_command_reading_body(DataStore& store, std::string name, Access access,
+                                   BodyOperation operation);
 
 }  // namespace quor

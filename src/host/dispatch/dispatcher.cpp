@@ -89,20 +89,18 @@ CallOutcome Dispatcher::run(const std::string& command, std::string body,
 
   try {
     Invocation invocation{Args(command, Json::object()), {}, std::move(headers)};
-    if (is_raw_body(invocation.headers)) {
-      invocation.body.assign(body.begin(), body.end());
+    if (is_raw_body(invocation.headers) || found->reads_body) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
+      invocation.body.assign(bytes, bytes + body.size());
     } else if (!body.empty()) {
       // Refused before anything is built from it: a copy of a value nested this deep would
       // overflow the stack.
-      if (nested_deeper_than(body, kMaxJsonDepth))
-        return refusal("invalid args `body` for command `" + command + "`: nested deeper than " +
-                       std::to_string(kMaxJsonDepth) + " levels");
+      if (nested_deeper_than(body, kMaxJsonDepth)) return refusal(body_too_deep(command).what());
       Json parsed = Json::parse(body, nullptr, false);
       // An array is the one other shape a call may send: the file-writing commands accept
       // their bytes as a JSON array of byte values. For every other command it has no keys.
       if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_null() || parsed.is_array()))
-        return refusal("invalid args `body` for command `" + command +
-                       "`: expected a JSON object of arguments");
+        return refusal(body_not_arguments(command).what());
       invocation.args = Args(command, std::move(parsed));
     }
     return to_outcome(found->run(invocation));
