@@ -9,6 +9,7 @@
 #include "core/rates/rates_client.h"
 #include "core/rates/rates_service.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/record_versions.h"
 #include "core/testing/temp_dir.h"
 #include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
@@ -57,6 +58,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   CommandSet data = data_commands(store);
   const Json gone = {{"id", 999}};
+  const Json shown_gone = {{"id", 999}, {"version", 1}};
   auto with = [&](Json extra) {
     Json args = gone;
     args.update(extra);
@@ -68,8 +70,6 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
                         {"type", "expense"},
                         {"accountId", 999}};
   const std::string card = "This card no longer exists.";
-  const std::string moved =
-      "This transaction no longer exists or was changed; the list is refreshed.";
   struct Case {
     const char* command;
     Json args;
@@ -85,8 +85,8 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"mark_debit_order_debited", with({{"nextDebit", "2026-04-13"}}),
        "This debit order no longer exists."},
       {"delete_debit_order", gone, "This debit order no longer exists."},
-      {"save_overdraft_limit", with({{"limit", "500"}}), card},
-      {"delete_account_cascade", gone, card},
+      {"save_overdraft_limit", with({{"limit", "500"}, {"version", 1}}), card},
+      {"delete_account_cascade", shown_gone, card},
       {"add_transaction", expense, card},
       {"create_transfer",
        {{"date", "2026-04-13"}, {"fromAccountId", 1}, {"toAccountId", 999}, {"amount", 5}},
@@ -94,8 +94,8 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"add_tfsa_contribution",
        {{"date", "2026-04-13"}, {"amount", 100}, {"accountId", 999}},
        card},
-      {"delete_transaction", gone, moved},
-      {"delete_transfer_pair", {{"pairId", "gone"}}, moved},
+      {"delete_transaction", shown_gone, records::transaction.gone},
+      {"delete_transfer_pair", shown_gone, records::transaction.gone},
       {"update_budget_limit", with({{"monthlyLimit", 100}}), "This budget no longer exists."},
       {"set_budget_pinned", with({{"pinned", true}}), "This budget no longer exists."},
       {"delete_budget", gone, "This budget no longer exists."},
@@ -114,7 +114,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"delete_tax_simulation", gone, "This saved calculation no longer exists."},
       {"delete_windfall_preset", gone, "This preset no longer exists."},
       {"delete_allocation_preset", gone, "This preset no longer exists."},
-      {"delete_document", gone, "This attachment no longer exists."},
+      {"delete_document", shown_gone, "This attachment no longer exists."},
       {"delete_medical_aid_config",
        {{"taxYear", "2031"}},
        "This tax year's medical aid details no longer exist."},
@@ -181,10 +181,12 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
                         {"type", "expense"},
                         {"accountId", "?"}};
   const Case cases[] = {
-      {"delete_transactions", {{"ids", {1, "?"}}}},
-      {"delete_transaction", {{"id", "?"}}},
+      {"delete_transactions",
+       {{"rows", {{{"id", 1}, {"version", 1}}, {{"id", "?"}, {"version", 1}}}}}},
+      {"delete_transaction", {{"id", "?"}, {"version", 1}}},
       {"update_transaction",
        {{"id", "?"},
+        {"version", 1},
         {"date", "2026-04-13"},
         {"description", "Tea"},
         {"amount", -2},
@@ -192,8 +194,8 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
       {"add_transaction", expense},
       {"create_transfer",
        {{"date", "2026-04-13"}, {"fromAccountId", 1}, {"toAccountId", "?"}, {"amount", 5}}},
-      {"set_account_hidden", {{"id", "?"}, {"hidden", true}}},
-      {"delete_account_cascade", {{"id", "?"}}},
+      {"set_account_hidden", {{"id", "?"}, {"version", 1}, {"hidden", true}}},
+      {"delete_account_cascade", {{"id", "?"}, {"version", 1}}},
       {"create_budget", {{"category", "Food"}, {"monthlyLimit", 10}, {"accountId", "?"}}},
       {"reorder_budgets", {{"ids", {"?"}}}},
       {"create_savings_goal", {{"name", "Car"}, {"targetAmount", 10}, {"accountId", "?"}}},
@@ -251,7 +253,9 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
     }
   EXPECT_EQ(every_row(store), before);
   // A whole number written with a fraction of zero is that id.
-  EXPECT_EQ(run(data, "delete_transactions", {{"ids", {2.0}}})["rowsAffected"], 1);
+  EXPECT_EQ(
+      run(data, "delete_transactions", {{"rows", {{{"id", 2.0}, {"version", 1}}}}})["rowsAffected"],
+      1);
 }
 
 // A write that names another record looks for it inside its own transaction: an asset's
@@ -377,7 +381,11 @@ TEST(ApplicationSets, EveryWriterKeepsTheRuleOfWhatItStores) {
        {{"name", "Cheque"}, {"type", "checking"}, {"color", "#3ddcff"}, {"segment", "family"}},
        "Segment must be personal or business, not \"family\""},
       {"set_account_interest",
-       {{"id", 1}, {"rate", 5}, {"interestType", "weird"}, {"compoundFrequency", "monthly"}},
+       {{"id", 1},
+        {"version", 1},
+        {"rate", 5},
+        {"interestType", "weird"},
+        {"compoundFrequency", "monthly"}},
        "Interest type must be compound or simple, not \"weird\""},
       {"add_transaction", with(expense, {{"type", "gift"}}),
        "Type must be income, expense or transfer, not \"gift\""},

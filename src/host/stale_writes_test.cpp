@@ -135,7 +135,71 @@ TEST_F(StaleWrites, EveryWriteFromAnOlderStateIsRefusedAndChangesNothing) {
     std::int64_t id;
     Json args;  // "shown" marks the version the page sends
   };
-  const std::vector<Case> cases = {};
+  const Json card_one = {{"id", 1}, {"version", "shown"}};
+  auto on_card = [&](Json fields) {
+    fields.update(card_one);
+    return fields;
+  };
+  const Json row_one = {{"id", 1}, {"version", "shown"}};
+  const Json leg = {{"id", 3}, {"version", "shown"}};
+  const Json bread = {{"date", "2026-04-10"},
+                      {"description", "Bread"},
+                      {"amount", -35},
+                      {"type", "expense"},
+                      {"accountId", 1}};
+  auto shown_with = [](Json shown, const Json& fields) {
+    shown.update(fields);
+    return shown;
+  };
+  const std::vector<Case> cases = {
+      // ledger, register, cards, attachments
+      {"data|update_account", records::card, 1,
+       on_card({{"name", "Cheque A"}, {"type", "checking"}, {"color", "#123456"}})},
+      {"data|set_account_purpose", records::card, 1, on_card({{"purpose", "Rainy days"}})},
+      {"data|set_account_color", records::card, 1, on_card({{"color", "#654321"}})},
+      {"data|set_account_interest", records::card, 1,
+       on_card({{"rate", 5}, {"interestType", "simple"}, {"compoundFrequency", "monthly"}})},
+      {"data|set_account_credit_monthly_payment", records::card, 1, on_card({{"amount", 100}})},
+      {"data|set_account_card_expiry", records::card, 1, on_card({{"date", "2027-01-31"}})},
+      {"data|set_account_overdraft_limit", records::card, 1, on_card({{"limit", 500}})},
+      {"data|set_account_credit_terms", records::card, 1,
+       on_card({{"creditLimit", 1000}, {"minPaymentAmount", 50}, {"minPaymentDueDate", nullptr}})},
+      {"data|set_account_spending_limit", records::card, 1, on_card({{"limit", 300}})},
+      {"data|set_account_hidden", records::card, 1, on_card({{"hidden", true}})},
+      {"data|set_account_loyalty", records::card, 1,
+       on_card(
+           {{"program", "Clicks"}, {"points", 10}, {"expiry", nullptr}, {"conversionRate", 100}})},
+      {"data|delete_account_cascade", records::card, 1, card_one},
+      {"data|save_overdraft_limit", records::card, 1, on_card({{"limit", "500"}})},
+      {"data|save_credit_settings", records::card, 1,
+       on_card({{"creditLimit", "1000"}, {"spendingLimit", "300"}})},
+      {"data|save_interest_rate", records::card, 1,
+       on_card({{"rate", "7.5"}, {"interestType", "compound"}, {"compoundFrequency", "monthly"}})},
+      {"data|save_monthly_payment", records::card, 1, on_card({{"amount", "900"}})},
+      {"data|save_loyalty_info", records::card, 1,
+       on_card({{"program", "Clicks"}, {"points", "10"}, {"expiry", ""}, {"conversionRate", ""}})},
+      {"data|update_transaction", records::transaction, 1, shown_with(row_one, bread)},
+      {"finance|save_transaction_entry", records::transaction, 1,
+       shown_with(row_one, {{"type", "expense"},
+                            {"description", "Bread"},
+                            {"date", "2026-04-10"},
+                            {"amount", "35"},
+                            {"accountId", 1},
+                            {"form", "register"}})},
+      {"data|delete_transaction", records::transaction, 1, row_one},
+      {"data|delete_transactions", records::transaction, 1, {{"rows", {row_one}}}},
+      {"data|delete_selected_in_filter",
+       records::transaction,
+       1,
+       {{"filter", Json::object()}, {"rows", {row_one}}}},
+      {"data|update_transfer", records::transaction, 3,
+       shown_with(
+           leg,
+           {{"date", "2026-04-12"}, {"fromAccountId", 1}, {"toAccountId", 2}, {"amount", 50}})},
+      {"data|delete_transfer_pair", records::transaction, 3, leg},
+      {"data|delete_document", records::document, 1, row_one},
+      {"data|remove_document", records::document, 1, row_one},
+  };
   for (const Case& c : cases) {
     const std::int64_t shown = version_of(c.kind, c.id);
     change_elsewhere(c.kind, c.id);

@@ -3,6 +3,7 @@
 #include "core/command/command_set.h"
 #include "core/database/database.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ class CommandSetTest : public ::testing::Test {
       return e.what();
     }
     return "no refusal";
+  }
+
+  // `args` with the record's id and its version now, as a page that shows it sends them.
+  Json as_shown(const RecordKind& kind, std::int64_t id, Json args = Json::object()) {
+    args["id"] = id;
+    args["version"] =
+        store.database().read([&](Connection& db) { return current_version(db, kind, id); });
+    return args;
   }
 
   // Puts fixture rows in as one write.
