@@ -134,7 +134,7 @@ describe('the asset register', () => {
       autoConfirm: false,
       nextDueDate: '2026-04-01',
     });
-    await ok('data|delete_account_cascade', { id: card });
+    await ok('data|delete_account_cascade', await quor.shown('data|list_accounts', card));
 
     const page = await open('/assets');
     await assetRow(page, 'Polo').getByRole('button', { name: 'Edit' }).click();

@@ -8,26 +8,23 @@ import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { deleteBudget } from '../../api/budgets';
 import { deleteSavingsGoal } from '../../api/goals';
+import type { Shown } from '../../api/answers';
 
-export interface DeleteTarget {
-  kind: 'transaction' | 'budget' | 'account' | 'goal';
-  id: number;
-  label: string;
-}
+// A transaction or a card as the dashboard showed it, or a budget or a goal.
+export type DeleteTarget =
+  | { kind: 'transaction' | 'account'; shown: Shown; label: string }
+  | { kind: 'budget' | 'goal'; id: number; label: string };
 
 // Each kind's deletion; it answers the stored files that went with the rows.
-const DELETIONS: Record<DeleteTarget['kind'], (id: number) => Promise<string[]>> = {
-  transaction: async (id) => (await deleteTransaction(id)).deletedFilePaths,
-  budget: async (id) => {
-    await deleteBudget(id);
-    return [];
-  },
-  account: deleteAccountCascade,
-  goal: async (id) => {
-    await deleteSavingsGoal(id);
-    return [];
-  },
-};
+async function deletion(target: DeleteTarget): Promise<string[]> {
+  if ('shown' in target)
+    return target.kind === 'transaction'
+      ? (await deleteTransaction(target.shown)).deletedFilePaths
+      : deleteAccountCascade(target.shown);
+  if (target.kind === 'budget') await deleteBudget(target.id);
+  else await deleteSavingsGoal(target.id);
+  return [];
+}
 
 const CASCADE_TEXT: Partial<Record<DeleteTarget['kind'], string>> = {
   account:
@@ -54,12 +51,12 @@ export function DeleteConfirmDialog(props: {
   onClose: () => void;
   onDeleted: () => void;
 }) {
-  const { kind, id, label } = props.target;
+  const { kind, label } = props.target;
 
   async function confirm() {
     let files: string[];
     try {
-      files = await DELETIONS[kind](id);
+      files = await deletion(props.target);
     } catch (refusal) {
       props.onClose();
       couldNotDelete(refusal);

@@ -67,7 +67,7 @@ export function useListActions(props: {
       onEdit: editRow,
       onAllocate: props.onAllocate,
       onDelete: (row) =>
-        props.onDelete({ kind: 'transaction', id: row.id, label: row.description }),
+        props.onDelete({ kind: 'transaction', shown: row, label: row.description }),
     },
     budgets: {
       busy: changing.busy,

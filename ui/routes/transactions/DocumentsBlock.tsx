@@ -50,7 +50,7 @@ export function DocumentsBlock(props: { transactionId: number }) {
   const remove = (document: TransactionDocument) =>
     changing.run(async () => {
       try {
-        await removeDocument(document.id);
+        await removeDocument(document);
         await refresh();
       } catch (error) {
         showToast(refusalText(error), 'error');
