@@ -134,3 +134,95 @@ for (const each of cases)
     await first.page.close();
     await second.page.close();
   });
+
+// An edit dialog open on a record that another window changed meanwhile: its save is refused with
+// the page's words, the dialog closes rather than stay on what is no longer stored, and the page
+// shows the record as the other window left it.
+const editors = [
+  {
+    name: 'the budget dialog',
+    async create() {
+      await call('data|create_budget', { category: 'Pets', monthlyLimit: 300 });
+      return (await call('data|list_budgets')).find((budget) => budget.category === 'Pets');
+    },
+    change: (budget) =>
+      call('data|update_budget_limit', { id: budget.id, version: budget.version, monthlyLimit: 450 }),
+    path: '/budgets',
+    async open(page) {
+      const card = page.getByRole('article', { name: 'Pets', exact: true });
+      await card.getByRole('button', { name: 'Edit' }).click();
+      return { card, editor: page.getByRole('dialog', { name: 'Edit Budget' }) };
+    },
+    type: (editor) => editor.getByLabel('Monthly limit').fill('500'),
+    refusal: "Couldn't save: This budget was changed; the list is refreshed.",
+    shown: 450,
+  },
+  {
+    name: 'the debit-order dialog',
+    async create() {
+      const order = { name: 'Phone', accountId: 1, amount: 250, dayOfMonth: 3 };
+      await call('data|create_debit_order', { ...order, payee: null, category: null, notes: null });
+      return (await call('data|list_debit_orders')).find((row) => row.name === 'Phone');
+    },
+    change: (order) =>
+      call('data|update_debit_order', {
+        ...order,
+        accountId: order.account_id,
+        amount: 350,
+        dayOfMonth: order.day_of_month,
+        isActive: true,
+      }),
+    path: '/debit-orders',
+    async open(page) {
+      const card = page.locator('.debit-row', { hasText: 'Phone' });
+      await card.getByRole('button', { name: 'Edit' }).click();
+      return { card, editor: page.getByRole('dialog', { name: 'Edit Debit Order' }) };
+    },
+    type: (editor) => editor.getByLabel('Monthly Amount').fill('275'),
+    refusal: "Couldn't save: This debit order was changed; the list is refreshed.",
+    shown: 350,
+  },
+  {
+    name: "the recurring manager's edit view",
+    async create() {
+      await call('data|create_recurring', {
+        description: 'Water',
+        amount: 120,
+        type: 'expense',
+        category: 'Utilities',
+        accountId: 1,
+        frequency: 'monthly',
+        nextDueDate: '2026-04-30',
+        autoConfirm: false,
+      });
+      return (await call('data|list_recurring')).find((item) => item.description === 'Water');
+    },
+    change: (item) => call('data|set_recurring_active', { id: item.id, version: item.version }),
+    path: '/',
+    async open(page) {
+      await page.getByRole('button', { name: 'Recurring', exact: true }).click();
+      const manager = page.getByRole('dialog', { name: 'Recurring' });
+      const card = manager.locator('.manager-row', { hasText: 'Water' });
+      await card.getByRole('button', { name: 'Edit' }).click();
+      return { card, editor: page.getByRole('dialog', { name: 'Edit Recurring' }) };
+    },
+    type: (editor) => editor.getByPlaceholder('Amount').fill('130'),
+    refusal: "Couldn't save: This recurring item was changed; the list is refreshed.",
+    shown: 120,
+    paused: true,
+  },
+];
+
+for (const each of editors)
+  test(`${each.name} on a record changed meanwhile is refused and closes`, async () => {
+    const record = await each.create();
+    const page = await open(each.path);
+    const { card, editor } = await each.open(page);
+    await each.type(editor);
+    await each.change(record);
+    await editor.getByRole('button', { name: 'Save Changes' }).click();
+    await toast(page, each.refusal).waitFor();
+    await editor.waitFor({ state: 'detached' });
+    await card.filter({ hasText: each.paused ? 'Paused' : await money(page, each.shown) }).waitFor();
+    await page.close();
+  });
