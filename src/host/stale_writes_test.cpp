@@ -135,7 +135,41 @@ TEST_F(StaleWrites, EveryWriteFromAnOlderStateIsRefusedAndChangesNothing) {
     std::int64_t id;
     Json args;  // "shown" marks the version the page sends
   };
-  const std::vector<Case> cases = {};
+  const std::vector<Case> cases = {
+      // distribution and presets
+      {"data|delete_windfall_preset",
+       records::windfall_preset,
+       1,
+       {{"id", 1}, {"version", "shown"}}},
+      {"data|delete_allocation_preset",
+       records::allocation_preset,
+       1,
+       {{"id", 1}, {"version", "shown"}}},
+      {"data|update_allocation_preset",
+       records::allocation_preset,
+       1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"name", "AP"},
+        {"splits", {{{"accountId", 2}, {"percent", 100}}}}}},
+      {"data|save_allocation_preset",
+       records::allocation_preset,
+       1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"name", "AP"},
+        {"splits", {{{"accountId", 2}, {"mode", "percent"}, {"value", "100"}}}}}},
+      {"data|apply_allocation",
+       records::allocation_preset,
+       1,
+       {{"presetId", 1},
+        {"presetVersion", "shown"},
+        {"cardIds", {2}},
+        {"sourceAccountId", 1},
+        {"amount", 5000},
+        {"date", "2026-04-11"},
+        {"incomeId", 2}}},
+  };
   for (const Case& c : cases) {
     const std::int64_t shown = version_of(c.kind, c.id);
     change_elsewhere(c.kind, c.id);
