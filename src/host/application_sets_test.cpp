@@ -57,8 +57,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
   testing::TempDir dir;
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   CommandSet data = data_commands(store);
-  const Json gone = {{"id", 999}};
-  const Json shown_gone = {{"id", 999}, {"version", 1}};
+  const Json gone = {{"id", 999}, {"version", 1}};
   auto with = [&](Json extra) {
     Json args = gone;
     args.update(extra);
@@ -76,17 +75,14 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"confirm_recurring_now", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
-      {"skip_recurring", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
+      {"confirm_recurring_now", gone, "This recurring item no longer exists."},
+      {"skip_recurring", gone, "This recurring item no longer exists."},
       {"set_recurring_active", with({{"active", true}}), "This recurring item no longer exists."},
       {"delete_recurring", gone, "This recurring item no longer exists."},
-      {"mark_debit_order_debited", with({{"nextDebit", "2026-04-13"}}),
-       "This debit order no longer exists."},
+      {"mark_debit_order_debited", gone, "This debit order no longer exists."},
       {"delete_debit_order", gone, "This debit order no longer exists."},
-      {"save_overdraft_limit", with({{"limit", "500"}, {"version", 1}}), card},
-      {"delete_account_cascade", shown_gone, card},
+      {"save_overdraft_limit", with({{"limit", "500"}}), card},
+      {"delete_account_cascade", gone, card},
       {"add_transaction", expense, card},
       {"create_transfer",
        {{"date", "2026-04-13"}, {"fromAccountId", 1}, {"toAccountId", 999}, {"amount", 5}},
@@ -94,8 +90,8 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"add_tfsa_contribution",
        {{"date", "2026-04-13"}, {"amount", 100}, {"accountId", 999}},
        card},
-      {"delete_transaction", shown_gone, records::transaction.gone},
-      {"delete_transfer_pair", shown_gone, records::transaction.gone},
+      {"delete_transaction", gone, records::transaction.gone},
+      {"delete_transfer_pair", gone, records::transaction.gone},
       {"update_budget_limit", with({{"monthlyLimit", 100}}), "This budget no longer exists."},
       {"set_budget_pinned", with({{"pinned", true}}), "This budget no longer exists."},
       {"delete_budget", gone, "This budget no longer exists."},
@@ -112,9 +108,15 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"delete_journal_entry", gone, "This entry no longer exists."},
       {"delete_tfsa_contribution", gone, "This contribution no longer exists."},
       {"delete_tax_simulation", gone, "This saved calculation no longer exists."},
-      {"delete_windfall_preset", gone, "This preset no longer exists."},
-      {"delete_allocation_preset", gone, "This preset no longer exists."},
-      {"delete_document", shown_gone, "This attachment no longer exists."},
+      {"delete_windfall_preset", with({{"version", 1}}), "This preset no longer exists."},
+      {"delete_allocation_preset", with({{"version", 1}}), "This preset no longer exists."},
+      {"distribute_funds",
+       {{"sourceAccountId", 999}, {"rows", Json::array()}, {"balance", 5}},
+       card},
+      {"allocate_windfall",
+       {{"landedAccountId", 999}, {"amount", "5"}, {"rows", Json::array()}},
+       card},
+      {"delete_document", gone, "This attachment no longer exists."},
       {"delete_medical_aid_config",
        {{"taxYear", "2031"}},
        "This tax year's medical aid details no longer exist."},
@@ -226,7 +228,10 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
       {"create_allocation_preset",
        {{"name", "Pay"}, {"splits", {{{"accountId", "?"}, {"percent", 100}}}}}},
       {"update_allocation_preset",
-       {{"id", "?"}, {"name", "Pay"}, {"splits", {{{"accountId", 1}, {"percent", 100}}}}}},
+       {{"id", "?"},
+        {"version", 1},
+        {"name", "Pay"},
+        {"splits", {{{"accountId", 1}, {"percent", 100}}}}}},
       {"add_document",
        {{"transactionId", "?"},
         {"filename", "a.pdf"},
@@ -271,7 +276,7 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
        {"type", "expense"},
        {"frequency", "monthly"},
        {"nextDueDate", "2026-05-01"}});
-  run(data, "delete_recurring", {{"id", 1}});
+  run(data, "delete_recurring", {{"id", 1}, {"version", 1}});
   const Json asset = {{"name", "Car"},       {"category", "depreciating"}, {"assetType", "Vehicle"},
                       {"purchasePrice", 10}, {"purchaseDate", ""},         {"currentValue", 10}};
   run(data, "create_asset", asset);

@@ -13,12 +13,9 @@ export interface CheckedSave {
 
 export type NoArgs = Record<string, never>;
 export type Id = { id: number };
-// A record as its page showed it: a write carries it, and the core refuses the write when the
-// record has changed or gone since ("This ... was changed; the list is refreshed.").
+// A record as its page showed it: a write sends it, and the core refuses the write when the
+// record has changed since.
 export type Shown = { id: number; version: number };
-
-// Only the id and version of a record, whatever else it holds.
-export function shownOf(record: Shown): Shown {
-  return { id: record.id, version: record.version };
-}
+// The id and version of a record as shown, without the rest of the record.
+export const shownOf = (record: Shown): Shown => ({ id: record.id, version: record.version });
 export type Done = null;

@@ -25,7 +25,7 @@ class AttachmentsTest : public testing::LedgerTest {
   }
 
   ShownRecord shown_document(std::int64_t id) {
-    return {id, current_version(db, records::document, id)};
+    return testing::shown_now(db, records::document, id);
   }
 
   fs::path pick(const std::string& name, std::size_t size) {

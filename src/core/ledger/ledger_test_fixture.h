@@ -4,6 +4,7 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/shown_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ class LedgerTest : public ::testing::Test {
   }
 
   // A row as a page shows it now: its id and version.
-  ShownRecord shown(std::int64_t id) { return {id, current_version(db, records::transaction, id)}; }
+  ShownRecord shown(std::int64_t id) { return shown_now(db, records::transaction, id); }
   std::vector<ShownRecord> shown(std::initializer_list<std::int64_t> ids) {
     std::vector<ShownRecord> rows;
     for (std::int64_t id : ids) rows.push_back(shown(id));

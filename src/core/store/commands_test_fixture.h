@@ -3,7 +3,7 @@
 #include "core/command/command_set.h"
 #include "core/database/database.h"
 #include "core/sqlite/query.h"
-#include "core/store/record_versions.h"
+#include "core/store/shown_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,10 @@ class CommandSetTest : public ::testing::Test {
 
   // `args` with the record's id and its version now, as a page that shows it sends them.
   Json as_shown(const RecordKind& kind, std::int64_t id, Json args = Json::object()) {
-    args["id"] = id;
-    args["version"] =
-        store.database().read([&](Connection& db) { return current_version(db, kind, id); });
+    const ShownRecord shown =
+        store.database().read([&](Connection& db) { return shown_now(db, kind, id); });
+    args["id"] = shown.id;
+    args["version"] = shown.version;
     return args;
   }
 

@@ -210,7 +210,9 @@ export function DashboardPage() {
         onClearSelection={() => scope(segment, null)}
         onSelect={(card) => scope(segment, selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
-        onDelete={(card) => setDeleteTarget({ kind: 'account', shown: card, label: card.name })}
+        onDelete={(card) =>
+          setDeleteTarget({ kind: 'account', id: card.id, version: card.version, label: card.name })
+        }
         onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
         onChanged={load}
         onAddCard={() => setHost({ mode: 'new-account' })}

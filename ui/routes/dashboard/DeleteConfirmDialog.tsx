@@ -10,21 +10,30 @@ import { deleteBudget } from '../../api/budgets';
 import { deleteSavingsGoal } from '../../api/goals';
 import type { Shown } from '../../api/answers';
 
-// A transaction or a card as the dashboard showed it, or a budget or a goal.
-export type DeleteTarget =
-  | { kind: 'transaction' | 'account'; shown: Shown; label: string }
-  | { kind: 'budget' | 'goal'; id: number; label: string };
+export interface DeleteTarget {
+  kind: 'transaction' | 'budget' | 'account' | 'goal';
+  id: number;
+  // The version of the record as its row showed it, which its deletion compares.
+  version?: number;
+  label: string;
+}
+
+// The target as its row showed it; a version left out is none the core accepts.
+const shown = ({ id, version }: DeleteTarget): Shown => ({ id, version: version ?? 0 });
 
 // Each kind's deletion; it answers the stored files that went with the rows.
-async function deletion(target: DeleteTarget): Promise<string[]> {
-  if ('shown' in target)
-    return target.kind === 'transaction'
-      ? (await deleteTransaction(target.shown)).deletedFilePaths
-      : deleteAccountCascade(target.shown);
-  if (target.kind === 'budget') await deleteBudget(target.id);
-  else await deleteSavingsGoal(target.id);
-  return [];
-}
+const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<string[]>> = {
+  transaction: async (target) => (await deleteTransaction(shown(target))).deletedFilePaths,
+  budget: async (target) => {
+    await deleteBudget(shown(target));
+    return [];
+  },
+  account: (target) => deleteAccountCascade(shown(target)),
+  goal: async ({ id }) => {
+    await deleteSavingsGoal(id);
+    return [];
+  },
+};
 
 const CASCADE_TEXT: Partial<Record<DeleteTarget['kind'], string>> = {
   account:
@@ -56,7 +65,7 @@ export function DeleteConfirmDialog(props: {
   async function confirm() {
     let files: string[];
     try {
-      files = await deletion(props.target);
+      files = await DELETIONS[kind](props.target);
     } catch (refusal) {
       props.onClose();
       couldNotDelete(refusal);
