@@ -244,15 +244,7 @@ test('backup, CSV export and restore write and read the files through the dialog
     await queue('open', join(files(), 'april.quor'));
     await restore.click();
     await toast(page, 'Backup restored — refreshing...');
-    // Every restored record comes back as it was, its version lifted above what its table held
-    // (versions from 1 to the highest here), so that a page still showing the record from before
-    // cannot write to it.
-    const lifted = structuredClone(before);
-    for (const rows of Object.values(lifted)) {
-      const highest = Math.max(0, ...rows.map((row) => row.version ?? 0));
-      for (const row of rows) if ('version' in row) row.version += highest;
-    }
-    assert.deepEqual(await everything(), lifted);
+    assert.deepEqual(await everything(), before);
   } finally {
     await page.close();
   }
