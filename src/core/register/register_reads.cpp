@@ -167,9 +167,10 @@ SelectedDeletion delete_selected(Connection& db, const RegisterFilter& filter,
     for (const ShownRecord& row : rows) ids.push_back(row.id);
     const std::vector<std::int64_t> target = selected_in_filter(db, filter, ids);
     if (!ids.empty() && target.empty()) throw std::runtime_error(kTransactionsChanged);
+    const std::set<std::int64_t> in_filter(target.begin(), target.end());
     std::vector<ShownRecord> deleted;
     for (const ShownRecord& row : rows)
-      if (std::find(target.begin(), target.end(), row.id) != target.end()) deleted.push_back(row);
+      if (in_filter.count(row.id) != 0) deleted.push_back(row);
     SelectedDeletion deletion{static_cast<std::int64_t>(target.size()), {}};
     if (std::optional<Deletion> done = delete_transactions(db, deleted))
       deletion.deleted_file_paths = std::move(done->deleted_file_paths);
