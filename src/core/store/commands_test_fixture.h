@@ -3,6 +3,7 @@
 #include "core/command/command_set.h"
 #include "core/database/database.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,13 @@ class CommandSetTest : public ::testing::Test {
   // The one value a query reads.
   SqlValue select(const std::string& query) {
     return store.database().read([&](Connection& db) { return select_value(db, query); });
+  }
+
+  // {id, version} of the record as a page shows it now, for a write that acts on it.
+  Json shown(const RecordKind& kind, std::int64_t id) {
+    return {{"id", id}, {"version", store.database().read([&](Connection& db) {
+                           return current_version(db, kind, id);
+                         })}};
   }
 };
 
