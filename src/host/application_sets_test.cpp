@@ -56,7 +56,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
   testing::TempDir dir;
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   CommandSet data = data_commands(store);
-  const Json gone = {{"id", 999}};
+  const Json gone = {{"id", 999}, {"version", 1}};
   auto with = [&](Json extra) {
     Json args = gone;
     args.update(extra);
@@ -116,7 +116,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"delete_allocation_preset", gone, "This preset no longer exists."},
       {"delete_document", gone, "This attachment no longer exists."},
       {"delete_medical_aid_config",
-       {{"taxYear", "2031"}},
+       with({{"taxYear", "2031"}}),
        "This tax year's medical aid details no longer exist."},
   };
   for (const Case& c : cases) {
@@ -289,8 +289,8 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
   const Case cases[] = {
       {"create_asset", with(asset, {{"recurringId", 999999}}), item},
       {"create_asset", with(asset, {{"recurringId", 1}}), item},  // deleted
-      {"update_asset", with(asset, {{"id", 1}, {"recurringId", 1}}), item},
-      {"update_asset", with(asset, {{"id", 1}, {"accountId", 9}}), card},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"recurringId", 1}}), item},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"accountId", 9}}), card},
       {"create_windfall_preset", {{"name", "Bonus"}, {"allocations", allocations}}, card},
       {"create_allocation_preset", {{"name", "Pay"}, {"splits", splits}}, card},
   };
