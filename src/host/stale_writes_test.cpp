@@ -1,8 +1,10 @@
 #include "host/application_sets.h"
 
+#include "core/assets/assets_page_commands.h"
 #include "core/backup/backup_tables.h"
 #include "core/debts/debts_commands.h"
 #include "core/goals/goals_page_commands.h"
+#include "core/journal/journal_page_commands.h"
 #include "core/medical/medical_page_commands.h"
 #include "core/rates/rates_auto_refresh.h"
 #include "core/rates/rates_client.h"
@@ -72,6 +74,8 @@ class StaleWrites : public ::testing::Test {
     registry_.add(tools_commands(store_, rates_));
     registry_.add(debts_commands(store_));
     registry_.add(goals_commands(store_));
+    registry_.add(assets_commands(store_));
+    registry_.add(journal_page_commands(store_));
     store_.database().write([](Connection& db) { db.exec(kRecords); });
   }
 
@@ -135,7 +139,84 @@ TEST_F(StaleWrites, EveryWriteFromAnOlderStateIsRefusedAndChangesNothing) {
     std::int64_t id;
     Json args;  // "shown" marks the version the page sends
   };
-  const std::vector<Case> cases = {};
+  const std::vector<Case> cases = {
+      // assets, policies, goals, journal, tfsa, medical, tax
+      {"data|update_asset", records::asset, 1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"name", "Bike"},
+        {"category", "depreciating"},
+        {"assetType", "Vehicle"},
+        {"purchasePrice", 10},
+        {"purchaseDate", ""},
+        {"currentValue", 10}}},
+      {"data|set_asset_current_value", records::asset, 1,
+       {{"id", 1}, {"version", "shown"}, {"value", 5}}},
+      {"data|delete_asset", records::asset, 1, {{"id", 1}, {"version", "shown"}}},
+      {"assets|save_asset", records::asset, 1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"name", "Bike"},
+        {"purchasePrice", "10"},
+        {"currentValue", "10"},
+        {"purchaseDate", ""}}},
+      {"assets|update_asset_value", records::asset, 1,
+       {{"id", 1}, {"version", "shown"}, {"value", "5"}}},
+      {"data|delete_asset_repair", records::repair, 1, {{"id", 1}, {"version", "shown"}}},
+      {"data|update_insurance_policy", records::policy, 1,
+       {{"id", 1}, {"version", "shown"}, {"name", "Cover"}, {"provider", "Insurer"}}},
+      {"data|delete_insurance_policy", records::policy, 1, {{"id", 1}, {"version", "shown"}}},
+      {"assets|save_policy", records::policy, 1,
+       {{"id", 1}, {"version", "shown"}, {"name", "Cover"}, {"provider", "Insurer"}}},
+      {"data|update_savings_goal", records::goal, 1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"name", "Car"},
+        {"targetAmount", 5},
+        {"targetDate", nullptr},
+        {"accountId", nullptr}}},
+      {"data|set_goal_manual_amount", records::goal, 1,
+       {{"id", 1}, {"version", "shown"}, {"amount", 5}}},
+      {"data|set_goal_pinned", records::goal, 1,
+       {{"id", 1}, {"version", "shown"}, {"pinned", true}}},
+      {"data|reorder_savings_goals", records::goal, 1,
+       {{"goals", {{{"id", 1}, {"version", "shown"}}}}}},
+      {"data|delete_savings_goal", records::goal, 1, {{"id", 1}, {"version", "shown"}}},
+      {"goals|save_goal", records::goal, 1,
+       {{"id", 1}, {"version", "shown"}, {"name", "Car"}, {"targetAmount", "5"}}},
+      {"goals|save_goal_progress", records::goal, 1,
+       {{"id", 1}, {"version", "shown"}, {"amount", "5"}}},
+      {"goals|move_goal", records::goal, 1, {{"id", 1}, {"version", "shown"}, {"toId", 1}}},
+      {"data|update_journal_entry", records::journal_entry, 1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"date", "2026-04-11"},
+        {"title", "Day"},
+        {"content", "New"}}},
+      {"data|delete_journal_entry", records::journal_entry, 1, {{"id", 1}, {"version", "shown"}}},
+      {"journal|save_journal_entry", records::journal_entry, 1,
+       {{"id", 1},
+        {"version", "shown"},
+        {"date", "2026-04-11"},
+        {"title", "Day"},
+        {"content", "New"}}},
+      {"data|delete_tfsa_contribution", records::tfsa_contribution, 1,
+       {{"id", 1}, {"version", "shown"}}},
+      {"data|delete_all_tfsa_contributions", records::tfsa_contribution, 1,
+       {{"contributions", {{{"id", 1}, {"version", "shown"}}}}}},
+      {"data|save_medical_aid_config", records::medical_aid, 1,
+       {{"taxYear", "2026/2027"},
+        {"id", 1},
+        {"version", "shown"},
+        {"memberCount", 3},
+        {"monthlyContribution", 10}}},
+      {"data|delete_medical_aid_config", records::medical_aid, 1,
+       {{"taxYear", "2026/2027"}, {"id", 1}, {"version", "shown"}}},
+      {"medical|save_medical_aid", records::medical_aid, 1,
+       {{"taxYear", "2026/2027"}, {"id", 1}, {"version", "shown"}, {"members", 3}}},
+      {"data|delete_tax_simulation", records::tax_simulation, 1,
+       {{"id", 1}, {"version", "shown"}}},
+  };
   for (const Case& c : cases) {
     const std::int64_t shown = version_of(c.kind, c.id);
     change_elsewhere(c.kind, c.id);
