@@ -2,6 +2,7 @@
 // is reported as "Couldn't save: <refusal>" and leaves the form as the user left it.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { refusalText } from './refusal';
+import { isStaleRefusal } from './storeMoved';
 import { showToast } from './toast';
 
 export function couldNotSave(refusal: unknown): void {
@@ -10,6 +11,20 @@ export function couldNotSave(refusal: unknown): void {
 
 export function couldNotDelete(refusal: unknown): void {
   showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
+}
+
+// A write refused because the record its editor showed, or one the editor chose, is gone or was
+// changed (storeMoved.ts): the editor closes, the refusal is told (`tell`), and the page reads
+// again. Answers whether the refusal was one.
+export function closedAsStale(
+  refusal: unknown,
+  close: () => void,
+  tell: (refusal: unknown) => void = couldNotSave,
+): boolean {
+  if (!isStaleRefusal(refusalText(refusal))) return false;
+  close();
+  tell(refusal);
+  return true;
 }
 
 // The one guard of every button that writes: from the press until the write's answer, and the

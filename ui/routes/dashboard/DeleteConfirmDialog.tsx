@@ -12,19 +12,21 @@ import { deleteSavingsGoal } from '../../api/goals';
 export interface DeleteTarget {
   kind: 'transaction' | 'budget' | 'account' | 'goal';
   id: number;
+  // The record's version as the row showed it, for the kinds whose deletion takes it.
+  version?: number;
   label: string;
 }
 
 // Each kind's deletion; it answers the stored files that went with the rows.
-const DELETIONS: Record<DeleteTarget['kind'], (id: number) => Promise<string[]>> = {
-  transaction: async (id) => (await deleteTransaction(id)).deletedFilePaths,
-  budget: async (id) => {
+const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<string[]>> = {
+  transaction: async ({ id }) => (await deleteTransaction(id)).deletedFilePaths,
+  budget: async ({ id }) => {
     await deleteBudget(id);
     return [];
   },
-  account: deleteAccountCascade,
-  goal: async (id) => {
-    await deleteSavingsGoal(id);
+  account: ({ id }) => deleteAccountCascade(id),
+  goal: async ({ id, version }) => {
+    await deleteSavingsGoal({ id, version: version ?? 0 });
     return [];
   },
 };
@@ -54,12 +56,12 @@ export function DeleteConfirmDialog(props: {
   onClose: () => void;
   onDeleted: () => void;
 }) {
-  const { kind, id, label } = props.target;
+  const { kind, label } = props.target;
 
   async function confirm() {
     let files: string[];
     try {
-      files = await DELETIONS[kind](id);
+      files = await DELETIONS[kind](props.target);
     } catch (refusal) {
       props.onClose();
       couldNotDelete(refusal);
