@@ -121,8 +121,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
        {{"landedAccountId", 999}, {"amount", "5"}, {"rows", Json::array()}},
        card},
       {"delete_document", gone, "This attachment no longer exists."},
-      {"delete_medical_aid_config",
-       with({{"taxYear", "2031"}}),
+      {"delete_medical_aid_config", with({{"taxYear", "2031"}}),
        "This tax year's medical aid details no longer exist."},
   };
   for (const Case& c : cases) {

@@ -201,8 +201,7 @@ TEST_F(InsurancePage, TheChecksInOrder) {
   // An asset deleted while the dialog was open is refused by name, never stored as no link.
   EXPECT_EQ(refusal("save_policy", {{"name", "A"}, {"provider", "B"}, {"assetId", 5}}),
             "This asset no longer exists.");
-  Json saved =
-      policy({{"name", " Discovery "}, {"monthlyPremium", ""}, {"policyNumber", ""}});
+  Json saved = policy({{"name", " Discovery "}, {"monthlyPremium", ""}, {"policyNumber", ""}});
   ASSERT_EQ(saved["checkMessage"], nullptr);
   Json row = rows()[0];
   EXPECT_EQ(row["name"], "Discovery");

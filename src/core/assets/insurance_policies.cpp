@@ -61,7 +61,8 @@ InsurancePolicy read_policy(RowReader& row) {
 std::vector<InsurancePolicy> list_insurance_policies(Connection& connection) {
   return read_records<InsurancePolicy>(
       connection,
-      "SELECT id, version, name, provider, policy_number, policy_type, monthly_premium, annual_premium,"
+      "SELECT id, version, name, provider, policy_number, policy_type, monthly_premium, "
+      "annual_premium,"
       " coverage_amount, start_date, expiry_date, beneficiary, notes, asset_id, created_at,"
       " updated_at FROM insurance_policies"
       " ORDER BY expiry_date IS NULL, expiry_date ASC, created_at DESC",

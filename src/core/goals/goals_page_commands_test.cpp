@@ -132,15 +132,15 @@ TEST_F(GoalsPage, AnEditWritesTheAmountOnlyWhileKeptByHand) {
   Json row = goal_row(id);
   EXPECT_EQ(row["manual_amount"], 60);
   EXPECT_EQ(row["account_id"], savings);
-  EXPECT_EQ(refusal("save_goal",
-                    {{"id", 99}, {"version", 1}, {"name", "Gone"}, {"targetAmount", "5"}}),
-            "This goal no longer exists.");
+  EXPECT_EQ(
+      refusal("save_goal", {{"id", 99}, {"version", 1}, {"name", "Gone"}, {"targetAmount", "5"}}),
+      "This goal no longer exists.");
   // A card deleted while the dialog was open is refused by name, new goal or edit.
   EXPECT_EQ(refusal("save_goal", {{"name", "Trip"}, {"targetAmount", "5"}, {"accountId", 99}}),
             "This card no longer exists.");
-  EXPECT_EQ(refusal("save_goal", edit(id, {{"name", "Trip"}, {"targetAmount", "5"},
-                                           {"accountId", 99}})),
-            "This card no longer exists.");
+  EXPECT_EQ(
+      refusal("save_goal", edit(id, {{"name", "Trip"}, {"targetAmount", "5"}, {"accountId", 99}})),
+      "This card no longer exists.");
 }
 
 // The fields and the amount are one write: when it fails nothing changes.
@@ -148,10 +148,9 @@ TEST_F(GoalsPage, AnEditThatFailsHalfWayChangesNothing) {
   const std::int64_t id = save({{"currentAmount", "40"}})["id"];
   sql("CREATE TRIGGER refuse_amount BEFORE UPDATE OF manual_amount ON savings_goals"
       " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  EXPECT_EQ(
-      refusal("save_goal",
-              edit(id, {{"name", "Car"}, {"targetAmount", "5000"}, {"currentAmount", "60"}})),
-      "error returned from database: (code: 1811) disk full");
+  EXPECT_EQ(refusal("save_goal",
+                    edit(id, {{"name", "Car"}, {"targetAmount", "5000"}, {"currentAmount", "60"}})),
+            "error returned from database: (code: 1811) disk full");
   Json row = goal_row(id);
   EXPECT_EQ(row["name"], "Trip");
   EXPECT_EQ(row["target_amount"], 1000);
@@ -175,8 +174,7 @@ TEST_F(GoalsPage, ProgressByHand) {
         << refused;
   EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", "0"}})),
             (Json{{"checkMessage", nullptr}}));
-  EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", "250.75"}}))["checkMessage"],
-            nullptr);
+  EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", "250.75"}}))["checkMessage"], nullptr);
   EXPECT_EQ(goal_row(id)["manual_amount"], 250.75);
   EXPECT_EQ(refusal("save_goal_progress", {{"id", 99}, {"version", 1}, {"amount", "5"}}),
             "This goal no longer exists.");

@@ -61,17 +61,18 @@ ExecuteResult update_savings_goal(Connection& connection, const ShownRecord& sho
                                   const SavingsGoalFields& goal,
                                   std::optional<double> manual_amount) {
   require_goal(goal);
-  if (manual_amount) require_stored(rule_of("savings_goals", "manual_amount"), *manual_amount, "Amount");
+  if (manual_amount)
+    require_stored(rule_of("savings_goals", "manual_amount"), *manual_amount, "Amount");
   return with_transaction(connection, [&] {
     require_shown(connection, records::goal, shown);
     require_reference(connection, rule_of("savings_goals", "account_id"), goal.account_id);
-    return execute(connection,
-                   "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
-                   " account_id = ?, goal_type = ?, priority = ?,"
-                   " manual_amount = COALESCE(?, manual_amount) WHERE id = ?",
-                   {goal.name, goal.target_amount, nullable(goal.target_date),
-                    nullable(goal.account_id), nullable(goal.goal_type), nullable(goal.priority),
-                    nullable(manual_amount), shown.id});
+    return execute(
+        connection,
+        "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
+        " account_id = ?, goal_type = ?, priority = ?,"
+        " manual_amount = COALESCE(?, manual_amount) WHERE id = ?",
+        {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+         nullable(goal.goal_type), nullable(goal.priority), nullable(manual_amount), shown.id});
   });
 }
 

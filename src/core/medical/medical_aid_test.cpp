@@ -30,8 +30,9 @@ TEST_F(MedicalAid, MedicalAidKeepsOneSettingPerTaxYear) {
 TEST_F(MedicalAid, AWriteFromAnOlderStateOfTheYearIsRefused) {
   const ShownRecord year = save_medical_aid_config(db, "2025/2026", std::nullopt, 2, 0, {});
   save_medical_aid_config(db, "2024/2025", std::nullopt, 1, 0, {});
-  const std::string changed = "This tax year's medical aid details were changed; the list is "
-                              "refreshed.";
+  const std::string changed =
+      "This tax year's medical aid details were changed; the list is "
+      "refreshed.";
   struct Case {
     const char* what;
     std::optional<ShownRecord> shown;
@@ -45,9 +46,9 @@ TEST_F(MedicalAid, AWriteFromAnOlderStateOfTheYearIsRefused) {
        "This tax year's medical aid details no longer exist."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(testing::refusal_of(
-                  [&] { save_medical_aid_config(db, "2025/2026", c.shown, 5, 100, {}); }),
-              c.refusal)
+    EXPECT_EQ(
+        testing::refusal_of([&] { save_medical_aid_config(db, "2025/2026", c.shown, 5, 100, {}); }),
+        c.refusal)
         << c.what;
     if (c.shown) {
       EXPECT_EQ(testing::refusal_of([&] { delete_medical_aid_config(db, "2025/2026", *c.shown); }),

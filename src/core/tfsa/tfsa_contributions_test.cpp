@@ -25,8 +25,9 @@ TEST_F(TfsaContributions, ClearingAllRefusesAContributionItNeverShowed) {
   add_tfsa_contribution(db, "2025-03-01", 1000, "", std::nullopt);
   const TfsaContribution shown = list_tfsa_contributions(db).at(0);
   add_tfsa_contribution(db, "2025-03-02", 500, "", std::nullopt);
-  EXPECT_EQ(testing::refusal_of(
-                [&] { delete_all_tfsa_contributions(db, {{shown.id, shown.version}}); }),
+  EXPECT_EQ(testing::refusal_of([&] {
+              delete_all_tfsa_contributions(db, {{shown.id, shown.version}});
+            }),
             "This contribution was changed; the list is refreshed.");
   EXPECT_EQ(list_tfsa_contributions(db).size(), 2u);
 }
