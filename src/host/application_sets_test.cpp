@@ -76,14 +76,11 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"confirm_recurring_now", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
-      {"skip_recurring", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
+      {"confirm_recurring_now", gone, "This recurring item no longer exists."},
+      {"skip_recurring", gone, "This recurring item no longer exists."},
       {"set_recurring_active", with({{"active", true}}), "This recurring item no longer exists."},
       {"delete_recurring", gone, "This recurring item no longer exists."},
-      {"mark_debit_order_debited", with({{"nextDebit", "2026-04-13"}}),
-       "This debit order no longer exists."},
+      {"mark_debit_order_debited", gone, "This debit order no longer exists."},
       {"delete_debit_order", gone, "This debit order no longer exists."},
       {"save_overdraft_limit", with({{"limit", "500"}}), card},
       {"delete_account_cascade", gone, card},
@@ -275,7 +272,7 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
        {"type", "expense"},
        {"frequency", "monthly"},
        {"nextDueDate", "2026-05-01"}});
-  run(data, "delete_recurring", {{"id", 1}});
+  run(data, "delete_recurring", {{"id", 1}, {"version", 1}});
   const Json asset = {{"name", "Car"},       {"category", "depreciating"}, {"assetType", "Vehicle"},
                       {"purchasePrice", 10}, {"purchaseDate", ""},         {"currentValue", 10}};
   run(data, "create_asset", asset);

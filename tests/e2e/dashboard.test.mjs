@@ -63,7 +63,7 @@ before(async () => {
     ['Fun', 400],
   ])
     await ok('data|create_budget', { category, monthlyLimit });
-  for (const id of [1, 2, 3]) await ok('data|set_budget_pinned', { id, pinned: true });
+  for (const id of [1, 2, 3]) await ok('data|set_budget_pinned', { id, version: 1, pinned: true });
   const asset = (name, currentValue, valueKnown) =>
     ok('data|create_asset', {
       name,

@@ -13,11 +13,9 @@ export interface CheckedSave {
 
 export type NoArgs = Record<string, never>;
 export type Id = { id: number };
-// A record as its page showed it: a write that acts on it is refused when the store has moved on.
+// A record as its page showed it: a write sends it, and the core refuses the write when the
+// record has changed since.
 export type Shown = { id: number; version: number };
-
-// The id and version of a record read with the rest of its fields, to send with a write.
-export function shownOf(record: Shown): Shown {
-  return { id: record.id, version: record.version };
-}
+// The id and version of a record as shown, without the rest of the record.
+export const shownOf = (record: Shown): Shown => ({ id: record.id, version: record.version });
 export type Done = null;

@@ -3,7 +3,7 @@
 // writes all its transfers or none.
 // The windfall and income-allocation presets as stored follow.
 import { commandsOf } from '../lib/bridge';
-import type { Done, NoArgs } from './answers';
+import type { Done, NoArgs, Shown } from './answers';
 import type {
   AllocationPreset,
   AllocationSplit,
@@ -57,13 +57,6 @@ export type DistributionCommands = {
     result: { checkMessage: string | null; created: boolean };
   };
 };
-
-// A record as its list showed it: the core refuses the write when the store holds another
-// version of it by now.
-interface Shown {
-  id: number;
-  version: number;
-}
 
 // An income allocated by a preset as the dialog showed it: the preset's version and the cards of
 // its preview's lines, which must still be there.

@@ -113,8 +113,14 @@ export interface CheckedSaving {
 }
 
 // A dialog's save through one of the core's checked saves: the button disabled while it runs,
-// the message shown in the form, the form left as the user left it when the save stops.
-export function useCheckedSave(failed: (refusal: unknown) => string): CheckedSaving {
+// the message shown in the form, the form left as the user left it when the save stops. A form
+// filled from a record passes `onStale`: when the save is refused because that record (or one it
+// names) changed or went meanwhile, the form shows what is no longer stored, so it is closed
+// through `onStale` and the refusal said in a toast while the page reads again.
+export function useCheckedSave(
+  failed: (refusal: unknown) => string,
+  onStale?: () => void,
+): CheckedSaving {
   const [message, setMessage] = useState('');
   const saving = useSaving();
   async function run(save: () => Promise<string | null>) {
@@ -126,6 +132,7 @@ export function useCheckedSave(failed: (refusal: unknown) => string): CheckedSav
         written = check === null;
         if (check !== null) setMessage(check);
       } catch (refusal) {
+        if (onStale && closedAsStale(refusal, onStale)) return;
         setMessage(failed(refusal));
       }
     });

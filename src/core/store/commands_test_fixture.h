@@ -4,6 +4,7 @@
 #include "core/database/database.h"
 #include "core/sqlite/query.h"
 #include "core/store/record_versions.h"
+#include "core/store/shown_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,9 @@ class CommandSetTest : public ::testing::Test {
 
   // {id, version} of the record as a page shows it now, for a write that acts on it.
   Json shown(const RecordKind& kind, std::int64_t id) {
-    return {{"id", id}, {"version", store.database().read([&](Connection& db) {
-                           return current_version(db, kind, id);
-                         })}};
+    const ShownRecord now =
+        store.database().read([&](Connection& db) { return shown_now(db, kind, id); });
+    return {{"id", now.id}, {"version", now.version}};
   }
 };
 

@@ -143,7 +143,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                           {"amount", 12.5},
                           {"description", "Move"}});
   put("create_budget", {{"category", "Food"}, {"monthlyLimit", 2000}, {"accountId", 2}});
-  put("set_budget_pinned", {{"id", 1}, {"pinned", true}});
+  put("set_budget_pinned", {{"id", 1}, {"version", 1}, {"pinned", true}});
   put("create_recurring", {{"description", "Rent"},
                            {"amount", 9000},
                            {"type", "expense"},
@@ -240,8 +240,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                              {"dayOfMonth", 31},
                              {"category", "Health"},
                              {"notes", "Until December"}});
-  put("mark_debit_order_debited",
-      {{"id", 1}, {"nextDebit", put("list_debit_orders", Json::object())[0]["next_debit"]}});
+  put("mark_debit_order_debited", {{"id", 1}, {"version", 1}});
   put("create_windfall_preset",
       {{"name", "Bonus"},
        {"allocations",

@@ -12,7 +12,7 @@ import { deleteSavingsGoal } from '../../api/goals';
 export interface DeleteTarget {
   kind: 'transaction' | 'budget' | 'account' | 'goal';
   id: number;
-  // The record's version as the row showed it, for the kinds whose deletion takes it.
+  // The version of the record as its row showed it, which its deletion compares.
   version?: number;
   label: string;
 }
@@ -20,8 +20,8 @@ export interface DeleteTarget {
 // Each kind's deletion; it answers the stored files that went with the rows.
 const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<string[]>> = {
   transaction: async ({ id }) => (await deleteTransaction(id)).deletedFilePaths,
-  budget: async ({ id }) => {
-    await deleteBudget(id);
+  budget: async ({ id, version }) => {
+    await deleteBudget({ id, version: version ?? 0 });
     return [];
   },
   account: ({ id }) => deleteAccountCascade(id),

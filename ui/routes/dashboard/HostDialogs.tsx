@@ -119,6 +119,7 @@ export function HostDialogs(props: {
             props.onChanged();
             props.entryLists.reload();
           }}
+          onClose={props.onClose}
         />
       )}
     </DashboardDialogHost>

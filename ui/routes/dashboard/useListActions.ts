@@ -73,10 +73,15 @@ export function useListActions(props: {
     },
     budgets: {
       busy: changing.busy,
-      onPin: (budget) => change(() => setBudgetPinned(budget.id, !budget.pinned), props.load),
+      onPin: (budget) => change(() => setBudgetPinned(budget, !budget.pinned), props.load),
       onEdit: props.onEditBudget,
       onDelete: (budget) =>
-        props.onDelete({ kind: 'budget', id: budget.id, label: budget.category }),
+        props.onDelete({
+          kind: 'budget',
+          id: budget.id,
+          version: budget.version,
+          label: budget.category,
+        }),
       onMove: (id, toId, direction) => change(() => moveBudget(id, toId, direction), props.load),
     },
     goals: {
@@ -94,8 +99,8 @@ export function useListActions(props: {
     },
     bills: {
       busy: acting.saving,
-      onLog: (item) => bill(() => confirmRecurringNow(item.id, item.next_due_date), 'Logged'),
-      onSkip: (item) => bill(() => skipRecurring(item.id, item.next_due_date), 'Skipped to next cycle'),
+      onLog: (item) => bill(() => confirmRecurringNow(item), 'Logged'),
+      onSkip: (item) => bill(() => skipRecurring(item), 'Skipped to next cycle'),
       onEdit: (item) => props.onManager({ view: 'edit', id: item.id }),
       onManage: () => props.onManager({ view: 'list' }),
     },
