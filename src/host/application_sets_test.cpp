@@ -117,8 +117,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
        {{"landedAccountId", 999}, {"amount", "5"}, {"rows", Json::array()}},
        card},
       {"delete_document", gone, "This attachment no longer exists."},
-      {"delete_medical_aid_config",
-       {{"taxYear", "2031"}},
+      {"delete_medical_aid_config", with({{"taxYear", "2031"}}),
        "This tax year's medical aid details no longer exist."},
   };
   for (const Case& c : cases) {
@@ -298,8 +297,8 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
   const Case cases[] = {
       {"create_asset", with(asset, {{"recurringId", 999999}}), item},
       {"create_asset", with(asset, {{"recurringId", 1}}), item},  // deleted
-      {"update_asset", with(asset, {{"id", 1}, {"recurringId", 1}}), item},
-      {"update_asset", with(asset, {{"id", 1}, {"accountId", 9}}), card},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"recurringId", 1}}), item},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"accountId", 9}}), card},
       {"create_windfall_preset", {{"name", "Bonus"}, {"allocations", allocations}}, card},
       {"create_allocation_preset", {{"name", "Pay"}, {"splits", splits}}, card},
   };

@@ -90,7 +90,7 @@ before(async () => {
       accountId: null,
       manualAmount: 2500,
     });
-  for (const id of [1, 2, 3]) await ok('data|set_goal_pinned', { id, pinned: true });
+  for (const id of [1, 2, 3]) await ok('data|set_goal_pinned', { id, version: 1, pinned: true });
 });
 
 after(async () => {

@@ -49,7 +49,7 @@ const cases = [
       const reminder = { reminderOn: false, reminderDate: '', reminderTime: '' };
       return (await call('journal|save_journal_entry', { id: null, ...fields, ...reminder })).id;
     },
-    remove: (id) => call('data|delete_journal_entry', { id }),
+    remove: (id) => call('data|delete_journal_entry', { id, version: 1 }),
     row: (page) => page.locator('.journal-entry', { hasText: 'Stale note' }),
     async press(row) {
       await row.hover();
@@ -87,7 +87,7 @@ const cases = [
       await call('data|create_savings_goal', { ...goal, manualAmount: 0 });
       return named('data|list_savings_goals', 'name', 'Stale trip');
     },
-    remove: (id) => call('data|delete_savings_goal', { id }),
+    remove: (id) => call('data|delete_savings_goal', { id, version: 1 }),
     row: (page) => page.locator('.goal-card', { hasText: 'Stale trip' }),
     async press(row) {
       await row.hover();

@@ -13,6 +13,20 @@ export function couldNotDelete(refusal: unknown): void {
   showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
 }
 
+// A write refused because the record its editor showed, or one the editor chose, is gone or was
+// changed (storeMoved.ts): the editor closes, the refusal is told (`tell`), and the page reads
+// again. Answers whether the refusal was one.
+export function closedAsStale(
+  refusal: unknown,
+  close: () => void,
+  tell: (refusal: unknown) => void = couldNotSave,
+): boolean {
+  if (!isStaleRefusal(refusalText(refusal))) return false;
+  close();
+  tell(refusal);
+  return true;
+}
+
 // The one guard of every button that writes: from the press until the write's answer, and the
 // reload it triggers, have arrived, the guard is busy, its buttons are disabled and a second
 // press (a double click, Enter held down) is ignored, so one press writes once.
@@ -118,11 +132,7 @@ export function useCheckedSave(
         written = check === null;
         if (check !== null) setMessage(check);
       } catch (refusal) {
-        if (onStale && isStaleRefusal(refusalText(refusal))) {
-          couldNotSave(refusal);
-          onStale();
-          return;
-        }
+        if (onStale && closedAsStale(refusal, onStale)) return;
         setMessage(failed(refusal));
       }
     });

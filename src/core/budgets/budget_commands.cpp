@@ -57,13 +57,6 @@ BudgetDialogCopy dialog_arg(const Args& args) {
   throw args.invalid("dialog", "expected \"page\" or \"dashboard\", found \"" + dialog + "\"");
 }
 
-// The budget the dialog edits as it was filled, {id, version}; none for a new budget.
-std::optional<ShownRecord> edited_arg(const Args& args) {
-  if (std::optional<std::int64_t> id = optional_id_in(args, "id"))
-    return ShownRecord{*id, version_in(args, "version")};
-  return std::nullopt;
-}
-
 // The budgets page's reads and the budget dialog's save.
 void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
@@ -74,7 +67,7 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_budget", Access::write,
       [](const Args& args) {
-        return BudgetForm{edited_arg(args), field_arg(args, "category"),
+        return BudgetForm{optional_shown_arg(args), field_arg(args, "category"),
                           field_arg(args, "monthlyLimit"), optional_id_in(args, "accountId"),
                           dialog_arg(args)};
       },

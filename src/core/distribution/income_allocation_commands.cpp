@@ -54,13 +54,6 @@ struct EditedPreset {
   std::vector<DistributionRow> splits;
 };
 
-// The preset the editor was opened on, as it showed it; none for a new preset.
-std::optional<ShownRecord> edited_preset_arg(const Args& args) {
-  std::optional<std::int64_t> id = optional_id_in(args, "id");
-  if (!id) return std::nullopt;
-  return ShownRecord{*id, version_in(args, "version")};
-}
-
 }  // namespace
 
 void add_income_allocation_commands(CommandSet& set, DataStore& store) {
@@ -81,7 +74,7 @@ void add_income_allocation_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_allocation_preset", Access::write,
       [](const Args& args) {
-        return EditedPreset{edited_preset_arg(args), args.required<std::string>("name"),
+        return EditedPreset{optional_shown_arg(args), args.required<std::string>("name"),
                             distribution_rows_arg(args, "splits")};
       },
       [](Connection& db, const EditedPreset& in) {

@@ -57,8 +57,7 @@ Json overview_json(const DebitOrdersOverview& o) {
 // The dialog's fields as it holds them: texts as typed, left out or null as empty.
 DebitOrderForm read_form(const Args& args) {
   DebitOrderForm form;
-  if (std::optional<Id> id = optional_id_in(args, "id"))
-    form.shown = ShownRecord{*id, version_in(args, "version")};
+  form.shown = optional_shown_arg(args);
   form.name = field_arg(args, "name");
   form.account_id = optional_id_in(args, "accountId");
   form.amount = field_arg(args, "amount");

@@ -44,10 +44,7 @@ class CommandSetTest : public ::testing::Test {
 
   // `args` with the record's id and its version now, as a page that shows it sends them.
   Json as_shown(const RecordKind& kind, std::int64_t id, Json args = Json::object()) {
-    const ShownRecord shown =
-        store.database().read([&](Connection& db) { return shown_now(db, kind, id); });
-    args["id"] = shown.id;
-    args["version"] = shown.version;
+    args.update(shown(kind, id));
     return args;
   }
 
@@ -59,6 +56,13 @@ class CommandSetTest : public ::testing::Test {
   // The one value a query reads.
   SqlValue select(const std::string& query) {
     return store.database().read([&](Connection& db) { return select_value(db, query); });
+  }
+
+  // {id, version} of the record as a page shows it now, for a write that acts on it.
+  Json shown(const RecordKind& kind, std::int64_t id) {
+    const ShownRecord now =
+        store.database().read([&](Connection& db) { return shown_now(db, kind, id); });
+    return {{"id", now.id}, {"version", now.version}};
   }
 };
 

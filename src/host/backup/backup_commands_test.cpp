@@ -179,7 +179,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                               {"targetDate", nullptr},
                               {"accountId", nullptr},
                               {"manualAmount", 2500}});
-  put("set_goal_pinned", {{"id", 2}, {"pinned", true}});
+  put("set_goal_pinned", {{"id", 2}, {"version", 1}, {"pinned", true}});
   put("create_journal_entry", {{"date", "2025-03-02"},
                                {"title", "Plan"},
                                {"content", "Line one\nLine two"},

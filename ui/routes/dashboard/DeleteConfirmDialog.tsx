@@ -10,16 +10,13 @@ import { deleteBudget } from '../../api/budgets';
 import { deleteSavingsGoal } from '../../api/goals';
 import type { Shown } from '../../api/answers';
 
-export interface DeleteTarget {
+// The record as its row showed it, which its deletion compares.
+export interface DeleteTarget extends Shown {
   kind: 'transaction' | 'budget' | 'account' | 'goal';
-  id: number;
-  // The version of the record as its row showed it, which its deletion compares.
-  version?: number;
   label: string;
 }
 
-// The target as its row showed it; a version left out is none the core accepts.
-const shown = ({ id, version }: DeleteTarget): Shown => ({ id, version: version ?? 0 });
+const shown = ({ id, version }: DeleteTarget): Shown => ({ id, version });
 
 // Each kind's deletion; it answers the stored files that went with the rows.
 const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<string[]>> = {
@@ -29,8 +26,8 @@ const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<
     return [];
   },
   account: (target) => deleteAccountCascade(shown(target)),
-  goal: async ({ id }) => {
-    await deleteSavingsGoal(id);
+  goal: async (target) => {
+    await deleteSavingsGoal(shown(target));
     return [];
   },
 };

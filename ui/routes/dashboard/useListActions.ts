@@ -32,6 +32,8 @@ export function useListActions(props: {
 }): ListActions {
   const acting = useSaving();
   const reloadGoals = () => props.goals.reload();
+  // A goal as the list shows it, for a write that acts on it.
+  const shownGoal = (id: number) => props.goals.loaded?.goals.find((goal) => goal.id === id);
 
   // A write, then the reload of what it changed.
   const changing = useChanging();
@@ -90,10 +92,14 @@ export function useListActions(props: {
     goals: {
       busy: changing.busy,
       onNew: () => props.onGoal(null),
-      onPin: (goal) => change(() => setGoalPinned(goal.id, !goal.pinned), reloadGoals),
+      onPin: (goal) => change(() => setGoalPinned(goal, !goal.pinned), reloadGoals),
       onEdit: props.onGoal,
-      onDelete: (goal) => props.onDelete({ kind: 'goal', id: goal.id, label: goal.name }),
-      onMove: (id, toId) => change(() => moveSavingsGoal(id, toId), reloadGoals),
+      onDelete: (goal) =>
+        props.onDelete({ kind: 'goal', id: goal.id, version: goal.version, label: goal.name }),
+      onMove: (id, toId) => {
+        const goal = shownGoal(id);
+        if (goal) change(() => moveSavingsGoal(goal, toId), reloadGoals);
+      },
       onAmountSaved: reloadGoals,
     },
     bills: {
