@@ -95,7 +95,7 @@ void BM_DeleteTransferLeg(benchmark::State& state) {
     create_transfer(db, transfer);
     const std::int64_t leg = db.last_insert_id();
     state.ResumeTiming();
-    delete_transaction(db, leg);
+    delete_transaction(db, {leg, 1});
     state.PauseTiming();
     db.exec("ROLLBACK");
     state.ResumeTiming();

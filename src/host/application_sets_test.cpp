@@ -9,6 +9,7 @@
 #include "core/rates/rates_client.h"
 #include "core/rates/rates_service.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/record_versions.h"
 #include "core/testing/temp_dir.h"
 #include "core/tfsa/tfsa_page_commands.h"
 #include "core/tools/tools_commands.h"
@@ -56,7 +57,7 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
   testing::TempDir dir;
   DataStore store([&] { return dir.path() / "ploverbook.db"; });
   CommandSet data = data_commands(store);
-  const Json gone = {{"id", 999}};
+  const Json gone = {{"id", 999}, {"version", 1}};
   auto with = [&](Json extra) {
     Json args = gone;
     args.update(extra);
@@ -68,22 +69,17 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
                         {"type", "expense"},
                         {"accountId", 999}};
   const std::string card = "This card no longer exists.";
-  const std::string moved =
-      "This transaction no longer exists or was changed; the list is refreshed.";
   struct Case {
     const char* command;
     Json args;
     std::string refusal;
   };
   const Case cases[] = {
-      {"confirm_recurring_now", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
-      {"skip_recurring", with({{"nextDate", "2026-04-13"}}),
-       "This recurring item no longer exists."},
+      {"confirm_recurring_now", gone, "This recurring item no longer exists."},
+      {"skip_recurring", gone, "This recurring item no longer exists."},
       {"set_recurring_active", with({{"active", true}}), "This recurring item no longer exists."},
       {"delete_recurring", gone, "This recurring item no longer exists."},
-      {"mark_debit_order_debited", with({{"nextDebit", "2026-04-13"}}),
-       "This debit order no longer exists."},
+      {"mark_debit_order_debited", gone, "This debit order no longer exists."},
       {"delete_debit_order", gone, "This debit order no longer exists."},
       {"save_overdraft_limit", with({{"limit", "500"}}), card},
       {"delete_account_cascade", gone, card},
@@ -94,8 +90,8 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"add_tfsa_contribution",
        {{"date", "2026-04-13"}, {"amount", 100}, {"accountId", 999}},
        card},
-      {"delete_transaction", gone, moved},
-      {"delete_transfer_pair", {{"pairId", "gone"}}, moved},
+      {"delete_transaction", gone, records::transaction.gone},
+      {"delete_transfer_pair", gone, records::transaction.gone},
       {"update_budget_limit", with({{"monthlyLimit", 100}}), "This budget no longer exists."},
       {"set_budget_pinned", with({{"pinned", true}}), "This budget no longer exists."},
       {"delete_budget", gone, "This budget no longer exists."},
@@ -112,11 +108,16 @@ TEST(ApplicationSets, AWriteToARecordThatIsGoneIsRefused) {
       {"delete_journal_entry", gone, "This entry no longer exists."},
       {"delete_tfsa_contribution", gone, "This contribution no longer exists."},
       {"delete_tax_simulation", gone, "This saved calculation no longer exists."},
-      {"delete_windfall_preset", gone, "This preset no longer exists."},
-      {"delete_allocation_preset", gone, "This preset no longer exists."},
+      {"delete_windfall_preset", with({{"version", 1}}), "This preset no longer exists."},
+      {"delete_allocation_preset", with({{"version", 1}}), "This preset no longer exists."},
+      {"distribute_funds",
+       {{"sourceAccountId", 999}, {"rows", Json::array()}, {"balance", 5}},
+       card},
+      {"allocate_windfall",
+       {{"landedAccountId", 999}, {"amount", "5"}, {"rows", Json::array()}},
+       card},
       {"delete_document", gone, "This attachment no longer exists."},
-      {"delete_medical_aid_config",
-       {{"taxYear", "2031"}},
+      {"delete_medical_aid_config", with({{"taxYear", "2031"}}),
        "This tax year's medical aid details no longer exist."},
   };
   for (const Case& c : cases) {
@@ -181,10 +182,12 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
                         {"type", "expense"},
                         {"accountId", "?"}};
   const Case cases[] = {
-      {"delete_transactions", {{"ids", {1, "?"}}}},
-      {"delete_transaction", {{"id", "?"}}},
+      {"delete_transactions",
+       {{"rows", {{{"id", 1}, {"version", 1}}, {{"id", "?"}, {"version", 1}}}}}},
+      {"delete_transaction", {{"id", "?"}, {"version", 1}}},
       {"update_transaction",
        {{"id", "?"},
+        {"version", 1},
         {"date", "2026-04-13"},
         {"description", "Tea"},
         {"amount", -2},
@@ -192,8 +195,8 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
       {"add_transaction", expense},
       {"create_transfer",
        {{"date", "2026-04-13"}, {"fromAccountId", 1}, {"toAccountId", "?"}, {"amount", 5}}},
-      {"set_account_hidden", {{"id", "?"}, {"hidden", true}}},
-      {"delete_account_cascade", {{"id", "?"}}},
+      {"set_account_hidden", {{"id", "?"}, {"version", 1}, {"hidden", true}}},
+      {"delete_account_cascade", {{"id", "?"}, {"version", 1}}},
       {"create_budget", {{"category", "Food"}, {"monthlyLimit", 10}, {"accountId", "?"}}},
       {"reorder_budgets", {{"ids", {"?"}}}},
       {"create_savings_goal", {{"name", "Car"}, {"targetAmount", 10}, {"accountId", "?"}}},
@@ -224,7 +227,10 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
       {"create_allocation_preset",
        {{"name", "Pay"}, {"splits", {{{"accountId", "?"}, {"percent", 100}}}}}},
       {"update_allocation_preset",
-       {{"id", "?"}, {"name", "Pay"}, {"splits", {{{"accountId", 1}, {"percent", 100}}}}}},
+       {{"id", "?"},
+        {"version", 1},
+        {"name", "Pay"},
+        {"splits", {{{"accountId", 1}, {"percent", 100}}}}}},
       {"add_document",
        {{"transactionId", "?"},
         {"filename", "a.pdf"},
@@ -251,7 +257,9 @@ TEST(ApplicationSets, EveryCommandReadsItsIdsOneWay) {
     }
   EXPECT_EQ(every_row(store), before);
   // A whole number written with a fraction of zero is that id.
-  EXPECT_EQ(run(data, "delete_transactions", {{"ids", {2.0}}})["rowsAffected"], 1);
+  EXPECT_EQ(
+      run(data, "delete_transactions", {{"rows", {{{"id", 2.0}, {"version", 1}}}}})["rowsAffected"],
+      1);
 }
 
 // A write that names another record looks for it inside its own transaction: an asset's
@@ -267,7 +275,7 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
        {"type", "expense"},
        {"frequency", "monthly"},
        {"nextDueDate", "2026-05-01"}});
-  run(data, "delete_recurring", {{"id", 1}});
+  run(data, "delete_recurring", {{"id", 1}, {"version", 1}});
   const Json asset = {{"name", "Car"},       {"category", "depreciating"}, {"assetType", "Vehicle"},
                       {"purchasePrice", 10}, {"purchaseDate", ""},         {"currentValue", 10}};
   run(data, "create_asset", asset);
@@ -289,8 +297,8 @@ TEST(ApplicationSets, ARecordAWriteNamesMustBeThere) {
   const Case cases[] = {
       {"create_asset", with(asset, {{"recurringId", 999999}}), item},
       {"create_asset", with(asset, {{"recurringId", 1}}), item},  // deleted
-      {"update_asset", with(asset, {{"id", 1}, {"recurringId", 1}}), item},
-      {"update_asset", with(asset, {{"id", 1}, {"accountId", 9}}), card},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"recurringId", 1}}), item},
+      {"update_asset", with(asset, {{"id", 1}, {"version", 1}, {"accountId", 9}}), card},
       {"create_windfall_preset", {{"name", "Bonus"}, {"allocations", allocations}}, card},
       {"create_allocation_preset", {{"name", "Pay"}, {"splits", splits}}, card},
   };
@@ -377,7 +385,11 @@ TEST(ApplicationSets, EveryWriterKeepsTheRuleOfWhatItStores) {
        {{"name", "Cheque"}, {"type", "checking"}, {"color", "#3ddcff"}, {"segment", "family"}},
        "Segment must be personal or business, not \"family\""},
       {"set_account_interest",
-       {{"id", 1}, {"rate", 5}, {"interestType", "weird"}, {"compoundFrequency", "monthly"}},
+       {{"id", 1},
+        {"version", 1},
+        {"rate", 5},
+        {"interestType", "weird"},
+        {"compoundFrequency", "monthly"}},
        "Interest type must be compound or simple, not \"weird\""},
       {"add_transaction", with(expense, {{"type", "gift"}}),
        "Type must be income, expense or transfer, not \"gift\""},

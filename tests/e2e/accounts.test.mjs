@@ -24,25 +24,28 @@ async function program() {
     assert.equal(status, 200, `${command}: ${JSON.stringify(body)}`);
     return body;
   }
+  // A card's write as its page sends it: with the card's version now.
+  const onCard = async (command, id, args) =>
+    data(command, { ...args, ...(await quor.shown('data|list_accounts', id)) });
   async function card(name, type, startingBalance, extra = {}) {
     const id = (await data('create_account', { name, type, color: '#a27bff', startingBalance }))
       .lastInsertId;
-    if (extra.hidden) await data('set_account_hidden', { id, hidden: true });
-    if (extra.expiry) await data('set_account_card_expiry', { id, date: extra.expiry });
-    if (extra.overdraft) await data('set_account_overdraft_limit', { id, limit: extra.overdraft });
+    if (extra.hidden) await onCard('set_account_hidden', id, { hidden: true });
+    if (extra.expiry) await onCard('set_account_card_expiry', id, { date: extra.expiry });
+    if (extra.overdraft) await onCard('set_account_overdraft_limit', id, { limit: extra.overdraft });
     if (extra.rate) {
       const interest = { rate: extra.rate, interestType: 'compound', compoundFrequency: 'monthly' };
-      await data('set_account_interest', { id, ...interest });
+      await onCard('set_account_interest', id, interest);
     }
     if (extra.payment)
-      await data('set_account_credit_monthly_payment', { id, amount: extra.payment });
+      await onCard('set_account_credit_monthly_payment', id, { amount: extra.payment });
     if (extra.points !== undefined) {
       const loyalty = { program: 'ClubCard', points: extra.points, conversionRate: 100 };
-      await data('set_account_loyalty', { id, ...loyalty, expiry: extra.pointsExpiry ?? null });
+      await onCard('set_account_loyalty', id, { ...loyalty, expiry: extra.pointsExpiry ?? null });
     }
     return id;
   }
-  return { quor, data, card };
+  return { quor, data, onCard, card };
 }
 
 async function open(quor, path) {
@@ -66,7 +69,7 @@ describe('the cards page', () => {
       type: 'income',
       accountId: 1,
     });
-    await data('set_account_card_expiry', { id: 1, date: TODAY });
+    await fixture.onCard('set_account_card_expiry', 1, { date: TODAY });
     ids = {
       clicks: await card('Clicks ClubCard', 'wallet', 0, {
         expiry: '2025-03-14',
@@ -221,11 +224,12 @@ describe('the cards page', () => {
 describe('the card detail page', () => {
   let quor;
   let data;
+  let onCard;
   let ids;
 
   before(async () => {
     const fixture = await program();
-    ({ quor, data } = fixture);
+    ({ quor, data, onCard } = fixture);
     const { card } = fixture;
     ids = {
       credit: await card('Gold Credit', 'credit', -10000, { rate: 18, payment: 500 }),
@@ -340,7 +344,7 @@ describe('the card detail page', () => {
   // A card below zero grows its debt: the projected balance and the change keep their "-".
   test('the projected growth of a card below zero keeps its sign', async () => {
     const interest = { rate: 12, interestType: 'compound', compoundFrequency: 'monthly' };
-    await data('set_account_interest', { id: ids.overdrawn, ...interest });
+    await onCard('set_account_interest', ids.overdrawn, interest);
     const page = await detailPage(ids.overdrawn);
     const first = page.locator('.projection-rows li').first();
     await first.waitFor();

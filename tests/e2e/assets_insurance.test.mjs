@@ -23,6 +23,12 @@ async function ok(command, args = {}) {
   return body;
 }
 
+// Deletes the asset as a page showing it now would.
+async function removeAsset(id) {
+  const { version } = (await ok('data|list_assets')).find((asset) => asset.id === id);
+  await ok('data|delete_asset', { id, version });
+}
+
 async function open(path) {
   const page = await browser.newPage({ viewport: { width: 1440, height: 1100 } });
   await page.goto(`${quor.base}${path.slice(1)}?token=${quor.token}`);
@@ -134,7 +140,7 @@ describe('the asset register', () => {
       autoConfirm: false,
       nextDueDate: '2026-04-01',
     });
-    await ok('data|delete_account_cascade', { id: card });
+    await ok('data|delete_account_cascade', await quor.shown('data|list_accounts', card));
 
     const page = await open('/assets');
     await assetRow(page, 'Polo').getByRole('button', { name: 'Edit' }).click();
@@ -149,7 +155,7 @@ describe('the asset register', () => {
     assert.equal(saved.account_id, null);
     assert.equal(saved.recurring_id, null);
     await page.close();
-    await ok('data|delete_asset', { id });
+    await removeAsset(id);
   });
 
   // Mileage, area and the gain in per cent read with the decimal comma, as money does.
@@ -165,18 +171,19 @@ describe('the asset register', () => {
     assert.match(shown, /Vehicle \| 45 000 km \| 12,5 m²/);
     assert.match(shown, /-5,0%/);
     await page.close();
-    await ok('data|delete_asset', { id });
+    await removeAsset(id);
   });
 
-  test('a failed save keeps the editor open with its message', async () => {
+  test('a save of an asset deleted meanwhile closes the editor and says so', async () => {
     const { id } = await ok('assets|save_asset', vehicle({ name: 'Bakkie' }));
     const page = await open('/assets');
     await assetRow(page, 'Bakkie').getByRole('button', { name: 'Edit' }).click();
     const dialog = page.getByRole('dialog', { name: 'Edit Asset' });
-    await ok('data|delete_asset', { id });
+    await removeAsset(id);
     await dialog.getByRole('button', { name: 'Save Changes' }).click();
-    await dialog.getByText("Couldn't save: This asset no longer exists.").waitFor();
-    assert.equal(await dialog.getByLabel('Asset name', { exact: true }).inputValue(), 'Bakkie');
+    await toast(page, "Couldn't save: This asset no longer exists.").waitFor();
+    await dialog.waitFor({ state: 'detached' });
+    await assetRow(page, 'Bakkie').waitFor({ state: 'detached' });
     await page.close();
   });
 });
@@ -237,7 +244,7 @@ describe('the insurance page', () => {
       /up to 27,5% of income, max R430\s000\/year in 2026\/2027/,
     );
     await page.close();
-    await ok('data|delete_asset', { id });
+    await removeAsset(id);
   });
 });
 

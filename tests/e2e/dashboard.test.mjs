@@ -24,7 +24,7 @@ before(async () => {
   const cheque = await card('Cheque', 'personal', 10000);
   const business = await card('Shop', 'business', 0);
   const hidden = await card('Stash', 'personal', 5000);
-  await ok('data|set_account_hidden', { id: hidden, hidden: true });
+  await ok('data|set_account_hidden', { ...(await quor.shown('data|list_accounts', hidden)), hidden: true });
   const entry = (date, description, amount, type, category, accountId = cheque) =>
     ok('data|add_transaction', { date, description, amount, type, category, accountId });
   await entry('2026-03-01', 'Salary', 20000, 'income', 'Salary');
@@ -63,7 +63,7 @@ before(async () => {
     ['Fun', 400],
   ])
     await ok('data|create_budget', { category, monthlyLimit });
-  for (const id of [1, 2, 3]) await ok('data|set_budget_pinned', { id, pinned: true });
+  for (const id of [1, 2, 3]) await ok('data|set_budget_pinned', { id, version: 1, pinned: true });
   const asset = (name, currentValue, valueKnown) =>
     ok('data|create_asset', {
       name,
@@ -90,7 +90,7 @@ before(async () => {
       accountId: null,
       manualAmount: 2500,
     });
-  for (const id of [1, 2, 3]) await ok('data|set_goal_pinned', { id, pinned: true });
+  for (const id of [1, 2, 3]) await ok('data|set_goal_pinned', { id, version: 1, pinned: true });
 });
 
 after(async () => {

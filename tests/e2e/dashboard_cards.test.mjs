@@ -183,7 +183,7 @@ test('card types and purposes: duplicates refused, a removed purpose leaves hidd
   await purposes.locator('li', { hasText: 'Holiday' }).waitFor();
 
   const { id } = await data('create_card', { name: 'Trip Fund', purpose: 'Holiday' });
-  await data('set_account_hidden', { id, hidden: true });
+  await data('set_account_hidden', { ...(await quor.shown('data|list_accounts', id)), hidden: true });
   await purposes.locator('li', { hasText: 'Holiday' }).getByRole('button', { name: 'Remove' }).click();
   await toast(page, 'Purpose removed').waitFor();
   assert.equal((await cardNamed('Trip Fund')).purpose, null);

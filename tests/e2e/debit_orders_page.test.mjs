@@ -156,14 +156,14 @@ test('marking in a second window that still shows the run marked is refused', as
   await second.mark.click();
   await toast(
     second.page,
-    "Couldn't save: This debit order was already marked debited or changed; the list is refreshed.",
+    "Couldn't save: This debit order was changed; the list is refreshed.",
   ).waitFor();
   await second.row.locator('.status-badge', { hasText: 'Debited' }).waitFor();
   const debits = (await data('list_transactions')).filter((t) => t.category === 'Housing');
   assert.equal(debits.length, 1);
   const [bond] = (await data('list_debit_orders')).filter((order) => order.name === 'Bond');
   assert.equal(bond.next_debit, '2025-04-28');
-  await data('delete_debit_order', { id: bond.id });
+  await data('delete_debit_order', { id: bond.id, version: bond.version });
   await first.page.close();
   await second.page.close();
 });

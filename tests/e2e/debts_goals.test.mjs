@@ -26,14 +26,14 @@ async function program() {
       .lastInsertId;
     if (terms.rate !== undefined)
       await ok('data|set_account_interest', {
-        id,
+        ...(await quor.shown('data|list_accounts', id)),
         rate: terms.rate,
         interestType: 'compound',
         compoundFrequency: 'monthly',
       });
     if (terms.minimum !== undefined)
       await ok('data|set_account_credit_terms', {
-        id,
+        ...(await quor.shown('data|list_accounts', id)),
         creditLimit: null,
         minPaymentAmount: terms.minimum,
         minPaymentDueDate: null,
@@ -62,7 +62,7 @@ describe('the debt planner', () => {
     const { quor, ok, card } = await program();
     try {
       const hidden = await card('Store card', 'credit', -900, { rate: 20, minimum: 50 });
-      await ok('data|set_account_hidden', { id: hidden, hidden: true });
+      await ok('data|set_account_hidden', { ...(await quor.shown('data|list_accounts', hidden)), hidden: true });
       const page = await open(quor, '/debts');
       await page.getByText('No outstanding debts. Your accounts are all in the green.').waitFor();
       await page.getByText('No debts found. Debts are accounts with a negative balance.').waitFor();

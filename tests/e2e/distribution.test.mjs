@@ -157,7 +157,7 @@ test('an income in the register is allocated by a preset on its own date', async
       { accountId: gone, mode: 'percent', value: '50' },
     ];
     await data('save_allocation_preset', { id: null, name: 'Pay day', splits });
-    await data('delete_account_cascade', { id: gone });
+    await data('delete_account_cascade', await quor.shown('data|list_accounts', gone));
 
     const page = await openRegister(browser, quor);
     assert.equal(await page.getByRole('button', { name: 'Allocate income' }).count(), 1);
@@ -207,6 +207,7 @@ test('an income changed in another window is not allocated', async () => {
     const [salary] = (await data('list_transactions')).filter((row) => row.description === 'Salary');
     await data('update_transaction', {
       id: salary.id,
+      version: salary.version,
       date: salary.date,
       description: salary.description,
       amount: 2000,
@@ -280,7 +281,7 @@ test('a share that cannot be written leaves no transfer and keeps the dialog', a
     await dialog.getByLabel('Percentage to move').first().fill('30');
     await dialog.getByLabel('Percentage to move').nth(1).fill('10');
     // The second card goes while the dialog still offers it: its share fails at the write.
-    await data('delete_account_cascade', { id: gone });
+    await data('delete_account_cascade', await quor.shown('data|list_accounts', gone));
     await dialog.getByRole('button', { name: `Distribute ${await money(page, 400)}` }).click();
     await toast(page, 'Failed to distribute funds').waitFor();
     assert.equal(

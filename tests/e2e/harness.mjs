@@ -69,6 +69,15 @@ export async function startQuor({
       const body = type.startsWith('application/json') ? await response.json() : await response.text();
       return { status: response.status, body };
     },
+    // A record as a page that lists it now sends it with a write: {id, version}, the version read
+    // from `list` (a command answering such records, e.g. 'data|list_accounts'); a record the
+    // list no longer holds keeps version 1, which the write refuses as gone.
+    async shown(list, id, args = {}) {
+      const { body } = await this.call(`plugin:${list}`, args);
+      const record = body.find((each) => each.id === id);
+      if (record && !Number.isInteger(record.version)) throw new Error(`${list} gives no version`);
+      return { id, version: record?.version ?? 1 };
+    },
     // Ends the program at once, as a power cut or a crash would, with no chance to clean up.
     async crash() {
       if (child.exitCode !== null || child.signalCode !== null) return;

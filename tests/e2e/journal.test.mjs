@@ -28,8 +28,8 @@ async function journal(command, args = {}) {
 
 beforeEach(async () => {
   for (const group of await journal('journal_groups'))
-    for (const entry of group.entries)
-      await quor.call('plugin:data|delete_journal_entry', { id: entry.id });
+    for (const { id, version } of group.entries)
+      await quor.call('plugin:data|delete_journal_entry', { id, version });
 });
 
 async function openJournal() {
@@ -116,7 +116,7 @@ test('months run latest first, and a reminder gone by says so', async () => {
   await page.close();
 });
 
-test('a write that fails keeps the dialog as typed, with the reason', async () => {
+test('a save of an entry deleted meanwhile closes the dialog and says so', async () => {
   const { id } = await journal('save_journal_entry', {
     title: 'Gone soon',
     content: 'Notes',
@@ -128,11 +128,11 @@ test('a write that fails keeps the dialog as typed, with the reason', async () =
   await entry.getByRole('button', { name: 'Edit entry' }).click();
   const edit = page.getByRole('dialog', { name: 'Edit Entry' });
   await edit.getByLabel('Title').fill('Typed before the entry went');
-  await quor.call('plugin:data|delete_journal_entry', { id });
+  await quor.call('plugin:data|delete_journal_entry', { id, version: 1 });
   await edit.getByRole('button', { name: 'Save Changes' }).click();
-  await toast(page, 'Failed to save entry').waitFor();
-  assert.equal(await text(edit.getByRole('alert')), "Couldn't save: This entry no longer exists.");
-  assert.equal(await edit.getByLabel('Title').inputValue(), 'Typed before the entry went');
+  await toast(page, "Couldn't save: This entry no longer exists.").waitFor();
+  await edit.waitFor({ state: 'detached' });
+  await page.getByText('No journal entries yet').waitFor();
   await page.close();
 });
 

@@ -50,7 +50,7 @@ test('balances follow from the rows, and deleting one transfer leg deletes both'
 
   const legs = (await data('list_transactions')).filter((t) => t.transfer_pair_id === transferPairId);
   assert.deepEqual(legs.map((t) => t.amount).sort(), [-80, 80]);
-  const removed = await data('delete_transaction', { id: legs[0].id });
+  const removed = await data('delete_transaction', { id: legs[0].id, version: legs[0].version });
   assert.equal(removed.rowsAffected, 2);
   assert.deepEqual(removed.deletedFilePaths, []);
   assert.equal((await data('list_transactions')).length, 2);

@@ -61,7 +61,7 @@ before(async () => {
     savings: await card('Savings', 'savings', 500),
   };
   await ok('data|set_account_loyalty', {
-    id: ids.wallet,
+    ...(await quor.shown('data|list_accounts', ids.wallet)),
     program: 'ClubCard',
     points: 1500,
     expiry: null,

@@ -92,7 +92,7 @@ test('"Log now" in a second window that still shows the cycle logged is refused'
   await second.row.getByRole('button', { name: 'Log now' }).click();
   await toast(
     second.page,
-    "Couldn't save: This item was already logged or skipped; the list is refreshed.",
+    "Couldn't save: This recurring item was changed; the list is refreshed.",
   ).waitFor();
   await second.row.getByText('In 29 days').waitFor();
   assert.equal(await second.row.getByRole('button', { name: 'Log now' }).count(), 0);

@@ -33,10 +33,11 @@ async function program() {
   return { quor, call };
 }
 
-async function seed(call) {
+async function seed(quor, call) {
   const card = { name: 'Savings', type: 'savings', color: '#4ade80', startingBalance: 1000 };
   const savings = (await call('data|create_account', card)).lastInsertId;
-  await call('data|set_account_hidden', { id: savings, hidden: true });
+  const shown = await quor.shown('data|list_accounts', savings);
+  await call('data|set_account_hidden', { ...shown, hidden: true });
   const rows = [
     ['2026-01-15', 5000, 'income', 'Salary', 1],
     ['2026-02-10', -80, 'expense', 'Groceries', 1],
@@ -79,7 +80,7 @@ describe('a small ledger worked by hand', () => {
 
   before(async () => {
     ({ quor, call } = await program());
-    await seed(call);
+    await seed(quor, call);
   });
 
   after(async () => {

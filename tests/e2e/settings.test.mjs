@@ -46,11 +46,14 @@ const closeCard = (card) => card.getByRole('button', { name: 'Close', exact: tru
 const toast = (page, words) => page.locator('.toast', { hasText: words }).waitFor();
 
 // Every row of the tables a backup carries, by table, as the store lists them.
+// Every row of the tables the backup test changes, without the records' versions: a restore
+// brings the rows back as they were saved, each at a version above the ones a page may show.
 async function everything() {
   const db = await ok('sql|load', { db: 'sqlite:ploverbook.db' });
   const rows = {};
   for (const table of ['accounts', 'transactions', 'budgets', 'settings', 'documents']) {
-    rows[table] = await ok('sql|select', { db, query: `SELECT * FROM ${table} ORDER BY rowid` });
+    const records = await ok('sql|select', { db, query: `SELECT * FROM ${table} ORDER BY rowid` });
+    rows[table] = records.map(({ version, ...row }) => row);
   }
   return rows;
 }

@@ -35,7 +35,7 @@ const cases = [
       await call('data|create_budget', { category: 'Pets', monthlyLimit: 300 });
       return named('data|list_budgets', 'category', 'Pets');
     },
-    remove: (id) => call('data|delete_budget', { id }),
+    remove: (id) => call('data|delete_budget', { id, version: 1 }),
     row: (page) => page.getByRole('article', { name: 'Pets', exact: true }),
     press: (row) => row.getByRole('button', { name: 'Delete' }).click(),
     confirm: 'Delete budget?',
@@ -49,7 +49,7 @@ const cases = [
       const reminder = { reminderOn: false, reminderDate: '', reminderTime: '' };
       return (await call('journal|save_journal_entry', { id: null, ...fields, ...reminder })).id;
     },
-    remove: (id) => call('data|delete_journal_entry', { id }),
+    remove: (id) => call('data|delete_journal_entry', { id, version: 1 }),
     row: (page) => page.locator('.journal-entry', { hasText: 'Stale note' }),
     async press(row) {
       await row.hover();
@@ -73,7 +73,7 @@ const cases = [
       });
       return named('data|list_debit_orders', 'name', 'Gym');
     },
-    remove: (id) => call('data|delete_debit_order', { id }),
+    remove: (id) => call('data|delete_debit_order', { id, version: 1 }),
     row: (page) => page.locator('.debit-row', { hasText: 'Gym' }),
     press: (row) => row.getByRole('button', { name: 'Delete' }).click(),
     confirm: 'Delete Debit Order?',
@@ -87,7 +87,7 @@ const cases = [
       await call('data|create_savings_goal', { ...goal, manualAmount: 0 });
       return named('data|list_savings_goals', 'name', 'Stale trip');
     },
-    remove: (id) => call('data|delete_savings_goal', { id }),
+    remove: (id) => call('data|delete_savings_goal', { id, version: 1 }),
     row: (page) => page.locator('.goal-card', { hasText: 'Stale trip' }),
     async press(row) {
       await row.hover();
@@ -112,7 +112,7 @@ const cases = [
       });
       return named('data|list_recurring', 'description', 'streaming');
     },
-    remove: (id) => call('data|delete_recurring', { id }),
+    remove: (id) => call('data|delete_recurring', { id, version: 1 }),
     async open(page) {
       await page.getByRole('button', { name: 'Recurring', exact: true }).click();
     },

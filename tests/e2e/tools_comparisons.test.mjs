@@ -111,7 +111,7 @@ test('account growth: an account and a temporary card, the chart and why the bes
       startingBalance: 10000,
     });
     await call('plugin:data|set_account_interest', {
-      id: savings.lastInsertId,
+      ...(await quor.shown('data|list_accounts', savings.lastInsertId)),
       rate: 10,
       interestType: 'compound',
       compoundFrequency: 'monthly',
@@ -178,7 +178,7 @@ test('credit score: auto-fill from a credit card', async () => {
       startingBalance: -4700,
     });
     await call('plugin:data|set_account_credit_terms', {
-      id: card.lastInsertId,
+      ...(await quor.shown('data|list_accounts', card.lastInsertId)),
       creditLimit: 20000,
       minPaymentAmount: null,
       minPaymentDueDate: null,

@@ -116,7 +116,7 @@ test('amounts typed with a decimal comma or thousands groups are stored as meant
     const stored = (await ok('data|list_transactions')).find((row) => row.description === description);
     assert.equal(stored.amount, outcome, typed);
     // The other tests count the card's balance from nothing.
-    await ok('data|delete_transaction', { id: stored.id });
+    await ok('data|delete_transaction', { id: stored.id, version: stored.version });
   }
   await page.close();
 });
@@ -200,7 +200,7 @@ test('a rate that cannot be had writes nothing; a failed write is a failed save'
   assert.deepEqual(await ok('data|list_transactions'), stored);
 
   // The rate is there; the write fails on the card deleted meanwhile.
-  await ok('data|delete_account_cascade', { id: closing });
+  await ok('data|delete_account_cascade', await quor.shown('data|list_accounts', closing));
   await dialog.getByLabel('Currency').selectOption('USD');
   await dialog.getByRole('button', { name: 'Add Expense' }).click();
   await toast(page, 'Failed to save transaction').waitFor();
@@ -235,6 +235,7 @@ test('a foreign expense converts once, and its unchanged edit asks nothing', asy
   requests = [];
   await ok('finance|save_transaction_entry', {
     id: saved.id,
+    version: row.version,
     type: 'expense',
     description: 'Online course',
     date: '2026-03-10',
@@ -246,7 +247,7 @@ test('a foreign expense converts once, and its unchanged edit asks nothing', asy
     shipping: '1',
   });
   const again = (await ok('data|list_transactions')).find((t) => t.id === saved.id);
-  assert.deepEqual(again, row);
+  assert.deepEqual(again, { ...row, version: row.version + 1 });
   assert.deepEqual(requests, []);
   const refused = await quor.call('plugin:finance|save_transaction_entry', {
     type: 'expense',
@@ -298,7 +299,7 @@ test("paying with points shows the card's points and spends them, never below 0"
     color: '#aa5522',
   });
   await ok('data|set_account_loyalty', {
-    id: wallet,
+    ...(await quor.shown('data|list_accounts', wallet)),
     program: 'Smart Shopper',
     points: 1500,
     expiry: null,

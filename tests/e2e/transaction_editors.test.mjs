@@ -119,7 +119,8 @@ test('a foreign row saved in its own currency keeps its figures; another currenc
     await currency.selectOption('USD');
     await save(form);
     await toast(page, 'Transaction updated').waitFor();
-    assert.deepEqual(await data('list_transactions'), stored);
+    const edited = stored.map((row) => ({ ...row, version: row.version + 1 }));
+    assert.deepEqual(await data('list_transactions'), edited);
   } finally {
     await quor.stop();
   }
@@ -180,30 +181,29 @@ test('the transfer editor checks the amount, then the cards, and leaves one pair
   }
 });
 
-test('saving a transfer whose pair is gone is a failed save and adds no pair', async () => {
+test('saving a transfer whose pair is gone is refused, closes the editor and adds no pair', async () => {
   const { quor, data, card } = await program();
   try {
     const savings = await card('Savings');
     const transfer = { date: '2025-05-02', fromAccountId: 1, toAccountId: savings, amount: 75 };
-    const { transferPairId } = await data('create_transfer', transfer);
+    await data('create_transfer', transfer);
     const page = await openRegister(browser, quor);
     await rows(page).first().getByRole('button', { name: 'Edit transfer' }).click();
     const dialog = page.getByRole('dialog', { name: 'Edit Transfer' });
-    await data('delete_transfer_pair', { pairId: transferPairId });
+    const [leg] = await data('list_transactions');
+    await data('delete_transfer_pair', { id: leg.id, version: leg.version });
     await dialog.getByRole('button', { name: 'Save Changes' }).click();
-    await toast(page, 'Failed to update transfer').waitFor();
-    assert.equal(
-      await text(dialog.locator('.tx-error')),
-      "Couldn't save: This transaction no longer exists or was changed; the list is refreshed.",
-    );
+    await toast(page, 'This transaction no longer exists.').waitFor();
+    await dialog.waitFor({ state: 'detached' });
+    await page.getByText('No transactions yet.').waitFor();
     assert.deepEqual(await data('list_transactions'), []);
   } finally {
     await quor.stop();
   }
 });
 
-// Two registers show the same transfer; one edits it, which gives the pair new rows and a new
-// key: the other's delete is refused rather than reported done, and its list is read again.
+// Two registers show the same transfer; one edits it, which gives the pair new rows: the other's
+// delete of the row it shows is refused rather than reported done, and its list is read again.
 test('deleting a transfer that another window edited meanwhile is refused', async () => {
   const { quor, data, card } = await program();
   try {
@@ -221,11 +221,7 @@ test('deleting a transfer that another window edited meanwhile is refused', asyn
 
     await rows(stale).first().getByRole('button', { name: 'Delete' }).click();
     await stale.getByRole('button', { name: 'Delete', exact: true }).last().click();
-    await toast(
-      stale,
-      'Failed to delete transaction: This transaction no longer exists or was changed; the list ' +
-        'is refreshed.',
-    ).waitFor();
+    await toast(stale, 'Failed to delete transaction: This transaction no longer exists.').waitFor();
     await rows(stale).filter({ hasText: await money(stale, 90) }).first().waitFor();
     const legs = await data('list_transactions');
     assert.deepEqual(legs.map((leg) => Math.abs(leg.amount)), [90, 90]);

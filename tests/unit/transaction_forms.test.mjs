@@ -37,6 +37,7 @@ const row = (fields) => ({
   points_used: 0,
   points_earned: 0,
   created_at: '',
+  version: 3,
   ...fields,
 });
 
@@ -71,7 +72,7 @@ test('a transfer fills from its negative leg whichever leg was clicked', () => {
     row({ id, amount, account_id: card, type: 'transfer', transfer_pair_id: 'p', description: 'Transfer' });
   const legs = [leg(1, -50, 1), leg(2, 50, 3)];
   assert.deepEqual(forms.transferFill(legs[1], legs), {
-    pairId: 'p',
+    leg: { id: 2, version: 3 },
     keptDate: '2026-03-10',
     fromId: 1,
     toId: 3,
@@ -79,7 +80,7 @@ test('a transfer fills from its negative leg whichever leg was clicked', () => {
     note: '',
   });
   assert.deepEqual(forms.transferDefaults([4]), {
-    pairId: null,
+    leg: null,
     keptDate: '',
     fromId: 4,
     toId: 4,

@@ -5,7 +5,7 @@
 import { commandsOf } from '../lib/bridge';
 import { getSetting } from './settings';
 import { CUSTOM_PURPOSES_KEY, parseStringList } from './referenceLists';
-import type { CheckedSave, Id } from './answers';
+import { type CheckedSave, type Id, type Shown, shownOf } from './answers';
 import type { AccountWithBalance } from './ledgerTypes';
 
 // One card in a net-worth list.
@@ -68,9 +68,9 @@ export type AccountsPageCommands = {
     args: { points: number; conversionRate: number };
     result: number;
   };
-  'plugin:data|save_overdraft_limit': { args: Id & { limit: string }; result: CheckedSave };
+  'plugin:data|save_overdraft_limit': { args: Shown & { limit: string }; result: CheckedSave };
   'plugin:data|save_credit_settings': {
-    args: Id & {
+    args: Shown & {
       creditLimit: string;
       minPaymentAmount: string;
       minPaymentDueDate: string;
@@ -79,12 +79,12 @@ export type AccountsPageCommands = {
     result: CheckedSave;
   };
   'plugin:data|save_interest_rate': {
-    args: Id & { rate: string; interestType: string; compoundFrequency: string };
+    args: Shown & { rate: string; interestType: string; compoundFrequency: string };
     result: CheckedSave;
   };
-  'plugin:data|save_monthly_payment': { args: Id & { amount: string }; result: CheckedSave };
+  'plugin:data|save_monthly_payment': { args: Shown & { amount: string }; result: CheckedSave };
   'plugin:data|save_loyalty_info': {
-    args: Id & { program: string; points: string; expiry: string; conversionRate: string };
+    args: Shown & { program: string; points: string; expiry: string; conversionRate: string };
     result: CheckedSave;
   };
 };
@@ -109,12 +109,14 @@ export function loyaltyPointsValue(points: number, conversionRate: number): Prom
   return invoke('plugin:data|loyalty_points_value', { points, conversionRate });
 }
 
-export async function saveOverdraftLimit(id: number, limit: string): Promise<string | null> {
-  return (await invoke('plugin:data|save_overdraft_limit', { id, limit })).checkMessage;
+// Each save takes the card as the page showed it (its id and version).
+export async function saveOverdraftLimit(card: Shown, limit: string): Promise<string | null> {
+  return (await invoke('plugin:data|save_overdraft_limit', { ...shownOf(card), limit }))
+    .checkMessage;
 }
 
 export async function saveCreditSettings(
-  id: number,
+  card: Shown,
   fields: {
     creditLimit: string;
     minPaymentAmount: string;
@@ -122,17 +124,18 @@ export async function saveCreditSettings(
     spendingLimit: string;
   },
 ): Promise<string | null> {
-  return (await invoke('plugin:data|save_credit_settings', { id, ...fields })).checkMessage;
+  return (await invoke('plugin:data|save_credit_settings', { ...shownOf(card), ...fields }))
+    .checkMessage;
 }
 
 export async function saveInterestRate(
-  id: number,
+  card: Shown,
   rate: string,
   interestType: string,
   compoundFrequency: string,
 ): Promise<string | null> {
   const answer = await invoke('plugin:data|save_interest_rate', {
-    id,
+    ...shownOf(card),
     rate,
     interestType,
     compoundFrequency,
@@ -140,13 +143,15 @@ export async function saveInterestRate(
   return answer.checkMessage;
 }
 
-export async function saveMonthlyPayment(id: number, amount: string): Promise<string | null> {
-  return (await invoke('plugin:data|save_monthly_payment', { id, amount })).checkMessage;
+export async function saveMonthlyPayment(card: Shown, amount: string): Promise<string | null> {
+  return (await invoke('plugin:data|save_monthly_payment', { ...shownOf(card), amount }))
+    .checkMessage;
 }
 
 export async function saveLoyaltyInfo(
-  id: number,
+  card: Shown,
   fields: { program: string; points: string; expiry: string; conversionRate: string },
 ): Promise<string | null> {
-  return (await invoke('plugin:data|save_loyalty_info', { id, ...fields })).checkMessage;
+  return (await invoke('plugin:data|save_loyalty_info', { ...shownOf(card), ...fields }))
+    .checkMessage;
 }

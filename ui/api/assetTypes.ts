@@ -3,6 +3,7 @@
 
 export interface Asset {
   id: number;
+  version: number;
   name: string;
   category: 'appreciating' | 'depreciating' | string;
   asset_type: string;
@@ -31,12 +32,14 @@ export interface Asset {
 
 export interface AssetValuePoint {
   id: number;
+  version: number;
   value: number;
   recorded_date: string;
 }
 
 export interface AssetRepair {
   id: number;
+  version: number;
   asset_id: number;
   date: string;
   description: string;
@@ -47,6 +50,7 @@ export interface AssetRepair {
 
 export interface InsurancePolicy {
   id: number;
+  version: number;
   name: string;
   provider: string;
   policy_number: string | null;

@@ -4,7 +4,7 @@
 // The stored assets (with their value history and repairs) and policies, read and written as
 // records, follow.
 import { commandsOf } from '../lib/bridge';
-import type { ExecuteResult, Id, NoArgs } from './answers';
+import { type ExecuteResult, type NoArgs, type Shown, shownOf } from './answers';
 import type {
   Asset,
   AssetArgs,
@@ -17,9 +17,12 @@ import type {
 export type AssetCommands = {
   'plugin:data|list_assets': { args: NoArgs; result: Asset[] };
   'plugin:data|create_asset': { args: AssetArgs; result: ExecuteResult };
-  'plugin:data|update_asset': { args: Id & AssetArgs; result: ExecuteResult };
-  'plugin:data|set_asset_current_value': { args: Id & { value: number }; result: ExecuteResult };
-  'plugin:data|delete_asset': { args: Id; result: ExecuteResult };
+  'plugin:data|update_asset': { args: Shown & AssetArgs; result: ExecuteResult };
+  'plugin:data|set_asset_current_value': {
+    args: Shown & { value: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|delete_asset': { args: Shown; result: ExecuteResult };
   'plugin:data|list_asset_value_history': { args: { assetId: number }; result: AssetValuePoint[] };
   'plugin:data|add_asset_value_history': {
     args: { assetId: number; value: number; recordedDate: string };
@@ -30,15 +33,15 @@ export type AssetCommands = {
     args: { assetId: number; date: string; description: string; cost: number; shop: string | null };
     result: ExecuteResult;
   };
-  'plugin:data|delete_asset_repair': { args: Id; result: ExecuteResult };
+  'plugin:data|delete_asset_repair': { args: Shown; result: ExecuteResult };
   'plugin:data|list_insurance_policies': { args: NoArgs; result: InsurancePolicy[] };
   'plugin:data|create_insurance_policy': { args: PolicyArgs; result: ExecuteResult };
-  'plugin:data|update_insurance_policy': { args: Id & PolicyArgs; result: ExecuteResult };
-  'plugin:data|delete_insurance_policy': { args: Id; result: ExecuteResult };
+  'plugin:data|update_insurance_policy': { args: Shown & PolicyArgs; result: ExecuteResult };
+  'plugin:data|delete_insurance_policy': { args: Shown; result: ExecuteResult };
   'plugin:assets|asset_register': { args: { filter: AssetFilter }; result: AssetRegister };
-  'plugin:assets|save_asset': { args: AssetFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|save_asset': { args: AssetFields & Partial<Shown>; result: SaveAnswer };
   'plugin:assets|update_asset_value': {
-    args: { id: number; value: string };
+    args: Shown & { value: string };
     result: { saved: boolean; changed: boolean };
   };
   'plugin:assets|add_repair': {
@@ -49,7 +52,7 @@ export type AssetCommands = {
     args: { filter: PolicyFilter };
     result: InsuranceOverview;
   };
-  'plugin:assets|save_policy': { args: PolicyFields & { id?: number }; result: SaveAnswer };
+  'plugin:assets|save_policy': { args: PolicyFields & Partial<Shown>; result: SaveAnswer };
 };
 
 const { invoke } = commandsOf<AssetCommands>();
@@ -185,17 +188,20 @@ export function assetRegister(filter: AssetFilter): Promise<AssetRegister> {
   return invoke('plugin:assets|asset_register', { filter });
 }
 
-// `id` null saves a new asset.
-export function saveAsset(id: number | null, fields: AssetFields): Promise<SaveAnswer> {
-  return invoke('plugin:assets|save_asset', id === null ? fields : { id, ...fields });
+// The edited asset as its page showed it, or null for a new one.
+export function saveAsset(shown: Shown | null, fields: AssetFields): Promise<SaveAnswer> {
+  return invoke(
+    'plugin:assets|save_asset',
+    shown === null ? fields : { ...shownOf(shown), ...fields },
+  );
 }
 
 // saved false: the text is no amount of 0 or more; changed: a new value was recorded.
 export function updateAssetValue(
-  id: number,
+  shown: Shown,
   value: string,
 ): Promise<{ saved: boolean; changed: boolean }> {
-  return invoke('plugin:assets|update_asset_value', { id, value });
+  return invoke('plugin:assets|update_asset_value', { ...shownOf(shown), value });
 }
 
 // False when the description is blank, the cost no number or the date no day.
@@ -207,8 +213,12 @@ export function insuranceOverview(filter: PolicyFilter): Promise<InsuranceOvervi
   return invoke('plugin:assets|insurance_overview', { filter });
 }
 
-export function savePolicy(id: number | null, fields: PolicyFields): Promise<SaveAnswer> {
-  return invoke('plugin:assets|save_policy', id === null ? fields : { id, ...fields });
+// The edited policy as its page showed it, or null for a new one.
+export function savePolicy(shown: Shown | null, fields: PolicyFields): Promise<SaveAnswer> {
+  return invoke(
+    'plugin:assets|save_policy',
+    shown === null ? fields : { ...shownOf(shown), ...fields },
+  );
 }
 
 // Newest first.
@@ -221,17 +231,17 @@ export function createAsset(asset: AssetArgs): Promise<ExecuteResult> {
   return invoke('plugin:data|create_asset', asset);
 }
 
-export function updateAsset(id: number, asset: AssetArgs): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_asset', { id, ...asset });
+export function updateAsset(shown: Shown, asset: AssetArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_asset', { ...shownOf(shown), ...asset });
 }
 
 // Marks the value known; adds no value point.
-export function setAssetCurrentValue(id: number, value: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_asset_current_value', { id, value });
+export function setAssetCurrentValue(shown: Shown, value: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_asset_current_value', { ...shownOf(shown), value });
 }
 
-export function deleteAsset(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_asset', { id });
+export function deleteAsset(shown: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_asset', shownOf(shown));
 }
 
 export function listAssetValueHistory(assetId: number): Promise<AssetValuePoint[]> {
@@ -260,8 +270,8 @@ export function addAssetRepair(
   return invoke('plugin:data|add_asset_repair', { assetId, date, description, cost, shop });
 }
 
-export function deleteAssetRepair(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_asset_repair', { id });
+export function deleteAssetRepair(shown: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_asset_repair', shownOf(shown));
 }
 
 // With an expiry date first, soonest first; then without, newest first.
@@ -273,10 +283,10 @@ export function createInsurancePolicy(policy: PolicyArgs): Promise<ExecuteResult
   return invoke('plugin:data|create_insurance_policy', policy);
 }
 
-export function updateInsurancePolicy(id: number, policy: PolicyArgs): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_insurance_policy', { id, ...policy });
+export function updateInsurancePolicy(shown: Shown, policy: PolicyArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_insurance_policy', { ...shownOf(shown), ...policy });
 }
 
-export function deleteInsurancePolicy(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_insurance_policy', { id });
+export function deleteInsurancePolicy(shown: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_insurance_policy', shownOf(shown));
 }

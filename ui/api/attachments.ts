@@ -5,11 +5,11 @@ import { openDialog } from './dialog';
 import { listDocuments } from './ledger';
 import { formatNumber } from '../lib/numbers';
 import { refusalText } from '../lib/refusal';
-import type { Id } from './answers';
+import { type Id, type Shown, shownOf } from './answers';
 import type { TransactionDocument } from './ledgerTypes';
 
 export type AttachmentCommands = {
-  'plugin:data|remove_document': { args: Id; result: null };
+  'plugin:data|remove_document': { args: Shown; result: null };
   'plugin:data|read_document': { args: Id; result: Uint8Array };
   'plugin:attachments|attach_document': {
     args: { transactionId: number; path: string };
@@ -29,8 +29,9 @@ export function formatFileSize(bytes: number): string {
 
 export { listDocuments };
 
-export async function removeDocument(id: number): Promise<void> {
-  await invoke('plugin:data|remove_document', { id });
+// The attachment as its list showed it (its id and version).
+export async function removeDocument(document: Shown): Promise<void> {
+  await invoke('plugin:data|remove_document', shownOf(document));
 }
 
 // The stored file as a blob address of the page's own origin; the caller revokes it.

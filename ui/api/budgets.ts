@@ -2,7 +2,15 @@
 // Every rule (the duplicate check, list orders, defaults) is the core's; a refusal rejects with
 // its text.
 import { commandsOf } from '../lib/bridge';
-import type { CheckedSave, Done, ExecuteResult, Id, NoArgs } from './answers';
+import {
+  type CheckedSave,
+  type Done,
+  type ExecuteResult,
+  type Id,
+  type NoArgs,
+  type Shown,
+  shownOf,
+} from './answers';
 import type { Budget, BudgetForm, BudgetsOverview } from './planningTypes';
 
 export type BudgetCommands = {
@@ -18,10 +26,13 @@ export type BudgetCommands = {
     args: { category: string; monthlyLimit: number; accountId?: number | null };
     result: ExecuteResult;
   };
-  'plugin:data|update_budget_limit': { args: Id & { monthlyLimit: number }; result: ExecuteResult };
-  'plugin:data|set_budget_pinned': { args: Id & { pinned: boolean }; result: ExecuteResult };
+  'plugin:data|update_budget_limit': {
+    args: Shown & { monthlyLimit: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_budget_pinned': { args: Shown & { pinned: boolean }; result: ExecuteResult };
   'plugin:data|reorder_budgets': { args: { ids: number[] }; result: Done };
-  'plugin:data|delete_budget': { args: Id; result: ExecuteResult };
+  'plugin:data|delete_budget': { args: Shown; result: ExecuteResult };
 };
 
 const { invoke } = commandsOf<BudgetCommands>();
@@ -33,7 +44,7 @@ export function budgetsOverview(): Promise<BudgetsOverview> {
 }
 
 // The message of the check that stopped the save, or null once saved; rejects with the refusal
-// (a duplicate budget, a budget that is gone) when the write fails.
+// (a duplicate budget, a budget changed or gone since the dialog was filled) when the write fails.
 export async function saveBudget(form: BudgetForm): Promise<string | null> {
   return (await invoke('plugin:data|save_budget', form)).checkMessage;
 }
@@ -67,12 +78,13 @@ export function createBudget(
   return invoke('plugin:data|create_budget', { category, monthlyLimit, accountId });
 }
 
-export function updateBudgetLimit(id: number, monthlyLimit: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_budget_limit', { id, monthlyLimit });
+// Each write to a budget takes it as the page showed it: refused once it changed or went since.
+export function updateBudgetLimit(shown: Shown, monthlyLimit: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_budget_limit', { ...shownOf(shown), monthlyLimit });
 }
 
-export function setBudgetPinned(id: number, pinned: boolean): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_budget_pinned', { id, pinned });
+export function setBudgetPinned(shown: Shown, pinned: boolean): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_budget_pinned', { ...shownOf(shown), pinned });
 }
 
 // The ids of the whole list in their new order; applied whole or not at all.
@@ -80,6 +92,6 @@ export function reorderBudgets(ids: number[]): Promise<null> {
   return invoke('plugin:data|reorder_budgets', { ids });
 }
 
-export function deleteBudget(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_budget', { id });
+export function deleteBudget(shown: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_budget', shownOf(shown));
 }

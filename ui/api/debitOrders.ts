@@ -2,7 +2,7 @@
 // expense are the core's; "today" is the core's clock.
 import { commandsOf } from '../lib/bridge';
 import type { DebitOrderForm, DebitOrdersOverview } from './planningTypes';
-import type { CheckedSave, Id, NoArgs } from './answers';
+import { type CheckedSave, type NoArgs, type Shown, shownOf } from './answers';
 import type { DebitOrder } from './planningTypes';
 
 export type DebitOrderArgs = {
@@ -21,12 +21,12 @@ export type DebitOrderCommands = {
   'plugin:data|list_debit_orders': { args: NoArgs; result: DebitOrder[] };
   'plugin:data|create_debit_order': { args: DebitOrderArgs; result: null };
   'plugin:data|update_debit_order': {
-    args: Id & DebitOrderArgs & { isActive: boolean };
+    args: Shown & DebitOrderArgs & { isActive: boolean };
     result: null;
   };
-  'plugin:data|delete_debit_order': { args: Id; result: null };
+  'plugin:data|delete_debit_order': { args: Shown; result: null };
   'plugin:data|next_debit_date': { args: { dayOfMonth: number; from?: string }; result: string };
-  'plugin:data|mark_debit_order_debited': { args: Id & { nextDebit: string }; result: null };
+  'plugin:data|mark_debit_order_debited': { args: Shown; result: null };
 };
 
 const { invoke } = commandsOf<DebitOrderCommands>();
@@ -40,16 +40,17 @@ export async function createDebitOrder(order: DebitOrderArgs): Promise<void> {
   await invoke('plugin:data|create_debit_order', order);
 }
 
+// Each write to an order takes it as the page showed it: refused once it changed or went since.
 export async function updateDebitOrder(
-  id: number,
+  shown: Shown,
   order: DebitOrderArgs,
   isActive: boolean,
 ): Promise<void> {
-  await invoke('plugin:data|update_debit_order', { id, ...order, isActive });
+  await invoke('plugin:data|update_debit_order', { ...order, ...shownOf(shown), isActive });
 }
 
-export async function deleteDebitOrder(id: number): Promise<void> {
-  await invoke('plugin:data|delete_debit_order', { id });
+export async function deleteDebitOrder(shown: Shown): Promise<void> {
+  await invoke('plugin:data|delete_debit_order', shownOf(shown));
 }
 
 // The next run on or after `from` ("YYYY-MM-DD", today when left out).
@@ -58,10 +59,10 @@ export function nextDebitDate(dayOfMonth: number, from?: string): Promise<string
   return invoke('plugin:data|next_debit_date', args);
 }
 
-// Stamps today and posts the expense of the run the page showed, `nextDebit`; refused once that
-// run was marked (a second press, another window) or the order changed.
-export async function markDebitOrderDebited(id: number, nextDebit: string): Promise<void> {
-  await invoke('plugin:data|mark_debit_order_debited', { id, nextDebit });
+// Stamps today and posts the expense of the order as the page showed it; refused once it was
+// marked (a second press, another window) or edited since, so what is posted is what was shown.
+export async function markDebitOrderDebited(shown: Shown): Promise<void> {
+  await invoke('plugin:data|mark_debit_order_debited', shownOf(shown));
 }
 
 // The debit-orders page's one read: the orders in table order with their status, the figures,
@@ -71,7 +72,7 @@ export function debitOrdersOverview(): Promise<DebitOrdersOverview> {
 }
 
 // The dialog's save: the message of the check that stopped it, or null once saved; rejects with
-// the refusal when the write fails (an order that is gone).
+// the refusal when the write fails (an order changed or gone since, a card that is gone).
 export async function saveDebitOrder(form: DebitOrderForm): Promise<string | null> {
   return (await invoke('plugin:data|save_debit_order', form)).checkMessage;
 }

@@ -3,7 +3,7 @@
 // writes all its transfers or none.
 // The windfall and income-allocation presets as stored follow.
 import { commandsOf } from '../lib/bridge';
-import type { Done, Id, NoArgs } from './answers';
+import type { Done, NoArgs, Shown } from './answers';
 import type {
   AllocationPreset,
   AllocationSplit,
@@ -22,17 +22,17 @@ export type DistributionCommands = {
     args: { name: string; allocations: WindfallAllocation[] };
     result: Done;
   };
-  'plugin:data|delete_windfall_preset': { args: Id; result: Done };
+  'plugin:data|delete_windfall_preset': { args: Shown; result: Done };
   'plugin:data|list_allocation_presets': { args: NoArgs; result: AllocationPreset[] };
   'plugin:data|create_allocation_preset': {
     args: { name: string; splits: AllocationSplit[] };
     result: Done;
   };
   'plugin:data|update_allocation_preset': {
-    args: Id & { name: string; splits: AllocationSplit[] };
+    args: Shown & { name: string; splits: AllocationSplit[] };
     result: Done;
   };
-  'plugin:data|delete_allocation_preset': { args: Id; result: Done };
+  'plugin:data|delete_allocation_preset': { args: Shown; result: Done };
   'plugin:data|distribution_figures': { args: DistributionQuestion; result: DistributionFigures };
   'plugin:data|distribute_funds': {
     args: { sourceAccountId: number; rows: DistributionRow[]; note: string; balance: number };
@@ -47,25 +47,33 @@ export type DistributionCommands = {
     result: { checkMessage: string | null };
   };
   'plugin:data|allocation_previews': { args: { amount: number }; result: PresetPreview[] };
-  'plugin:data|apply_allocation': {
-    args: {
-      presetId: number;
-      sourceAccountId: number;
-      amount: number;
-      date: string;
-      incomeId?: number;
-    };
-    result: { moved: number; accounts: number };
-  };
+  'plugin:data|apply_allocation': { args: AllocationApply; result: AllocationApplied };
   'plugin:data|allocation_percent_total': {
     args: { splits: DistributionRow[] };
     result: { total: number };
   };
   'plugin:data|save_allocation_preset': {
-    args: { id: number | null; name: string; splits: DistributionRow[] };
+    args: { id: number | null; version: number | null; name: string; splits: DistributionRow[] };
     result: { checkMessage: string | null; created: boolean };
   };
 };
+
+// An income allocated by a preset as the dialog showed it: the preset's version and the cards of
+// its preview's lines, which must still be there.
+export interface AllocationApply {
+  presetId: number;
+  presetVersion: number;
+  cardIds: number[];
+  sourceAccountId: number;
+  amount: number;
+  date: string;
+  incomeId?: number;
+}
+
+export interface AllocationApplied {
+  moved: number;
+  accounts: number;
+}
 
 const { invoke } = commandsOf<DistributionCommands>();
 
@@ -112,13 +120,7 @@ export function allocationPreviews(amount: number): Promise<PresetPreview[]> {
   return invoke('plugin:data|allocation_previews', { amount });
 }
 
-export function applyAllocation(args: {
-  presetId: number;
-  sourceAccountId: number;
-  amount: number;
-  date: string;
-  incomeId?: number;
-}): Promise<{ moved: number; accounts: number }> {
+export function applyAllocation(args: AllocationApply): Promise<AllocationApplied> {
   return invoke('plugin:data|apply_allocation', args);
 }
 
@@ -127,12 +129,14 @@ export async function allocationPercentTotal(splits: DistributionRow[]): Promise
   return (await invoke('plugin:data|allocation_percent_total', { splits })).total;
 }
 
+// `preset` is the preset as the editor opened it; null for a new one.
 export function saveAllocationPreset(
-  id: number | null,
+  preset: { id: number; version: number } | null,
   name: string,
   splits: DistributionRow[],
 ): Promise<{ checkMessage: string | null; created: boolean }> {
-  return invoke('plugin:data|save_allocation_preset', { id, name, splits });
+  const shown = { id: preset?.id ?? null, version: preset?.version ?? null };
+  return invoke('plugin:data|save_allocation_preset', { ...shown, name, splits });
 }
 
 // Newest first.
@@ -147,8 +151,8 @@ export function createWindfallPreset(
   return invoke('plugin:data|create_windfall_preset', { name, allocations });
 }
 
-export function deleteWindfallPreset(id: number): Promise<null> {
-  return invoke('plugin:data|delete_windfall_preset', { id });
+export function deleteWindfallPreset(preset: WindfallPreset): Promise<null> {
+  return invoke('plugin:data|delete_windfall_preset', { id: preset.id, version: preset.version });
 }
 
 // Oldest first.
@@ -161,13 +165,15 @@ export function createAllocationPreset(name: string, splits: AllocationSplit[]):
 }
 
 export function updateAllocationPreset(
-  id: number,
+  preset: AllocationPreset,
   name: string,
   splits: AllocationSplit[],
 ): Promise<null> {
-  return invoke('plugin:data|update_allocation_preset', { id, name, splits });
+  const { id, version } = preset;
+  return invoke('plugin:data|update_allocation_preset', { id, version, name, splits });
 }
 
-export function deleteAllocationPreset(id: number): Promise<null> {
-  return invoke('plugin:data|delete_allocation_preset', { id });
+export function deleteAllocationPreset(preset: AllocationPreset): Promise<null> {
+  const { id, version } = preset;
+  return invoke('plugin:data|delete_allocation_preset', { id, version });
 }

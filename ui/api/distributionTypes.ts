@@ -7,6 +7,7 @@ export interface WindfallAllocation {
 
 export interface WindfallPreset {
   id: number;
+  version: number;
   name: string;
   allocations: WindfallAllocation[];
   created_at: string | null;
@@ -20,6 +21,7 @@ export interface AllocationSplit {
 
 export interface AllocationPreset {
   id: number;
+  version: number;
   name: string;
   splits: AllocationSplit[];
   created_at: string | null;
@@ -80,6 +82,7 @@ export interface AllocationPreview {
 
 export interface PresetPreview {
   id: number;
+  version: number;
   name: string;
   splits: AllocationSplit[];
   preview: AllocationPreview;

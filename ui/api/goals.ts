@@ -3,10 +3,18 @@
 // or null once written, and rejects with the refusal text when the write itself fails.
 // The stored goals' own reads and writes follow, in the core's list order.
 import { commandsOf } from '../lib/bridge';
-import type { CheckedSave, Done, ExecuteResult, Id, NoArgs } from './answers';
+import {
+  type CheckedSave,
+  type Done,
+  type ExecuteResult,
+  type NoArgs,
+  type Shown,
+  shownOf,
+} from './answers';
 
 export interface SavingsGoal {
   id: number;
+  version: number;
   name: string;
   target_amount: number;
   target_date: string | null;
@@ -44,9 +52,9 @@ export interface GoalsOverview {
   cards: GoalCardChoice[];
 }
 
-// The goal dialog's fields as typed; `id` is left out for a new goal.
-export interface GoalFields {
-  id?: number;
+// The goal dialog's fields as typed; `id` and `version` (the goal as its page showed it) are
+// left out for a new goal.
+export interface GoalFields extends Partial<Shown> {
   name: string;
   targetAmount: string;
   targetDate: string;
@@ -71,15 +79,18 @@ export type GoalCommands = {
     args: GoalArgs & { manualAmount?: number };
     result: ExecuteResult;
   };
-  'plugin:data|update_savings_goal': { args: Id & GoalArgs; result: ExecuteResult };
-  'plugin:data|set_goal_manual_amount': { args: Id & { amount: number }; result: ExecuteResult };
-  'plugin:data|set_goal_pinned': { args: Id & { pinned: boolean }; result: ExecuteResult };
-  'plugin:data|reorder_savings_goals': { args: { ids: number[] }; result: Done };
-  'plugin:data|delete_savings_goal': { args: Id; result: ExecuteResult };
+  'plugin:data|update_savings_goal': { args: Shown & GoalArgs; result: ExecuteResult };
+  'plugin:data|set_goal_manual_amount': {
+    args: Shown & { amount: number };
+    result: ExecuteResult;
+  };
+  'plugin:data|set_goal_pinned': { args: Shown & { pinned: boolean }; result: ExecuteResult };
+  'plugin:data|reorder_savings_goals': { args: { goals: Shown[] }; result: Done };
+  'plugin:data|delete_savings_goal': { args: Shown; result: ExecuteResult };
   'plugin:goals|goals_overview': { args: NoArgs; result: GoalsOverview };
   'plugin:goals|save_goal': { args: GoalFields; result: CheckedSave & { id: number | null } };
-  'plugin:goals|save_goal_progress': { args: Id & { amount: string }; result: CheckedSave };
-  'plugin:goals|move_goal': { args: Id & { toId: number }; result: boolean };
+  'plugin:goals|save_goal_progress': { args: Shown & { amount: string }; result: CheckedSave };
+  'plugin:goals|move_goal': { args: Shown & { toId: number }; result: boolean };
 };
 
 const { invoke } = commandsOf<GoalCommands>();
@@ -92,14 +103,15 @@ export async function saveGoal(fields: GoalFields): Promise<string | null> {
   return (await invoke('plugin:goals|save_goal', fields)).checkMessage;
 }
 
-export async function saveGoalProgress(id: number, amount: string): Promise<string | null> {
-  return (await invoke('plugin:goals|save_goal_progress', { id, amount })).checkMessage;
+export async function saveGoalProgress(goal: Shown, amount: string): Promise<string | null> {
+  return (await invoke('plugin:goals|save_goal_progress', { ...shownOf(goal), amount }))
+    .checkMessage;
 }
 
 // Moves the goal to the place of `toId` when both are in the same pinned group; answers whether
 // it moved.
-export function moveSavingsGoal(id: number, toId: number): Promise<boolean> {
-  return invoke('plugin:goals|move_goal', { id, toId });
+export function moveSavingsGoal(goal: Shown, toId: number): Promise<boolean> {
+  return invoke('plugin:goals|move_goal', { ...shownOf(goal), toId });
 }
 
 // Pinned first, then priority (none last), manual order, oldest first.
@@ -114,22 +126,23 @@ export function createSavingsGoal(
 }
 
 // The manual amount, the pin and the manual order stay as they are.
-export function updateSavingsGoal(id: number, goal: GoalArgs): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_savings_goal', { id, ...goal });
+export function updateSavingsGoal(shown: Shown, goal: GoalArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_savings_goal', { ...shownOf(shown), ...goal });
 }
 
-export function setGoalManualAmount(id: number, amount: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_goal_manual_amount', { id, amount });
+export function setGoalManualAmount(goal: Shown, amount: number): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_goal_manual_amount', { ...shownOf(goal), amount });
 }
 
-export function setGoalPinned(id: number, pinned: boolean): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_goal_pinned', { id, pinned });
+export function setGoalPinned(goal: Shown, pinned: boolean): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_goal_pinned', { ...shownOf(goal), pinned });
 }
 
-export function reorderSavingsGoals(ids: number[]): Promise<null> {
-  return invoke('plugin:data|reorder_savings_goals', { ids });
+// The whole list in its new order, each goal as its page showed it.
+export function reorderSavingsGoals(goals: Shown[]): Promise<null> {
+  return invoke('plugin:data|reorder_savings_goals', { goals: goals.map(shownOf) });
 }
 
-export function deleteSavingsGoal(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_savings_goal', { id });
+export function deleteSavingsGoal(goal: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_savings_goal', shownOf(goal));
 }

@@ -1,11 +1,12 @@
 // The journal page's commands: its month groups and the checked save of its form.
 // The stored entries' own reads and writes follow.
 import { commandsOf } from '../lib/bridge';
-import type { ExecuteResult, Id, NoArgs } from './answers';
+import { type ExecuteResult, type NoArgs, type Shown, shownOf } from './answers';
 
 // One `journal_entries` row; `reminder_enabled` stays 0 or 1.
 export interface JournalEntry {
   id: number;
+  version: number;
   date: string;
   title: string;
   content: string;
@@ -23,9 +24,11 @@ export interface JournalMonthGroup {
   entries: JournalEntry[];
 }
 
-// The journal form as the user left it; the core checks it and builds the reminder.
+// The journal form as the user left it; the core checks it and builds the reminder. `id` and
+// `version` are the edited entry as the page showed it, null for a new one.
 export interface JournalForm {
   id: number | null;
+  version: number | null;
   title: string;
   date: string;
   content: string;
@@ -47,8 +50,8 @@ export type JournalArgs = {
 export type JournalCommands = {
   'plugin:data|list_journal_entries': { args: NoArgs; result: JournalEntry[] };
   'plugin:data|create_journal_entry': { args: JournalArgs; result: ExecuteResult };
-  'plugin:data|update_journal_entry': { args: Id & JournalArgs; result: ExecuteResult };
-  'plugin:data|delete_journal_entry': { args: Id; result: ExecuteResult };
+  'plugin:data|update_journal_entry': { args: Shown & JournalArgs; result: ExecuteResult };
+  'plugin:data|delete_journal_entry': { args: Shown; result: ExecuteResult };
   'plugin:journal|journal_groups': { args: NoArgs; result: JournalMonthGroup[] };
   'plugin:journal|save_journal_entry': {
     args: JournalForm;
@@ -75,10 +78,10 @@ export function createJournalEntry(entry: JournalArgs): Promise<ExecuteResult> {
   return invoke('plugin:data|create_journal_entry', entry);
 }
 
-export function updateJournalEntry(id: number, entry: JournalArgs): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_journal_entry', { id, ...entry });
+export function updateJournalEntry(shown: Shown, entry: JournalArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_journal_entry', { ...shownOf(shown), ...entry });
 }
 
-export function deleteJournalEntry(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_journal_entry', { id });
+export function deleteJournalEntry(entry: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_journal_entry', shownOf(entry));
 }

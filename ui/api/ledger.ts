@@ -3,7 +3,7 @@
 // Operations that delete transactions answer the stored files of the attachment rows that went
 // with them (`deletedFilePaths`), for the caller to remove.
 import { commandsOf } from '../lib/bridge';
-import type { ExecuteResult, Id, NoArgs } from './answers';
+import { type ExecuteResult, type NoArgs, type Shown, shownOf } from './answers';
 import type {
   Account,
   AccountWithBalance,
@@ -23,40 +23,43 @@ export type LedgerCommands = {
     args: CardArgs & { startingBalance?: number };
     result: ExecuteResult;
   };
-  'plugin:data|update_account': { args: Id & CardArgs; result: ExecuteResult };
+  'plugin:data|update_account': { args: Shown & CardArgs; result: ExecuteResult };
   'plugin:data|set_account_purpose': {
-    args: Id & { purpose: string | null };
+    args: Shown & { purpose: string | null };
     result: ExecuteResult;
   };
-  'plugin:data|set_account_color': { args: Id & { color: string }; result: ExecuteResult };
+  'plugin:data|set_account_color': { args: Shown & { color: string }; result: ExecuteResult };
   'plugin:data|set_account_interest': {
-    args: Id & { rate: number | null; interestType: string; compoundFrequency: string };
+    args: Shown & { rate: number | null; interestType: string; compoundFrequency: string };
     result: ExecuteResult;
   };
   'plugin:data|set_account_credit_monthly_payment': {
-    args: Id & { amount: number | null };
+    args: Shown & { amount: number | null };
     result: ExecuteResult;
   };
   'plugin:data|set_account_card_expiry': {
-    args: Id & { date: string | null };
+    args: Shown & { date: string | null };
     result: ExecuteResult;
   };
   'plugin:data|set_account_overdraft_limit': {
-    args: Id & { limit: number | null };
+    args: Shown & { limit: number | null };
     result: ExecuteResult;
   };
   'plugin:data|set_account_credit_terms': {
-    args: Id & {
+    args: Shown & {
       creditLimit: number | null;
       minPaymentAmount: number | null;
       minPaymentDueDate: string | null;
     };
     result: null;
   };
-  'plugin:data|set_account_spending_limit': { args: Id & { limit: number | null }; result: null };
-  'plugin:data|set_account_hidden': { args: Id & { hidden: boolean }; result: ExecuteResult };
+  'plugin:data|set_account_spending_limit': {
+    args: Shown & { limit: number | null };
+    result: null;
+  };
+  'plugin:data|set_account_hidden': { args: Shown & { hidden: boolean }; result: ExecuteResult };
   'plugin:data|set_account_loyalty': {
-    args: Id & {
+    args: Shown & {
       program: string | null;
       points: number;
       expiry: string | null;
@@ -64,7 +67,7 @@ export type LedgerCommands = {
     };
     result: ExecuteResult;
   };
-  'plugin:data|delete_account_cascade': { args: Id; result: { deletedFilePaths: string[] } };
+  'plugin:data|delete_account_cascade': { args: Shown; result: { deletedFilePaths: string[] } };
   // Every row at once (plugin:data|list_transactions) is for export and backup, and is left out
   // of this map so that no page can call it: pages read bounded lists.
   'plugin:data|list_transactions_page': {
@@ -75,20 +78,20 @@ export type LedgerCommands = {
     args: TransactionArgs & { pointsEarned?: number };
     result: ExecuteResult;
   };
-  'plugin:data|update_transaction': { args: Id & TransactionArgs; result: ExecuteResult };
-  'plugin:data|delete_transaction': { args: Id; result: TransactionDeletion };
+  'plugin:data|update_transaction': { args: Shown & TransactionArgs; result: ExecuteResult };
+  'plugin:data|delete_transaction': { args: Shown; result: TransactionDeletion };
   'plugin:data|delete_transactions': {
-    args: { ids: number[] };
+    args: { rows: Shown[] };
     result: TransactionDeletion | null;
   };
   'plugin:data|create_transfer': { args: TransferArgs; result: { transferPairId: string } };
   'plugin:data|list_transfer_legs': { args: { pairId: string | number }; result: Transaction[] };
   'plugin:data|update_transfer': {
-    args: TransferArgs & { pairId: string | number };
+    args: Shown & TransferArgs;
     result: { transferPairId: string; deletedFilePaths: string[] };
   };
   'plugin:data|delete_transfer_pair': {
-    args: { pairId: string | number };
+    args: Shown;
     result: TransactionDeletion;
   };
   'plugin:data|list_documents': {
@@ -106,10 +109,18 @@ export type LedgerCommands = {
     };
     result: null;
   };
-  'plugin:data|delete_document': { args: Id; result: string };
+  'plugin:data|delete_document': { args: Shown; result: string };
 };
 
 const { invoke } = commandsOf<LedgerCommands>();
+
+// Whether a write was refused because the row it names changed or went since its page showed
+// it, rather than for another record (a card gone) or a check: the form on that row closes.
+const ROW_MOVED = /^This transaction (?:no longer exists|was changed; the list is refreshed)\.$/;
+
+export function rowMoved(refusal: string): boolean {
+  return ROW_MOVED.test(refusal);
+}
 
 type CardFields = {
   name: string;
@@ -135,78 +146,93 @@ export function createAccount(
   return invoke('plugin:data|create_account', card);
 }
 
-export function updateAccount(id: number, card: CardFields): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_account', { id, ...card });
+// A card's writes take the card as its page showed it (`card`: its id and version).
+export function updateAccount(card: Shown, fields: CardFields): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_account', { ...shownOf(card), ...fields });
 }
 
-export function setAccountPurpose(id: number, purpose: string | null): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_purpose', { id, purpose });
+export function setAccountPurpose(card: Shown, purpose: string | null): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_account_purpose', { ...shownOf(card), purpose });
 }
 
-export function setAccountColor(id: number, color: string): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_color', { id, color });
+export function setAccountColor(card: Shown, color: string): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_account_color', { ...shownOf(card), color });
 }
 
 export function setAccountInterest(
-  id: number,
+  card: Shown,
   rate: number | null,
   interestType: string,
   compoundFrequency: string,
 ): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_interest', { id, rate, interestType, compoundFrequency });
+  return invoke('plugin:data|set_account_interest', {
+    ...shownOf(card),
+    rate,
+    interestType,
+    compoundFrequency,
+  });
 }
 
 export function setAccountCreditMonthlyPayment(
-  id: number,
+  card: Shown,
   amount: number | null,
 ): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_credit_monthly_payment', { id, amount });
+  return invoke('plugin:data|set_account_credit_monthly_payment', { ...shownOf(card), amount });
 }
 
-export function setAccountCardExpiry(id: number, date: string | null): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_card_expiry', { id, date });
+export function setAccountCardExpiry(card: Shown, date: string | null): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_account_card_expiry', { ...shownOf(card), date });
 }
 
-export function setAccountOverdraftLimit(id: number, limit: number | null): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_overdraft_limit', { id, limit });
+export function setAccountOverdraftLimit(
+  card: Shown,
+  limit: number | null,
+): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_account_overdraft_limit', { ...shownOf(card), limit });
 }
 
 export async function setAccountCreditTerms(
-  id: number,
+  card: Shown,
   creditLimit: number | null,
   minPaymentAmount: number | null,
   minPaymentDueDate: string | null,
 ): Promise<void> {
   await invoke('plugin:data|set_account_credit_terms', {
-    id,
+    ...shownOf(card),
     creditLimit,
     minPaymentAmount,
     minPaymentDueDate,
   });
 }
 
-export async function setAccountSpendingLimit(id: number, limit: number | null): Promise<void> {
-  await invoke('plugin:data|set_account_spending_limit', { id, limit });
+export async function setAccountSpendingLimit(card: Shown, limit: number | null): Promise<void> {
+  await invoke('plugin:data|set_account_spending_limit', { ...shownOf(card), limit });
 }
 
-export function setAccountHidden(id: number, hidden: boolean): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_hidden', { id, hidden });
+export function setAccountHidden(card: Shown, hidden: boolean): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_account_hidden', { ...shownOf(card), hidden });
 }
 
 export function setAccountLoyalty(
-  id: number,
+  card: Shown,
   program: string | null,
   points: number,
   expiry: string | null,
   conversionRate: number,
 ): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_account_loyalty', { id, program, points, expiry, conversionRate });
+  return invoke('plugin:data|set_account_loyalty', {
+    ...shownOf(card),
+    program,
+    points,
+    expiry,
+    conversionRate,
+  });
 }
 
 // Deletes the card with its transactions (and the partner legs of its transfers), budgets,
 // recurring items and debit orders; goals, contributions and assets stay without a card.
-export async function deleteAccountCascade(id: number): Promise<string[]> {
-  return (await invoke('plugin:data|delete_account_cascade', { id })).deletedFilePaths;
+export async function deleteAccountCascade(card: Shown): Promise<string[]> {
+  return (await invoke('plugin:data|delete_account_cascade', shownOf(card))).deletedFilePaths;
 }
 
 // One page in the same order; a null limit gives every row from `offset`.
@@ -225,21 +251,22 @@ export function addTransaction(
   return invoke('plugin:data|add_transaction', transaction);
 }
 
+// A row's writes take it as its page showed it (its id and version).
 export function updateTransaction(
-  id: number,
+  row: Shown,
   transaction: TransactionArgs,
 ): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_transaction', { id, ...transaction });
+  return invoke('plugin:data|update_transaction', { ...shownOf(row), ...transaction });
 }
 
 // A transfer leg takes its partner with it.
-export function deleteTransaction(id: number): Promise<TransactionDeletion> {
-  return invoke('plugin:data|delete_transaction', { id });
+export function deleteTransaction(row: Shown): Promise<TransactionDeletion> {
+  return invoke('plugin:data|delete_transaction', shownOf(row));
 }
 
 // Null for an empty list.
-export function deleteTransactions(ids: number[]): Promise<TransactionDeletion | null> {
-  return invoke('plugin:data|delete_transactions', { ids });
+export function deleteTransactions(rows: Shown[]): Promise<TransactionDeletion | null> {
+  return invoke('plugin:data|delete_transactions', { rows: rows.map(shownOf) });
 }
 
 // Two legs under a new pair key; the key.
@@ -247,12 +274,13 @@ export async function createTransfer(transfer: TransferArgs): Promise<string> {
   return (await invoke('plugin:data|create_transfer', transfer)).transferPairId;
 }
 
-// Replaces the pair under a new key; refused when no leg has the old key any more.
+// Replaces the pair of the leg as it was shown under a new key (new rows); refused when the leg
+// is gone or was changed since.
 export function updateTransfer(
-  pairId: string | number,
+  leg: Shown,
   transfer: TransferArgs,
 ): Promise<{ transferPairId: string; deletedFilePaths: string[] }> {
-  return invoke('plugin:data|update_transfer', { pairId, ...transfer });
+  return invoke('plugin:data|update_transfer', { ...shownOf(leg), ...transfer });
 }
 
 // The rows sharing the pair key, oldest first.
@@ -260,8 +288,9 @@ export function listTransferLegs(pairId: string | number): Promise<Transaction[]
   return invoke('plugin:data|list_transfer_legs', { pairId });
 }
 
-export function deleteTransferPair(pairId: string | number): Promise<TransactionDeletion> {
-  return invoke('plugin:data|delete_transfer_pair', { pairId });
+// Both legs of the pair of the leg as it was shown.
+export function deleteTransferPair(leg: Shown): Promise<TransactionDeletion> {
+  return invoke('plugin:data|delete_transfer_pair', shownOf(leg));
 }
 
 // Oldest first.
@@ -280,7 +309,7 @@ export async function addDocument(document: {
   await invoke('plugin:data|add_document', document);
 }
 
-// The stored file's path; refused when there is no such row.
-export function deleteDocument(id: number): Promise<string> {
-  return invoke('plugin:data|delete_document', { id });
+// The stored file's path; refused when the row is gone or was changed since it was shown.
+export function deleteDocument(document: Shown): Promise<string> {
+  return invoke('plugin:data|delete_document', shownOf(document));
 }

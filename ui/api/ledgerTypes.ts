@@ -1,5 +1,6 @@
 // The ledger's records: cards, transactions and their attached files (their tables' column
-// names; flags the core answers as booleans are typed so), and the arguments of their writes.
+// names; flags the core answers as booleans are typed so; `version` moves on with each change),
+// and the arguments of their writes.
 import type { ExecuteResult } from './answers';
 
 // One `accounts` row (a card).
@@ -27,6 +28,7 @@ export interface Account {
   points_expiry: string | null;
   points_conversion_rate: number;
   segment: string;
+  version: number;
 }
 
 export interface AccountWithBalance extends Account {
@@ -57,6 +59,7 @@ export interface Transaction {
   points_used: number;
   points_earned: number;
   created_at: string;
+  version: number;
 }
 
 // One attachment row: the file stored for a transaction (`file_size` in bytes).
@@ -69,6 +72,7 @@ export interface TransactionDocument {
   file_size: number;
   file_path: string;
   created_at: string;
+  version: number;
 }
 
 // A register filter; a field applies only when it is set and not empty or 0.

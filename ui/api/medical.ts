@@ -2,10 +2,11 @@
 // is the core's.
 // The stored settings per tax year follow.
 import { commandsOf } from '../lib/bridge';
-import type { ExecuteResult } from './answers';
+import type { ExecuteResult, Shown } from './answers';
 
 export interface MedicalAidConfig {
   id: number;
+  version: number;
   tax_year: string;
   member_count: number;
   monthly_contribution: number;
@@ -41,7 +42,8 @@ export interface MedicalOverview {
   additionalDependant: number;
   firstRateMembers: number;
   furtherRateMembers: number;
-  saved: boolean;
+  // The year's saved setting, null while the year is unsaved.
+  saved: Shown | null;
   members: number;
   contribution: string;
   // null while the contribution's text is no number, as are the figures worked out from it.
@@ -66,22 +68,30 @@ export type MedicalCommands = {
     result: MedicalAidConfig | null;
   };
   'plugin:data|save_medical_aid_config': {
-    args: {
+    args: Partial<Shown> & {
       taxYear: string;
       memberCount: number;
       monthlyContribution: number;
       notes: string | null;
     };
+    result: Shown;
+  };
+  'plugin:data|delete_medical_aid_config': {
+    args: Shown & { taxYear: string };
     result: ExecuteResult;
   };
-  'plugin:data|delete_medical_aid_config': { args: { taxYear: string }; result: ExecuteResult };
   'plugin:medical|medical_overview': {
     args: { taxYear?: string; members?: number; contribution?: string };
     result: MedicalOverview;
   };
   'plugin:medical|save_medical_aid': {
-    args: { taxYear: string; members: number; contribution: string; notes: string };
-    result: ExecuteResult;
+    args: Partial<Shown> & {
+      taxYear: string;
+      members: number;
+      contribution: string;
+      notes: string;
+    };
+    result: Shown;
   };
 };
 
@@ -98,13 +108,13 @@ export function medicalOverview(question: MedicalQuestion): Promise<MedicalOverv
   return invoke('plugin:medical|medical_overview', question);
 }
 
-export function saveMedicalAid(fields: {
-  taxYear: string;
-  members: number;
-  contribution: string;
-  notes: string;
-}): Promise<ExecuteResult> {
-  return invoke('plugin:medical|save_medical_aid', fields);
+// `saved` is the year's setting as the page showed it, null when it showed the year unsaved;
+// answers the setting as it now stands.
+export function saveMedicalAid(
+  saved: Shown | null,
+  fields: { taxYear: string; members: number; contribution: string; notes: string },
+): Promise<Shown> {
+  return invoke('plugin:medical|save_medical_aid', { ...(saved ?? {}), ...fields });
 }
 
 export function getMedicalAidConfig(taxYear: string): Promise<MedicalAidConfig | null> {
@@ -112,12 +122,14 @@ export function getMedicalAidConfig(taxYear: string): Promise<MedicalAidConfig |
 }
 
 export function saveMedicalAidConfig(
+  saved: Shown | null,
   taxYear: string,
   memberCount: number,
   monthlyContribution: number,
   notes: string | null,
-): Promise<ExecuteResult> {
+): Promise<Shown> {
   return invoke('plugin:data|save_medical_aid_config', {
+    ...(saved ?? {}),
     taxYear,
     memberCount,
     monthlyContribution,
@@ -125,6 +137,6 @@ export function saveMedicalAidConfig(
   });
 }
 
-export function deleteMedicalAidConfig(taxYear: string): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_medical_aid_config', { taxYear });
+export function deleteMedicalAidConfig(taxYear: string, saved: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_medical_aid_config', { taxYear, ...saved });
 }

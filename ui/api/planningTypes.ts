@@ -12,6 +12,7 @@ export interface Budget {
   sort_order: number;
   pinned: boolean;
   created_at: string | null;
+  version: number;
 }
 
 // One `recurring_transactions` row. `amount` is as entered; the sign comes from `type` when an
@@ -31,6 +32,7 @@ export interface RecurringTransaction {
   is_bill: boolean;
   provider: string | null;
   created_at: string;
+  version: number;
 }
 
 // One `debit_orders` row; `amount` as entered (positive).
@@ -47,6 +49,7 @@ export interface DebitOrder {
   last_debited: string | null;
   next_debit: string | null;
   created_at: string;
+  version: number;
 }
 
 // A card as a badge or a card choice shows it.
@@ -125,18 +128,20 @@ export interface DebitOrdersOverview {
   categories: string[];
 }
 
-// The budget dialog's fields as typed.
+// The budget dialog's fields as typed, with the budget edited as the dialog was filled.
 export interface BudgetForm {
   id?: number;
+  version?: number;
   category: string;
   monthlyLimit: string;
   accountId: number | null;
   dialog: BudgetDialogCopy;
 }
 
-// The recurring manager's edit view as it holds it.
+// The recurring manager's edit view as it holds it, with the item as the view was filled.
 export interface RecurringEditForm {
   id: number;
+  version: number;
   description: string;
   amount: string;
   type: 'income' | 'expense';
@@ -149,9 +154,10 @@ export interface RecurringEditForm {
   provider: string;
 }
 
-// The debit-order dialog's fields as typed.
+// The debit-order dialog's fields as typed, with the order edited as the dialog was filled.
 export interface DebitOrderForm {
   id?: number;
+  version?: number;
   name: string;
   accountId: number | null;
   amount: string;

@@ -3,7 +3,7 @@
 // "today" is the core's clock.
 import { commandsOf } from '../lib/bridge';
 import type { RecurringEditForm, RecurringOverview } from './planningTypes';
-import type { CheckedSave, ExecuteResult, Id, NoArgs } from './answers';
+import { type CheckedSave, type ExecuteResult, type NoArgs, type Shown, shownOf } from './answers';
 import type { RecurringTransaction } from './planningTypes';
 
 // The fields of createRecurring and updateRecurring; left out, an optional one is null (end
@@ -29,13 +29,13 @@ export type RecurringCommands = {
     args: RecurringArgs & { nextDueDate: string };
     result: number | ExecuteResult;
   };
-  'plugin:data|update_recurring': { args: Id & RecurringArgs; result: ExecuteResult };
-  'plugin:data|set_recurring_active': { args: Id & { active: boolean }; result: ExecuteResult };
-  'plugin:data|delete_recurring': { args: Id; result: ExecuteResult };
+  'plugin:data|update_recurring': { args: Shown & RecurringArgs; result: ExecuteResult };
+  'plugin:data|set_recurring_active': { args: Shown & { active: boolean }; result: ExecuteResult };
+  'plugin:data|delete_recurring': { args: Shown; result: ExecuteResult };
   'plugin:data|advance_due_date': { args: { date: string; frequency: string }; result: string };
   'plugin:data|process_due_recurring': { args: NoArgs; result: RecurringTransaction[] };
-  'plugin:data|confirm_recurring_now': { args: Id & { nextDate: string }; result: null };
-  'plugin:data|skip_recurring': { args: Id & { nextDate: string }; result: null };
+  'plugin:data|confirm_recurring_now': { args: Shown; result: null };
+  'plugin:data|skip_recurring': { args: Shown; result: null };
 };
 
 const { invoke } = commandsOf<RecurringCommands>();
@@ -53,19 +53,21 @@ export function createRecurring(
   return invoke('plugin:data|create_recurring', item);
 }
 
+// Each write to an item takes it as the page showed it: refused once it changed or went since.
+
 // Changes everything but the next due date and whether the item is active.
-export function updateRecurring(id: number, item: RecurringArgs): Promise<ExecuteResult> {
-  return invoke('plugin:data|update_recurring', { id, ...item });
+export function updateRecurring(shown: Shown, item: RecurringArgs): Promise<ExecuteResult> {
+  return invoke('plugin:data|update_recurring', { ...item, ...shownOf(shown) });
 }
 
 // Resuming moves the next due date to today or later without posting the missed occurrences.
-export function setRecurringActive(id: number, active: boolean): Promise<ExecuteResult> {
-  return invoke('plugin:data|set_recurring_active', { id, active });
+export function setRecurringActive(shown: Shown, active: boolean): Promise<ExecuteResult> {
+  return invoke('plugin:data|set_recurring_active', { ...shownOf(shown), active });
 }
 
 // The posted transactions stay.
-export function deleteRecurring(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_recurring', { id });
+export function deleteRecurring(shown: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_recurring', shownOf(shown));
 }
 
 // One period after `date`: 31 January monthly gives 28 February (29 in a leap year).
@@ -78,14 +80,15 @@ export function processDueRecurring(): Promise<RecurringTransaction[]> {
   return invoke('plugin:data|process_due_recurring');
 }
 
-// The occurrence the page showed, `nextDate`: refused once the item has moved on from it (logged
-// or skipped in another window, or by a second press).
-export async function confirmRecurringNow(id: number, nextDate: string): Promise<void> {
-  await invoke('plugin:data|confirm_recurring_now', { id, nextDate });
+// Posts (or skips) the occurrence of the item as the page showed it: refused once the item was
+// logged, skipped or edited since (another window, a second press), so what is posted is the
+// amount, card and date the user saw.
+export async function confirmRecurringNow(shown: Shown): Promise<void> {
+  await invoke('plugin:data|confirm_recurring_now', shownOf(shown));
 }
 
-export async function skipRecurring(id: number, nextDate: string): Promise<void> {
-  await invoke('plugin:data|skip_recurring', { id, nextDate });
+export async function skipRecurring(shown: Shown): Promise<void> {
+  await invoke('plugin:data|skip_recurring', shownOf(shown));
 }
 
 // The recurring manager's list: every item in due order, with whether it waits for the user and
@@ -95,7 +98,7 @@ export function recurringOverview(): Promise<RecurringOverview> {
 }
 
 // The edit view's save: the message of the check that stopped it, or null once saved; rejects
-// with the refusal when the write fails (an item that is gone).
+// with the refusal when the write fails (an item changed or gone since, a card that is gone).
 export async function saveRecurringEdit(form: RecurringEditForm): Promise<string | null> {
   return (await invoke('plugin:data|save_recurring_edit', form)).checkMessage;
 }

@@ -1,7 +1,7 @@
 // The transactions register's reads: one page of rows at a time and the figures of the whole
 // filter result, both computed by the core over the same filter.
 import { commandsOf } from '../lib/bridge';
-import type { NoArgs } from './answers';
+import { type NoArgs, type Shown, shownOf } from './answers';
 import type { Transaction } from './ledgerTypes';
 
 export type RegisterCommands = {
@@ -16,7 +16,7 @@ export type RegisterCommands = {
     result: number;
   };
   'plugin:data|delete_selected_in_filter': {
-    args: { filter: RegisterFilter; ids: number[] };
+    args: { filter: RegisterFilter; rows: Shown[] };
     result: { deleted: number; deletedFilePaths: string[] };
   };
 };
@@ -74,10 +74,13 @@ export function countSelectedInFilter(filter: RegisterFilter, ids: number[]): Pr
 }
 
 // Deletes the listed rows that are in the filter result (with the partner legs of transfers);
-// answers how many listed rows that was.
+// answers how many listed rows that was. Each row goes as it was shown when selected: one
+// changed or deleted since refuses the whole deletion.
 export async function deleteSelectedInFilter(
   filter: RegisterFilter,
-  ids: number[],
+  rows: Shown[],
 ): Promise<number> {
-  return (await invoke('plugin:data|delete_selected_in_filter', { filter, ids })).deleted;
+  return (
+    await invoke('plugin:data|delete_selected_in_filter', { filter, rows: rows.map(shownOf) })
+  ).deleted;
 }

@@ -1,10 +1,11 @@
 // The finance library's saved tax simulations.
 import { commandsOf } from '../lib/bridge';
-import type { ExecuteResult, Id, NoArgs } from './answers';
+import { type ExecuteResult, type NoArgs, type Shown, shownOf } from './answers';
 
 // `input_json` and `result_json` are JSON text, parsed by the caller.
 export interface TaxSimulation {
   id: number;
+  version: number;
   label: string;
   tax_year: string;
   input_json: string;
@@ -18,7 +19,7 @@ export type TaxSimulationCommands = {
     args: { label: string; taxYear: string; input: unknown; result: unknown };
     result: ExecuteResult;
   };
-  'plugin:data|delete_tax_simulation': { args: Id; result: ExecuteResult };
+  'plugin:data|delete_tax_simulation': { args: Shown; result: ExecuteResult };
 };
 
 const { invoke } = commandsOf<TaxSimulationCommands>();
@@ -37,6 +38,6 @@ export function saveTaxSimulation(
   return invoke('plugin:data|save_tax_simulation', { label, taxYear, input, result });
 }
 
-export function deleteTaxSimulation(id: number): Promise<ExecuteResult> {
-  return invoke('plugin:data|delete_tax_simulation', { id });
+export function deleteTaxSimulation(simulation: Shown): Promise<ExecuteResult> {
+  return invoke('plugin:data|delete_tax_simulation', shownOf(simulation));
 }

@@ -4,11 +4,12 @@
 // The stored contributions' own reads and writes follow.
 import { commandsOf } from '../lib/bridge';
 import type { MeterLevel } from './accountsPage';
-import type { CheckedSave, Done, Id, NoArgs } from './answers';
+import { type CheckedSave, type Done, type NoArgs, type Shown, shownOf } from './answers';
 import type { ProjectionPeriod } from './calculators';
 
 export interface TfsaContribution {
   id: number;
+  version: number;
   date: string;
   amount: number;
   description: string | null;
@@ -90,8 +91,8 @@ export type TfsaCommands = {
     args: { date: string; amount: number; description?: string | null; accountId?: number | null };
     result: Done;
   };
-  'plugin:data|delete_tfsa_contribution': { args: Id; result: Done };
-  'plugin:data|delete_all_tfsa_contributions': { args: NoArgs; result: Done };
+  'plugin:data|delete_tfsa_contribution': { args: Shown; result: Done };
+  'plugin:data|delete_all_tfsa_contributions': { args: { contributions: Shown[] }; result: Done };
   'plugin:tfsa|tfsa_overview': { args: NoArgs; result: TfsaOverview };
   'plugin:tfsa|log_tfsa_contribution': {
     args: { date: string; amount: string; description: string; accountId: number | null };
@@ -162,10 +163,13 @@ export function addTfsaContribution(
   return invoke('plugin:data|add_tfsa_contribution', { date, amount, description, accountId });
 }
 
-export function deleteTfsaContribution(id: number): Promise<null> {
-  return invoke('plugin:data|delete_tfsa_contribution', { id });
+export function deleteTfsaContribution(contribution: Shown): Promise<null> {
+  return invoke('plugin:data|delete_tfsa_contribution', shownOf(contribution));
 }
 
-export function deleteAllTfsaContributions(): Promise<null> {
-  return invoke('plugin:data|delete_all_tfsa_contributions');
+// Every contribution, as the page showed them: refused when one is gone, changed or added since.
+export function deleteAllTfsaContributions(contributions: Shown[]): Promise<null> {
+  return invoke('plugin:data|delete_all_tfsa_contributions', {
+    contributions: contributions.map(shownOf),
+  });
 }

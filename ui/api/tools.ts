@@ -234,6 +234,7 @@ export interface TaxEstimate {
 // A saved simulation; input and result are null when the stored text cannot be read.
 export interface TaxHistoryRow {
   id: number;
+  version: number;
   label: string;
   taxYear: string;
   date: string; // the local day it was saved

@@ -3,10 +3,13 @@
 // as a step of its own, so a rate that cannot be had is told apart from a write that failed.
 import { commandsOf } from '../lib/bridge';
 import { refusalText } from '../lib/refusal';
+import { rowMoved } from './ledger';
 
 // The dialog's fields as typed; see the core's transaction_entry.h for each default.
 export type TransactionEntryArgs = {
   id?: number | null;
+  // With an id: the row's version as the form showed it.
+  version?: number | null;
   type: 'income' | 'expense';
   description: string;
   date: string;
@@ -96,11 +99,13 @@ export function budgetWarningAfterExpense(
 }
 
 // How a submitted entry ended: saved; stopped by a check or by a rate that could not be had
-// (`message` is shown as it is and nothing was written); or failed while writing (`message` is
-// "Couldn't save: ..." and the page adds its error toast).
+// (`message` is shown as it is and nothing was written); refused because the edited row changed
+// or went meanwhile (`message` is the refusal; nothing was written and the pages read again, so
+// the form on the old row closes); or failed while writing (`message` is "Couldn't save: ..."
+// and the page adds its error toast).
 export type EntrySubmission =
   | { outcome: 'saved'; saved: EntrySaved }
-  | { outcome: 'stopped' | 'failed'; message: string };
+  | { outcome: 'stopped' | 'moved' | 'failed'; message: string };
 
 // Check, rate step, save. `onConverting` is told while the rate step may ask the service: for a
 // currency other than `home`, unless the edited row was entered in that currency (its stored
@@ -137,6 +142,7 @@ export async function submitTransactionEntry(
   try {
     return { outcome: 'saved', saved: await saveTransactionEntry(entry) };
   } catch (refusal) {
-    return failed(refusal);
+    const text = refusalText(refusal);
+    return rowMoved(text) ? { outcome: 'moved', message: text } : failed(refusal);
   }
 }

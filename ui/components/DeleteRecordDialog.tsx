@@ -1,7 +1,8 @@
 // The question before a planning page deletes one record: "Delete <Kind>?" with "<name> will be
 // permanently removed.". A failed delete is told after "Couldn't save: " and leaves the
-// question open; a done one says "<Kind> deleted".
-import { couldNotSave } from '../lib/saving';
+// question open, unless the record is gone or was changed meanwhile: then the question closes
+// too (closedAsStale); a done one says "<Kind> deleted".
+import { closedAsStale, couldNotSave } from '../lib/saving';
 import { showToast } from '../lib/toast';
 import { ConfirmDialog } from './ConfirmDialog';
 import { PLAN_CONFIRM_LOOK } from './PlanHeader';
@@ -17,7 +18,7 @@ export function DeleteRecordDialog(props: {
     try {
       await props.remove();
     } catch (refusal) {
-      couldNotSave(refusal);
+      if (!closedAsStale(refusal, props.onClose)) couldNotSave(refusal);
       return;
     }
     showToast(`${props.kind} deleted`);

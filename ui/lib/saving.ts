@@ -2,6 +2,7 @@
 // is reported as "Couldn't save: <refusal>" and leaves the form as the user left it.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { refusalText } from './refusal';
+import { isStaleRefusal } from './storeMoved';
 import { showToast } from './toast';
 
 export function couldNotSave(refusal: unknown): void {
@@ -10,6 +11,20 @@ export function couldNotSave(refusal: unknown): void {
 
 export function couldNotDelete(refusal: unknown): void {
   showToast(`Couldn't delete: ${refusalText(refusal)}`, 'error');
+}
+
+// A write refused because the record its editor showed, or one the editor chose, is gone or was
+// changed (storeMoved.ts): the editor closes, the refusal is told (`tell`), and the page reads
+// again. Answers whether the refusal was one.
+export function closedAsStale(
+  refusal: unknown,
+  close: () => void,
+  tell: (refusal: unknown) => void = couldNotSave,
+): boolean {
+  if (!isStaleRefusal(refusalText(refusal))) return false;
+  close();
+  tell(refusal);
+  return true;
 }
 
 // The one guard of every button that writes: from the press until the write's answer, and the
@@ -98,8 +113,14 @@ export interface CheckedSaving {
 }
 
 // A dialog's save through one of the core's checked saves: the button disabled while it runs,
-// the message shown in the form, the form left as the user left it when the save stops.
-export function useCheckedSave(failed: (refusal: unknown) => string): CheckedSaving {
+// the message shown in the form, the form left as the user left it when the save stops. A form
+// filled from a record passes `onStale`: when the save is refused because that record (or one it
+// names) changed or went meanwhile, the form shows what is no longer stored, so it is closed
+// through `onStale` and the refusal said in a toast while the page reads again.
+export function useCheckedSave(
+  failed: (refusal: unknown) => string,
+  onStale?: () => void,
+): CheckedSaving {
   const [message, setMessage] = useState('');
   const saving = useSaving();
   async function run(save: () => Promise<string | null>) {
@@ -111,6 +132,7 @@ export function useCheckedSave(failed: (refusal: unknown) => string): CheckedSav
         written = check === null;
         if (check !== null) setMessage(check);
       } catch (refusal) {
+        if (onStale && closedAsStale(refusal, onStale)) return;
         setMessage(failed(refusal));
       }
     });

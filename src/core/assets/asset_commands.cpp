@@ -37,11 +37,13 @@ AssetFields asset_arg(const Args& args) {
 }
 
 Json value_point_json(const AssetValuePoint& p) {
-  return {{"id", p.id}, {"value", p.value}, {"recorded_date", p.recorded_date}};
+  return {
+      {"id", p.id}, {"version", p.version}, {"value", p.value}, {"recorded_date", p.recorded_date}};
 }
 
 Json repair_json(const AssetRepair& r) {
   return {{"id", r.id},
+          {"version", r.version},
           {"asset_id", r.asset_id},
           {"date", r.date},
           {"description", r.description},
@@ -93,22 +95,23 @@ void add_asset_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "update_asset", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), asset_arg(args)};
+        return std::pair{shown_arg(args), asset_arg(args)};
       },
-      [](Connection& db, const std::pair<std::int64_t, AssetFields>& in) {
+      [](Connection& db, const std::pair<ShownRecord, AssetFields>& in) {
         return execute_result_json(update_asset(db, in.first, in.second));
       }));
   set.add(read_then_run(
       store, "set_asset_current_value", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), args.required<double>("value")};
+        return std::pair{shown_arg(args), args.required<double>("value")};
       },
-      [](Connection& db, const std::pair<std::int64_t, double>& in) {
+      [](Connection& db, const std::pair<ShownRecord, double>& in) {
         return execute_result_json(set_asset_current_value(db, in.first, in.second));
       }));
-  set.add(read_then_run(
-      store, "delete_asset", Access::write, id_arg,
-      [](Connection& db, std::int64_t id) { return execute_result_json(delete_asset(db, id)); }));
+  set.add(read_then_run(store, "delete_asset", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_asset(db, shown));
+                        }));
 }
 
 void add_asset_history_commands(CommandSet& set, DataStore& store) {
@@ -142,9 +145,9 @@ void add_asset_history_commands(CommandSet& set, DataStore& store) {
         return execute_result_json(
             add_asset_repair(db, r.asset_id, r.date, r.description, r.cost, r.shop));
       }));
-  set.add(read_then_run(store, "delete_asset_repair", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          return execute_result_json(delete_asset_repair(db, id));
+  set.add(read_then_run(store, "delete_asset_repair", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_asset_repair(db, shown));
                         }));
 }
 
@@ -159,14 +162,14 @@ void add_policy_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "update_insurance_policy", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), policy_arg(args)};
+        return std::pair{shown_arg(args), policy_arg(args)};
       },
-      [](Connection& db, const std::pair<std::int64_t, InsurancePolicyFields>& in) {
+      [](Connection& db, const std::pair<ShownRecord, InsurancePolicyFields>& in) {
         return execute_result_json(update_insurance_policy(db, in.first, in.second));
       }));
-  set.add(read_then_run(store, "delete_insurance_policy", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          return execute_result_json(delete_insurance_policy(db, id));
+  set.add(read_then_run(store, "delete_insurance_policy", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_insurance_policy(db, shown));
                         }));
 }
 

@@ -7,6 +7,7 @@ namespace quor {
 Json asset_json(const Asset& asset) {
   const AssetFields& a = asset.fields;
   return {{"id", asset.id},
+          {"version", asset.version},
           {"name", a.name},
           {"category", a.category},
           {"asset_type", a.asset_type},
@@ -36,6 +37,7 @@ Json asset_json(const Asset& asset) {
 Json policy_json(const InsurancePolicy& policy) {
   const InsurancePolicyFields& p = policy.fields;
   return {{"id", policy.id},
+          {"version", policy.version},
           {"name", p.name},
           {"provider", p.provider},
           {"policy_number", or_null(p.policy_number)},

@@ -11,14 +11,14 @@
 namespace quor {
 namespace {
 
-AssetFields fields_of(Connection& db, const AssetForm& form, double price, double value) {
+AssetFields fields_of(const AssetForm& form, double price, double value) {
   return {.name = trim_blanks(form.name),
           .category = form.category,
           .asset_type = form.asset_type,
           .purchase_price = price,
           .purchase_date = form.purchase_date,
           .current_value = form.value_known ? value : 0,
-          .account_id = existing_link(db, "accounts", form.account_id),
+          .account_id = form.account_id,
           .notes = text_or_none(form.notes),
           .year = whole_number_or_none(form.year),
           .model = text_or_none(form.model),
@@ -27,7 +27,7 @@ AssetFields fields_of(Connection& db, const AssetForm& form, double price, doubl
           .value_known = form.value_known,
           .remaining_balance = number_or_none(form.remaining_balance),
           .monthly_payment = number_or_none(form.monthly_payment),
-          .recurring_id = existing_link(db, "recurring_transactions", form.recurring_id),
+          .recurring_id = form.recurring_id,
           .insurance_provider = text_or_none(form.insurance_provider),
           .insurance_policy = text_or_none(form.insurance_policy),
           .insurance_premium = number_or_none(form.insurance_premium),
@@ -63,13 +63,13 @@ std::optional<double> stored_value(Connection& db, std::int64_t id) {
   return values.front();
 }
 
-std::int64_t write_edit(Connection& db, std::int64_t id, const AssetFields& fields,
+std::int64_t write_edit(Connection& db, const ShownRecord& shown, const AssetFields& fields,
                         const CivilDate& today) {
-  std::optional<double> before = stored_value(db, id);
-  update_asset(db, id, fields);
+  std::optional<double> before = stored_value(db, shown.id);
+  update_asset(db, shown, fields);
   if (fields.value_known && before != fields.current_value)
-    add_asset_value_history(db, id, fields.current_value, format_civil_date(today));
-  return id;
+    add_asset_value_history(db, shown.id, fields.current_value, format_civil_date(today));
+  return shown.id;
 }
 
 }  // namespace
@@ -83,21 +83,22 @@ CheckedSave save_asset(Connection& db, const AssetForm& form, const CivilDate& t
   if (std::optional<std::string> refused = optional_number_refused(form))
     return {.check_message = refused, .id = {}};
   return with_transaction(db, [&] {
-    AssetFields fields = fields_of(db, form, *price, value.value_or(0));
-    std::int64_t id = form.id ? write_edit(db, *form.id, fields, today)
-                              : create_asset(db, fields, today).last_insert_id;
+    AssetFields fields = fields_of(form, *price, value.value_or(0));
+    std::int64_t id = form.shown ? write_edit(db, *form.shown, fields, today)
+                                 : create_asset(db, fields, today).last_insert_id;
     return CheckedSave{.check_message = std::nullopt, .id = id};
   });
 }
 
-ValueUpdate update_asset_value(Connection& db, std::int64_t id, const std::string& text,
+ValueUpdate update_asset_value(Connection& db, const ShownRecord& shown, const std::string& text,
                                const CivilDate& today) {
   std::optional<double> value = amount_at_least_zero(text);
   if (!value) return {.saved = false, .changed = false};
   return with_transaction(db, [&] {
-    if (stored_value(db, id) == *value) return ValueUpdate{.saved = true, .changed = false};
-    set_asset_current_value(db, id, *value);
-    add_asset_value_history(db, id, *value, format_civil_date(today));
+    require_shown(db, records::asset, shown);
+    if (stored_value(db, shown.id) == *value) return ValueUpdate{.saved = true, .changed = false};
+    set_asset_current_value(db, shown, *value);
+    add_asset_value_history(db, shown.id, *value, format_civil_date(today));
     return ValueUpdate{.saved = true, .changed = true};
   });
 }

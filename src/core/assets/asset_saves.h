@@ -6,6 +6,7 @@
 
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ namespace quor {
 
 // The editor's fields as typed; the optional ones are empty when left blank.
 struct AssetForm {
-  std::optional<std::int64_t> id;  // none for a new asset
+  std::optional<ShownRecord> shown;  // the edited asset as its page showed it; none for a new one
   std::string name;
   std::string category = "depreciating";
   std::string asset_type = "Other";
@@ -51,11 +52,12 @@ struct CheckedSave {
 // each optional number that is not empty but no number ("-5" included): "Enter a valid
 // mileage", "... area", "... remaining balance", "... monthly payment", "... insurance premium".
 // Then writes the trimmed name, an unknown value as 0, empty texts as NULL, empty optional
-// numbers and a year that is no whole number as NULL; a card or recurring item that no longer
-// exists is no link. A new asset with a known value gets its first value point (create_asset); an
-// edit that makes the value known, or changes a known value, gets one dated `today`. Refused: a
-// category other than the two, a date that is no day ("<what> must be a date written YYYY-MM-DD,
-// ..."), an edit of an asset that is gone ("This asset no longer exists.").
+// numbers and a year that is no whole number as NULL. A new asset with a known value gets its
+// first value point (create_asset); an edit that makes the value known, or changes a known
+// value, gets one dated `today`. Refused: a category other than the two, a date that is no day
+// ("<what> must be a date written YYYY-MM-DD, ..."), a card or recurring item that no longer
+// exists ("This card no longer exists.", "This recurring item no longer exists."), an edit of an
+// asset that is gone or was changed since its page showed it (record_versions.h).
 CheckedSave save_asset(Connection& db, const AssetForm& form, const CivilDate& today);
 
 struct ValueUpdate {
@@ -65,8 +67,8 @@ struct ValueUpdate {
 
 // The value typed in place (empty reads 0). A value that differs from the stored one, or any
 // value of an asset whose value was unknown, is written, marked known and added to the history
-// dated `today`. Refused for an asset that is gone.
-ValueUpdate update_asset_value(Connection& db, std::int64_t id, const std::string& text,
+// dated `today`. Refused for an asset that is gone or was changed since its page showed it.
+ValueUpdate update_asset_value(Connection& db, const ShownRecord& shown, const std::string& text,
                                const CivilDate& today);
 
 struct RepairForm {

@@ -94,11 +94,12 @@ AssetFields read_asset_fields(RowReader& row) {
 }  // namespace
 
 std::vector<Asset> list_assets(Connection& connection) {
-  std::string sql = std::string("SELECT id, ") + kAssetColumns +
+  std::string sql = std::string("SELECT id, version, ") + kAssetColumns +
                     ", created_at, updated_at FROM assets ORDER BY created_at DESC, id DESC";
   return read_records<Asset>(connection, sql, {}, [](RowReader& row) {
     Asset asset;
     asset.id = row.integer();
+    asset.version = row.integer();
     asset.fields = read_asset_fields(row);
     asset.created_at = row.optional_text();
     asset.updated_at = row.optional_text();
@@ -123,47 +124,55 @@ ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
   });
 }
 
-ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset) {
+ExecuteResult update_asset(Connection& connection, const ShownRecord& shown,
+                           const AssetFields& asset) {
   std::vector<SqlValue> values = asset_values(asset);
-  values.push_back(id);
+  values.push_back(shown.id);
   return with_transaction(connection, [&] {
+    require_shown(connection, records::asset, shown);
     require_links(connection, asset);
-    return require_changed(
-        execute(connection,
-                "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
-                " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
-                " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
-                " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
-                " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
-                " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
-                " WHERE id = ?",
-                values),
-        kAssetGone);
+    return execute(connection,
+                   "UPDATE assets SET name = ?, category = ?, asset_type = ?, purchase_price = ?,"
+                   " purchase_date = ?, current_value = ?, account_id = ?, notes = ?, year = ?,"
+                   " model = ?, mileage = ?, area_sqm = ?, value_known = ?, remaining_balance = ?,"
+                   " monthly_payment = ?, recurring_id = ?, insurance_provider = ?,"
+                   " insurance_policy = ?, insurance_premium = ?, insurance_expiry = ?,"
+                   " next_maintenance = ?, maintenance_note = ?, updated_at = CURRENT_TIMESTAMP"
+                   " WHERE id = ?",
+                   values);
   });
 }
 
-ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value) {
+ExecuteResult set_asset_current_value(Connection& connection, const ShownRecord& shown,
+                                      double value) {
   require_stored(rule_of("assets", "current_value"), value);
-  return require_changed(execute(connection,
-                                 "UPDATE assets SET current_value = ?, value_known = 1,"
-                                 " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
-                                 {value, id}),
-                         kAssetGone);
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::asset, shown);
+    return execute(connection,
+                   "UPDATE assets SET current_value = ?, value_known = 1,"
+                   " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                   {value, shown.id});
+  });
 }
 
-ExecuteResult delete_asset(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM assets WHERE id = ?", {id}), kAssetGone);
+ExecuteResult delete_asset(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::asset, shown);
+    return execute(connection, "DELETE FROM assets WHERE id = ?", {shown.id});
+  });
 }
 
 std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
                                                       std::int64_t asset_id) {
   return read_records<AssetValuePoint>(
       connection,
-      "SELECT id, value, recorded_date FROM asset_value_history WHERE asset_id = ?"
+      "SELECT id, version, value, recorded_date FROM asset_value_history WHERE asset_id = ?"
       " ORDER BY recorded_date ASC, id ASC",
       {asset_id}, [](RowReader& row) {
-        return AssetValuePoint{
-            .id = row.integer(), .value = row.real(), .recorded_date = row.text()};
+        return AssetValuePoint{.id = row.integer(),
+                               .version = row.integer(),
+                               .value = row.real(),
+                               .recorded_date = row.text()};
       });
 }
 
@@ -184,10 +193,11 @@ ExecuteResult add_asset_value_history(Connection& connection, std::int64_t asset
 std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t asset_id) {
   return read_records<AssetRepair>(
       connection,
-      "SELECT id, asset_id, date, description, cost, shop, created_at FROM asset_repairs"
-      " WHERE asset_id = ? ORDER BY date DESC, id DESC",
+      "SELECT id, version, asset_id, date, description, cost, shop, created_at"
+      " FROM asset_repairs WHERE asset_id = ? ORDER BY date DESC, id DESC",
       {asset_id}, [](RowReader& row) {
         return AssetRepair{.id = row.integer(),
+                           .version = row.integer(),
                            .asset_id = row.integer(),
                            .date = row.text(),
                            .description = row.text(),
@@ -213,9 +223,11 @@ ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
       kAssetGone);
 }
 
-ExecuteResult delete_asset_repair(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM asset_repairs WHERE id = ?", {id}),
-                         "This repair no longer exists.");
+ExecuteResult delete_asset_repair(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::repair, shown);
+    return execute(connection, "DELETE FROM asset_repairs WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

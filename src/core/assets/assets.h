@@ -3,6 +3,7 @@
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/store/references.h"
 
 #include <cstdint>
@@ -12,8 +13,9 @@
 
 namespace quor {
 
-// Every update, delete and added value point or repair below throws kAssetGone (references.h)
-// when no asset has the id: it was deleted in another window, or by a restore.
+// Every update and delete below acts on the record as its page showed it (record_versions.h):
+// refused when it is gone or was changed since. An added value point or repair throws
+// kAssetGone (references.h) when no asset has the id.
 
 // What the asset editor writes.
 struct AssetFields {
@@ -43,6 +45,7 @@ struct AssetFields {
 
 struct Asset {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   AssetFields fields;
   std::optional<std::string> created_at;
   std::optional<std::string> updated_at;
@@ -51,12 +54,14 @@ struct Asset {
 // A value the user recorded for an asset on a date.
 struct AssetValuePoint {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   double value = 0;
   std::string recorded_date;
 };
 
 struct AssetRepair {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   std::int64_t asset_id = 0;
   std::string date;
   std::string description;
@@ -74,13 +79,15 @@ std::vector<Asset> list_assets(Connection& connection);
 ExecuteResult create_asset(Connection& connection, const AssetFields& asset,
                            const CivilDate& today);
 
-ExecuteResult update_asset(Connection& connection, std::int64_t id, const AssetFields& asset);
+ExecuteResult update_asset(Connection& connection, const ShownRecord& shown,
+                           const AssetFields& asset);
 
 // The asset's value is now `value`, and known. Adds no value point.
-ExecuteResult set_asset_current_value(Connection& connection, std::int64_t id, double value);
+ExecuteResult set_asset_current_value(Connection& connection, const ShownRecord& shown,
+                                      double value);
 
 // The asset's value points and repairs go with it; its policies stay, linked to no asset.
-ExecuteResult delete_asset(Connection& connection, std::int64_t id);
+ExecuteResult delete_asset(Connection& connection, const ShownRecord& shown);
 
 // Oldest first.
 std::vector<AssetValuePoint> list_asset_value_history(Connection& connection,
@@ -93,6 +100,6 @@ std::vector<AssetRepair> list_asset_repairs(Connection& connection, std::int64_t
 ExecuteResult add_asset_repair(Connection& connection, std::int64_t asset_id,
                                const std::string& date, const std::string& description, double cost,
                                const std::optional<std::string>& shop);
-ExecuteResult delete_asset_repair(Connection& connection, std::int64_t id);
+ExecuteResult delete_asset_repair(Connection& connection, const ShownRecord& shown);
 
 }  // namespace quor

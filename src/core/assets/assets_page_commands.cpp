@@ -92,7 +92,7 @@ Json checked_json(const CheckedSave& saved) {
 }
 
 AssetForm asset_form_arg(const Args& args) {
-  return {.id = optional_id_in(args, "id"),
+  return {.shown = optional_shown_arg(args),
           .name = field_arg(args, "name"),
           .category = args.value_or<std::string>("category", "depreciating"),
           .asset_type = args.value_or<std::string>("assetType", "Other"),
@@ -118,7 +118,7 @@ AssetForm asset_form_arg(const Args& args) {
 }
 
 PolicyForm policy_form_arg(const Args& args) {
-  return {.id = optional_id_in(args, "id"),
+  return {.shown = optional_shown_arg(args),
           .name = field_arg(args, "name"),
           .provider = field_arg(args, "provider"),
           .policy_number = field_arg(args, "policyNumber"),
@@ -161,9 +161,9 @@ void add_register_commands(CommandSet& set, DataStore& store) {
   set.add(dated(
       store, "update_asset_value", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), field_arg(args, "value")};
+        return std::pair{shown_arg(args), field_arg(args, "value")};
       },
-      [](Connection& db, const std::pair<std::int64_t, std::string>& in, const CivilDate& day) {
+      [](Connection& db, const std::pair<ShownRecord, std::string>& in, const CivilDate& day) {
         ValueUpdate update = update_asset_value(db, in.first, in.second, day);
         return Json{{"saved", update.saved}, {"changed", update.changed}};
       }));

@@ -30,6 +30,13 @@ class AssetsPage : public testing::SetCommandsTest<assets_commands> {
     return saved["id"].get<std::int64_t>();
   }
 
+  // The asset `id` as its page shows it now, with `change` over it.
+  Json edit(std::int64_t id, const Json& change = Json::object()) {
+    Json fields = shown(records::asset, id);
+    fields.update(change);
+    return fields;
+  }
+
   Json history(std::int64_t id) {
     Json points = Json::array();
     store.database().read([&](Connection& db) {
@@ -88,10 +95,12 @@ TEST_F(AssetsPage, TheChecksInOrder) {
 
 TEST_F(AssetsPage, WhatTheEditorWrites) {
   sql("INSERT INTO accounts (name) VALUES ('Cheque')");
+  sql("INSERT INTO recurring_transactions (description, amount, type, account_id, frequency,"
+      " next_due_date) VALUES ('Instalment', 4500, 'expense', 1, 'monthly', '2026-04-01')");
   std::int64_t id = save({{"name", "  Polo  "},
                           {"purchasePrice", ""},
                           {"accountId", 1},
-                          {"recurringId", 7},
+                          {"recurringId", 1},
                           {"notes", ""},
                           {"year", "2020"},
                           {"mileage", "45000.5"},
@@ -104,13 +113,37 @@ TEST_F(AssetsPage, WhatTheEditorWrites) {
                    "name, purchase_price, account_id, recurring_id, notes, year, mileage,"
                    " area_sqm, remaining_balance, insurance_premium, insurance_policy,"
                    " insurance_provider, next_maintenance"),
-            Json::parse(R"(["Polo", 0.0, 1, null, null, 2020, 45000.5, null, null, 0.0, "POL-1",
+            Json::parse(R"(["Polo", 0.0, 1, 1, null, 2020, 45000.5, null, null, 0.0, "POL-1",
                             null, "2026-04-01"])"));
-  EXPECT_EQ(save({{"id", id}, {"year", "2020.5"}, {"accountId", 99}}), id);
+  EXPECT_EQ(save(edit(id, {{"year", "2020.5"}, {"accountId", nullptr}})), id);
   EXPECT_EQ(stored(id, "year, account_id"), Json::parse("[null, null]"));
   EXPECT_EQ(refusal("save_asset", form({{"purchaseDate", "2025-02-31"}})),
             "Purchase date must be a date written YYYY-MM-DD, not \"2025-02-31\"");
-  EXPECT_EQ(refusal("save_asset", form({{"id", 42}})), "This asset no longer exists.");
+  EXPECT_EQ(refusal("save_asset", form({{"id", 42}, {"version", 1}})),
+            "This asset no longer exists.");
+  EXPECT_EQ(refusal("save_asset", form({{"id", id}})),
+            "command plugin:assets|save_asset missing required key version");
+}
+
+// A card or recurring item deleted while the editor was open is refused by name, never stored
+// as no link.
+TEST_F(AssetsPage, ALinkThatIsGoneIsRefused) {
+  std::int64_t id = save();
+  struct Case {
+    Json change;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {{{"accountId", 99}}, "This card no longer exists."},
+      {{{"recurringId", 7}}, "This recurring item no longer exists."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusal("save_asset", form(c.change)), c.refusal) << c.change.dump();
+    EXPECT_EQ(refusal("save_asset", form(edit(id, c.change))), c.refusal) << c.change.dump();
+  }
+  EXPECT_EQ(select("SELECT COUNT(*) || '|' || IFNULL(MAX(account_id), 'none') || '|' ||"
+                   " IFNULL(MAX(recurring_id), 'none') FROM assets"),
+            SqlValue(std::string("1|none|none")));
 }
 
 // Value points: the first on the purchase date (today without one), then one dated today for
@@ -118,23 +151,23 @@ TEST_F(AssetsPage, WhatTheEditorWrites) {
 TEST_F(AssetsPage, ValueHistoryPoints) {
   std::int64_t known = save();
   EXPECT_EQ(history(known), Json::parse(R"([[150000.0, "2024-03-10"]])"));
-  save({{"id", known}, {"notes", "Still under warranty"}});
+  save(edit(known, {{"notes", "Still under warranty"}}));
   EXPECT_EQ(history(known).size(), 1u);
-  save({{"id", known}, {"currentValue", "140000"}});
+  save(edit(known, {{"currentValue", "140000"}}));
   EXPECT_EQ(history(known)[1], Json::parse(R"([140000.0, "2026-03-10"])"));
 
-  EXPECT_EQ(call("update_asset_value", {{"id", known}, {"value", "140000"}}),
+  EXPECT_EQ(call("update_asset_value", edit(known, {{"value", "140000"}})),
             Json::parse(R"({"saved": true, "changed": false})"));
-  EXPECT_EQ(call("update_asset_value", {{"id", known}, {"value", "-1"}}),
+  EXPECT_EQ(call("update_asset_value", edit(known, {{"value", "-1"}})),
             Json::parse(R"({"saved": false, "changed": false})"));
-  EXPECT_EQ(call("update_asset_value", {{"id", known}, {"value", ""}}),
+  EXPECT_EQ(call("update_asset_value", edit(known, {{"value", ""}})),
             Json::parse(R"({"saved": true, "changed": true})"));
   EXPECT_EQ(history(known).size(), 3u);
   EXPECT_EQ(stored(known, "current_value"), Json::parse("[0.0]"));
 
   std::int64_t unknown = save({{"valueKnown", false}, {"purchaseDate", ""}});
   EXPECT_TRUE(history(unknown).empty());
-  EXPECT_EQ(call("update_asset_value", {{"id", unknown}, {"value", "0"}}),
+  EXPECT_EQ(call("update_asset_value", edit(unknown, {{"value", "0"}})),
             Json::parse(R"({"saved": true, "changed": true})"));
   EXPECT_EQ(stored(unknown, "value_known"), Json::parse("[1]"));
   EXPECT_EQ(history(unknown), Json::parse(R"([[0.0, "2026-03-10"]])"));
@@ -147,9 +180,9 @@ TEST_F(AssetsPage, AFailedValuePointUndoesTheAssetWrite) {
   std::int64_t id = save();
   sql("CREATE TRIGGER refuse_points BEFORE INSERT ON asset_value_history"
       " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  EXPECT_NE(refusal("save_asset", form({{"id", id}, {"currentValue", "1"}, {"name", "Golf"}})),
+  EXPECT_NE(refusal("save_asset", form(edit(id, {{"currentValue", "1"}, {"name", "Golf"}}))),
             "no refusal");
-  EXPECT_NE(refusal("update_asset_value", {{"id", id}, {"value", "2"}}), "no refusal");
+  EXPECT_NE(refusal("update_asset_value", edit(id, {{"value", "2"}})), "no refusal");
   EXPECT_EQ(stored(id, "name, current_value"), Json::parse(R"(["Polo", 150000.0])"));
 }
 

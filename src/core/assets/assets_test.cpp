@@ -45,7 +45,7 @@ TEST_F(Assets, NoAssetWithoutItsFirstValuePoint) {
 
 TEST_F(Assets, SettingTheValueMakesItKnown) {
   std::int64_t id = create_asset(db, car(false), kToday).last_insert_id;
-  set_asset_current_value(db, id, 99000);
+  set_asset_current_value(db, {id, 1}, 99000);
   Asset asset = list_assets(db).at(0);
   EXPECT_TRUE(asset.fields.value_known);
   EXPECT_EQ(asset.fields.current_value, 99000);
@@ -78,12 +78,14 @@ TEST_F(Assets, DeletingTakesHistoryAndRepairsAndUnlinksPolicies) {
   policy.provider = "Insurer";
   policy.asset_id = id;
   create_insurance_policy(db, policy);
-  EXPECT_EQ(delete_asset(db, id).rows_affected, 1);
+  EXPECT_EQ(delete_asset(db, {id, 1}).rows_affected, 1);
   EXPECT_TRUE(list_asset_value_history(db, id).empty());
   EXPECT_TRUE(list_asset_repairs(db, id).empty());
   std::vector<InsurancePolicy> policies = list_insurance_policies(db);
   ASSERT_EQ(policies.size(), 1u);
   EXPECT_EQ(policies[0].fields.asset_id, std::nullopt);
+  // A page that showed the policy linked acts on it no longer.
+  EXPECT_EQ(policies[0].version, 2);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
-#include "core/sqlite/query.h"
 
 #include <cmath>
 
@@ -34,13 +33,6 @@ std::optional<std::int64_t> whole_number_or_none(const std::string& text) {
 std::optional<std::string> text_or_none(const std::string& text) {
   if (text.empty()) return std::nullopt;
   return text;
-}
-
-std::optional<std::int64_t> existing_link(Connection& db, const std::string& table,
-                                          std::optional<std::int64_t> id) {
-  if (!id) return std::nullopt;
-  SqlValue count = select_value(db, "SELECT COUNT(*) FROM " + table + " WHERE id = ?", {*id});
-  return count == SqlValue{std::int64_t{0}} ? std::nullopt : id;
 }
 
 }  // namespace quor

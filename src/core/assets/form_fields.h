@@ -1,9 +1,7 @@
 #pragma once
 
 // The fields of the asset and policy dialogs as typed: numbers read with the core's one reader
-// of typed amounts, texts and links as the rows store them.
-
-#include "core/sqlite/connection.h"
+// of typed amounts, texts as the rows store them.
 
 #include <cstdint>
 #include <optional>
@@ -26,11 +24,5 @@ std::optional<std::int64_t> whole_number_or_none(const std::string& text);
 
 // An empty text is stored as NULL.
 std::optional<std::string> text_or_none(const std::string& text);
-
-// The id while its row exists in `table` (one of the core's own table names, never text from
-// outside): a link to a row deleted since (a card, a recurring item removed with its card, an
-// asset) is no link.
-std::optional<std::int64_t> existing_link(Connection& db, const std::string& table,
-                                          std::optional<std::int64_t> id);
 
 }  // namespace quor

@@ -37,6 +37,7 @@ InsurancePolicy derived_policy(const Asset& asset) {
   const AssetFields& a = asset.fields;
   InsurancePolicy policy;
   policy.id = asset.id;
+  policy.version = asset.version;
   InsurancePolicyFields& p = policy.fields;
   p.name = a.name + " Insurance";
   p.provider = a.insurance_provider.value_or("");

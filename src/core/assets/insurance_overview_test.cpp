@@ -198,8 +198,10 @@ TEST_F(InsurancePage, TheChecksInOrder) {
         << c.change.dump();
   EXPECT_EQ(select("SELECT COUNT(*) FROM insurance_policies"), SqlValue(std::int64_t{0}));
 
-  Json saved = policy(
-      {{"name", " Discovery "}, {"monthlyPremium", ""}, {"policyNumber", ""}, {"assetId", 5}});
+  // An asset deleted while the dialog was open is refused by name, never stored as no link.
+  EXPECT_EQ(refusal("save_policy", {{"name", "A"}, {"provider", "B"}, {"assetId", 5}}),
+            "This asset no longer exists.");
+  Json saved = policy({{"name", " Discovery "}, {"monthlyPremium", ""}, {"policyNumber", ""}});
   ASSERT_EQ(saved["checkMessage"], nullptr);
   Json row = rows()[0];
   EXPECT_EQ(row["name"], "Discovery");
@@ -207,10 +209,14 @@ TEST_F(InsurancePage, TheChecksInOrder) {
   EXPECT_EQ(row["policy_number"], nullptr);
   EXPECT_EQ(row["annual_premium"], nullptr);
   EXPECT_EQ(row["asset_id"], nullptr);
-  EXPECT_EQ(policy({{"id", saved["id"]}, {"name", "Renamed"}})["id"], saved["id"]);
+  Json edit = shown(records::policy, saved["id"]);
+  edit.update({{"name", "Renamed"}, {"provider", "Discovery Health"}});
+  EXPECT_EQ(policy(edit)["id"], saved["id"]);
   EXPECT_EQ(rows()[0]["name"], "Renamed");
-  EXPECT_EQ(refusal("save_policy", {{"id", 99}, {"name", "A"}, {"provider", "B"}}),
+  EXPECT_EQ(refusal("save_policy", {{"id", 99}, {"version", 1}, {"name", "A"}, {"provider", "B"}}),
             "This policy no longer exists.");
+  edit["assetId"] = 5;
+  EXPECT_EQ(refusal("save_policy", edit), "This policy was changed; the list is refreshed.");
   EXPECT_EQ(refusal("save_policy", {{"name", "A"}, {"provider", "B"}, {"policyType", "pets"}}),
             "Unknown policy type: pets");
 }

@@ -2,7 +2,6 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 
@@ -38,6 +37,7 @@ std::vector<SqlValue> policy_values(const InsurancePolicyFields& p) {
 InsurancePolicy read_policy(RowReader& row) {
   InsurancePolicy policy;
   policy.id = row.integer();
+  policy.version = row.integer();
   InsurancePolicyFields& p = policy.fields;
   p.name = row.text();
   p.provider = row.text();
@@ -61,7 +61,8 @@ InsurancePolicy read_policy(RowReader& row) {
 std::vector<InsurancePolicy> list_insurance_policies(Connection& connection) {
   return read_records<InsurancePolicy>(
       connection,
-      "SELECT id, name, provider, policy_number, policy_type, monthly_premium, annual_premium,"
+      "SELECT id, version, name, provider, policy_number, policy_type, monthly_premium, "
+      "annual_premium,"
       " coverage_amount, start_date, expiry_date, beneficiary, notes, asset_id, created_at,"
       " updated_at FROM insurance_policies"
       " ORDER BY expiry_date IS NULL, expiry_date ASC, created_at DESC",
@@ -80,26 +81,27 @@ ExecuteResult create_insurance_policy(Connection& connection, const InsurancePol
   });
 }
 
-ExecuteResult update_insurance_policy(Connection& connection, std::int64_t id,
+ExecuteResult update_insurance_policy(Connection& connection, const ShownRecord& shown,
                                       const InsurancePolicyFields& policy) {
   std::vector<SqlValue> values = policy_values(policy);
-  values.push_back(id);
+  values.push_back(shown.id);
   return with_transaction(connection, [&] {
+    require_shown(connection, records::policy, shown);
     require_reference(connection, rule_of("insurance_policies", "asset_id"), policy.asset_id);
-    return require_changed(
-        execute(connection,
-                "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
-                " policy_type = ?, monthly_premium = ?, annual_premium = ?, coverage_amount = ?,"
-                " start_date = ?, expiry_date = ?, beneficiary = ?, notes = ?, asset_id = ?,"
-                " updated_at = CURRENT_TIMESTAMP WHERE id = ?",
-                values),
-        kPolicyGone);
+    return execute(connection,
+                   "UPDATE insurance_policies SET name = ?, provider = ?, policy_number = ?,"
+                   " policy_type = ?, monthly_premium = ?, annual_premium = ?,"
+                   " coverage_amount = ?, start_date = ?, expiry_date = ?, beneficiary = ?,"
+                   " notes = ?, asset_id = ?, updated_at = CURRENT_TIMESTAMP WHERE id = ?",
+                   values);
   });
 }
 
-ExecuteResult delete_insurance_policy(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM insurance_policies WHERE id = ?", {id}),
-                         kPolicyGone);
+ExecuteResult delete_insurance_policy(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::policy, shown);
+    return execute(connection, "DELETE FROM insurance_policies WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,19 +28,19 @@ struct InsurancePolicyFields {
 
 struct InsurancePolicy {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   InsurancePolicyFields fields;
   std::optional<std::string> created_at;
   std::optional<std::string> updated_at;
 };
 
-// The refusal of a write to a policy that is gone: the update and delete below throw it.
-inline constexpr const char* kPolicyGone = "This policy no longer exists.";
-
 // Policies with an expiry date first, soonest first; then those without, newest first.
 std::vector<InsurancePolicy> list_insurance_policies(Connection& connection);
+// A write that links an asset refuses kAssetGone (references.h) when it is gone.
 ExecuteResult create_insurance_policy(Connection& connection, const InsurancePolicyFields& policy);
-ExecuteResult update_insurance_policy(Connection& connection, std::int64_t id,
+// The update and delete act on the policy as its page showed it (record_versions.h).
+ExecuteResult update_insurance_policy(Connection& connection, const ShownRecord& shown,
                                       const InsurancePolicyFields& policy);
-ExecuteResult delete_insurance_policy(Connection& connection, std::int64_t id);
+ExecuteResult delete_insurance_policy(Connection& connection, const ShownRecord& shown);
 
 }  // namespace quor

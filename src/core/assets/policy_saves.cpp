@@ -4,7 +4,6 @@
 #include "core/assets/insurance_overview.h"
 #include "core/assets/insurance_policies.h"
 #include "core/platform/unicode_text.h"
-#include "core/sqlite/transaction.h"
 
 #include <stdexcept>
 
@@ -16,7 +15,7 @@ bool optional_amount_is_valid(const std::string& text) {
   return is_blank_field(text) || amount_at_least_zero(text).has_value();
 }
 
-InsurancePolicyFields fields_of(Connection& db, const PolicyForm& form, double monthly) {
+InsurancePolicyFields fields_of(const PolicyForm& form, double monthly) {
   if (!is_policy_type(form.policy_type))
     throw std::invalid_argument("Unknown policy type: " + form.policy_type);
   return {.name = trim_blanks(form.name),
@@ -30,7 +29,7 @@ InsurancePolicyFields fields_of(Connection& db, const PolicyForm& form, double m
           .expiry_date = text_or_none(form.expiry_date),
           .beneficiary = text_or_none(form.beneficiary),
           .notes = text_or_none(form.notes),
-          .asset_id = existing_link(db, "assets", form.asset_id)};
+          .asset_id = form.asset_id};
 }
 
 }  // namespace
@@ -45,14 +44,12 @@ CheckedSave save_policy(Connection& db, const PolicyForm& form) {
     return {.check_message = "Enter a valid annual premium", .id = {}};
   if (!optional_amount_is_valid(form.coverage_amount))
     return {.check_message = "Enter a valid coverage amount", .id = {}};
-  return with_transaction(db, [&] {
-    InsurancePolicyFields fields = fields_of(db, form, *monthly);
-    if (!form.id)
-      return CheckedSave{.check_message = std::nullopt,
-                         .id = create_insurance_policy(db, fields).last_insert_id};
-    update_insurance_policy(db, *form.id, fields);
-    return CheckedSave{.check_message = std::nullopt, .id = form.id};
-  });
+  InsurancePolicyFields fields = fields_of(form, *monthly);
+  if (!form.shown)
+    return CheckedSave{.check_message = std::nullopt,
+                       .id = create_insurance_policy(db, fields).last_insert_id};
+  update_insurance_policy(db, *form.shown, fields);
+  return CheckedSave{.check_message = std::nullopt, .id = form.shown->id};
 }
 
 }  // namespace quor

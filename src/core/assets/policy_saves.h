@@ -13,7 +13,7 @@ namespace quor {
 
 // The dialog's fields as typed; the optional ones are empty when left blank.
 struct PolicyForm {
-  std::optional<std::int64_t> id;  // none for a new policy
+  std::optional<ShownRecord> shown;  // the edited policy as its page showed it; none for a new one
   std::string name;
   std::string provider;
   std::string policy_number;
@@ -32,9 +32,10 @@ struct PolicyForm {
 // "Enter a valid monthly premium" (empty is 0; no number or below 0), and for a field that is
 // given "Enter a valid annual premium" and "Enter a valid coverage amount" (likewise). Then
 // writes the trimmed name and provider, empty texts as NULL and the premiums and cover as typed
-// (NULL when empty); an asset that no longer exists is no link.
-// Refused: a type other than the five ("Unknown policy type: ..."), a date that is no day, an
-// edit of a policy that is gone ("This policy no longer exists.").
+// (NULL when empty).
+// Refused: a type other than the five ("Unknown policy type: ..."), a date that is no day, a
+// linked asset that no longer exists ("This asset no longer exists."), an edit of a policy that
+// is gone or was changed since its page showed it (record_versions.h).
 CheckedSave save_policy(Connection& db, const PolicyForm& form);
 
 }  // namespace quor

@@ -67,7 +67,7 @@ void add_budgets_page_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_budget", Access::write,
       [](const Args& args) {
-        return BudgetForm{optional_id_in(args, "id"), field_arg(args, "category"),
+        return BudgetForm{optional_shown_arg(args), field_arg(args, "category"),
                           field_arg(args, "monthlyLimit"), optional_id_in(args, "accountId"),
                           dialog_arg(args)};
       },
@@ -106,7 +106,8 @@ Json budget_json(const Budget& b) {
           {"account_id", or_null(b.account_id)},
           {"sort_order", b.sort_order},
           {"pinned", b.pinned},
-          {"created_at", or_null(b.created_at)}};
+          {"created_at", or_null(b.created_at)},
+          {"version", b.version}};
 }
 
 void add_budget_commands(CommandSet& set, DataStore& store) {
@@ -127,26 +128,39 @@ void add_budget_commands(CommandSet& set, DataStore& store) {
       [](Connection& db, const NewBudget& b) {
         return execute_result_json(create_budget(db, b.category, b.monthly_limit, b.account_id));
       }));
+  struct Limit {
+    ShownRecord shown;
+    double monthly_limit;
+  };
   set.add(read_then_run(
       store, "update_budget_limit", Access::write,
       [](const Args& args) {
-        return IdAndNumber{id_arg(args), args.required<double>("monthlyLimit")};
+        return Limit{shown_arg(args), args.required<double>("monthlyLimit")};
       },
-      [](Connection& db, const IdAndNumber& in) {
-        return execute_result_json(update_budget_limit(db, in.id, in.number));
+      [](Connection& db, const Limit& in) {
+        return execute_result_json(update_budget_limit(db, in.shown, in.monthly_limit));
       }));
-  set.add(read_then_run(store, "set_budget_pinned", Access::write, pinned_arg,
-                        [](Connection& db, const PinnedArg& in) {
-                          return execute_result_json(set_budget_pinned(db, in.id, in.pinned));
-                        }));
+  struct Pin {
+    ShownRecord shown;
+    bool pinned;
+  };
+  set.add(read_then_run(
+      store, "set_budget_pinned", Access::write,
+      [](const Args& args) {
+        return Pin{shown_arg(args), args.required<bool>("pinned")};
+      },
+      [](Connection& db, const Pin& in) {
+        return execute_result_json(set_budget_pinned(db, in.shown, in.pinned));
+      }));
   set.add(read_then_run(store, "reorder_budgets", Access::write, ids_arg,
                         [](Connection& db, const std::vector<std::int64_t>& ids) {
                           reorder_budgets(db, ids);
                           return Json(nullptr);
                         }));
-  set.add(read_then_run(
-      store, "delete_budget", Access::write, id_arg,
-      [](Connection& db, std::int64_t id) { return execute_result_json(delete_budget(db, id)); }));
+  set.add(read_then_run(store, "delete_budget", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_budget(db, shown));
+                        }));
 }
 
 }  // namespace quor

@@ -62,6 +62,13 @@ TEST_F(BudgetCommands, OverviewAndSaveAnswers) {
   EXPECT_EQ(overview["cards"][0]["name"], "Main Account");
   EXPECT_EQ(overview["categories"][0], "Salary");
   EXPECT_EQ(call("move_budget", {{"id", food["id"]}, {"toId", 99}}), false);
+  // An edit names the budget as the row showed it.
+  const Json edit = {{"id", food["id"]},
+                     {"version", food["version"]},
+                     {"category", "Food"},
+                     {"monthlyLimit", "150"}};
+  EXPECT_EQ(call("save_budget", edit), (Json{{"checkMessage", nullptr}}));
+  EXPECT_EQ(refusal("save_budget", edit), "This budget was changed; the list is refreshed.");
 }
 
 TEST_F(BudgetCommands, AddingACategoryStoresOnlyANewName) {

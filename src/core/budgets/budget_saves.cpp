@@ -26,8 +26,8 @@ CheckMessage save_budget(Connection& db, const BudgetForm& form) {
   const auto limit =
       positive_amount_or_message(form.monthly_limit, "Enter a monthly limit greater than 0.");
   if (const std::string* refused = std::get_if<std::string>(&limit)) return *refused;
-  if (form.id) {
-    update_budget_limit(db, *form.id, std::get<double>(limit));
+  if (form.shown) {
+    update_budget_limit(db, *form.shown, std::get<double>(limit));
     return std::nullopt;
   }
   create_budget(db, category, std::get<double>(limit), form.account_id);

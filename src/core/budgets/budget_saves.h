@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/store/check_message.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ namespace quor {
 enum class BudgetDialogCopy { page, dashboard };
 
 struct BudgetForm {
-  std::optional<std::int64_t> id;  // the budget edited; none for a new budget
+  std::optional<ShownRecord> shown;  // the budget edited as the dialog was filled; none if new
   std::string category;
   std::string monthly_limit;               // as typed
   std::optional<std::int64_t> account_id;  // a new budget's card; none for all cards
@@ -25,9 +26,9 @@ struct BudgetForm {
 // Checks, in order: a category that is not blank ("Choose or enter a category." on the page,
 // "Please enter a category." on the dashboard), then a limit that is a typed amount above 0
 // ("Enter a monthly limit greater than 0.", or "Amount is too large." beyond the largest
-// amount). Then an edit writes the limit alone, throwing "This budget no longer exists." when
-// the budget is gone; a new budget is created with the trimmed category (create_budget, with
-// its refusal of a duplicate), throwing "This card no longer exists." when its card is gone.
+// amount). Then an edit writes the limit alone (update_budget_limit: a budget gone or changed
+// since it was shown is refused); a new budget is created with the trimmed category (create_budget,
+// with its refusal of a duplicate), throwing "This card no longer exists." when its card is gone.
 CheckMessage save_budget(Connection& db, const BudgetForm& form);
 
 // Moves the budget `id` to the place of the budget `to_id` in list_budgets' order, when

@@ -3,6 +3,7 @@
 #include "core/budgets/budgets.h"
 #include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
+#include "core/store/shown_test_fixture.h"
 
 namespace quor {
 namespace {
@@ -15,6 +16,8 @@ class BudgetSaves : public testing::LedgerTest {
                          std::optional<std::int64_t> card = std::nullopt) {
     return BudgetForm{std::nullopt, category, limit, card, BudgetDialogCopy::page};
   }
+
+  ShownRecord shown(std::int64_t id) { return testing::shown_now(db, records::budget, id); }
 
   std::vector<std::string> listed() {
     std::vector<std::string> rows;
@@ -64,14 +67,17 @@ TEST_F(BudgetSaves, DuplicatesAreRefusedExactlyAndPerCard) {
                                                 "groceries/0/90"}));
 }
 
-TEST_F(BudgetSaves, AnEditWritesTheLimitOnlyAndRefusesAGoneBudget) {
+TEST_F(BudgetSaves, AnEditWritesTheLimitOnlyAndRefusesAChangedOrGoneBudget) {
   const std::int64_t card_a = card("Card A");
   save_budget(db, form("Food", "100", card_a));
   BudgetForm edit = form("Food", "250");
-  edit.id = list_budgets(db)[0].id;
+  edit.shown = shown(list_budgets(db)[0].id);
   EXPECT_EQ(save_budget(db, edit), std::nullopt);
   EXPECT_EQ(listed(), (std::vector<std::string>{"Food/" + std::to_string(card_a) + "/250"}));
-  delete_budget(db, *edit.id);
+  edit.monthly_limit = "300";  // the dialog still shows the budget as it was before the save
+  EXPECT_EQ(refusal_of([&] { save_budget(db, edit); }),
+            "This budget was changed; the list is refreshed.");
+  delete_budget(db, shown(edit.shown->id));
   EXPECT_EQ(refusal_of([&] { save_budget(db, edit); }), "This budget no longer exists.");
   EXPECT_TRUE(list_budgets(db).empty());
 }
@@ -83,8 +89,8 @@ TEST_F(BudgetSaves, MovesWithinTheGroupOnly) {
       if (b.category == category) return b.id;
     return std::int64_t{0};
   };
-  set_budget_pinned(db, id("A"), true);
-  set_budget_pinned(db, id("B"), true);  // A B | C D
+  set_budget_pinned(db, shown(id("A")), true);
+  set_budget_pinned(db, shown(id("B")), true);  // A B | C D
   auto order = [&] {
     std::string text;
     for (const Budget& b : list_budgets(db)) text += b.category;

@@ -3,7 +3,6 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/manual_order.h"
 #include "core/store/references.h"
@@ -21,7 +20,7 @@ BudgetExists budget_exists(const std::string& category, bool on_one_card) {
 std::vector<Budget> list_budgets(Connection& connection) {
   return read_records<Budget>(
       connection,
-      "SELECT id, category, monthly_limit, account_id, sort_order, pinned, created_at"
+      "SELECT id, category, monthly_limit, account_id, sort_order, pinned, created_at, version"
       " FROM budgets ORDER BY pinned DESC, sort_order ASC, category ASC",
       {}, [](RowReader& row) {
         return Budget{.id = row.integer(),
@@ -30,7 +29,8 @@ std::vector<Budget> list_budgets(Connection& connection) {
                       .account_id = row.optional_integer(),
                       .sort_order = row.integer(),
                       .pinned = row.flag(),
-                      .created_at = row.optional_text()};
+                      .created_at = row.optional_text(),
+                      .version = row.integer()};
       });
 }
 
@@ -51,26 +51,34 @@ ExecuteResult create_budget(Connection& connection, const std::string& category,
   });
 }
 
-ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit) {
+ExecuteResult update_budget_limit(Connection& connection, const ShownRecord& shown,
+                                  double monthly_limit) {
   require_stored(rule_of("budgets", "monthly_limit"), monthly_limit);
-  return require_changed(
-      execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?", {monthly_limit, id}),
-      kBudgetGone);
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::budget, shown);
+    return execute(connection, "UPDATE budgets SET monthly_limit = ? WHERE id = ?",
+                   {monthly_limit, shown.id});
+  });
 }
 
-ExecuteResult set_budget_pinned(Connection& connection, std::int64_t id, bool pinned) {
-  return require_changed(execute(connection, "UPDATE budgets SET pinned = ? WHERE id = ?",
-                                 {std::int64_t{pinned ? 1 : 0}, id}),
-                         kBudgetGone);
+ExecuteResult set_budget_pinned(Connection& connection, const ShownRecord& shown, bool pinned) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::budget, shown);
+    return execute(connection, "UPDATE budgets SET pinned = ? WHERE id = ?",
+                   {std::int64_t{pinned ? 1 : 0}, shown.id});
+  });
 }
 
 void reorder_budgets(Connection& connection, const std::vector<std::int64_t>& ids) {
-  write_manual_order(connection, "UPDATE budgets SET sort_order = ?1 WHERE id = ?2", ids);
+  write_manual_order(
+      connection, "UPDATE budgets SET sort_order = ?1 WHERE id = ?2 AND sort_order IS NOT ?1", ids);
 }
 
-ExecuteResult delete_budget(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM budgets WHERE id = ?", {id}),
-                         kBudgetGone);
+ExecuteResult delete_budget(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::budget, shown);
+    return execute(connection, "DELETE FROM budgets WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

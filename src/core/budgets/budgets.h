@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace quor {
-
-// The refusal of a write to a budget that is gone: every update and delete below throws it
-// when no budget has the id.
-inline constexpr const char* kBudgetGone = "This budget no longer exists.";
 
 // A monthly spending limit for one category, on one card or on all cards. There is at most one
 // per category and card; `sort_order` is the manual order within the pinned and within the
@@ -26,6 +23,7 @@ struct Budget {
   std::int64_t sort_order = 0;
   bool pinned = false;
   std::optional<std::string> created_at;
+  std::int64_t version = 1;
 };
 
 // A second budget for the same category and card; what() is the text the budget dialog shows.
@@ -44,10 +42,14 @@ std::vector<Budget> list_budgets(Connection& connection);
 ExecuteResult create_budget(Connection& connection, const std::string& category,
                             double monthly_limit, std::optional<std::int64_t> account_id);
 
-ExecuteResult update_budget_limit(Connection& connection, std::int64_t id, double monthly_limit);
-ExecuteResult set_budget_pinned(Connection& connection, std::int64_t id, bool pinned);
-// See write_manual_order.
+// The writes to a budget the page showed take it as shown, and refuse with records::budget's
+// texts when it is gone or was changed since (require_shown), writing nothing.
+ExecuteResult update_budget_limit(Connection& connection, const ShownRecord& shown,
+                                  double monthly_limit);
+ExecuteResult set_budget_pinned(Connection& connection, const ShownRecord& shown, bool pinned);
+ExecuteResult delete_budget(Connection& connection, const ShownRecord& shown);
+// See write_manual_order. Only the budgets whose place changes are written, so a move leaves
+// the others as every page showed them.
 void reorder_budgets(Connection& connection, const std::vector<std::int64_t>& ids);
-ExecuteResult delete_budget(Connection& connection, std::int64_t id);
 
 }  // namespace quor

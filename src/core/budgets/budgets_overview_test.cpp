@@ -6,6 +6,7 @@
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/reference/reference_lists.h"
 #include "core/store/settings.h"
+#include "core/store/shown_test_fixture.h"
 
 #include <algorithm>
 
@@ -184,7 +185,8 @@ TEST_F(BudgetsOverviewTest, CategoriesMergeTheUserListWithThoseInUse) {
 
 TEST_F(BudgetsOverviewTest, MovesStayInsideThePinnedGroup) {
   for (const char* name : {"A", "B", "C"}) create_budget(db, name, 1, std::nullopt);
-  set_budget_pinned(db, list_budgets(db)[0].id, true);  // A pinned: A | B C
+  set_budget_pinned(db, testing::shown_now(db, records::budget, list_budgets(db)[0].id),
+                    true);  // A pinned: A | B C
   std::vector<std::pair<bool, bool>> moves;
   for (const BudgetRow& row : budgets_overview(db, today).budgets)
     moves.emplace_back(row.can_move_up, row.can_move_down);

@@ -1,6 +1,7 @@
 #include "core/budgets/budgets.h"
 
 #include "core/database/database_test_fixture.h"
+#include "core/store/shown_test_fixture.h"
 
 namespace quor {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(Budgets, ListPutsPinnedFirstThenManualOrderThenCategory) {
   for (const char* name : {"Food", "Rent", "Tax", "Gifts"})
     create_budget(db, name, 1, std::nullopt);
   execute(db, "UPDATE budgets SET sort_order = 0 WHERE category IN ('Tax', 'Gifts')");
-  set_budget_pinned(db, list_budgets(db).back().id, true);  // "Rent", sort order 1
+  set_budget_pinned(db, testing::shown_now(db, records::budget, list_budgets(db).back().id),
+                    true);  // "Rent", sort order 1
   EXPECT_EQ(categories(list_budgets(db)),
             (std::vector<std::string>{"Rent", "Food", "Gifts", "Tax"}));
   EXPECT_TRUE(list_budgets(db)[0].pinned);
@@ -67,11 +69,29 @@ TEST_F(Budgets, ReorderWritesPositionsOrNothing) {
   EXPECT_EQ(categories(list_budgets(db)), (std::vector<std::string>{"C", "A", "B", "D"}));
 }
 
+// A new order moves on the versions of the budgets whose place it changes alone: an edit made
+// from a page that showed another budget is not refused for a move it had nothing to do with.
+TEST_F(Budgets, ReorderLeavesTheBudgetsItDoesNotMoveAsShown) {
+  for (const char* name : {"A", "B", "C", "D"}) create_budget(db, name, 1, std::nullopt);
+  auto versions = [&] {
+    std::vector<std::int64_t> seen;
+    for (const Budget& b : list_budgets(db)) seen.push_back(b.version);
+    return seen;
+  };
+  const std::vector<std::int64_t> before = versions();
+  const std::vector<Budget> listed = list_budgets(db);
+  reorder_budgets(db, {listed[0].id, listed[2].id, listed[1].id, listed[3].id});
+  EXPECT_EQ(categories(list_budgets(db)), (std::vector<std::string>{"A", "C", "B", "D"}));
+  EXPECT_EQ(versions(),
+            (std::vector<std::int64_t>{before[0], before[2] + 1, before[1] + 1, before[3]}));
+}
+
 TEST_F(Budgets, UpdateAndDelete) {
   std::int64_t id = create_budget(db, "Rent", 1, std::nullopt).last_insert_id;
-  EXPECT_EQ(update_budget_limit(db, id, 7500).rows_affected, 1);
+  EXPECT_EQ(
+      update_budget_limit(db, testing::shown_now(db, records::budget, id), 7500).rows_affected, 1);
   EXPECT_EQ(list_budgets(db)[0].monthly_limit, 7500);
-  EXPECT_EQ(delete_budget(db, id).rows_affected, 1);
+  EXPECT_EQ(delete_budget(db, testing::shown_now(db, records::budget, id)).rows_affected, 1);
   EXPECT_TRUE(list_budgets(db).empty());
 }
 

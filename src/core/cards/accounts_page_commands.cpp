@@ -9,6 +9,7 @@
 #include "core/platform/clock.h"
 #include "core/store/command_json.h"
 #include "core/store/field_json.h"
+#include "core/store/shown_write.h"
 #include "core/store/store_command.h"
 
 namespace quor {
@@ -69,15 +70,16 @@ void add_read(CommandSet& set, DataStore& store, std::string name, StoreOperatio
   set.add(store_command(store, std::move(name), Access::read, std::move(operation)));
 }
 
-// A save of one card's form: the check's message, or null once written.
+// A save of one card's form as its page showed it: the check's message, or null once written.
 void add_save(CommandSet& set, DataStore& store, std::string name,
               std::function<std::function<CheckMessage(Connection&, Id)>(const Args&)> read) {
-  set.add(store_command(store, std::move(name), Access::write,
-                        [read = std::move(read)](const Args& args) -> StoreWork {
-                          return [id = id_arg(args), save = read(args)](Connection& db) {
-                            return Json{{"checkMessage", optional_json(save(db, id))}};
-                          };
-                        }));
+  set.add(store_command(
+      store, std::move(name), Access::write,
+      shown_write(records::card, [read = std::move(read)](const Args& args) -> ShownWork {
+        return [save = read(args)](Connection& db, Id id) {
+          return Json{{"checkMessage", optional_json(save(db, id))}};
+        };
+      })));
 }
 
 void add_reads(CommandSet& set, DataStore& store) {

@@ -23,8 +23,8 @@ class AccountsPageCommands
 
 TEST_F(AccountsPageCommands, TheOverviewLeavesHiddenCardsOutOfNetWorth) {
   const std::int64_t debt = card("Store card", -400);
-  call("set_account_hidden", {{"id", debt}, {"hidden", true}});
-  call("set_account_purpose", {{"id", 1}, {"purpose", "Rainy days"}});
+  call("set_account_hidden", as_shown(records::card, debt, {{"hidden", true}}));
+  call("set_account_purpose", as_shown(records::card, 1, {{"purpose", "Rainy days"}}));
   Json overview = call("accounts_overview", {{"customPurposes", {"Rainy days"}}});
   ASSERT_EQ(overview["tiles"].size(), 2u);
   EXPECT_EQ(overview["tiles"][0]["purposeLabel"], "Rainy days");
@@ -43,7 +43,8 @@ TEST_F(AccountsPageCommands, TheDetailCountsThisMonthByTheCoresClock) {
                              {"amount", -100},
                              {"type", "expense"},
                              {"accountId", id}});
-  call("save_credit_settings", {{"id", id}, {"creditLimit", "1000"}, {"spendingLimit", "400"}});
+  call("save_credit_settings",
+       as_shown(records::card, id, {{"creditLimit", "1000"}, {"spendingLimit", "400"}}));
   Json detail = call("card_detail", {{"id", id}});
   EXPECT_EQ(detail["previousId"], 1);
   EXPECT_EQ(detail["nextId"], nullptr);
@@ -57,17 +58,17 @@ TEST_F(AccountsPageCommands, TheDetailCountsThisMonthByTheCoresClock) {
 }
 
 TEST_F(AccountsPageCommands, SavesAnswerTheCheckMessageOrNull) {
-  EXPECT_EQ(call("save_credit_settings", {{"id", 1}, {"spendingLimit", "0"}}),
+  auto card_one = [&](Json fields) { return as_shown(records::card, 1, std::move(fields)); };
+  EXPECT_EQ(call("save_credit_settings", card_one({{"spendingLimit", "0"}})),
             Json({{"checkMessage", "Spending limit must be a positive number."}}));
   // A field left out or null is empty.
-  EXPECT_EQ(call("save_credit_settings", {{"id", 1}, {"creditLimit", nullptr}}),
+  EXPECT_EQ(call("save_credit_settings", card_one({{"creditLimit", nullptr}})),
             Json({{"checkMessage", nullptr}}));
-  EXPECT_EQ(call("save_loyalty_info", {{"id", 1}, {"points", "."}}),
+  EXPECT_EQ(call("save_loyalty_info", card_one({{"points", "."}})),
             Json({{"checkMessage", "Enter a valid, non-negative points balance."}}));
-  EXPECT_EQ(call("save_interest_rate", {{"id", 1},
-                                        {"rate", "7.5"},
-                                        {"interestType", "compound"},
-                                        {"compoundFrequency", "monthly"}}),
+  EXPECT_EQ(call("save_interest_rate", card_one({{"rate", "7.5"},
+                                                 {"interestType", "compound"},
+                                                 {"compoundFrequency", "monthly"}})),
             Json({{"checkMessage", nullptr}}));
   EXPECT_EQ(call("list_accounts")[0]["interest_rate"], 7.5);
   EXPECT_EQ(call("loyalty_points_value", {{"points", 2500}, {"conversionRate", 100}}), 25.0);
@@ -75,14 +76,16 @@ TEST_F(AccountsPageCommands, SavesAnswerTheCheckMessageOrNull) {
 
 // The save runs as one command, so a failing second write takes the first back with it.
 TEST_F(AccountsPageCommands, ACreditSettingsSaveIsAllOrNothing) {
-  call("save_credit_settings", {{"id", 1}, {"creditLimit", "1000"}, {"spendingLimit", "300"}});
+  call("save_credit_settings",
+       as_shown(records::card, 1, {{"creditLimit", "1000"}, {"spendingLimit", "300"}}));
   store.database().write([](Connection& db) {
     execute(db,
             "CREATE TRIGGER refuse_spending_limit BEFORE UPDATE OF spending_limit ON accounts"
             " BEGIN SELECT RAISE(ABORT, 'spending limit refused'); END");
   });
   EXPECT_THROW(
-      call("save_credit_settings", {{"id", 1}, {"creditLimit", "9000"}, {"spendingLimit", "900"}}),
+      call("save_credit_settings",
+           as_shown(records::card, 1, {{"creditLimit", "9000"}, {"spendingLimit", "900"}})),
       std::exception);
   Json card = call("list_accounts")[0];
   EXPECT_EQ(card["credit_limit"], 1000.0);

@@ -142,7 +142,8 @@ RecentList recent_list(Connection& db, const CardScope& scope, const RowCounts& 
           " FROM transactions AS t WHERE t.id IN (SELECT value FROM json_each(?))"
           " ORDER BY t.date DESC, t.id DESC",
       {id_list_text(ids)}, [&](const Statement& row) {
-        list.rows.push_back(recent_row(read_transaction(row), row.column_integer(22) != 0, cards));
+        list.rows.push_back(recent_row(read_transaction(row),
+                                       row.column_integer(kTransactionColumnCount) != 0, cards));
       });
   list.any_transactions =
       whole(select_value(db, "SELECT EXISTS (SELECT 1 FROM transactions)")) != 0;

@@ -7,6 +7,7 @@
 #include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,19 +107,21 @@ double edited_percent_total(const std::vector<DistributionRow>& splits) {
   return total;
 }
 
-PresetSave save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
+PresetSave save_allocation_preset(Connection& db, const std::optional<ShownRecord>& shown,
                                   const std::string& name,
                                   const std::vector<DistributionRow>& splits) {
   std::string trimmed = trim_blanks(name);
-  PresetSave save{.check_message = check_preset(trimmed, splits, list_accounts(db)),
-                  .created = !id.has_value()};
-  if (save.check_message) return save;
-  if (!id) {
-    create_allocation_preset(db, trimmed, stored_splits(splits));
+  return with_transaction(db, [&] {
+    if (shown) require_shown(db, records::allocation_preset, *shown);
+    PresetSave save{.check_message = check_preset(trimmed, splits, list_accounts(db)),
+                    .created = !shown.has_value()};
+    if (save.check_message) return save;
+    if (shown)
+      update_allocation_preset(db, *shown, trimmed, stored_splits(splits));
+    else
+      create_allocation_preset(db, trimmed, stored_splits(splits));
     return save;
-  }
-  update_allocation_preset(db, *id, trimmed, stored_splits(splits));
-  return save;
+  });
 }
 
 }  // namespace quor

@@ -5,6 +5,7 @@
 
 #include "core/distribution/distribution_rows.h"
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,9 +28,9 @@ struct PresetSave {
 };
 
 // The five tests in order; then stores the trimmed name with the splits worth above 0, each a
-// percent or an amount, never both: a new preset when `id` is none, else that preset, refusing
-// "This preset no longer exists." when it is gone.
-PresetSave save_allocation_preset(Connection& db, std::optional<std::int64_t> id,
+// percent or an amount, never both: a new preset when `shown` is none, else that preset as the
+// editor showed it, refusing before the tests when it is gone or was changed meanwhile.
+PresetSave save_allocation_preset(Connection& db, const std::optional<ShownRecord>& shown,
                                   const std::string& name,
                                   const std::vector<DistributionRow>& splits);
 

@@ -2,6 +2,7 @@
 
 #include "core/database/database_test_fixture.h"
 #include "core/distribution/distribution_texts.h"
+#include "core/sqlite/json_values.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,34 @@ TEST_F(AllocationPresetSaves, StoresTheSplitsWorthSomething) {
   EXPECT_EQ(select_value(db, "SELECT name || splits FROM allocation_presets"),
             SqlValue("Salary" + stored));
 
-  std::int64_t id = std::get<std::int64_t>(select_value(db, "SELECT id FROM allocation_presets"));
-  PresetSave update = save_allocation_preset(db, id, "Renamed", {pct(b, "100")});
+  const std::int64_t id =
+      std::get<std::int64_t>(select_value(db, "SELECT id FROM allocation_presets"));
+  const ShownRecord shown{id, current_version(db, records::allocation_preset, id)};
+  PresetSave update = save_allocation_preset(db, shown, "Renamed", {pct(b, "100")});
   EXPECT_EQ(update.check_message, std::nullopt);
   EXPECT_FALSE(update.created);
-  EXPECT_EQ(refusal_of([&] { save_allocation_preset(db, id + 1, "Renamed", {pct(b, "100")}); }),
-            texts::kPresetGone);
+}
+
+// An edit made on the preset as the editor showed it: once the preset changed or went, the save
+// is refused before its tests, and nothing is stored.
+TEST_F(AllocationPresetSaves, AnEditOfAnOlderPresetIsRefused) {
+  std::int64_t a = card("A");
+  save_allocation_preset(db, std::nullopt, "Salary", {pct(a, "100")});
+  const std::int64_t id =
+      std::get<std::int64_t>(select_value(db, "SELECT id FROM allocation_presets"));
+  const ShownRecord shown{id, current_version(db, records::allocation_preset, id)};
+  save_allocation_preset(db, shown, "Salary split", {pct(a, "100")});
+  const std::string stored = select_records(db, "SELECT * FROM allocation_presets").dump();
+  const std::pair<ShownRecord, const char*> cases[] = {
+      {shown, records::allocation_preset.changed},
+      {{id + 1, 1}, records::allocation_preset.gone},
+  };
+  for (const auto& [edited, refusal] : cases) {
+    EXPECT_EQ(refusal_of([&] { save_allocation_preset(db, edited, "Renamed", {pct(a, "100")}); }),
+              refusal);
+    EXPECT_EQ(refusal_of([&] { save_allocation_preset(db, edited, " ", {}); }), refusal);
+  }
+  EXPECT_EQ(select_records(db, "SELECT * FROM allocation_presets").dump(), stored);
 }
 
 }  // namespace

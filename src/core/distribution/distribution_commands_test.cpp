@@ -57,6 +57,8 @@ TEST_F(DistributionCommands, SavesAreDatedByTheCoresToday) {
   Json previews = call("allocation_previews", {{"amount", 80}});
   EXPECT_EQ(previews[0]["preview"]["lines"][0]["accountName"], "B");
   EXPECT_EQ(call("apply_allocation", {{"presetId", previews[0]["id"]},
+                                      {"presetVersion", previews[0]["version"]},
+                                      {"cardIds", {2}},
                                       {"sourceAccountId", 1},
                                       {"amount", 80},
                                       {"date", "2026-04-30"}}),

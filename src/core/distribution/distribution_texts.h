@@ -42,7 +42,4 @@ inline constexpr const char* kNegativeSplit = "Enter a non-negative number for e
 inline constexpr const char* kRemovedCard =
     "Every split needs a current card \u2014 reassign the removed ones below";
 
-// A preset deleted (in another window, or by a restore) while a dialog still shows it.
-inline constexpr const char* kPresetGone = "This preset no longer exists.";
-
 }  // namespace quor::distribution_texts

@@ -10,6 +10,7 @@
 #include "core/money/money_text.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/references.h"
 #include "core/store/settings.h"
 
 #include <algorithm>
@@ -22,6 +23,14 @@ namespace {
 // The figures are asked for at every keystroke: one card's rows are read, never the ledger.
 std::optional<AccountWithBalance> find_card(Connection& db, std::optional<std::int64_t> id) {
   return id ? find_account_with_balance(db, *id) : std::nullopt;
+}
+
+// The card a save moves money out of: none when none was chosen, and refused as gone when the
+// chosen card is no longer there (deleted in another window), looked for inside the save.
+std::optional<AccountWithBalance> chosen_card(Connection& db, std::optional<std::int64_t> id) {
+  std::optional<AccountWithBalance> card = find_card(db, id);
+  if (id && !card) throw std::runtime_error(kCardGone);
+  return card;
 }
 
 // The amount received as parse_positive_amount reads it (0 when it gives none), or the refusal
@@ -114,7 +123,7 @@ DialogFigures windfall_figures(Connection& db, const WindfallRequest& request) {
 SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
                              const std::string& date) {
   return with_transaction(db, [&]() -> SharesSaved {
-    std::optional<AccountWithBalance> source = find_card(db, request.source_account_id);
+    std::optional<AccountWithBalance> source = chosen_card(db, request.source_account_id);
     if (!source) return {texts::kChooseSource};
     if (request.shown_balance &&
         round_cents(source->balance) != round_cents(*request.shown_balance))
@@ -138,20 +147,22 @@ SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
 
 SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
                               const std::string& date) {
-  std::optional<AccountWithBalance> landed = find_card(db, request.landed_account_id);
-  if (!landed) return {texts::kChooseLanded};
-  Received received = amount_received(request);
-  if (received.refusal) return {received.refusal};
-  double amount = received.amount;
-  if (amount <= 0) return {texts::kNoWindfallAmount};
-  std::vector<DistributionRow> rows = rows_taking_part(request.rows, landed->id);
-  SharesSaved saved{.check_message = check_distribution_rows(
-                        rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount),
-                    .transfers = 0,
-                    .base = amount};
-  if (saved.check_message) return saved;
-  saved.transfers = write_shares(db, landed->id, rows, amount, date, texts::kWindfallDescription);
-  return saved;
+  return with_transaction(db, [&]() -> SharesSaved {
+    std::optional<AccountWithBalance> landed = chosen_card(db, request.landed_account_id);
+    if (!landed) return {texts::kChooseLanded};
+    Received received = amount_received(request);
+    if (received.refusal) return {received.refusal};
+    double amount = received.amount;
+    if (amount <= 0) return {texts::kNoWindfallAmount};
+    std::vector<DistributionRow> rows = rows_taking_part(request.rows, landed->id);
+    SharesSaved saved{.check_message = check_distribution_rows(
+                          rows, amount, texts::kNoOtherDestination, texts::kSliceAboveAmount),
+                      .transfers = 0,
+                      .base = amount};
+    if (saved.check_message) return saved;
+    saved.transfers = write_shares(db, landed->id, rows, amount, date, texts::kWindfallDescription);
+    return saved;
+  });
 }
 
 std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,

@@ -52,25 +52,28 @@ struct SharesSaved {
   double base = 0;
 };
 
-// The checks in order (the balance read here, in the save's transaction): a source card, its
-// balance to cents equal to `shown_balance` when one is given ("The balance of <card> changed
-// to <amount>; check the amounts and distribute again."), no row on the source card itself,
-// then the eight checks from the second on; then on `date` one transfer from the source per row
-// with a card and a leg above 0 (share_legs: whole cents, the legs adding up to what leaves the
-// source), described by the trimmed note or "Distribution". A failing write throws its text and
-// leaves no transfer.
+// The checks in order (the balance read here, in the save's transaction): a source card (a
+// chosen one that is gone throws "This card no longer exists."), its balance to cents equal to
+// `shown_balance` when one is given ("The balance of <card> changed to <amount>; check the
+// amounts and distribute again."), no row on the source card itself, then the eight checks from
+// the second on; then on `date` one transfer from the source per row with a card and a leg above
+// 0 (share_legs: whole cents, the legs adding up to what leaves the source), described by the
+// trimmed note or "Distribution". A failing write (a destination card gone: "This card no
+// longer exists.") throws its text and leaves no transfer.
 SharesSaved distribute_funds(Connection& db, const DistributeRequest& request,
                              const std::string& date);
 
-// The windfall's eight checks (rows on the landed card dropped after the third), then on `date`
-// one transfer "Windfall allocation" out of the landed card per remaining row whose leg is above
-// 0 (share_legs, as distribute_funds).
+// The windfall's eight checks (a chosen landed card that is gone throws "This card no longer
+// exists."; rows on the landed card dropped after the third), then on `date` one transfer
+// "Windfall allocation" out of the landed card per remaining row whose leg is above 0
+// (share_legs, as distribute_funds), in the checks' transaction.
 SharesSaved allocate_windfall(Connection& db, const WindfallRequest& request,
                               const std::string& date);
 
 // Stores the trimmed name with the valid rows (the landed card's too) as percentages of the
 // amount received. Answers "Name is required" for a blank name and "Enter the amount first so
-// slices convert to %" unless that amount is above 0, storing nothing.
+// slices convert to %" unless that amount is above 0, storing nothing; refuses "This card no
+// longer exists." when a card of the rows is gone (create_windfall_preset).
 std::optional<std::string> save_windfall_preset(Connection& db, const std::string& name,
                                                 const WindfallRequest& request);
 

@@ -5,6 +5,9 @@
 #include "core/distribution/presets.h"
 #include "core/money/money_format.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/references.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -94,7 +97,6 @@ TEST_F(FundDistribution, SourceChecksComeFirst) {
                               "; check the amounts and distribute again.";
   const Case cases[] = {
       {std::nullopt, {percent(b, "10")}, std::nullopt, texts::kChooseSource},
-      {999, {percent(b, "10")}, 50, texts::kChooseSource},
       // Another window added or spent meanwhile: the shares the dialog showed are off.
       {a, {percent(b, "50")}, 1000.01, changed},
       {a, {percent(b, "50")}, 0, changed},
@@ -114,6 +116,38 @@ TEST_F(FundDistribution, SourceChecksComeFirst) {
         distribute_funds(db, {k.source, k.rows, "", k.shown_balance}, "2026-03-31").check_message,
         k.refusal);
   EXPECT_EQ(legs(), Json::array());
+}
+
+// A card the dialog chose that another window deleted meanwhile is named as gone, whichever
+// role it has; "Choose ..." is only for a card not chosen at all. Nothing is written.
+TEST_F(FundDistribution, ACardGoneMeanwhileIsNamed) {
+  const std::int64_t gone = card("Gone", 500);
+  execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"distribute from it",
+       [&] {
+         distribute_funds(db, {gone, {percent(b, "10")}, "", 500}, "2026-03-31");
+       }},
+      {"distribute to it",
+       [&] {
+         distribute_funds(db, {a, {percent(gone, "10")}, "", 1000}, "2026-03-31");
+       }},
+      {"a windfall landed in it",
+       [&] {
+         allocate_windfall(db, {gone, "100", {percent(b, "10")}}, "2026-03-31");
+       }},
+      {"a windfall's slice to it",
+       [&] {
+         allocate_windfall(db, {a, "100", {percent(gone, "10")}}, "2026-03-31");
+       }},
+      {"a windfall preset naming it",
+       [&] {
+         save_windfall_preset(db, "Bonus", {a, "100", {percent(gone, "10")}});
+       }},
+  };
+  for (const auto& [what, save] : cases) EXPECT_EQ(refusal_of(save), kCardGone) << what;
+  EXPECT_EQ(legs(), Json::array());
+  EXPECT_TRUE(list_windfall_presets(db).empty());
 }
 
 TEST_F(FundDistribution, AFailedShareLeavesNoTransfer) {

@@ -7,6 +7,7 @@
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
 #include "core/sqlite/transaction.h"
+#include "core/store/references.h"
 #include "core/store/value_checks.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ bool is_fixed(const AllocationSplit& split) {
 AllocationPreset preset_of(Connection& db, std::int64_t id) {
   for (AllocationPreset& preset : list_allocation_presets(db))
     if (preset.id == id) return std::move(preset);
-  throw std::invalid_argument(texts::kPresetGone);
+  throw std::invalid_argument(records::allocation_preset.gone);
 }
 
 // The income as the dialog showed it must still be in the store: an income deleted or changed
@@ -97,10 +98,11 @@ AllocationApplied apply_allocation(Connection& db, const AllocationRequest& requ
   require_date(request.date, "Date");
   return with_transaction(db, [&] {
     if (request.income_id) require_income_as_shown(db, request);
-    AllocationPreset preset = preset_of(db, request.preset_id);
+    require_shown(db, records::allocation_preset, request.preset);
+    require_row(db, "accounts", request.source_account_id);
+    for (std::int64_t card : request.shown_cards) require_row(db, "accounts", card);
+    AllocationPreset preset = preset_of(db, request.preset.id);
     std::vector<Account> cards = list_accounts(db);
-    if (card_of(cards, static_cast<double>(request.source_account_id)) == nullptr)
-      throw std::invalid_argument(texts::kChooseSource);
     AllocationApplied applied;
     double moved = 0;
     for (const AllocationSplit& split : preset.splits) {

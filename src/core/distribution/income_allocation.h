@@ -7,6 +7,7 @@
 #include "core/distribution/presets.h"
 #include "core/ledger/ledger_accounts.h"
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,7 +52,10 @@ struct PresetPreview {
 std::vector<PresetPreview> allocation_previews(Connection& db, double amount);
 
 struct AllocationRequest {
-  std::int64_t preset_id = 0;
+  // The preset as the dialog showed it.
+  ShownRecord preset;
+  // The cards of the lines the dialog's preview showed.
+  std::vector<std::int64_t> shown_cards;
   std::int64_t source_account_id = 0;
   // The income's amount, without its sign.
   double amount = 0;
@@ -69,12 +73,13 @@ struct AllocationApplied {
   int accounts = 0;
 };
 
-// Reads the preset (refusing "This preset no longer exists." when it is gone) and writes, for
-// each split not on the source card nor on a missing card and worth above 0 to cents, one
-// transfer "Allocation: <name>" dated `date`; all of them or, when one fails, none. Refuses
-// "Choose a source card." when the source is no card, and "This transaction no longer exists or
-// was changed; the list is refreshed." when `income_id` names a row that is no longer the income
-// shown.
+// Writes, for each split of the preset not on the source card nor on a missing card and worth
+// above 0 to cents, one transfer "Allocation: <name>" dated `date`; all of them or, when one
+// fails, none. Refuses, before anything is written, what is no longer as the dialog showed it:
+// "This transaction no longer exists or was changed; the list is refreshed." when `income_id`
+// names a row that is no longer the income shown, the preset's texts when it is gone or was
+// changed, and "This card no longer exists." when the source card or a card of the preview is
+// gone (a card already gone when the preview was read is only left out).
 AllocationApplied apply_allocation(Connection& db, const AllocationRequest& request);
 
 }  // namespace quor

@@ -33,13 +33,15 @@ Json preview_json(const AllocationPreview& preview) {
 
 Json preset_preview_json(const PresetPreview& p) {
   return {{"id", p.preset.id},
+          {"version", p.preset.version},
           {"name", p.preset.name},
           {"splits", list_json(p.preset.splits, split_json)},
           {"preview", preview_json(p.preview)}};
 }
 
 AllocationRequest allocation_arg(const Args& args) {
-  return {.preset_id = id_in(args, "presetId"),
+  return {.preset = {id_in(args, "presetId"), version_in(args, "presetVersion")},
+          .shown_cards = id_list_arg(args, "cardIds"),
           .source_account_id = id_in(args, "sourceAccountId"),
           .amount = args.required<double>("amount"),
           .date = args.required<std::string>("date"),
@@ -47,7 +49,7 @@ AllocationRequest allocation_arg(const Args& args) {
 }
 
 struct EditedPreset {
-  std::optional<std::int64_t> id;
+  std::optional<ShownRecord> shown;
   std::string name;
   std::vector<DistributionRow> splits;
 };
@@ -72,11 +74,11 @@ void add_income_allocation_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_allocation_preset", Access::write,
       [](const Args& args) {
-        return EditedPreset{optional_id_in(args, "id"), args.required<std::string>("name"),
+        return EditedPreset{optional_shown_arg(args), args.required<std::string>("name"),
                             distribution_rows_arg(args, "splits")};
       },
       [](Connection& db, const EditedPreset& in) {
-        PresetSave save = save_allocation_preset(db, in.id, in.name, in.splits);
+        PresetSave save = save_allocation_preset(db, in.shown, in.name, in.splits);
         return Json{{"checkMessage", or_null(save.check_message)}, {"created", save.created}};
       }));
 }

@@ -3,10 +3,12 @@
 #include "core/database/database_test_fixture.h"
 #include "core/distribution/distribution_texts.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/references.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace quor {
 namespace {
@@ -36,9 +38,20 @@ class IncomeAllocation : public testing::DatabaseTest {
     fun = card("Fun");
   }
 
-  std::int64_t preset(const std::string& name, const std::vector<AllocationSplit>& splits) {
+  ShownRecord preset(const std::string& name, const std::vector<AllocationSplit>& splits) {
     create_allocation_preset(db, name, splits);
-    return list_allocation_presets(db).back().id;
+    const AllocationPreset made = list_allocation_presets(db).back();
+    return {made.id, made.version};
+  }
+
+  // The request the dialog sends for the preset as shown: its preview's cards with it.
+  AllocationRequest request(const ShownRecord& shown, std::int64_t source, double amount,
+                            std::optional<std::int64_t> income = std::nullopt) {
+    std::vector<std::int64_t> cards;
+    for (const PresetPreview& p : allocation_previews(db, amount))
+      if (p.preset.id == shown.id)
+        for (const AllocationLine& line : p.preview.lines) cards.push_back(line.account_id);
+    return {shown, cards, source, amount, "2026-02-25", income};
   }
 
   Json legs() {
@@ -93,9 +106,8 @@ TEST_F(IncomeAllocation, PreviewsInCents) {
 }
 
 TEST_F(IncomeAllocation, AppliesWithTheIncomesDate) {
-  std::int64_t id = preset("Salary split", {pct(save, 33), pct(bills, 33), pct(fun, 34)});
-  AllocationApplied applied =
-      apply_allocation(db, {id, salary, 100.01, "2026-02-25", std::nullopt});
+  ShownRecord id = preset("Salary split", {pct(save, 33), pct(bills, 33), pct(fun, 34)});
+  AllocationApplied applied = apply_allocation(db, request(id, salary, 100.01));
   EXPECT_DOUBLE_EQ(applied.moved, 100);
   EXPECT_EQ(applied.accounts, 3);
   Json rows = legs();
@@ -108,43 +120,65 @@ TEST_F(IncomeAllocation, AppliesWithTheIncomesDate) {
 
 TEST_F(IncomeAllocation, TheOwnCardAndRemovedCardsAreNotMoved) {
   std::int64_t gone = card("Gone");
-  std::int64_t id = preset("Mixed", {pct(salary, 50), pct(gone, 20), pct(save, 30)});
+  ShownRecord id = preset("Mixed", {pct(salary, 50), pct(gone, 20), pct(save, 30)});
   execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
   // The own card is previewed but neither moved nor counted; the removed one is left out.
   AllocationPreview preview = allocation_previews(db, 1000).at(0).preview;
   EXPECT_EQ(preview.lines.size(), 2u);
-  AllocationApplied applied = apply_allocation(db, {id, salary, 1000, "2026-02-25", std::nullopt});
+  AllocationApplied applied = apply_allocation(db, request(id, salary, 1000));
   EXPECT_DOUBLE_EQ(applied.moved, 300);
   EXPECT_EQ(applied.accounts, 1);
   EXPECT_EQ(legs().size(), 2u);
 }
 
 TEST_F(IncomeAllocation, RefusalsAndFailuresWriteNothing) {
-  std::int64_t id = preset("Split", {pct(save, 50), pct(bills, 50)});
-  EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id + 1, salary, 100, "2026-02-25", std::nullopt});
-            }),
-            distribution_texts::kPresetGone);
-  EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id, 0, 100, "2026-02-25", std::nullopt});
-            }),
-            distribution_texts::kChooseSource);
-  EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id, salary, 100, "2026-02-30", std::nullopt});
-            }),
+  ShownRecord id = preset("Split", {pct(save, 50), pct(bills, 50)});
+  AllocationRequest bad_date = request(id, salary, 100);
+  bad_date.date = "2026-02-30";
+  EXPECT_EQ(refusal_of([&] { apply_allocation(db, bad_date); }),
             "Date must be a date written YYYY-MM-DD, not \"2026-02-30\"");
   fail_writes("transactions", "INSERT", "NEW.account_id = " + std::to_string(bills));
-  EXPECT_EQ(refusal_of([&] {
-              apply_allocation(db, {id, salary, 100, "2026-02-25", std::nullopt});
-            }),
-            kRefused);
+  EXPECT_EQ(refusal_of([&] { apply_allocation(db, request(id, salary, 100)); }), kRefused);
   EXPECT_EQ(legs(), Json::array());
+}
+
+// The preset and its cards as the dialog showed them: a preset changed or deleted meanwhile, the
+// income's card or a card of the preview deleted meanwhile, is refused and nothing is written.
+TEST_F(IncomeAllocation, OnlyThePresetAsShownIsApplied) {
+  const std::int64_t closed = card("Closed");
+  ShownRecord id = preset("Split", {pct(save, 50), pct(closed, 50)});
+  const AllocationRequest shown = request(id, salary, 1000);
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a card of the preview deleted",
+       [&] { execute(db, "DELETE FROM accounts WHERE id = ?", {closed}); }, kCardGone},
+      {"the income's card deleted",
+       [&] { execute(db, "DELETE FROM accounts WHERE id = ?", {salary}); }, kCardGone},
+      {"the preset changed", [&] { execute(db, "UPDATE allocation_presets SET name = 'Other'"); },
+       records::allocation_preset.changed},
+      {"the preset deleted", [&] { execute(db, "DELETE FROM allocation_presets"); },
+       records::allocation_preset.gone},
+  };
+  // Each change is undone before the next case.
+  for (const Case& c : cases) {
+    execute(db, "SAVEPOINT meanwhile");
+    c.meanwhile();
+    EXPECT_EQ(refusal_of([&] { apply_allocation(db, shown); }), c.refusal) << c.what;
+    EXPECT_EQ(legs(), Json::array()) << c.what;
+    execute(db, "ROLLBACK TO meanwhile");
+    execute(db, "RELEASE meanwhile");
+  }
+  EXPECT_DOUBLE_EQ(apply_allocation(db, shown).moved, 1000);
 }
 
 // An income deleted or changed in another window after its dialog opened is not allocated; the
 // income as shown still is.
 TEST_F(IncomeAllocation, OnlyTheIncomeAsShownIsAllocated) {
-  std::int64_t id = preset("Split", {pct(save, 50), pct(bills, 50)});
+  ShownRecord id = preset("Split", {pct(save, 50), pct(bills, 50)});
   auto income = [&](const char* type, std::int64_t card, const char* date, double amount) {
     return execute(db,
                    "INSERT INTO transactions (date, description, amount, type, account_id)"
@@ -164,15 +198,13 @@ TEST_F(IncomeAllocation, OnlyTheIncomeAsShownIsAllocated) {
   };
   const Json before = legs();
   for (const Case& c : stale) {
-    EXPECT_EQ(refusal_of([&] {
-                apply_allocation(db, {id, salary, 1000, "2026-02-25", c.row});
-              }),
+    EXPECT_EQ(refusal_of([&] { apply_allocation(db, request(id, salary, 1000, c.row)); }),
               "This transaction no longer exists or was changed; the list is refreshed.")
         << c.what;
   }
   EXPECT_EQ(legs(), before);
   const std::int64_t shown = income("income", salary, "2026-02-25", 999.999);
-  EXPECT_DOUBLE_EQ(apply_allocation(db, {id, salary, 1000, "2026-02-25", shown}).moved, 1000);
+  EXPECT_DOUBLE_EQ(apply_allocation(db, request(id, salary, 1000, shown)).moved, 1000);
 }
 
 }  // namespace

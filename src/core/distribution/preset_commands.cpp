@@ -64,6 +64,7 @@ Json windfall_preset_json(const WindfallPreset& p) {
   for (const WindfallAllocation& a : p.allocations)
     allocations.push_back({{"accountId", a.account_id}, {"percent", a.percent}});
   return {{"id", p.id},
+          {"version", p.version},
           {"name", p.name},
           {"allocations", allocations},
           {"created_at", or_null(p.created_at)}};
@@ -77,8 +78,11 @@ Json allocation_preset_json(const AllocationPreset& p) {
     if (s.amount) split["amount"] = *s.amount;
     splits.push_back(std::move(split));
   }
-  return {
-      {"id", p.id}, {"name", p.name}, {"splits", splits}, {"created_at", or_null(p.created_at)}};
+  return {{"id", p.id},
+          {"version", p.version},
+          {"name", p.name},
+          {"splits", splits},
+          {"created_at", or_null(p.created_at)}};
 }
 
 std::string name_arg(const Args& args) {
@@ -86,7 +90,7 @@ std::string name_arg(const Args& args) {
 }
 
 struct NamedSplits {
-  std::int64_t id;
+  ShownRecord shown;
   std::string name;
   std::vector<AllocationSplit> splits;
 };
@@ -104,9 +108,9 @@ void add_windfall_preset_commands(CommandSet& set, DataStore& store) {
         create_windfall_preset(db, in.first, in.second);
         return Json(nullptr);
       }));
-  set.add(read_then_run(store, "delete_windfall_preset", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          delete_windfall_preset(db, id);
+  set.add(read_then_run(store, "delete_windfall_preset", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          delete_windfall_preset(db, shown);
                           return Json(nullptr);
                         }));
 }
@@ -127,15 +131,15 @@ void add_allocation_preset_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "update_allocation_preset", Access::write,
       [](const Args& args) {
-        return NamedSplits{id_arg(args), name_arg(args), splits_arg(args)};
+        return NamedSplits{shown_arg(args), name_arg(args), splits_arg(args)};
       },
       [](Connection& db, const NamedSplits& in) {
-        update_allocation_preset(db, in.id, in.name, in.splits);
+        update_allocation_preset(db, in.shown, in.name, in.splits);
         return Json(nullptr);
       }));
-  set.add(read_then_run(store, "delete_allocation_preset", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          delete_allocation_preset(db, id);
+  set.add(read_then_run(store, "delete_allocation_preset", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          delete_allocation_preset(db, shown);
                           return Json(nullptr);
                         }));
 }

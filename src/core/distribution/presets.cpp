@@ -2,11 +2,9 @@
 
 #include "core/command/args.h"
 #include "core/command/bounded_json.h"
-#include "core/distribution/distribution_texts.h"
 #include "core/platform/unicode_text.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 #include "core/store/value_checks.h"
@@ -123,10 +121,11 @@ std::vector<AllocationSplit> parse_allocation_splits(std::string_view text) {
 std::vector<WindfallPreset> list_windfall_presets(Connection& connection) {
   return read_records<WindfallPreset>(
       connection,
-      "SELECT id, name, allocations, created_at FROM windfall_presets"
+      "SELECT id, version, name, allocations, created_at FROM windfall_presets"
       " ORDER BY created_at DESC, id DESC",
       {}, [](RowReader& row) {
         return WindfallPreset{.id = row.integer(),
+                              .version = row.integer(),
                               .name = row.text(),
                               .allocations = parse_windfall_allocations(row.text()),
                               .created_at = row.optional_text()};
@@ -145,18 +144,21 @@ void create_windfall_preset(Connection& connection, const std::string& name,
   });
 }
 
-void delete_windfall_preset(Connection& connection, std::int64_t id) {
-  require_changed(execute(connection, "DELETE FROM windfall_presets WHERE id = ?", {id}),
-                  distribution_texts::kPresetGone);
+void delete_windfall_preset(Connection& connection, const ShownRecord& shown) {
+  with_transaction(connection, [&] {
+    require_shown(connection, records::windfall_preset, shown);
+    execute(connection, "DELETE FROM windfall_presets WHERE id = ?", {shown.id});
+  });
 }
 
 std::vector<AllocationPreset> list_allocation_presets(Connection& connection) {
   return read_records<AllocationPreset>(
       connection,
-      "SELECT id, name, splits, created_at FROM allocation_presets"
+      "SELECT id, version, name, splits, created_at FROM allocation_presets"
       " ORDER BY created_at ASC, id ASC",
       {}, [](RowReader& row) {
         return AllocationPreset{.id = row.integer(),
+                                .version = row.integer(),
                                 .name = row.text(),
                                 .splits = parse_allocation_splits(row.text()),
                                 .created_at = row.optional_text()};
@@ -175,23 +177,24 @@ void create_allocation_preset(Connection& connection, const std::string& name,
   });
 }
 
-void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
-                              const std::vector<AllocationSplit>& splits) {
+void update_allocation_preset(Connection& connection, const ShownRecord& shown,
+                              const std::string& name, const std::vector<AllocationSplit>& splits) {
   require_stored(rule_of("allocation_presets", "name"), name);
   const std::string text =
       require_stored(rule_of("allocation_presets", "splits"), splits_text(splits));
   with_transaction(connection, [&] {
+    require_shown(connection, records::allocation_preset, shown);
     require_cards(connection, splits);
-    require_changed(
-        execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
-                {name, text, id}),
-        distribution_texts::kPresetGone);
+    execute(connection, "UPDATE allocation_presets SET name = ?, splits = ? WHERE id = ?",
+            {name, text, shown.id});
   });
 }
 
-void delete_allocation_preset(Connection& connection, std::int64_t id) {
-  require_changed(execute(connection, "DELETE FROM allocation_presets WHERE id = ?", {id}),
-                  distribution_texts::kPresetGone);
+void delete_allocation_preset(Connection& connection, const ShownRecord& shown) {
+  with_transaction(connection, [&] {
+    require_shown(connection, records::allocation_preset, shown);
+    execute(connection, "DELETE FROM allocation_presets WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

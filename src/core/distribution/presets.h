@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,7 @@ struct WindfallAllocation {
 
 struct WindfallPreset {
   std::int64_t id = 0;
+  std::int64_t version = 0;
   std::string name;
   std::vector<WindfallAllocation> allocations;
   std::optional<std::string> created_at;
@@ -40,6 +42,7 @@ struct AllocationSplit {
 
 struct AllocationPreset {
   std::int64_t id = 0;
+  std::int64_t version = 0;
   std::string name;
   std::vector<AllocationSplit> splits;
   std::optional<std::string> created_at;
@@ -58,16 +61,17 @@ std::vector<AllocationSplit> parse_allocation_splits(std::string_view text);
 std::vector<WindfallPreset> list_windfall_presets(Connection& connection);
 void create_windfall_preset(Connection& connection, const std::string& name,
                             const std::vector<WindfallAllocation>& allocations);
-// Throws "This preset no longer exists." when no preset has the id (so do the allocation
-// presets' update and delete).
-void delete_windfall_preset(Connection& connection, std::int64_t id);
+// The preset as its page showed it: refused "This preset no longer exists." when it is gone and
+// "This preset was changed; the list is refreshed." when its version moved on (so are the
+// allocation presets' update and delete).
+void delete_windfall_preset(Connection& connection, const ShownRecord& shown);
 
 // Oldest first.
 std::vector<AllocationPreset> list_allocation_presets(Connection& connection);
 void create_allocation_preset(Connection& connection, const std::string& name,
                               const std::vector<AllocationSplit>& splits);
-void update_allocation_preset(Connection& connection, std::int64_t id, const std::string& name,
-                              const std::vector<AllocationSplit>& splits);
-void delete_allocation_preset(Connection& connection, std::int64_t id);
+void update_allocation_preset(Connection& connection, const ShownRecord& shown,
+                              const std::string& name, const std::vector<AllocationSplit>& splits);
+void delete_allocation_preset(Connection& connection, const ShownRecord& shown);
 
 }  // namespace quor

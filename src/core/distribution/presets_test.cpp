@@ -3,6 +3,8 @@
 #include "core/database/database_test_fixture.h"
 #include "core/sqlite/json_values.h"
 
+#include <functional>
+
 namespace quor {
 namespace {
 
@@ -54,8 +56,9 @@ TEST_F(Presets, StoredAndListed) {
 
   create_allocation_preset(db, "Salary", {{1, 80, std::nullopt}});
   create_allocation_preset(db, "Side job", {{2, std::nullopt, 500}});
-  std::int64_t first = list_allocation_presets(db).at(0).id;  // oldest first
-  update_allocation_preset(db, first, "Salary split", {{1, 60, std::nullopt}, {2, 40, 100}});
+  const AllocationPreset first = list_allocation_presets(db).at(0);  // oldest first
+  update_allocation_preset(db, {first.id, first.version}, "Salary split",
+                           {{1, 60, std::nullopt}, {2, 40, 100}});
   AllocationPreset updated = list_allocation_presets(db).at(0);
   EXPECT_EQ(updated.name, "Salary split");
   EXPECT_EQ(updated.splits.size(), 2u);
@@ -78,13 +81,51 @@ TEST_F(Presets, NameOnlyCardsThatAreThere) {
               "This card no longer exists.")
         << card;
     EXPECT_EQ(testing::refusal_of([&] {
-                update_allocation_preset(db, 1, "Salary", {{card, 100, std::nullopt}});
+                update_allocation_preset(db, {1, 1}, "Salary", {{card, 100, std::nullopt}});
               }),
               "This card no longer exists.")
         << card;
   }
   EXPECT_TRUE(list_windfall_presets(db).empty());
   EXPECT_EQ(select_records(db, "SELECT * FROM allocation_presets").dump(), before);
+}
+
+// A change or delete acts on the preset as its page showed it: once another window changed or
+// deleted it, the write is refused and nothing is written.
+TEST_F(Presets, OnlyThePresetAsShownIsChangedOrDeleted) {
+  create_windfall_preset(db, "Bonus", {{1, 100}});
+  create_allocation_preset(db, "Salary", {{1, 100, std::nullopt}});
+  execute(db, "UPDATE windfall_presets SET name = 'Bonus split'");
+  execute(db, "UPDATE allocation_presets SET name = 'Salary split'");
+  const std::string before = select_records(db, "SELECT * FROM windfall_presets").dump() +
+                             select_records(db, "SELECT * FROM allocation_presets").dump();
+  struct Case {
+    const char* what;
+    std::function<void(const ShownRecord&)> write;
+    const RecordKind& kind;
+  };
+  const Case cases[] = {
+      {"delete a windfall preset", [&](auto& s) { delete_windfall_preset(db, s); },
+       records::windfall_preset},
+      {"edit an allocation preset",
+       [&](auto& s) {
+         update_allocation_preset(db, s, "Pay", {{1, 100, std::nullopt}});
+       },
+       records::allocation_preset},
+      {"delete an allocation preset", [&](auto& s) { delete_allocation_preset(db, s); },
+       records::allocation_preset},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::refusal_of([&] { c.write({1, 1}); }), c.kind.changed) << c.what;
+    EXPECT_EQ(testing::refusal_of([&] { c.write({2, 1}); }), c.kind.gone) << c.what;
+  }
+  EXPECT_EQ(select_records(db, "SELECT * FROM windfall_presets").dump() +
+                select_records(db, "SELECT * FROM allocation_presets").dump(),
+            before);
+  delete_windfall_preset(db, {1, 2});
+  delete_allocation_preset(db, {1, 2});
+  EXPECT_TRUE(list_windfall_presets(db).empty());
+  EXPECT_TRUE(list_allocation_presets(db).empty());
 }
 
 }  // namespace

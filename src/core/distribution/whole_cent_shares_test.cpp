@@ -185,8 +185,9 @@ class WholeCentShares : public testing::LedgerTest {
         splits.push_back({to, shares[i] / 1000.0, std::nullopt});
     }
     create_allocation_preset(db, "Split " + std::to_string(round), splits);
-    const AllocationRequest request{list_allocation_presets(db).back().id, salary, base / 100.0,
-                                    "2026-03-01", income};
+    const AllocationPreset preset = list_allocation_presets(db).back();
+    const AllocationRequest request{
+        {preset.id, preset.version}, destinations, salary, base / 100.0, "2026-03-01", income};
     const std::int64_t before = last_id();
     const AllocationApplied applied = apply_allocation(db, request);
     const std::vector<double> legs = legs_since(before, salary);

@@ -69,7 +69,7 @@ TEST_F(EntryListsTest, MergedFromTheTotalsAsFromEveryRow) {
 
   // A category and a store whose last row is deleted leave the lists, and a store taken out
   // of the user's list but still in use stays, no longer known.
-  delete_transaction(db, gone);
+  delete_transaction(db, shown(gone));
   set_setting(db, CUSTOM_STORES_KEY, R"(["  Farm Stall "])");
   expect_same(BudgetCategories::included);
   const EntryLists after = entry_lists(db, BudgetCategories::included);

@@ -115,7 +115,7 @@ RecurringInput repetition_of(const TransactionEntry& entry, const TransactionInp
 
 EntrySaved write_entry(Connection& db, const TransactionEntry& entry, const TransactionInput& row) {
   if (entry.id) {
-    update_transaction(db, *entry.id, row);
+    update_transaction(db, {*entry.id, entry.version}, row);
     return {*entry.id, std::nullopt};
   }
   EntrySaved saved{add_transaction(db, row).last_insert_id, std::nullopt};

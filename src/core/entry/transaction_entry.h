@@ -5,6 +5,8 @@
 //
 // Arguments (an absent key takes the default shown; null counts as absent):
 //   id             number   the row edited; absent for a new entry
+//   version        number   with an id: the row's version as the form showed it (required);
+//                           a row changed or deleted meanwhile is refused (records::transaction)
 //   type           text     "income" or "expense" (required)
 //   description    text     stored as typed; blank is refused
 //   date           text     "YYYY-MM-DD"
@@ -51,6 +53,7 @@ enum class EntryForm { dialog, register_row };
 struct TransactionEntry {
   EntryForm form = EntryForm::dialog;
   std::optional<std::int64_t> id;
+  std::int64_t version = 0;  // of the row `id` as shown
   std::string type;
   std::string description;
   std::string date;

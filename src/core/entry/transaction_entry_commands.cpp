@@ -29,6 +29,7 @@ TransactionEntry read_entry(const Args& args) {
   entry.form = args.value_or<std::string>("form", "dialog") == "register" ? EntryForm::register_row
                                                                           : EntryForm::dialog;
   entry.id = optional_id_in(args, "id");
+  if (entry.id) entry.version = version_in(args, "version");
   entry.type = args.required<std::string>("type");
   entry.description = args.value_or<std::string>("description", "");
   entry.date = args.value_or<std::string>("date", "");

@@ -50,6 +50,12 @@ TEST_F(TransactionEntryCommandsTest, ChecksSavesAndWarnsWithTheDialogsFields) {
   Json row = store.database().read([&](Connection& db) {
     return select_records(db, "SELECT amount, store, quantity, line_note FROM transactions").at(0);
   });
+  // An edit names the row with the version its form showed.
+  Json edit = entry;
+  edit["id"] = saved["id"];
+  EXPECT_THROW(call("save_transaction_entry", edit), CommandError);
+  edit["version"] = 1;
+  EXPECT_EQ(call("save_transaction_entry", edit)["id"], saved["id"]);
   EXPECT_EQ(
       row,
       (Json{{"amount", -80.0}, {"store", nullptr}, {"quantity", nullptr}, {"line_note", nullptr}}));

@@ -39,6 +39,12 @@ class TransactionEntryTest : public ::testing::Test {
     return "saved";
   }
 
+  // The entry made an edit of row `id` as the form shows it now.
+  void edit_row(TransactionEntry& entry, std::int64_t id) {
+    entry.id = id;
+    entry.version = row(id)["version"].get<std::int64_t>();
+  }
+
   Json rows(const std::string& sql) {
     return store.database().read([&](Connection& db) { return select_records(db, sql); });
   }
@@ -204,13 +210,15 @@ TEST_F(TransactionEntryTest, AForeignEditSavedUnchangedAsksNothingAndKeepsItsFig
   entry.breakdown = true;
   entry.tax = "2";
   entry.shipping = "1";
-  entry.id = save(entry).id;
+  edit_row(entry, save(entry).id);
   Json before = row(*entry.id);
   usd_rate = 0;  // offline from here on
   asked.clear();
   save(entry);
   EXPECT_TRUE(asked.empty());
+  before["version"] = before["version"].get<std::int64_t>() + 1;
   EXPECT_EQ(row(*entry.id), before);
+  edit_row(entry, *entry.id);
 
   entry.currency = "EUR";
   EXPECT_EQ(refusal(entry), "You're offline");
@@ -253,13 +261,13 @@ TEST_F(TransactionEntryTest, AStoredRateIsReusedOnlyForItsOwnCurrency) {
             "exchange_rate) VALUES ('2026-01-05', 'Old', -50, 'expense', 1, 2.5)");
   });
   TransactionEntry entry = expense("10");
-  entry.id = rows("SELECT id FROM transactions").at(0)["id"].get<std::int64_t>();
+  edit_row(entry, rows("SELECT id FROM transactions").at(0)["id"].get<std::int64_t>());
   entry.currency = "USD";
   EXPECT_DOUBLE_EQ(row(save(entry).id)["amount"].get<double>(), -185);
   EXPECT_EQ(asked, std::vector<std::string>{"USD>ZAR"});
 }
 
-TEST_F(TransactionEntryTest, AnIncomeKeepsNoAtmFlagAndAnEditOfAGoneRowIsRefused) {
+TEST_F(TransactionEntryTest, AnIncomeKeepsNoAtmFlagAndAnEditOfAGoneOrChangedRowIsRefused) {
   TransactionEntry income = expense();
   income.type = "income";
   income.is_atm = true;
@@ -270,7 +278,18 @@ TEST_F(TransactionEntryTest, AnIncomeKeepsNoAtmFlagAndAnEditOfAGoneRowIsRefused)
 
   TransactionEntry gone = expense();
   gone.id = 999;
+  gone.version = 1;
   EXPECT_EQ(refusal(gone), "This transaction no longer exists.");
+
+  // Edited in another window since the form showed it: refused, and the other edit stays.
+  TransactionEntry stale = expense("35");
+  edit_row(stale, saved["id"].get<std::int64_t>());
+  TransactionEntry other = expense("140");
+  edit_row(other, *stale.id);
+  save(other);
+  const Json after = row(*stale.id);
+  EXPECT_EQ(refusal(stale), "This transaction was changed; the list is refreshed.");
+  EXPECT_EQ(row(*stale.id), after);
 }
 
 }  // namespace

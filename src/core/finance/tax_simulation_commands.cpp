@@ -9,6 +9,7 @@ namespace {
 
 Json simulation_json(const TaxSimulation& s) {
   return {{"id", s.id},
+          {"version", s.version},
           {"label", s.label},
           {"tax_year", s.tax_year},
           {"input_json", s.input_json},
@@ -40,9 +41,9 @@ void add_tax_simulation_commands(CommandSet& set, DataStore& store) {
         return execute_result_json(
             save_tax_simulation(db, s.label, s.tax_year, s.input_json, s.result_json));
       }));
-  set.add(read_then_run(store, "delete_tax_simulation", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          return execute_result_json(delete_tax_simulation(db, id));
+  set.add(read_then_run(store, "delete_tax_simulation", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_tax_simulation(db, shown));
                         }));
 }
 

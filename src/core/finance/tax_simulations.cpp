@@ -1,7 +1,7 @@
 #include "core/finance/tax_simulations.h"
 
 #include "core/sqlite/row_reader.h"
-#include "core/store/changed_rows.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/column_checks.h"
 
 namespace quor {
@@ -9,10 +9,11 @@ namespace quor {
 std::vector<TaxSimulation> list_tax_simulations(Connection& connection) {
   return read_records<TaxSimulation>(
       connection,
-      "SELECT id, label, tax_year, input_json, result_json, created_at FROM tax_simulations"
-      " ORDER BY created_at DESC, id DESC",
+      "SELECT id, version, label, tax_year, input_json, result_json, created_at"
+      " FROM tax_simulations ORDER BY created_at DESC, id DESC",
       {}, [](RowReader& row) {
         return TaxSimulation{.id = row.integer(),
+                             .version = row.integer(),
                              .label = row.text(),
                              .tax_year = row.text(),
                              .input_json = row.text(),
@@ -34,9 +35,11 @@ ExecuteResult save_tax_simulation(Connection& connection, const std::string& lab
                  {label, tax_year, input_json, result_json});
 }
 
-ExecuteResult delete_tax_simulation(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM tax_simulations WHERE id = ?", {id}),
-                         "This saved calculation no longer exists.");
+ExecuteResult delete_tax_simulation(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::tax_simulation, shown);
+    return execute(connection, "DELETE FROM tax_simulations WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@ namespace quor {
 // gave, and read back by it.
 struct TaxSimulation {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   std::string label;
   std::string tax_year;
   std::string input_json;
@@ -26,6 +28,8 @@ std::vector<TaxSimulation> list_tax_simulations(Connection& connection);
 ExecuteResult save_tax_simulation(Connection& connection, const std::string& label,
                                   const std::string& tax_year, const std::string& input_json,
                                   const std::string& result_json);
-ExecuteResult delete_tax_simulation(Connection& connection, std::int64_t id);
+// The simulation as its page showed it: refused when it is gone or was changed since
+// (record_versions.h).
+ExecuteResult delete_tax_simulation(Connection& connection, const ShownRecord& shown);
 
 }  // namespace quor

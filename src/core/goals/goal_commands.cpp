@@ -33,31 +33,37 @@ void add_goal_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "update_savings_goal", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), goal_arg(args)};
+        return std::pair{shown_arg(args), goal_arg(args)};
       },
-      [](Connection& db, const std::pair<std::int64_t, SavingsGoalFields>& in) {
-        return execute_result_json(update_savings_goal(db, in.first, in.second));
+      [](Connection& db, const std::pair<ShownRecord, SavingsGoalFields>& in) {
+        return execute_result_json(update_savings_goal(db, in.first, in.second, std::nullopt));
       }));
   set.add(read_then_run(
       store, "set_goal_manual_amount", Access::write,
       [](const Args& args) {
-        return IdAndNumber{id_arg(args), args.required<double>("amount")};
+        return std::pair{shown_arg(args), args.required<double>("amount")};
       },
-      [](Connection& db, const IdAndNumber& in) {
-        return execute_result_json(set_goal_manual_amount(db, in.id, in.number));
+      [](Connection& db, const std::pair<ShownRecord, double>& in) {
+        return execute_result_json(set_goal_manual_amount(db, in.first, in.second));
       }));
-  set.add(read_then_run(store, "set_goal_pinned", Access::write, pinned_arg,
-                        [](Connection& db, const PinnedArg& in) {
-                          return execute_result_json(set_goal_pinned(db, in.id, in.pinned));
-                        }));
-  set.add(read_then_run(store, "reorder_savings_goals", Access::write, ids_arg,
-                        [](Connection& db, const std::vector<std::int64_t>& ids) {
-                          reorder_savings_goals(db, ids);
-                          return Json(nullptr);
-                        }));
-  set.add(read_then_run(store, "delete_savings_goal", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          return execute_result_json(delete_savings_goal(db, id));
+  set.add(read_then_run(
+      store, "set_goal_pinned", Access::write,
+      [](const Args& args) {
+        return std::pair{shown_arg(args), args.required<bool>("pinned")};
+      },
+      [](Connection& db, const std::pair<ShownRecord, bool>& in) {
+        return execute_result_json(set_goal_pinned(db, in.first, in.second));
+      }));
+  set.add(read_then_run(
+      store, "reorder_savings_goals", Access::write,
+      [](const Args& args) { return shown_list_arg(args, "goals"); },
+      [](Connection& db, const std::vector<ShownRecord>& goals) {
+        reorder_savings_goals(db, goals);
+        return Json(nullptr);
+      }));
+  set.add(read_then_run(store, "delete_savings_goal", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_savings_goal(db, shown));
                         }));
 }
 

@@ -27,6 +27,7 @@ Json card_choice_json(const AccountWithBalance& card) {
 
 Json goal_json(const SavingsGoal& g) {
   return {{"id", g.id},
+          {"version", g.version},
           {"name", text_json(g.name)},
           {"target_amount", g.target_amount},
           {"target_date", optional_json(g.target_date)},

@@ -46,28 +46,27 @@ GoalSaved save_goal(Connection& db, const GoalForm& form) {
                                  .account_id = form.account_id,
                                  .goal_type = std::nullopt,
                                  .priority = checked_priority(form.priority)};
-  return with_transaction(db, [&]() -> GoalSaved {
-    if (!form.id) return {std::nullopt, create_savings_goal(db, fields, current).last_insert_id};
-    update_savings_goal(db, *form.id, fields);
-    if (hand_kept) set_goal_manual_amount(db, *form.id, current);
-    return {std::nullopt, form.id};
-  });
+  if (!form.shown) return {std::nullopt, create_savings_goal(db, fields, current).last_insert_id};
+  update_savings_goal(db, *form.shown, fields,
+                      hand_kept ? std::optional<double>(current) : std::nullopt);
+  return {std::nullopt, form.shown->id};
 }
 
-std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
+std::optional<std::string> save_goal_progress(Connection& db, const ShownRecord& shown,
                                               const std::string& amount) {
   std::optional<double> value = parse_money_text(amount);
   if (!value) return "Enter an amount of 0 or more.";
-  set_goal_manual_amount(db, id, *value);
+  set_goal_manual_amount(db, shown, *value);
   return std::nullopt;
 }
 
-bool move_goal(Connection& db, std::int64_t id, std::int64_t to_id) {
+bool move_goal(Connection& db, const ShownRecord& shown, std::int64_t to_id) {
   return with_transaction(db, [&] {
+    require_shown(db, records::goal, shown);
     std::vector<PinnedPlace> places;
     for (const SavingsGoal& goal : list_savings_goals(db)) places.push_back({goal.id, goal.pinned});
-    std::optional<std::vector<std::int64_t>> order = reorder_by_id(places, id, to_id);
-    if (order) reorder_savings_goals(db, *order);
+    std::optional<std::vector<std::int64_t>> order = reorder_by_id(places, shown.id, to_id);
+    if (order) write_goal_order(db, *order);
     return order.has_value();
   });
 }

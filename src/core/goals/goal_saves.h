@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,7 @@ namespace quor {
 
 // The goal dialog's fields as typed.
 struct GoalForm {
-  std::optional<std::int64_t> id;  // none for a new goal
+  std::optional<ShownRecord> shown;  // the edited goal as its page showed it; none for a new one
   std::string name;
   std::string target_amount;
   std::string target_date;                 // "YYYY-MM-DD", or empty for none
@@ -34,18 +35,20 @@ struct GoalSaved {
 // to a card keeps the one it had and a new linked goal gets 0.
 // Throws (writing nothing) "Amount is too large." beyond the largest amount, "Target date must
 // be a date written YYYY-MM-DD, not ..." for a date that does not exist, "Priority must be 1, 2
-// or 3." and "This goal no longer exists." when the edited goal is gone.
+// or 3.", "This card no longer exists." for a linked card that is gone, and the goal's refusals
+// (record_versions.h) when the edited goal is gone or was changed since its page showed it.
 GoalSaved save_goal(Connection& db, const GoalForm& form);
 
 // The inline editor of a hand-kept amount: "Enter an amount of 0 or more." for a text that is
 // empty or no typed amount, else nullopt once written. Throws "Amount is too large." beyond the
-// largest amount and "This goal no longer exists." when no goal has the id.
-std::optional<std::string> save_goal_progress(Connection& db, std::int64_t id,
+// largest amount, and the goal's refusals when it is gone or was changed since it was shown.
+std::optional<std::string> save_goal_progress(Connection& db, const ShownRecord& shown,
                                               const std::string& amount);
 
-// Moves the goal `id` to where the goal `to_id` stands in the goals' order when
-// reorder_within_pinned_group allows it, and writes the whole new order in one transaction;
-// answers whether it moved (false across the pinned boundary or for an id that is not there).
-bool move_goal(Connection& db, std::int64_t id, std::int64_t to_id);
+// Moves the goal `shown` to where the goal `to_id` stands in the goals' order when
+// reorder_within_pinned_group allows it, and writes the new order in one transaction; answers
+// whether it moved (false across the pinned boundary or when `to_id` is not there). Refused
+// when the moved goal is gone or was changed since its page showed it.
+bool move_goal(Connection& db, const ShownRecord& shown, std::int64_t to_id);
 
 }  // namespace quor

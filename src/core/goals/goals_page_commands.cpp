@@ -11,7 +11,7 @@ namespace quor {
 namespace {
 
 GoalForm goal_form(const Args& args) {
-  return {.id = optional_id_in(args, "id"),
+  return {.shown = optional_shown_arg(args),
           .name = field_arg(args, "name"),
           .target_amount = field_arg(args, "targetAmount"),
           .target_date = field_arg(args, "targetDate"),
@@ -39,17 +39,17 @@ CommandSet goals_commands(DataStore& store) {
   set.add(read_then_run(
       store, "save_goal_progress", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), field_arg(args, "amount")};
+        return std::pair{shown_arg(args), field_arg(args, "amount")};
       },
-      [](Connection& db, const std::pair<std::int64_t, std::string>& in) {
+      [](Connection& db, const std::pair<ShownRecord, std::string>& in) {
         return check_message_json(save_goal_progress(db, in.first, in.second));
       }));
   set.add(read_then_run(
       store, "move_goal", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), id_in(args, "toId")};
+        return std::pair{shown_arg(args), id_in(args, "toId")};
       },
-      [](Connection& db, const std::pair<std::int64_t, std::int64_t>& move) {
+      [](Connection& db, const std::pair<ShownRecord, std::int64_t>& move) {
         return Json(move_goal(db, move.first, move.second));
       }));
   return set;

@@ -22,6 +22,13 @@ class GoalsPage : public testing::SetCommandsTest<goals_commands> {
     return call("save_goal", args);
   }
 
+  // The goal `id` as its page shows it now, with `change` over it.
+  Json edit(std::int64_t id, const Json& change) {
+    Json args = shown(records::goal, id);
+    args.update(change);
+    return args;
+  }
+
   Json goal_row(std::int64_t id) {
     const Json overview = call("goals_overview");
     for (const Json& goal : overview["goals"])
@@ -119,25 +126,31 @@ TEST_F(GoalsPage, NewGoalsStoreTheirAmountByHandOrZeroWhenLinked) {
 TEST_F(GoalsPage, AnEditWritesTheAmountOnlyWhileKeptByHand) {
   const std::int64_t savings = card("Savings", 100);
   const std::int64_t id = save({{"currentAmount", "40"}})["id"];
-  save({{"id", id}, {"name", "Car"}, {"currentAmount", "60"}});
+  save(edit(id, {{"name", "Car"}, {"currentAmount", "60"}}));
   EXPECT_EQ(goal_row(id)["manual_amount"], 60);
-  save({{"id", id}, {"accountId", savings}, {"currentAmount", "999"}});
+  save(edit(id, {{"accountId", savings}, {"currentAmount", "999"}}));
   Json row = goal_row(id);
   EXPECT_EQ(row["manual_amount"], 60);
   EXPECT_EQ(row["account_id"], savings);
-  EXPECT_EQ(refusal("save_goal", {{"id", 99}, {"name", "Gone"}, {"targetAmount", "5"}}),
-            "This goal no longer exists.");
+  EXPECT_EQ(
+      refusal("save_goal", {{"id", 99}, {"version", 1}, {"name", "Gone"}, {"targetAmount", "5"}}),
+      "This goal no longer exists.");
+  // A card deleted while the dialog was open is refused by name, new goal or edit.
+  EXPECT_EQ(refusal("save_goal", {{"name", "Trip"}, {"targetAmount", "5"}, {"accountId", 99}}),
+            "This card no longer exists.");
+  EXPECT_EQ(
+      refusal("save_goal", edit(id, {{"name", "Trip"}, {"targetAmount", "5"}, {"accountId", 99}})),
+      "This card no longer exists.");
 }
 
-// The fields and the amount are one write: when the second statement fails the first is undone.
+// The fields and the amount are one write: when it fails nothing changes.
 TEST_F(GoalsPage, AnEditThatFailsHalfWayChangesNothing) {
   const std::int64_t id = save({{"currentAmount", "40"}})["id"];
   sql("CREATE TRIGGER refuse_amount BEFORE UPDATE OF manual_amount ON savings_goals"
       " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  EXPECT_EQ(
-      refusal("save_goal",
-              {{"id", id}, {"name", "Car"}, {"targetAmount", "5000"}, {"currentAmount", "60"}}),
-      "error returned from database: (code: 1811) disk full");
+  EXPECT_EQ(refusal("save_goal",
+                    edit(id, {{"name", "Car"}, {"targetAmount", "5000"}, {"currentAmount", "60"}})),
+            "error returned from database: (code: 1811) disk full");
   Json row = goal_row(id);
   EXPECT_EQ(row["name"], "Trip");
   EXPECT_EQ(row["target_amount"], 1000);
@@ -156,15 +169,14 @@ TEST_F(GoalsPage, BadAmountsDatesAndPrioritiesAreRefused) {
 TEST_F(GoalsPage, ProgressByHand) {
   const std::int64_t id = save(Json::object())["id"];
   for (const char* refused : {"", ".", "1e400"})
-    EXPECT_EQ(call("save_goal_progress", {{"id", id}, {"amount", refused}}),
+    EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", refused}})),
               (Json{{"checkMessage", "Enter an amount of 0 or more."}}))
         << refused;
-  EXPECT_EQ(call("save_goal_progress", {{"id", id}, {"amount", "0"}}),
+  EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", "0"}})),
             (Json{{"checkMessage", nullptr}}));
-  EXPECT_EQ(call("save_goal_progress", {{"id", id}, {"amount", "250.75"}})["checkMessage"],
-            nullptr);
+  EXPECT_EQ(call("save_goal_progress", edit(id, {{"amount", "250.75"}}))["checkMessage"], nullptr);
   EXPECT_EQ(goal_row(id)["manual_amount"], 250.75);
-  EXPECT_EQ(refusal("save_goal_progress", {{"id", 99}, {"amount", "5"}}),
+  EXPECT_EQ(refusal("save_goal_progress", {{"id", 99}, {"version", 1}, {"amount", "5"}}),
             "This goal no longer exists.");
 }
 
@@ -180,11 +192,18 @@ TEST_F(GoalsPage, MovesStayWithinThePinnedGroup) {
     return order;
   };
   ASSERT_EQ(names(), "BACD");
-  EXPECT_EQ(call("move_goal", {{"id", ids[3]}, {"toId", ids[0]}}), true);
+  EXPECT_EQ(call("move_goal", edit(ids[3], {{"toId", ids[0]}})), true);
   EXPECT_EQ(names(), "BDAC");
-  EXPECT_EQ(call("move_goal", {{"id", ids[2]}, {"toId", ids[1]}}), false);  // across
-  EXPECT_EQ(call("move_goal", {{"id", ids[2]}, {"toId", 99}}), false);
+  EXPECT_EQ(call("move_goal", edit(ids[2], {{"toId", ids[1]}})), false);  // across
+  EXPECT_EQ(call("move_goal", edit(ids[2], {{"toId", 99}})), false);
   EXPECT_EQ(names(), "BDAC");
+  // Only the goals whose place changes are written: B and D stay as another page shows them.
+  const Json b = shown(records::goal, ids[1]);
+  const Json d = shown(records::goal, ids[3]);
+  EXPECT_EQ(call("move_goal", edit(ids[2], {{"toId", ids[0]}})), true);
+  EXPECT_EQ(names(), "BDCA");
+  EXPECT_EQ(shown(records::goal, ids[1]), b);
+  EXPECT_EQ(shown(records::goal, ids[3]), d);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/manual_order.h"
 #include "core/store/references.h"
@@ -23,11 +22,12 @@ void require_goal(const SavingsGoalFields& goal) {
 std::vector<SavingsGoal> list_savings_goals(Connection& connection) {
   return read_records<SavingsGoal>(
       connection,
-      "SELECT id, name, target_amount, target_date, account_id, manual_amount, pinned,"
+      "SELECT id, version, name, target_amount, target_date, account_id, manual_amount, pinned,"
       " sort_order, created_at, goal_type, priority FROM savings_goals"
       " ORDER BY pinned DESC, priority ASC NULLS LAST, sort_order ASC, created_at ASC",
       {}, [](RowReader& row) {
         return SavingsGoal{.id = row.integer(),
+                           .version = row.integer(),
                            .name = row.text(),
                            .target_amount = row.real(),
                            .target_date = row.optional_text(),
@@ -57,41 +57,65 @@ ExecuteResult create_savings_goal(Connection& connection, const SavingsGoalField
   });
 }
 
-ExecuteResult update_savings_goal(Connection& connection, std::int64_t id,
-                                  const SavingsGoalFields& goal) {
+ExecuteResult update_savings_goal(Connection& connection, const ShownRecord& shown,
+                                  const SavingsGoalFields& goal,
+                                  std::optional<double> manual_amount) {
   require_goal(goal);
+  if (manual_amount)
+    require_stored(rule_of("savings_goals", "manual_amount"), *manual_amount, "Amount");
   return with_transaction(connection, [&] {
+    require_shown(connection, records::goal, shown);
     require_reference(connection, rule_of("savings_goals", "account_id"), goal.account_id);
-    return require_changed(
-        execute(connection,
-                "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
-                " account_id = ?, goal_type = ?, priority = ? WHERE id = ?",
-                {goal.name, goal.target_amount, nullable(goal.target_date),
-                 nullable(goal.account_id), nullable(goal.goal_type), nullable(goal.priority), id}),
-        kGoalGone);
+    return execute(
+        connection,
+        "UPDATE savings_goals SET name = ?, target_amount = ?, target_date = ?,"
+        " account_id = ?, goal_type = ?, priority = ?,"
+        " manual_amount = COALESCE(?, manual_amount) WHERE id = ?",
+        {goal.name, goal.target_amount, nullable(goal.target_date), nullable(goal.account_id),
+         nullable(goal.goal_type), nullable(goal.priority), nullable(manual_amount), shown.id});
   });
 }
 
-ExecuteResult set_goal_manual_amount(Connection& connection, std::int64_t id, double amount) {
+ExecuteResult set_goal_manual_amount(Connection& connection, const ShownRecord& shown,
+                                     double amount) {
   require_stored(rule_of("savings_goals", "manual_amount"), amount, "Amount");
-  return require_changed(
-      execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?", {amount, id}),
-      kGoalGone);
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::goal, shown);
+    return execute(connection, "UPDATE savings_goals SET manual_amount = ? WHERE id = ?",
+                   {amount, shown.id});
+  });
 }
 
-ExecuteResult set_goal_pinned(Connection& connection, std::int64_t id, bool pinned) {
-  return require_changed(execute(connection, "UPDATE savings_goals SET pinned = ? WHERE id = ?",
-                                 {std::int64_t{pinned ? 1 : 0}, id}),
-                         kGoalGone);
+ExecuteResult set_goal_pinned(Connection& connection, const ShownRecord& shown, bool pinned) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::goal, shown);
+    return execute(connection, "UPDATE savings_goals SET pinned = ? WHERE id = ?",
+                   {std::int64_t{pinned ? 1 : 0}, shown.id});
+  });
 }
 
-void reorder_savings_goals(Connection& connection, const std::vector<std::int64_t>& ids) {
-  write_manual_order(connection, "UPDATE savings_goals SET sort_order = ?1 WHERE id = ?2", ids);
+void reorder_savings_goals(Connection& connection, const std::vector<ShownRecord>& goals) {
+  with_transaction(connection, [&] {
+    std::vector<std::int64_t> ids;
+    for (const ShownRecord& goal : goals) {
+      require_shown(connection, records::goal, goal);
+      ids.push_back(goal.id);
+    }
+    write_goal_order(connection, ids);
+  });
 }
 
-ExecuteResult delete_savings_goal(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM savings_goals WHERE id = ?", {id}),
-                         kGoalGone);
+void write_goal_order(Connection& connection, const std::vector<std::int64_t>& ids) {
+  write_manual_order(connection,
+                     "UPDATE savings_goals SET sort_order = ?1 WHERE id = ?2 AND sort_order <> ?1",
+                     ids);
+}
+
+ExecuteResult delete_savings_goal(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::goal, shown);
+    return execute(connection, "DELETE FROM savings_goals WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

@@ -21,7 +21,7 @@ TEST_F(SavingsGoals, ListOrder) {
   goal("high", 1);
   std::int64_t late_medium = goal("medium, ordered last", 2);
   goal("medium", 2);
-  set_goal_pinned(db, pinned, true);
+  set_goal_pinned(db, {pinned, 1}, true);
   execute(db, "UPDATE savings_goals SET sort_order = 9 WHERE id = ?", {late_medium});
   std::vector<std::string> names;
   for (const SavingsGoal& g : list_savings_goals(db)) names.push_back(g.name);
@@ -34,11 +34,11 @@ TEST_F(SavingsGoals, UpdateKeepsManualAmountPinAndOrder) {
   fields.name = "Car";
   fields.target_amount = 100;
   std::int64_t id = create_savings_goal(db, fields, 40).last_insert_id;
-  set_goal_pinned(db, id, true);
+  set_goal_pinned(db, {id, 1}, true);
   fields.name = "New car";
   fields.target_date = "2026-12-31";
   fields.priority = 1;
-  update_savings_goal(db, id, fields);
+  update_savings_goal(db, {id, 2}, fields, std::nullopt);
   SavingsGoal goal = list_savings_goals(db).at(0);
   EXPECT_EQ(goal.name, "New car");
   EXPECT_EQ(goal.target_date, "2026-12-31");
@@ -46,7 +46,7 @@ TEST_F(SavingsGoals, UpdateKeepsManualAmountPinAndOrder) {
   EXPECT_EQ(goal.manual_amount, 40);
   EXPECT_TRUE(goal.pinned);
   EXPECT_EQ(goal.sort_order, 0);
-  set_goal_manual_amount(db, id, 55.5);
+  set_goal_manual_amount(db, {id, 3}, 55.5);
   EXPECT_EQ(list_savings_goals(db).at(0).manual_amount, 55.5);
 }
 

@@ -30,14 +30,14 @@ void add_journal_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "update_journal_entry", Access::write,
       [](const Args& args) {
-        return std::pair{id_arg(args), journal_arg(args)};
+        return std::pair{shown_arg(args), journal_arg(args)};
       },
-      [](Connection& db, const std::pair<std::int64_t, JournalEntryFields>& in) {
+      [](Connection& db, const std::pair<ShownRecord, JournalEntryFields>& in) {
         return execute_result_json(update_journal_entry(db, in.first, in.second));
       }));
-  set.add(read_then_run(store, "delete_journal_entry", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          return execute_result_json(delete_journal_entry(db, id));
+  set.add(read_then_run(store, "delete_journal_entry", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          return execute_result_json(delete_journal_entry(db, shown));
                         }));
 }
 

@@ -1,7 +1,7 @@
 #include "core/journal/journal_entries.h"
 
 #include "core/sqlite/row_reader.h"
-#include "core/store/changed_rows.h"
+#include "core/sqlite/transaction.h"
 #include "core/store/column_checks.h"
 
 namespace quor {
@@ -24,10 +24,11 @@ std::vector<SqlValue> entry_values(const JournalEntryFields& e) {
 std::vector<JournalEntry> list_journal_entries(Connection& connection) {
   return read_records<JournalEntry>(
       connection,
-      "SELECT id, date, title, content, mood, created_at, reminder_at, reminder_enabled"
-      " FROM journal_entries ORDER BY date DESC, id DESC",
+      "SELECT id, version, date, title, content, mood, created_at, reminder_at,"
+      " reminder_enabled FROM journal_entries ORDER BY date DESC, id DESC",
       {}, [](RowReader& row) {
         return JournalEntry{.id = row.integer(),
+                            .version = row.integer(),
                             .date = row.text(),
                             .title = row.text(),
                             .content = row.text(),
@@ -45,20 +46,24 @@ ExecuteResult create_journal_entry(Connection& connection, const JournalEntryFie
                  entry_values(entry));
 }
 
-ExecuteResult update_journal_entry(Connection& connection, std::int64_t id,
+ExecuteResult update_journal_entry(Connection& connection, const ShownRecord& shown,
                                    const JournalEntryFields& entry) {
   std::vector<SqlValue> values = entry_values(entry);
-  values.push_back(id);
-  return require_changed(execute(connection,
-                                 "UPDATE journal_entries SET date = ?, title = ?, content = ?,"
-                                 " mood = ?, reminder_at = ?, reminder_enabled = ? WHERE id = ?",
-                                 values),
-                         kJournalEntryGone);
+  values.push_back(shown.id);
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::journal_entry, shown);
+    return execute(connection,
+                   "UPDATE journal_entries SET date = ?, title = ?, content = ?, mood = ?,"
+                   " reminder_at = ?, reminder_enabled = ? WHERE id = ?",
+                   values);
+  });
 }
 
-ExecuteResult delete_journal_entry(Connection& connection, std::int64_t id) {
-  return require_changed(execute(connection, "DELETE FROM journal_entries WHERE id = ?", {id}),
-                         kJournalEntryGone);
+ExecuteResult delete_journal_entry(Connection& connection, const ShownRecord& shown) {
+  return with_transaction(connection, [&] {
+    require_shown(connection, records::journal_entry, shown);
+    return execute(connection, "DELETE FROM journal_entries WHERE id = ?", {shown.id});
+  });
 }
 
 }  // namespace quor

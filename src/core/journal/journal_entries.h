@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace quor {
-
-// The refusal of a write to an entry that is gone: the update and delete below throw it.
-inline constexpr const char* kJournalEntryGone = "This entry no longer exists.";
 
 struct JournalEntryFields {
   std::string date;
@@ -25,6 +23,7 @@ struct JournalEntryFields {
 
 struct JournalEntry {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   std::string date;
   std::string title;
   std::string content;
@@ -37,8 +36,9 @@ struct JournalEntry {
 // Latest date first; of one date, the last written first.
 std::vector<JournalEntry> list_journal_entries(Connection& connection);
 ExecuteResult create_journal_entry(Connection& connection, const JournalEntryFields& entry);
-ExecuteResult update_journal_entry(Connection& connection, std::int64_t id,
+// The update and delete act on the entry as its page showed it (record_versions.h).
+ExecuteResult update_journal_entry(Connection& connection, const ShownRecord& shown,
                                    const JournalEntryFields& entry);
-ExecuteResult delete_journal_entry(Connection& connection, std::int64_t id);
+ExecuteResult delete_journal_entry(Connection& connection, const ShownRecord& shown);
 
 }  // namespace quor

@@ -6,6 +6,7 @@ namespace quor {
 
 Json journal_entry_json(const JournalEntry& e) {
   return {{"id", e.id},
+          {"version", e.version},
           {"date", text_json(e.date)},
           {"title", text_json(e.title)},
           {"content", text_json(e.content)},

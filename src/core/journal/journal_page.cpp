@@ -67,9 +67,9 @@ std::vector<JournalMonthGroup> journal_groups(Connection& db) {
 JournalSaved save_journal_entry(Connection& db, const JournalForm& form) {
   if (std::optional<std::string> message = first_failed_check(form)) return {message, {}};
   const JournalEntryFields fields = entry_fields(form);
-  if (!form.id) return {{}, create_journal_entry(db, fields).last_insert_id};
-  update_journal_entry(db, *form.id, fields);
-  return {{}, form.id};
+  if (!form.shown) return {{}, create_journal_entry(db, fields).last_insert_id};
+  update_journal_entry(db, *form.shown, fields);
+  return {{}, form.shown->id};
 }
 
 }  // namespace quor

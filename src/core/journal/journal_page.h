@@ -25,7 +25,7 @@ std::vector<JournalMonthGroup> journal_groups(Connection& db);
 
 // The form as the user left it.
 struct JournalForm {
-  std::optional<std::int64_t> id;  // the entry edited; none for a new one
+  std::optional<ShownRecord> shown;  // the entry edited, as its page showed it; none for a new one
   std::string title;
   std::string date;
   std::string content;
@@ -46,7 +46,8 @@ struct JournalSaved {
 // be HH:MM.". Then writes the trimmed title and notes, no mood, and the reminder
 // "<date>T<time>:00" ("T09:00:00" without a time) with the flag 1, or null and 0 when the
 // reminder is off or has no date. An edit keeps the entry's id and creation time; an entry
-// that is gone is refused with "This entry no longer exists.". A failed write throws its text.
+// that is gone or was changed since its page showed it is refused (record_versions.h). A failed
+// write throws its text.
 JournalSaved save_journal_entry(Connection& db, const JournalForm& form);
 
 }  // namespace quor

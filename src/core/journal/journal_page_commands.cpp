@@ -10,7 +10,7 @@ namespace quor {
 namespace {
 
 JournalForm form_arg(const Args& args) {
-  return {.id = optional_id_in(args, "id"),
+  return {.shown = optional_shown_arg(args),
           .title = args.value_or<std::string>("title", ""),
           .date = args.value_or<std::string>("date", ""),
           .content = args.value_or<std::string>("content", ""),

@@ -35,7 +35,7 @@ TEST_F(JournalPageCommands, ASaveAnswersItsCheckOrItsIdAndTheGroupsCarryTheEntri
   EXPECT_EQ(groups[0]["month"], "2026-03");
   EXPECT_EQ(groups[0]["label"], "March 2026");
   EXPECT_EQ(groups[0]["count"], 1);
-  EXPECT_EQ(entry, Json::parse(R"({"id": 1, "date": "2026-03-02", "title": "Plan",
+  EXPECT_EQ(entry, Json::parse(R"({"id": 1, "version": 1, "date": "2026-03-02", "title": "Plan",
     "content": "Line one\nLine two", "mood": null, "reminder_at": "2026-03-09T09:00:00",
     "reminder_enabled": 1})"));
 }

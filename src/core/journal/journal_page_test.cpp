@@ -87,7 +87,7 @@ TEST_F(JournalPage, AnEditKeepsIdAndCreationAndWritesTrimmedTextWithoutMood) {
   execute(db, "UPDATE journal_entries SET created_at = '2026-03-01 08:00:00'");
 
   JournalForm edit = form("  New title \n", "\tNew notes  ", "2026-03-04");
-  edit.id = id;
+  edit.shown = ShownRecord{id, 2};
   EXPECT_EQ(save_journal_entry(db, edit).id, id);
   JournalEntry entry = only_entry();
   EXPECT_EQ(entry.id, id);
@@ -97,7 +97,9 @@ TEST_F(JournalPage, AnEditKeepsIdAndCreationAndWritesTrimmedTextWithoutMood) {
   EXPECT_EQ(entry.date, "2026-03-04");
   EXPECT_EQ(entry.mood, std::nullopt);
 
-  edit.id = id + 1;
+  EXPECT_EQ(testing::refusal_of([&] { save_journal_entry(db, edit); }),
+            "This entry was changed; the list is refreshed.");
+  edit.shown = ShownRecord{id + 1, 1};
   EXPECT_EQ(testing::refusal_of([&] { save_journal_entry(db, edit); }),
             "This entry no longer exists.");
 }

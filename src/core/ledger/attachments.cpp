@@ -4,6 +4,7 @@
 #include "core/platform/real_paths.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/query.h"
+#include "core/sqlite/transaction.h"
 
 #include <algorithm>
 #include <cctype>
@@ -160,13 +161,16 @@ fs::path document_file(Connection& db, const fs::path& folder, std::int64_t docu
   return *file;
 }
 
-void remove_document(Connection& db, const fs::path& folder, std::int64_t document_id) {
-  if (std::optional<fs::path> file = file_in_folder(folder, stored_name(db, document_id))) {
-    std::error_code error;
-    fs::remove(*file, error);
-    if (error) throw std::runtime_error("failed to remove file: " + error.message());
-  }
-  delete_document(db, document_id);
+void remove_document(Connection& db, const fs::path& folder, const ShownRecord& shown) {
+  with_transaction(db, [&] {
+    require_shown(db, records::document, shown);
+    if (std::optional<fs::path> file = file_in_folder(folder, stored_name(db, shown.id))) {
+      std::error_code error;
+      fs::remove(*file, error);
+      if (error) throw std::runtime_error("failed to remove file: " + error.message());
+    }
+    delete_document(db, shown);
+  });
 }
 
 void remove_document_files(const std::vector<std::string>& paths, const fs::path& folder) {

@@ -44,9 +44,10 @@ Document attach_document(Connection& db, const std::filesystem::path& folder,
 std::filesystem::path document_file(Connection& db, const std::filesystem::path& folder,
                                     std::int64_t document_id);
 
-// Removes the row and, when its name is a plain file name, its file in `folder` first (a
-// missing one is no error). When an existing file cannot be removed the row stays.
-void remove_document(Connection& db, const std::filesystem::path& folder, std::int64_t document_id);
+// Removes the row as its page showed it (refused as delete_document refuses) and, when its name
+// is a plain file name, its file in `folder` first (a missing one is no error). When an
+// existing file cannot be removed the row stays.
+void remove_document(Connection& db, const std::filesystem::path& folder, const ShownRecord& shown);
 
 // Removes the files of rows that are already gone, each found by its path's last segment
 // inside `folder` like `document_file`; a failure is skipped, since the rows are committed by

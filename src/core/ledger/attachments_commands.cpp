@@ -32,8 +32,8 @@ void add_attachments_commands(CommandSet& set, DataStore& store) {
     return [](Connection& db) -> Json { return attachment_marks(db); };
   }));
   set.add(store_command(store, "remove_document", Access::write, [](const Args& args) -> StoreWork {
-    return [id = id_arg(args)](Connection& db) -> Json {
-      remove_document(db, documents_folder(), id);
+    return [shown = shown_arg(args)](Connection& db) -> Json {
+      remove_document(db, documents_folder(), shown);
       return nullptr;
     };
   }));

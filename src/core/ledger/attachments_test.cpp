@@ -1,5 +1,6 @@
 #include "core/ledger/attachments.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_json.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/testing/scoped_env.h"
@@ -21,6 +22,10 @@ class AttachmentsTest : public testing::LedgerTest {
   void SetUp() override {
     LedgerTest::SetUp();
     tx = add(entry("2026-03-01", -10, std::nullopt));
+  }
+
+  ShownRecord shown_document(std::int64_t id) {
+    return testing::shown_now(db, records::document, id);
   }
 
   fs::path pick(const std::string& name, std::size_t size) {
@@ -79,8 +84,20 @@ TEST_F(AttachmentsTest, AMissingFileStillRemovesTheRow) {
   Document document = attach_document(db, folder, tx, pick("a.png", 3));
   fs::remove(document.file_path);
   EXPECT_FALSE(fs::exists(document_file(db, folder, document.id)));
-  remove_document(db, folder, document.id);
+  remove_document(db, folder, shown_document(document.id));
   EXPECT_EQ(count("documents"), 0);
+}
+
+// An attachment changed or removed in another window meanwhile: the removal is refused before
+// its file is touched.
+TEST_F(AttachmentsTest, ARemovalOfAnAttachmentChangedMeanwhileKeepsItsFile) {
+  const Document document = attach_document(db, folder, tx, pick("a.png", 3));
+  const ShownRecord shown{document.id, document.version};
+  execute(db, "UPDATE documents SET id = id WHERE id = ?", {document.id});
+  EXPECT_EQ(testing::refusal_of([&] { remove_document(db, folder, shown); }),
+            records::document.changed);
+  EXPECT_TRUE(fs::exists(document.file_path));
+  EXPECT_EQ(count("documents"), 1);
 }
 
 TEST_F(AttachmentsTest, AMovedDataFolderStillViewsAndRemoves) {
@@ -94,7 +111,7 @@ TEST_F(AttachmentsTest, AMovedDataFolderStillViewsAndRemoves) {
 
   EXPECT_EQ(document_file(db, folder, kept.id), folder / kept.filename);
   EXPECT_EQ(fs::file_size(document_file(db, folder, kept.id)), 3u);
-  remove_document(db, folder, removed.id);
+  remove_document(db, folder, shown_document(removed.id));
   remove_document_files({deleted.file_path}, folder);
   EXPECT_FALSE(fs::exists(folder / removed.filename));
   EXPECT_FALSE(fs::exists(folder / deleted.filename));
@@ -110,7 +127,7 @@ TEST_F(AttachmentsTest, ANameThatLeavesTheFolderNeverTouchesAFileOutside) {
     add_document(db, NewDocument{tx, name, "x", "image/png", 1, outside.string()});
     std::int64_t id = db.last_insert_id();
     EXPECT_THROW(document_file(db, folder, id), std::runtime_error) << name;
-    remove_document(db, folder, id);
+    remove_document(db, folder, shown_document(id));
     remove_document_files({outside.string(), name}, folder);
     EXPECT_TRUE(fs::exists(outside)) << name;
   }
@@ -132,7 +149,7 @@ TEST_F(AttachmentsTest, ALinkOutOfTheFolderIsNotFollowed) {
     EXPECT_STREQ(e.what(), "forbidden path: 7_1_link.txt");
   }
   // Removing the row removes the link, never the file it leads to.
-  remove_document(db, folder, id);
+  remove_document(db, folder, shown_document(id));
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_FALSE(fs::is_symlink(folder / "7_1_link.txt"));
 }
@@ -140,8 +157,9 @@ TEST_F(AttachmentsTest, ALinkOutOfTheFolderIsNotFollowed) {
 TEST_F(AttachmentsTest, DeletingATransactionRemovesItsFilesAfterwards) {
   Document document = attach_document(db, folder, tx, pick("a.png", 3));
   Command command = removing_deleted_files(
-      {"delete_transaction", Access::write,
-       [&](const Invocation&) -> Answer { return deletion_json(delete_transaction(db, tx)); }});
+      {"delete_transaction", Access::write, [&](const Invocation&) -> Answer {
+         return deletion_json(delete_transaction(db, shown(tx)));
+       }});
   command.run(Invocation{Args("delete_transaction", Json::object()), {}, {}});
   EXPECT_FALSE(fs::exists(document.file_path));
   EXPECT_EQ(count("documents"), 0);

@@ -35,7 +35,8 @@ const char* const kColumns[] = {"id",
                                 "loyalty_points",
                                 "points_expiry",
                                 "points_conversion_rate",
-                                "segment"};
+                                "segment",
+                                "version"};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
 std::string column_list(const std::string& prefix) {
@@ -69,6 +70,7 @@ Account read_account(const Statement& row) {
   a.points_expiry = text_or_null(row, 20);
   a.points_conversion_rate = row.column_real(21);
   a.segment = text_or(row, 22, "personal");
+  a.version = row.column_integer(23);
   return a;
 }
 

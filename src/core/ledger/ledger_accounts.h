@@ -12,7 +12,8 @@
 namespace quor {
 
 // One card (`accounts` row) with every column. A missing optional value is nullopt;
-// `loyalty_points` reads 0 and `segment` "personal" should they be missing.
+// `loyalty_points` reads 0 and `segment` "personal" should they be missing. `version` moves on
+// with every change of the row (record_versions.h).
 struct Account {
   std::int64_t id = 0;
   std::string name;
@@ -37,6 +38,7 @@ struct Account {
   std::optional<std::string> points_expiry;
   double points_conversion_rate = 100;
   std::string segment = "personal";
+  std::int64_t version = 1;
 };
 
 // A card with its balance: the starting balance plus every transaction on it (income,

@@ -49,12 +49,12 @@ TEST_F(KeptBalances, EqualTheFullSumAfterEveryKindOfWrite) {
          TransactionEdit edit = entry("2025-03-15", 40.25, savings, "Coffee refund");
          edit.category = "Refunds";
          edit.store = "Spar";
-         update_transaction(db, coffee, edit);
+         update_transaction(db, shown(coffee), edit);
        }},
       {"edit the description only",
        [&] {
          TransactionEdit edit = entry("2025-02-01", -0.2, cheque, "Rent, February");
-         update_transaction(db, rent, edit);
+         update_transaction(db, shown(rent), edit);
        }},
       {"transfer",
        [&] {
@@ -62,21 +62,16 @@ TEST_F(KeptBalances, EqualTheFullSumAfterEveryKindOfWrite) {
        }},
       {"transfer edited",
        [&] {
-         pair = update_transfer(db, pair, {"2025-02-11", savings, cheque, 12.34, "Back"})
+         pair = update_transfer(db, leg_of(pair), {"2025-02-11", savings, cheque, 12.34, "Back"})
                     .transfer_pair_id;
        }},
-      {"one leg deleted: both go",
-       [&] {
-         const SqlValue leg = select_value(
-             db, "SELECT MIN(id) FROM transactions WHERE transfer_pair_id = ?", {pair});
-         delete_transaction(db, std::get<std::int64_t>(leg));
-       }},
-      {"delete one", [&] { delete_transaction(db, rent); }},
+      {"one leg deleted: both go", [&] { delete_transaction(db, leg_of(pair)); }},
+      {"delete one", [&] { delete_transaction(db, shown(rent)); }},
       {"delete several",
        [&] {
          const std::int64_t a = add(entry("2025-04-01", -3, cheque));
          const std::int64_t b = add(entry("2025-04-02", -4, savings));
-         delete_transactions(db, {a, b, 9999});
+         delete_transactions(db, shown({a, b}));
        }},
       {"many at once, into cells already counted and new ones",
        [&] {

@@ -11,6 +11,7 @@
 #include "core/sqlite/json_values.h"
 #include "core/store/command_json.h"
 #include "core/store/field_json.h"
+#include "core/store/shown_write.h"
 #include "core/store/store_command.h"
 
 namespace quor {
@@ -33,14 +34,16 @@ void add_deleting(CommandSet& set, DataStore& store, std::string name, StoreOper
       store_command(store, std::move(name), Access::write, std::move(operation))));
 }
 
-// A setter of one or more columns of a card, answering the UPDATE's result.
+// A setter of one or more columns of a card as its page showed it, answering the UPDATE's
+// result.
 void add_setter(CommandSet& set, DataStore& store, std::string name,
                 std::function<std::function<ExecuteResult(Connection&, Id)>(const Args&)> read) {
-  add_write(set, store, std::move(name), [read = std::move(read)](const Args& args) -> StoreWork {
-    return [id = id_arg(args), write = read(args)](Connection& db) -> Json {
-      return execute_result_json(write(db, id));
-    };
-  });
+  add_write(set, store, std::move(name),
+            shown_write(records::card, [read = std::move(read)](const Args& args) -> ShownWork {
+              return [write = read(args)](Connection& db, Id id) -> Json {
+                return execute_result_json(write(db, id));
+              };
+            }));
 }
 
 void add_account_commands(CommandSet& set, DataStore& store) {
@@ -113,25 +116,29 @@ void add_account_commands(CommandSet& set, DataStore& store) {
                             args.required<double>("conversionRate")};
     return [loyalty](Connection& db, Id id) { return set_account_loyalty(db, id, loyalty); };
   });
-  add_write(set, store, "set_account_credit_terms", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args), limit = args.optional<double>("creditLimit"),
-            minimum = args.optional<double>("minPaymentAmount"),
-            due = args.optional<std::string>("minPaymentDueDate")](Connection& db) -> Json {
-      set_account_credit_terms(db, id, limit, minimum, due);
-      return nullptr;
-    };
-  });
-  add_write(set, store, "set_account_spending_limit", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args), limit = args.optional<double>("limit")](Connection& db) -> Json {
-      set_account_spending_limit(db, id, limit);
-      return nullptr;
-    };
-  });
-  add_deleting(set, store, "delete_account_cascade", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args)](Connection& db) -> Json {
-      return {{"deletedFilePaths", paths_json(delete_account_cascade(db, id))}};
-    };
-  });
+  add_write(set, store, "set_account_credit_terms",
+            shown_write(records::card, [](const Args& args) -> ShownWork {
+              return [limit = args.optional<double>("creditLimit"),
+                      minimum = args.optional<double>("minPaymentAmount"),
+                      due = args.optional<std::string>("minPaymentDueDate")](Connection& db,
+                                                                             Id id) -> Json {
+                set_account_credit_terms(db, id, limit, minimum, due);
+                return nullptr;
+              };
+            }));
+  add_write(set, store, "set_account_spending_limit",
+            shown_write(records::card, [](const Args& args) -> ShownWork {
+              return [limit = args.optional<double>("limit")](Connection& db, Id id) -> Json {
+                set_account_spending_limit(db, id, limit);
+                return nullptr;
+              };
+            }));
+  add_deleting(set, store, "delete_account_cascade",
+               shown_write(records::card, [](const Args&) -> ShownWork {
+                 return [](Connection& db, Id id) -> Json {
+                   return {{"deletedFilePaths", paths_json(delete_account_cascade(db, id))}};
+                 };
+               }));
 }
 
 // The fields that adding and editing share; the keys are the operation's parameter names.
@@ -193,17 +200,18 @@ void add_transaction_commands(CommandSet& set, DataStore& store) {
   add_write(set, store, "update_transaction", [](const Args& args) -> StoreWork {
     TransactionEdit edit;
     read_edit(args, edit);
-    return [id = id_arg(args), edit](Connection& db) {
-      return execute_result_json(update_transaction(db, id, edit));
+    return [shown = shown_arg(args), edit](Connection& db) {
+      return execute_result_json(update_transaction(db, shown, edit));
     };
   });
   add_deleting(set, store, "delete_transaction", [](const Args& args) -> StoreWork {
-    return
-        [id = id_arg(args)](Connection& db) { return deletion_json(delete_transaction(db, id)); };
+    return [shown = shown_arg(args)](Connection& db) {
+      return deletion_json(delete_transaction(db, shown));
+    };
   });
   add_deleting(set, store, "delete_transactions", [](const Args& args) -> StoreWork {
-    return [ids = id_list_arg(args, "ids")](Connection& db) -> Json {
-      std::optional<Deletion> deletion = delete_transactions(db, ids);
+    return [rows = shown_list_arg(args, "rows")](Connection& db) -> Json {
+      std::optional<Deletion> deletion = delete_transactions(db, rows);
       return deletion ? deletion_json(*deletion) : Json(nullptr);
     };
   });
@@ -234,18 +242,19 @@ void add_transfer_commands(CommandSet& set, DataStore& store) {
       return {{"transferPairId", create_transfer(db, transfer)}};
     };
   });
+  // An edit or deletion names the leg its page showed, {"id", "version"}.
   add_deleting(set, store, "update_transfer", [](const Args& args) -> StoreWork {
     TransferInput transfer = read_transfer(args);
     transfer.description = args.value_or<std::string>("description", "");
-    return [key = pair_key(args), transfer](Connection& db) -> Json {
-      TransferReplacement replaced = update_transfer(db, key, transfer);
+    return [shown = shown_arg(args), transfer](Connection& db) -> Json {
+      TransferReplacement replaced = update_transfer(db, shown, transfer);
       return {{"transferPairId", replaced.transfer_pair_id},
               {"deletedFilePaths", paths_json(replaced.deleted_file_paths)}};
     };
   });
   add_deleting(set, store, "delete_transfer_pair", [](const Args& args) -> StoreWork {
-    return [key = pair_key(args)](Connection& db) {
-      return deletion_json(delete_transfer_pair(db, key));
+    return [shown = shown_arg(args)](Connection& db) {
+      return deletion_json(delete_transaction(db, shown));
     };
   });
   add_read(set, store, "list_transfer_legs", [](const Args& args) -> StoreWork {
@@ -275,7 +284,7 @@ void add_document_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "delete_document", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args)](Connection& db) { return Json(delete_document(db, id)); };
+    return [shown = shown_arg(args)](Connection& db) { return Json(delete_document(db, shown)); };
   });
 }
 

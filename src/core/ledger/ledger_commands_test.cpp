@@ -48,7 +48,7 @@ TEST_F(LedgerCommands, CardsTransfersAndBalances) {
   Json transfer =
       call("create_transfer",
            {{"date", "2025-03-02"}, {"fromAccountId", travel}, {"toAccountId", 1}, {"amount", 80}});
-  call("set_account_hidden", {{"id", travel}, {"hidden", true}});
+  call("set_account_hidden", as_shown(records::card, travel, {{"hidden", true}}));
   Json cards = call("list_accounts_with_balances");
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0]["balance"], 80.0);
@@ -57,11 +57,13 @@ TEST_F(LedgerCommands, CardsTransfersAndBalances) {
   EXPECT_EQ(cards[1]["purpose"], nullptr);
   EXPECT_EQ(cards[1]["segment"], "personal");
 
-  Json removed = call("delete_transfer_pair", {{"pairId", transfer["transferPairId"]}});
+  const std::int64_t leg =
+      call("list_transfer_legs", {{"pairId", transfer["transferPairId"]}})[0]["id"];
+  Json removed = call("delete_transfer_pair", as_shown(records::transaction, leg));
   EXPECT_EQ(removed["rowsAffected"], 2);
   EXPECT_EQ(removed["deletedFilePaths"], Json::array());
   EXPECT_EQ(call("list_accounts_with_balances")[1]["balance"], 380.0);
-  EXPECT_EQ(call("delete_account_cascade", {{"id", travel}}),
+  EXPECT_EQ(call("delete_account_cascade", as_shown(records::card, travel)),
             Json::parse(R"({"deletedFilePaths":[]})"));
   EXPECT_EQ(call("list_accounts").size(), 1u);
 }
@@ -75,7 +77,7 @@ TEST_F(LedgerCommands, FilterFieldsThatAreEmptyZeroOrFalseAreIgnored) {
                    {{"limit", 1}, {"offset", 1}, {"filter", {{"from", "2025-03-02"}}}});
   ASSERT_EQ(page.size(), 1u);
   EXPECT_EQ(page[0]["date"], "2025-03-02");
-  EXPECT_EQ(call("delete_transactions", {{"ids", Json::array()}}), nullptr);
+  EXPECT_EQ(call("delete_transactions", {{"rows", Json::array()}}), nullptr);
 }
 
 // A card's dates are days that exist, or nothing: the cards page, the credit settings and the
@@ -94,9 +96,9 @@ TEST_F(LedgerCommands, ACardsDatesAreRealDaysOrNothing) {
   };
   for (const Case& field : fields) {
     auto args = [&](Json date) {
-      Json out = {{"id", 1}, {field.key, std::move(date)}};
+      Json out = {{field.key, std::move(date)}};
       out.update(field.extra);
-      return out;
+      return as_shown(records::card, 1, out);
     };
     for (const std::string& bad :
          std::vector<std::string>{"15th", "2026-02-30", "2026-2-3", std::string(10 << 20, '1')})
@@ -133,7 +135,8 @@ TEST_F(LedgerCommands, TextLongerThanItsFieldOrHoldingANulIsRefused) {
       {"create_account", card({{"type", std::string(201, 't')}}),
        "Type is too long (at most 200 characters)."},
       {"set_account_loyalty",
-       {{"id", 1}, {"program", std::string(201, 'p')}, {"points", 0}, {"conversionRate", 100}},
+       as_shown(records::card, 1,
+                {{"program", std::string(201, 'p')}, {"points", 0}, {"conversionRate", 100}}),
        "Loyalty program is too long (at most 200 characters)."},
       {"add_transaction", expense({{"description", nul_text}}),
        "Description must not contain a NUL character."},

@@ -14,13 +14,13 @@ std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id
   std::vector<Document> documents;
   for_each_row(db,
                "SELECT id, transaction_id, filename, original_name, mime_type, file_size,"
-               " file_path, created_at FROM documents WHERE transaction_id = ?"
+               " file_path, created_at, version FROM documents WHERE transaction_id = ?"
                " ORDER BY created_at ASC, id ASC",
                {transaction_id}, [&](const Statement& row) {
-                 documents.push_back(Document{row.column_integer(0), row.column_integer(1),
-                                              row.column_text(2), row.column_text(3),
-                                              row.column_text(4), row.column_integer(5),
-                                              row.column_text(6), text_or_null(row, 7)});
+                 documents.push_back(
+                     Document{row.column_integer(0), row.column_integer(1), row.column_text(2),
+                              row.column_text(3), row.column_text(4), row.column_integer(5),
+                              row.column_text(6), text_or_null(row, 7), row.column_integer(8)});
                });
   return documents;
 }
@@ -43,14 +43,14 @@ void add_document(Connection& db, const NewDocument& document) {
       kTransactionGone);
 }
 
-std::string delete_document(Connection& db, std::int64_t id) {
+std::string delete_document(Connection& db, const ShownRecord& shown) {
   return with_transaction(db, [&] {
-    std::optional<std::string> path;
-    for_each_row(db, "SELECT file_path FROM documents WHERE id = ?", {id},
+    require_shown(db, records::document, shown);
+    std::string path;
+    for_each_row(db, "SELECT file_path FROM documents WHERE id = ?", {shown.id},
                  [&](const Statement& row) { path = row.column_text(0); });
-    if (!path) throw std::runtime_error(kAttachmentGone);
-    execute(db, "DELETE FROM documents WHERE id = ?", {id});
-    return *path;
+    execute(db, "DELETE FROM documents WHERE id = ?", {shown.id});
+    return path;
   });
 }
 

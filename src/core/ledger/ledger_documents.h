@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,7 @@ struct Document {
   std::int64_t file_size = 0;
   std::string file_path;
   std::optional<std::string> created_at;
+  std::int64_t version = 1;
 };
 
 struct NewDocument {
@@ -46,9 +48,10 @@ inline constexpr const char* kAttachmentGone = "This attachment no longer exists
 std::vector<Document> list_documents(Connection& db, std::int64_t transaction_id);
 // Throws "This transaction no longer exists." when the transaction is gone.
 void add_document(Connection& db, const NewDocument& document);
-// Deletes the row and answers its `file_path`; throws "This attachment no longer exists." when
-// there is no such row.
-std::string delete_document(Connection& db, std::int64_t id);
+// Deletes the row as its page showed it and answers its `file_path`; refused with the
+// attachment's "no longer exists" or "was changed" text (records::document) when the store has
+// moved on.
+std::string delete_document(Connection& db, const ShownRecord& shown);
 
 // The `file_path`s of the attachments of the transactions that `transactions_where` (a
 // condition on `transactions`, with `values` for its placeholders) selects: read before those

@@ -28,7 +28,8 @@ Json account_json(const Account& a) {
           {"loyalty_points", a.loyalty_points},
           {"points_expiry", optional_json(a.points_expiry)},
           {"points_conversion_rate", a.points_conversion_rate},
-          {"segment", text_json(a.segment)}};
+          {"segment", text_json(a.segment)},
+          {"version", a.version}};
 }
 
 Json account_with_balance_json(const AccountWithBalance& account) {
@@ -59,7 +60,8 @@ Json transaction_json(const Transaction& t) {
           {"payment_method", optional_json(t.payment_method)},
           {"points_used", t.points_used},
           {"points_earned", t.points_earned},
-          {"created_at", optional_json(t.created_at)}};
+          {"created_at", optional_json(t.created_at)},
+          {"version", t.version}};
 }
 
 Json document_json(const Document& d) {
@@ -70,7 +72,8 @@ Json document_json(const Document& d) {
           {"mime_type", text_json(d.mime_type)},
           {"file_size", d.file_size},
           {"file_path", text_json(d.file_path)},
-          {"created_at", optional_json(d.created_at)}};
+          {"created_at", optional_json(d.created_at)},
+          {"version", d.version}};
 }
 
 Json paths_json(const std::vector<std::string>& paths) {

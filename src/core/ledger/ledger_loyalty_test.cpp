@@ -40,13 +40,13 @@ TEST_F(Loyalty, EditingOnTheSameCardMovesOnlyTheChangeOfNet) {
   set_points(shop, 3);
   TransactionEdit edit = purchase(10, 25);
   edit.description = "Groceries and bread";
-  update_transaction(db, id, edit);
+  update_transaction(db, shown(id), edit);
   EXPECT_EQ(points(shop), 3);
   edit.points_used = 0;  // net 15 -> 25
-  update_transaction(db, id, edit);
+  update_transaction(db, shown(id), edit);
   EXPECT_EQ(points(shop), 13);
   edit.points_used = 40;  // net 25 -> -15: the floor applies to the one move
-  update_transaction(db, id, edit);
+  update_transaction(db, shown(id), edit);
   EXPECT_EQ(points(shop), 0);
   EXPECT_EQ(value("SELECT points_earned FROM transactions").get<double>(), 25);
 }
@@ -57,11 +57,11 @@ TEST_F(Loyalty, MovingARowToAnotherCardMovesItsPoints) {
   const std::int64_t id = add(purchase(10, 25));  // shop 5 -> 20
   TransactionEdit edit = purchase(4, 25);
   edit.account_id = other;
-  update_transaction(db, id, edit);
+  update_transaction(db, shown(id), edit);
   EXPECT_EQ(points(shop), 5);
   EXPECT_EQ(points(other), 22);
   edit.account_id = std::nullopt;  // a row without a card holds no points
-  update_transaction(db, id, edit);
+  update_transaction(db, shown(id), edit);
   EXPECT_EQ(points(other), 1);
 }
 
@@ -71,10 +71,10 @@ TEST_F(Loyalty, DeletingTakesTheNetOffOncePerCard) {
   const std::int64_t third = add(purchase(30, 0));   // -> 0
   set_points(shop, 12);
   // Summed per card: -10 - 10 + 30 = +10, one move.
-  delete_transactions(db, {first, second, third});
+  delete_transactions(db, shown({first, second, third}));
   EXPECT_EQ(points(shop), 22);
   const std::int64_t fourth = add(purchase(0, 8));  // -> 30
-  delete_transaction(db, fourth);
+  delete_transaction(db, shown(fourth));
   EXPECT_EQ(points(shop), 22);
 }
 

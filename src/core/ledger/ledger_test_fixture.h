@@ -4,11 +4,14 @@
 #include "core/ledger/ledger_accounts.h"
 #include "core/ledger/ledger_transactions.h"
 #include "core/sqlite/json_values.h"
+#include "core/store/shown_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace quor::testing {
 
@@ -44,6 +47,19 @@ class LedgerTest : public ::testing::Test {
 
   std::int64_t add(const TransactionInput& input) {
     return add_transaction(db, input).last_insert_id;
+  }
+
+  // A row as a page shows it now: its id and version.
+  ShownRecord shown(std::int64_t id) { return shown_now(db, records::transaction, id); }
+  std::vector<ShownRecord> shown(std::initializer_list<std::int64_t> ids) {
+    std::vector<ShownRecord> rows;
+    for (std::int64_t id : ids) rows.push_back(shown(id));
+    return rows;
+  }
+  // The first leg of a transfer pair as shown.
+  ShownRecord leg_of(const std::string& pair) {
+    return shown(std::get<std::int64_t>(
+        select_value(db, "SELECT MIN(id) FROM transactions WHERE transfer_pair_id = ?", {pair})));
   }
 
   Json rows(const std::string& sql) { return select_records(db, sql); }

@@ -6,7 +6,6 @@
 #include "core/sqlite/bound_rows.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 
@@ -220,7 +219,8 @@ std::string transaction_columns(std::string_view table) {
                              "payment_method",
                              "points_used",
                              "points_earned",
-                             "created_at"})
+                             "created_at",
+                             "version"})
     columns += (columns.empty() ? "" : ", ") + std::string(table) + column;
   return columns;
 }
@@ -249,6 +249,7 @@ Transaction read_transaction(const Statement& row) {
   t.points_used = real_or(row, 19, 0);
   t.points_earned = real_or(row, 20, 0);
   t.created_at = text_or_null(row, 21);
+  t.version = row.column_integer(22);
   return t;
 }
 
@@ -315,12 +316,13 @@ void add_transactions(Connection& db, const std::vector<TransactionInput>& input
   });
 }
 
-ExecuteResult update_transaction(Connection& db, std::int64_t id, const TransactionEdit& edit) {
+ExecuteResult update_transaction(Connection& db, const ShownRecord& shown,
+                                 const TransactionEdit& edit) {
   check(edit);
-  const std::vector<SqlValue> values = edit_values(edit, id);
+  const std::vector<SqlValue> values = edit_values(edit, shown.id);
   return with_transaction(db, [&] {
-    const std::optional<StoredRow> old = read_stored(db, id);
-    if (!old) throw std::runtime_error(kTransactionGone);
+    require_shown(db, records::transaction, shown);
+    const std::optional<StoredRow> old = read_stored(db, shown.id);
     require_reference(db, rule_of("transactions", "account_id"), edit.account_id);
     const double new_net = loyalty_net(old->points_earned, edit.points_used);
     if (old->account_id == edit.account_id) {
@@ -336,26 +338,30 @@ ExecuteResult update_transaction(Connection& db, std::int64_t id, const Transact
   });
 }
 
-Deletion delete_transaction(Connection& db, std::int64_t id) {
+Deletion delete_transaction(Connection& db, const ShownRecord& shown) {
   return with_transaction(db, [&] {
-    std::optional<StoredRow> row = read_stored(db, id);
-    if (!row) throw std::runtime_error(kTransactionChanged);
-    if (row->transfer_pair_id) {
-      const std::vector<SqlValue> key = {*row->transfer_pair_id};
+    require_shown(db, records::transaction, shown);
+    const StoredRow row = *read_stored(db, shown.id);
+    if (row.transfer_pair_id) {
+      const std::vector<SqlValue> key = {*row.transfer_pair_id};
       std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
       return Deletion{execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key),
                       std::move(paths)};
     }
-    move_loyalty_points(db, row->account_id, -row->net());
-    std::vector<std::string> paths = attachment_paths(db, "id = ?", {id});
-    return Deletion{execute(db, "DELETE FROM transactions WHERE id = ?", {id}), std::move(paths)};
+    move_loyalty_points(db, row.account_id, -row.net());
+    const std::vector<SqlValue> id = {shown.id};
+    std::vector<std::string> paths = attachment_paths(db, "id = ?", id);
+    return Deletion{execute(db, "DELETE FROM transactions WHERE id = ?", id), std::move(paths)};
   });
 }
 
-std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids) {
-  if (ids.empty()) return std::nullopt;
+std::optional<Deletion> delete_transactions(Connection& db, const std::vector<ShownRecord>& rows) {
+  if (rows.empty()) return std::nullopt;
+  std::vector<std::int64_t> ids;
+  for (const ShownRecord& row : rows) ids.push_back(row.id);
   const std::vector<SqlValue> listed = {id_list_text(ids)};
   return with_transaction(db, [&] {
+    for (const ShownRecord& row : rows) require_shown(db, records::transaction, row);
     // One move per card, of the summed net, so the floor at 0 applies once to the sum.
     std::vector<std::pair<std::int64_t, double>> nets;
     for_each_row(db,
@@ -368,10 +374,7 @@ std::optional<Deletion> delete_transactions(Connection& db, const std::vector<st
     for (const auto& [account_id, net] : nets) move_loyalty_points(db, account_id, -net);
     std::vector<std::string> paths = attachment_paths(db, kListedWithPartners, listed);
     return Deletion{
-        require_changed(
-            execute(db, std::string("DELETE FROM transactions WHERE ") + kListedWithPartners,
-                    listed),
-            kTransactionsChanged),
+        execute(db, std::string("DELETE FROM transactions WHERE ") + kListedWithPartners, listed),
         std::move(paths)};
   });
 }

@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_documents.h"
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/store/references.h"
 
 #include <cstdint>
@@ -42,11 +43,13 @@ struct TransactionInput : TransactionEdit {
   double points_earned = 0;
 };
 
-// One `transactions` row. `transfer_pair_id` is the key shared by the two legs of a transfer.
+// One `transactions` row. `transfer_pair_id` is the key shared by the two legs of a transfer;
+// `version` moves on with every change of the row (record_versions.h).
 struct Transaction : TransactionInput {
   std::int64_t id = 0;
   std::optional<std::string> transfer_pair_id;
   std::optional<std::string> created_at;
+  std::int64_t version = 1;
 };
 
 // A field applies only when it is present and not empty or 0.
@@ -60,8 +63,10 @@ struct TransactionFilter {
 };
 
 // The columns of a transaction in the order read_transaction reads them, each prefixed with
-// `table` ("t." for a query that names the table t).
+// `table` ("t." for a query that names the table t); a query's own columns follow them, the
+// first at index kTransactionColumnCount.
 std::string transaction_columns(std::string_view table = "");
+inline constexpr int kTransactionColumnCount = 23;
 // The transaction in the first columns of a row of transaction_columns().
 Transaction read_transaction(const Statement& row);
 
@@ -76,6 +81,7 @@ std::vector<std::string> list_transaction_categories(Connection& db);
 
 inline constexpr const char* kTransactionChanged =
     "This transaction no longer exists or was changed; the list is refreshed.";
+// A bulk delete whose rows, each as shown, are no longer in the list it was asked from.
 inline constexpr const char* kTransactionsChanged =
     "These transactions no longer exist or were changed; the list is refreshed.";
 
@@ -85,17 +91,19 @@ ExecuteResult add_transaction(Connection& db, const TransactionInput& input);
 // Adds every row as add_transaction does, checking them all first, in one transaction without
 // a savepoint per row (each would write its own statement journal).
 void add_transactions(Connection& db, const std::vector<TransactionInput>& inputs);
+// The edits and deletions below act on rows as their page showed them: each is refused with
+// the row's "no longer exists" or "was changed" text (records::transaction) when the store has
+// moved on from the version shown, before anything changes.
+
 // Rewrites every column but the points earned. On the same card the points move once by the
 // change of net (an edit of the description moves none); onto another card the old card loses
-// the old net and the new card gains the new one. Throws kTransactionGone for an unknown id.
-ExecuteResult update_transaction(Connection& db, std::int64_t id, const TransactionEdit& edit);
+// the old net and the new card gains the new one.
+ExecuteResult update_transaction(Connection& db, const ShownRecord& shown,
+                                 const TransactionEdit& edit);
 // Deletes the row, taking its net off its card; a transfer leg takes its partner with it.
-// Throws kTransactionChanged for an unknown id: a list that still shows a row deleted, or a
-// transfer edited (which gives it new rows), in another window.
-Deletion delete_transaction(Connection& db, std::int64_t id);
+Deletion delete_transaction(Connection& db, const ShownRecord& shown);
 // Deletes the listed rows and the partners of listed transfer legs, taking each card's summed
-// net off once; nullopt for an empty list. Throws kTransactionsChanged when none of them is
-// there any more (a list deleted meanwhile); some gone and some there deletes those there.
-std::optional<Deletion> delete_transactions(Connection& db, const std::vector<std::int64_t>& ids);
+// net off once; nullopt for an empty list. Every listed row must be there as shown.
+std::optional<Deletion> delete_transactions(Connection& db, const std::vector<ShownRecord>& rows);
 
 }  // namespace quor

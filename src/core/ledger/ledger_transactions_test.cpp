@@ -5,6 +5,7 @@
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/ledger/ledger_transfers.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -134,20 +135,38 @@ TEST_F(Register, RefusesNumbersThatAreNotFiniteAndDatesThatDoNotExist) {
       } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), c.text);
       }
-      EXPECT_THROW(update_transaction(db, id[0], input), std::invalid_argument) << c.name;
+      EXPECT_THROW(update_transaction(db, shown(id[0]), input), std::invalid_argument) << c.name;
     }
   }
   EXPECT_EQ(count("transactions"), before);
   EXPECT_EQ(value("SELECT amount FROM transactions WHERE id = " + std::to_string(id[0])), -50.0);
 }
 
-// Another window deleted the row first: this delete or edit changed nothing and says so.
-TEST_F(Register, AWriteToADeletedRowIsRefused) {
-  delete_transaction(db, id[0]);
-  TransactionEdit edit = entry("2025-03-02", -60, cheque, "Coffee");
-  EXPECT_EQ(testing::refusal_of([&] { delete_transaction(db, id[0]); }), kTransactionChanged);
-  EXPECT_EQ(testing::refusal_of([&] { update_transaction(db, id[0], edit); }), kTransactionGone);
-  EXPECT_EQ(count("transactions"), 3);
+// Another window deleted or changed the row first: this delete or edit, made from the row as
+// it was shown, changes nothing and says so.
+TEST_F(Register, AWriteToARowDeletedOrChangedMeanwhileIsRefused) {
+  const ShownRecord deleted = shown(id[0]);
+  const ShownRecord changed = shown(id[1]);
+  delete_transaction(db, deleted);
+  update_transaction(db, changed, entry("2025-03-02", -70, cheque, "Tea and cake"));
+  const Json before = rows("SELECT * FROM transactions ORDER BY id");
+  const TransactionEdit edit = entry("2025-03-02", -60, cheque, "Coffee");
+  const struct {
+    std::function<void()> write;
+    const char* refusal;
+  } cases[] = {
+      {[&] { delete_transaction(db, deleted); }, records::transaction.gone},
+      {[&] { update_transaction(db, deleted, edit); }, records::transaction.gone},
+      {[&] { delete_transactions(db, {deleted}); }, records::transaction.gone},
+      {[&] { delete_transaction(db, changed); }, records::transaction.changed},
+      {[&] { update_transaction(db, changed, edit); }, records::transaction.changed},
+      {[&] {
+         delete_transactions(db, {shown(id[2]), changed});
+       },
+       records::transaction.changed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testing::refusal_of(c.write), c.refusal);
+  EXPECT_EQ(rows("SELECT * FROM transactions ORDER BY id"), before);
 }
 
 TEST_F(Register, DeletionsReportTheFilesOfTheirAttachmentRows) {
@@ -158,9 +177,9 @@ TEST_F(Register, DeletionsReportTheFilesOfTheirAttachmentRows) {
   attach(id[0], "/docs/b.pdf");
   attach(id[1], "/docs/c.pdf");
   attach(id[2], "/docs/d.pdf");
-  EXPECT_EQ(delete_transaction(db, id[0]).deleted_file_paths,
+  EXPECT_EQ(delete_transaction(db, shown(id[0])).deleted_file_paths,
             (std::vector<std::string>{"/docs/a.pdf", "/docs/b.pdf"}));
-  std::optional<Deletion> bulk = delete_transactions(db, {id[1], id[2], id[3]});
+  std::optional<Deletion> bulk = delete_transactions(db, shown({id[1], id[2], id[3]}));
   ASSERT_TRUE(bulk);
   EXPECT_EQ(bulk->result.rows_affected, 3);
   EXPECT_EQ(bulk->deleted_file_paths, (std::vector<std::string>{"/docs/c.pdf", "/docs/d.pdf"}));
@@ -175,11 +194,12 @@ TEST_F(Register, AttachmentRows) {
   ASSERT_EQ(documents.size(), 2u);
   EXPECT_EQ(documents[0].original_name, "slip.png");
   EXPECT_EQ(documents[0].file_size, 2048);
-  EXPECT_EQ(delete_document(db, documents[0].id), "/d/1.png");
+  const ShownRecord first{documents[0].id, documents[0].version};
+  EXPECT_EQ(delete_document(db, first), "/d/1.png");
   // Gone meanwhile: the row deleted twice, a file attached to a transaction deleted.
-  EXPECT_EQ(testing::refusal_of([&] { delete_document(db, documents[0].id); }),
+  EXPECT_EQ(testing::refusal_of([&] { delete_document(db, first); }),
             "This attachment no longer exists.");
-  delete_transaction(db, id[2]);
+  delete_transaction(db, shown(id[2]));
   EXPECT_EQ(testing::refusal_of([&] {
               add_document(db, NewDocument{id[2], "3-a.png", "a.png", "image/png", 1, "/d/3.png"});
             }),

@@ -24,6 +24,10 @@ void insert_leg(Connection& db, const TransferInput& transfer, std::int64_t acco
           {transfer.date, transfer.description, amount, account_id, pair_key});
 }
 
+// The leg ?1 and every row that shares its pair key, compared as stored.
+const char* const kLegWithPartner =
+    "id = ?1 OR transfer_pair_id = (SELECT transfer_pair_id FROM transactions WHERE id = ?1)";
+
 }  // namespace
 
 std::string new_pair_key() {
@@ -62,30 +66,18 @@ std::string create_transfer(Connection& db, const TransferInput& transfer) {
   return key;
 }
 
-TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
+TransferReplacement update_transfer(Connection& db, const ShownRecord& shown,
                                     TransferInput transfer) {
   if (transfer.description.empty()) transfer.description = "Transfer";
   require_stored(rule_of("transactions", "date"), transfer.date);
   require_stored(rule_of("transactions", "description"), transfer.description);
   require_stored(rule_of("transactions", "amount"), transfer.amount);
-  const std::vector<SqlValue> key = {std::string(pair_id)};
+  const std::vector<SqlValue> leg = {shown.id};
   return with_transaction(db, [&] {
-    std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
-    // A page still holding a key that is gone must not add a second pair in its place.
-    if (execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key).rows_affected == 0)
-      throw std::runtime_error(kTransactionChanged);
+    require_shown(db, records::transaction, shown);
+    std::vector<std::string> paths = attachment_paths(db, kLegWithPartner, leg);
+    execute(db, std::string("DELETE FROM transactions WHERE ") + kLegWithPartner, leg);
     return TransferReplacement{create_transfer(db, transfer), std::move(paths)};
-  });
-}
-
-Deletion delete_transfer_pair(Connection& db, std::string_view pair_id) {
-  const std::vector<SqlValue> key = {std::string(pair_id)};
-  return with_transaction(db, [&] {
-    std::vector<std::string> paths = attachment_paths(db, "transfer_pair_id = ?", key);
-    const ExecuteResult deleted =
-        execute(db, "DELETE FROM transactions WHERE transfer_pair_id = ?", key);
-    if (deleted.rows_affected == 0) throw std::runtime_error(kTransactionChanged);
-    return Deletion{deleted, std::move(paths)};
   });
 }
 

@@ -34,18 +34,14 @@ std::string new_pair_key();
 
 // Inserts both legs under a new key, as one unit; the key.
 std::string create_transfer(Connection& db, const TransferInput& transfer);
-// Replaces both legs of the pair by a new pair under a new key, as one unit, so a failing
-// insert (a card deleted meanwhile) leaves the old pair as it was. An empty description
-// becomes "Transfer". Refuses with kTransactionChanged when no leg has the key.
-//
-// The new key is on purpose: it is the pair's version. A page still showing the pair as it was
-// holds the old key, so its edit or delete is refused instead of acting on values the user
-// never saw; backups and restores carry keys as opaque texts, so nothing stored relies on a
-// key staying the same.
-TransferReplacement update_transfer(Connection& db, std::string_view pair_id,
+// Replaces the pair of the leg `shown` (the leg alone when it lost its pair) by a new pair
+// under a new key, as one unit, so a failing insert (a card deleted meanwhile) leaves the old
+// pair as it was. An empty description becomes "Transfer". Refused, before anything changes,
+// when the leg is gone or was changed since its page showed it (records::transaction): an edit
+// gives the pair new rows, so a page still showing the old ones is refused too.
+TransferReplacement update_transfer(Connection& db, const ShownRecord& shown,
                                     TransferInput transfer);
-// Deletes both legs; refuses with kTransactionChanged when no leg has the key.
-Deletion delete_transfer_pair(Connection& db, std::string_view pair_id);
+// Deleting a pair is deleting one of its legs as shown: delete_transaction takes the partner.
 // Every row with the pair key, oldest first.
 std::vector<Transaction> list_transfer_legs(Connection& db, std::string_view pair_id);
 

@@ -57,55 +57,70 @@ TEST_F(Transfers, TwoLegsWithOneFreshKey) {
 
 TEST_F(Transfers, DeletingOneLegDeletesBoth) {
   create_transfer(db, transfer(100));
-  delete_transaction(db, leg_id(to));
+  delete_transaction(db, shown(leg_id(to)));
   EXPECT_EQ(legs().size(), 0u);
 
   create_transfer(db, transfer(100));
   const std::int64_t other = add(entry("2025-03-11", -7, from));
   const std::int64_t kept = add(entry("2025-03-11", -8, from));
-  std::optional<Deletion> bulk = delete_transactions(db, {leg_id(from), other});
+  std::optional<Deletion> bulk = delete_transactions(db, shown({leg_id(from), other}));
   EXPECT_EQ(bulk->result.rows_affected, 3);
   EXPECT_EQ(count("transactions"), 1);
   EXPECT_EQ(value("SELECT id FROM transactions"), kept);
 
   create_transfer(db, transfer(100));
-  EXPECT_EQ(delete_transactions(db, {leg_id(from), leg_id(to), kept})->result.rows_affected, 3);
+  EXPECT_EQ(delete_transactions(db, shown({leg_id(from), leg_id(to), kept}))->result.rows_affected,
+            3);
 
   const std::string key = create_transfer(db, transfer(100));
-  delete_transfer_pair(db, key);
+  delete_transaction(db, leg_of(key));
   EXPECT_EQ(count("transactions"), 0);
 }
 
 TEST_F(Transfers, UpdateReplacesThePairUnderANewKey) {
   const std::string old_key = create_transfer(db, transfer(100));
-  TransferReplacement replaced = update_transfer(db, old_key, transfer(-40, ""));
+  TransferReplacement replaced = update_transfer(db, leg_of(old_key), transfer(-40, ""));
   EXPECT_NE(replaced.transfer_pair_id, old_key);
   Json now = legs();
   ASSERT_EQ(now.size(), 2u);
   EXPECT_EQ(now[0]["amount"], -40.0);
   EXPECT_EQ(now[1]["amount"], 40.0);
   EXPECT_EQ(now[0]["description"], "Transfer");
+  // A leg that lost its partner is replaced by a whole pair.
+  execute(db, "DELETE FROM transactions WHERE amount > 0");
+  update_transfer(db, shown(leg_id(from)), transfer(15));
+  EXPECT_EQ(legs().size(), 2u);
 }
 
-// A page that still shows a pair as it was before another window edited or deleted it holds
-// the old key and the old leg ids: whatever it does with them is refused, and nothing changes.
+// A page that still shows a leg as it was before another window edited, deleted or changed it
+// holds the leg's old id and version: whatever it does with them is refused, and nothing
+// changes. An edit gives the pair new rows, so the legs it replaced are gone.
 TEST_F(Transfers, AStaleEditOrDeleteIsRefused) {
-  const std::string old_key = create_transfer(db, transfer(100));
-  const std::int64_t old_leg = leg_id(to);
-  update_transfer(db, old_key, transfer(40));
-  const std::string deleted_key = create_transfer(db, transfer(7));
-  delete_transfer_pair(db, deleted_key);
-  const Json now = legs();
-  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"edit of the edited pair", [&] { update_transfer(db, old_key, transfer(5)); }},
-      {"delete of the edited pair", [&] { delete_transfer_pair(db, old_key); }},
-      {"delete of a leg of the edited pair", [&] { delete_transaction(db, old_leg); }},
-      {"edit of a deleted pair", [&] { update_transfer(db, deleted_key, transfer(5)); }},
-      {"delete of a deleted pair", [&] { delete_transfer_pair(db, deleted_key); }},
+  const ShownRecord edited = leg_of(create_transfer(db, transfer(100)));
+  const std::string key = update_transfer(db, edited, transfer(40)).transfer_pair_id;
+  const ShownRecord deleted = leg_of(create_transfer(db, transfer(7)));
+  delete_transaction(db, deleted);
+  const ShownRecord changed = leg_of(key);
+  execute(db, "UPDATE transactions SET id = id WHERE id = ?", {changed.id});
+  const Json now = rows("SELECT * FROM transactions ORDER BY id");
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    const char* refusal;
+  } cases[] = {
+      {"edit of the edited pair", [&] { update_transfer(db, edited, transfer(5)); },
+       records::transaction.gone},
+      {"delete of the edited pair", [&] { delete_transaction(db, edited); },
+       records::transaction.gone},
+      {"edit of a deleted pair", [&] { update_transfer(db, deleted, transfer(5)); },
+       records::transaction.gone},
+      {"edit of a changed leg", [&] { update_transfer(db, changed, transfer(5)); },
+       records::transaction.changed},
+      {"delete of a changed leg", [&] { delete_transaction(db, changed); },
+       records::transaction.changed},
   };
-  for (const auto& [name, act] : cases)
-    EXPECT_EQ(testing::refusal_of(act), kTransactionChanged) << name;
-  EXPECT_EQ(legs(), now);
+  for (const auto& c : cases) EXPECT_EQ(testing::refusal_of(c.act), c.refusal) << c.name;
+  EXPECT_EQ(rows("SELECT * FROM transactions ORDER BY id"), now);
 }
 
 TEST_F(Transfers, AFailingUpdateLeavesTheOldPair) {
@@ -115,7 +130,7 @@ TEST_F(Transfers, AFailingUpdateLeavesTheOldPair) {
   delete_account_cascade(db, gone);
   TransferInput moved = transfer(60);
   moved.to_account_id = gone;  // the receiving leg's insert fails on the card's foreign key
-  EXPECT_THROW(update_transfer(db, key, moved), std::exception);
+  EXPECT_THROW(update_transfer(db, leg_of(key), moved), std::exception);
   EXPECT_EQ(rows("SELECT * FROM transactions ORDER BY id"), before);
 }
 

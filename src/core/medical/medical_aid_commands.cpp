@@ -9,6 +9,7 @@ namespace {
 
 Json medical_json(const MedicalAidConfig& m) {
   return {{"id", m.id},
+          {"version", m.version},
           {"tax_year", m.tax_year},
           {"member_count", m.member_count},
           {"monthly_contribution", m.monthly_contribution},
@@ -23,6 +24,7 @@ std::string tax_year_arg(const Args& args) {
 
 struct MedicalAidSetting {
   std::string tax_year;
+  std::optional<ShownRecord> shown;
   std::int64_t member_count;
   double monthly_contribution;
   std::optional<std::string> notes;
@@ -39,18 +41,23 @@ void add_medical_aid_commands(CommandSet& set, DataStore& store) {
   set.add(read_then_run(
       store, "save_medical_aid_config", Access::write,
       [](const Args& args) {
-        return MedicalAidSetting{tax_year_arg(args), args.required<std::int64_t>("memberCount"),
+        return MedicalAidSetting{tax_year_arg(args), optional_shown_arg(args),
+                                 args.required<std::int64_t>("memberCount"),
                                  args.required<double>("monthlyContribution"),
                                  args.optional<std::string>("notes")};
       },
       [](Connection& db, const MedicalAidSetting& m) {
-        return execute_result_json(save_medical_aid_config(db, m.tax_year, m.member_count,
-                                                           m.monthly_contribution, m.notes));
+        return shown_json(save_medical_aid_config(db, m.tax_year, m.shown, m.member_count,
+                                                  m.monthly_contribution, m.notes));
       }));
-  set.add(read_then_run(store, "delete_medical_aid_config", Access::write, tax_year_arg,
-                        [](Connection& db, const std::string& tax_year) {
-                          return execute_result_json(delete_medical_aid_config(db, tax_year));
-                        }));
+  set.add(read_then_run(
+      store, "delete_medical_aid_config", Access::write,
+      [](const Args& args) {
+        return std::pair{tax_year_arg(args), shown_arg(args)};
+      },
+      [](Connection& db, const std::pair<std::string, ShownRecord>& in) {
+        return execute_result_json(delete_medical_aid_config(db, in.first, in.second));
+      }));
 }
 
 }  // namespace quor

@@ -25,13 +25,13 @@ std::optional<double> contribution_value(const std::string& text) {
   return read.value;
 }
 
-ExecuteResult save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today) {
+ShownRecord save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today) {
   MedicalYear year = medical_year(form.tax_year, today);
   require_member_count(form.members);
   std::string notes = trim_blanks(form.notes);
   std::optional<double> contribution = contribution_value(form.contribution);
   if (!contribution) throw std::invalid_argument(std::string(kContributionNotANumber));
-  return save_medical_aid_config(db, year.key, form.members, *contribution,
+  return save_medical_aid_config(db, year.key, form.shown, form.members, *contribution,
                                  notes.empty() ? std::nullopt : std::optional(notes));
 }
 

@@ -4,6 +4,7 @@
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
 #include "core/store/column_rules.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,13 +28,15 @@ std::optional<double> contribution_value(const std::string& text);
 // The medical aid page's "Save Configuration", the contribution and notes as typed.
 struct MedicalAidForm {
   std::string tax_year;
+  std::optional<ShownRecord> shown;  // the year's setting as the page showed it; none: unsaved
   std::int64_t members = 2;
   std::string contribution;
   std::string notes;
 };
 
 // Refuses a year the page does not offer on `today` and members outside 1 to 10, then stores
-// the year's setting with the notes trimmed (blank ones as NULL), as one transaction.
-ExecuteResult save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today);
+// the year's setting with the notes trimmed (blank ones as NULL), as one transaction
+// (save_medical_aid_config); answers the setting as it now stands.
+ShownRecord save_medical_aid(Connection& db, const MedicalAidForm& form, const CivilDate& today);
 
 }  // namespace quor

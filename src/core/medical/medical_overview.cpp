@@ -64,7 +64,7 @@ std::string contribution_text(double saved) {
 
 void apply_saved(MedicalOverview& out, Connection& db, const MedicalForm& form) {
   std::optional<MedicalAidConfig> config = get_medical_aid_config(db, out.year.key);
-  out.saved = config.has_value();
+  if (config) out.saved = ShownRecord{config->id, config->version};
   out.members = config ? std::clamp<std::int64_t>(config->member_count, 1, kMostMedicalMembers)
                        : kDefaultMembers;
   out.contribution = config ? contribution_text(config->monthly_contribution) : "";

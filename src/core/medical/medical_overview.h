@@ -5,6 +5,7 @@
 #include "core/medical/medical_year.h"
 #include "core/platform/civil_date.h"
 #include "core/sqlite/connection.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,7 +48,7 @@ struct MedicalOverview {
   std::vector<std::string> year_keys;
   std::string current_key;
   MedicalYear year;
-  bool saved = false;
+  std::optional<ShownRecord> saved;  // the year's setting, none while the year is unsaved
   std::int64_t members = 2;
   std::string contribution;  // as on the form
   // Its number (0 when empty); none while the text is no number, and then neither are the

@@ -43,7 +43,7 @@ Json to_json(const MedicalOverview& o) {
           {"additionalDependant", rates.additional_dependant},
           {"firstRateMembers", o.credit_split.first_two},
           {"furtherRateMembers", o.credit_split.further},
-          {"saved", o.saved},
+          {"saved", o.saved ? shown_json(*o.saved) : Json(nullptr)},
           {"members", o.members},
           {"contribution", text_json(o.contribution)},
           {"contributionValue", optional_json(o.contribution_value)},
@@ -73,11 +73,11 @@ CommandSet medical_commands(DataStore& store) {
   }));
   set.add(
       store_command(store, "save_medical_aid", Access::write, [](const Args& args) -> StoreWork {
-        MedicalAidForm form{args.required<std::string>("taxYear"),
+        MedicalAidForm form{args.required<std::string>("taxYear"), optional_shown_arg(args),
                             args.required<std::int64_t>("members"), field_arg(args, "contribution"),
                             field_arg(args, "notes")};
         return [form, today = require_civil_date(today_string(), "Today")](Connection& db) {
-          return execute_result_json(save_medical_aid(db, form, today));
+          return shown_json(save_medical_aid(db, form, today));
         };
       }));
   return set;

@@ -1,11 +1,13 @@
 #include "core/medical/medical_page_commands.h"
 
+#include "core/database/database_test_fixture.h"
 #include "core/medical/medical_form.h"
 #include "core/medical/medical_overview.h"
 #include "core/sqlite/json_values.h"
 #include "core/store/commands_test_fixture.h"
 #include "core/testing/scoped_env.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace quor {
@@ -149,23 +151,24 @@ TEST_F(MedicalPage, TheListIsBoundedTheFiguresCountEveryRow) {
 
 TEST_F(MedicalPage, TheFormStartsFromTheSavedYear) {
   Json fresh = call("medical_overview", {{"taxYear", "2024/2025"}});
-  EXPECT_EQ(fresh["saved"], false);
+  EXPECT_EQ(fresh["saved"], nullptr);
   EXPECT_EQ(fresh["members"], 2);
   EXPECT_EQ(fresh["contribution"], "");
-  call("save_medical_aid", {{"taxYear", "2024/2025"},
-                            {"members", 3},
-                            {"contribution", "3200.5"},
-                            {"notes", "  Discovery  "}});
+  const Json stored = call("save_medical_aid", {{"taxYear", "2024/2025"},
+                                                {"members", 3},
+                                                {"contribution", "3200.5"},
+                                                {"notes", "  Discovery  "}});
   Json saved = call("medical_overview", {{"taxYear", "2024/2025"}});
-  EXPECT_EQ(saved["saved"], true);
+  EXPECT_EQ(saved["saved"], stored);
   EXPECT_EQ(saved["members"], 3);
   EXPECT_EQ(saved["contribution"], "3200.5");
   EXPECT_EQ(saved["notes"], "Discovery");
   Json edited = call("medical_overview", {{"taxYear", "2024/2025"}, {"members", 5}});
   EXPECT_EQ(edited["members"], 5);
   EXPECT_EQ(edited["contribution"], "3200.5");
-  call("save_medical_aid",
-       {{"taxYear", "2024/2025"}, {"members", 1}, {"contribution", ""}, {"notes", " "}});
+  Json again = {{"taxYear", "2024/2025"}, {"members", 1}, {"contribution", ""}, {"notes", " "}};
+  again.update(stored);
+  call("save_medical_aid", again);
   Json cleared = call("medical_overview", {{"taxYear", "2024/2025"}});
   EXPECT_EQ(cleared["contribution"], "");
   EXPECT_EQ(cleared["notes"], "");
@@ -203,15 +206,28 @@ TEST_F(MedicalPage, ALaterYearIsListedWithItsOwnDates) {
 TEST_F(MedicalPage, TwoSavesAtOnceLeaveOneRow) {
   store.database();
   std::vector<std::thread> saves;
+  std::vector<std::string> refusals(2);
   for (int members = 1; members <= 2; ++members)
     saves.emplace_back([&, members] {
       Connection own(dir.path() / "ploverbook.db");
-      save_medical_aid(
-          own, {.tax_year = "2026/2027", .members = members, .contribution = "", .notes = ""},
-          *parse_civil_date("2026-03-10"));
+      refusals[members - 1] = testing::refusal_of([&] {
+        save_medical_aid(own,
+                         {.tax_year = "2026/2027",
+                          .shown = std::nullopt,
+                          .members = members,
+                          .contribution = "",
+                          .notes = ""},
+                         *parse_civil_date("2026-03-10"));
+      });
     });
   for (std::thread& save : saves) save.join();
   EXPECT_EQ(config_rows(), SqlValue(std::int64_t{1}));
+  // Both pages showed the year unsaved: the later save is told the year was saved meanwhile.
+  std::sort(refusals.begin(), refusals.end());
+  EXPECT_EQ(refusals, (std::vector<std::string>{
+                          "This tax year's medical aid details were changed; the list is "
+                          "refreshed.",
+                          "no refusal"}));
 }
 
 }  // namespace

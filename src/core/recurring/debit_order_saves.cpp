@@ -3,9 +3,7 @@
 #include "core/platform/civil_date.h"
 #include "core/platform/unicode_text.h"
 #include "core/recurring/debit_orders.h"
-#include "core/sqlite/query.h"
 
-#include <stdexcept>
 #include <variant>
 
 namespace quor {
@@ -15,11 +13,6 @@ std::optional<std::string> trimmed_or_none(const std::string& text) {
   std::string trimmed = trim_blanks(text);
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
-}
-
-bool card_exists(Connection& db, std::optional<std::int64_t> id) {
-  return id && std::get<std::int64_t>(
-                   select_value(db, "SELECT COUNT(*) FROM accounts WHERE id = ?", {*id})) > 0;
 }
 
 // Digits alone: "1.5", "-2" and "" are no day. Nine digits at most, as no more fit an int.
@@ -37,7 +30,7 @@ CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form,
                               const std::string& today) {
   const std::optional<std::string> name = trimmed_or_none(form.name);
   if (!name) return "Name is required";
-  if (!card_exists(db, form.account_id)) return "Choose a card";
+  if (!form.account_id) return "Choose a card";
   const auto amount = positive_amount_or_message(form.amount, "Enter an amount greater than 0");
   if (const std::string* refused = std::get_if<std::string>(&amount)) return *refused;
   const std::optional<int> day = day_of_month(form.day_of_month);
@@ -50,11 +43,11 @@ CheckMessage save_debit_order(Connection& db, const DebitOrderForm& form,
   order.day_of_month = *day;
   order.category = trimmed_or_none(form.category);
   order.notes = trimmed_or_none(form.notes);
-  if (!form.id) {
+  if (!form.shown) {
     create_debit_order(db, order, today);
     return std::nullopt;
   }
-  update_debit_order(db, *form.id, order, form.is_active, today);
+  update_debit_order(db, *form.shown, order, form.is_active, today);
   return std::nullopt;
 }
 

@@ -6,20 +6,18 @@
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace quor {
 namespace {
 
 const char* const kSelect =
     "SELECT id, name, account_id, amount, payee, day_of_month, category, notes, is_active,"
-    " last_debited, next_debit, created_at FROM debit_orders";
+    " last_debited, next_debit, created_at, version FROM debit_orders";
 
 DebitOrder read_order(const Statement& row) {
   DebitOrder order;
@@ -35,6 +33,7 @@ DebitOrder read_order(const Statement& row) {
   order.last_debited = text_or_null(row, 9);
   order.next_debit = text_or_null(row, 10);
   order.created_at = text_or_null(row, 11);
+  order.version = row.column_integer(12);
   return order;
 }
 
@@ -80,50 +79,50 @@ ExecuteResult create_debit_order(Connection& db, const DebitOrderInput& order,
   });
 }
 
-ExecuteResult update_debit_order(Connection& db, std::int64_t id, const DebitOrderInput& order,
-                                 bool is_active, const std::string& today) {
+ExecuteResult update_debit_order(Connection& db, const ShownRecord& shown,
+                                 const DebitOrderInput& order, bool is_active,
+                                 const std::string& today) {
   const std::string next = next_run(order, today);
   return with_transaction(db, [&] {
+    require_shown(db, records::debit_order, shown);
     require_reference(db, rule_of("debit_orders", "account_id"), order.account_id);
-    return require_changed(
-        execute(db,
-                "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
-                " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
-                " WHERE id = ?",
-                {order.name, order.account_id, order.amount, nullable(order.payee),
-                 order.day_of_month, nullable(order.category), nullable(order.notes),
-                 std::int64_t{is_active ? 1 : 0}, next, id}),
-        kDebitOrderGone);
+    return execute(db,
+                   "UPDATE debit_orders SET name = ?, account_id = ?, amount = ?, payee = ?,"
+                   " day_of_month = ?, category = ?, notes = ?, is_active = ?, next_debit = ?"
+                   " WHERE id = ?",
+                   {order.name, order.account_id, order.amount, nullable(order.payee),
+                    order.day_of_month, nullable(order.category), nullable(order.notes),
+                    std::int64_t{is_active ? 1 : 0}, next, shown.id});
   });
 }
 
-ExecuteResult delete_debit_order(Connection& db, std::int64_t id) {
-  return require_changed(execute(db, "DELETE FROM debit_orders WHERE id = ?", {id}),
-                         kDebitOrderGone);
+ExecuteResult delete_debit_order(Connection& db, const ShownRecord& shown) {
+  return with_transaction(db, [&] {
+    require_shown(db, records::debit_order, shown);
+    return execute(db, "DELETE FROM debit_orders WHERE id = ?", {shown.id});
+  });
 }
 
-void mark_debit_order_debited(Connection& db, std::int64_t id, const std::string& shown_next,
-                              const std::string& today) {
+void mark_debit_order_debited(Connection& db, const ShownRecord& shown, const std::string& today) {
   const CivilDate day = require_civil_date(today, "Today");
   with_transaction(db, [&] {
-    std::optional<DebitOrder> order;
-    for_each_row(db, std::string(kSelect) + " WHERE id = ?", {id},
+    require_shown(db, records::debit_order, shown);
+    DebitOrder order;
+    for_each_row(db, std::string(kSelect) + " WHERE id = ?", {shown.id},
                  [&](const Statement& row) { order = read_order(row); });
-    if (!order) throw std::runtime_error(kDebitOrderGone);
-    const CivilDate run = effective_next_debit(*order, day);
-    if (format_civil_date(run) != shown_next) throw std::runtime_error(kDebitOrderMarked);
-    const CivilDate next = next_debit_date(order->day_of_month, add_days(std::max(day, run), 1));
+    const CivilDate run = effective_next_debit(order, day);
+    const CivilDate next = next_debit_date(order.day_of_month, add_days(std::max(day, run), 1));
     execute(db, "UPDATE debit_orders SET last_debited = ?, next_debit = ? WHERE id = ?",
-            {today, format_civil_date(next), id});
+            {today, format_civil_date(next), shown.id});
     TransactionInput expense;
     expense.date = today;
     // A payee of blanks alone would leave the expense without a description.
-    const std::string payee = order->payee ? trimmed(*order->payee) : "";
-    expense.description = payee.empty() ? order->name : payee;
-    expense.amount = -std::fabs(order->amount);
+    const std::string payee = order.payee ? trimmed(*order.payee) : "";
+    expense.description = payee.empty() ? order.name : payee;
+    expense.amount = -std::fabs(order.amount);
     expense.type = "expense";
-    expense.category = order->category.value_or("Other");
-    expense.account_id = order->account_id;
+    expense.category = order.category.value_or("Other");
+    expense.account_id = order.account_id;
     add_transaction(db, expense);
   });
 }

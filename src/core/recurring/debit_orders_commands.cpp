@@ -57,7 +57,7 @@ Json overview_json(const DebitOrdersOverview& o) {
 // The dialog's fields as it holds them: texts as typed, left out or null as empty.
 DebitOrderForm read_form(const Args& args) {
   DebitOrderForm form;
-  form.id = optional_id_in(args, "id");
+  form.shown = optional_shown_arg(args);
   form.name = field_arg(args, "name");
   form.account_id = optional_id_in(args, "accountId");
   form.amount = field_arg(args, "amount");
@@ -98,7 +98,8 @@ Json debit_order_json(const DebitOrder& d) {
           {"is_active", d.is_active},
           {"last_debited", optional_json(d.last_debited)},
           {"next_debit", optional_json(d.next_debit)},
-          {"created_at", optional_json(d.created_at)}};
+          {"created_at", optional_json(d.created_at)},
+          {"version", d.version}};
 }
 
 void add_debit_orders_commands(CommandSet& set, DataStore& store) {
@@ -113,16 +114,16 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     };
   });
   add_write(set, store, "update_debit_order", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args), order = read_order(args),
+    return [shown = shown_arg(args), order = read_order(args),
             active = args.value_or<bool>("isActive", false),
             today = today_string()](Connection& db) -> Json {
-      update_debit_order(db, id, order, active, today);
+      update_debit_order(db, shown, order, active, today);
       return nullptr;
     };
   });
   add_write(set, store, "delete_debit_order", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args)](Connection& db) -> Json {
-      delete_debit_order(db, id);
+    return [shown = shown_arg(args)](Connection& db) -> Json {
+      delete_debit_order(db, shown);
       return nullptr;
     };
   });
@@ -132,9 +133,8 @@ void add_debit_orders_commands(CommandSet& set, DataStore& store) {
     return Json(format_civil_date(next_debit_date(day, require_civil_date(from, "From"))));
   });
   add_write(set, store, "mark_debit_order_debited", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args), shown = args.required<std::string>("nextDebit"),
-            today = today_string()](Connection& db) -> Json {
-      mark_debit_order_debited(db, id, shown, today);
+    return [shown = shown_arg(args), today = today_string()](Connection& db) -> Json {
+      mark_debit_order_debited(db, shown, today);
       return nullptr;
     };
   });

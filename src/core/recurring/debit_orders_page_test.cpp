@@ -6,6 +6,7 @@
 
 #include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
+#include "core/store/shown_test_fixture.h"
 
 namespace quor {
 namespace {
@@ -59,6 +60,8 @@ TEST(DebitOrderTexts, StatusFromTheNextRun) {
 
 class DebitOrdersPage : public testing::LedgerTest {
  protected:
+  ShownRecord shown(std::int64_t id) { return testing::shown_now(db, records::debit_order, id); }
+
   static DebitOrderForm form() {
     DebitOrderForm form;
     form.name = "  Gym ";
@@ -92,8 +95,8 @@ TEST_F(DebitOrdersPage, FiguresOnTheFifteenth) {
   same.account_id = 1;
   same.amount = 1000;
   same.day_of_month = 25;
-  update_debit_order(db, paused, same, false, "2025-04-01");
-  mark_debit_order_debited(db, paused, "2025-04-25", "2025-04-03");
+  update_debit_order(db, shown(paused), same, false, "2025-04-01");
+  mark_debit_order_debited(db, shown(paused), "2025-04-03");
 
   const DebitOrdersOverview overview = debit_orders_overview(db, {2025, 4, 15});
   EXPECT_DOUBLE_EQ(overview.total_monthly, 76);  // the paused order counts in no figure
@@ -130,7 +133,6 @@ TEST_F(DebitOrdersPage, SaveChecksInOrder) {
   const Case cases[] = {
       {" ", std::nullopt, "", "", "Name is required"},
       {"Gym", std::nullopt, "", "", "Choose a card"},
-      {"Gym", 999, "350", "15", "Choose a card"},  // a card that is gone
       {"Gym", 1, "0", "", "Enter an amount greater than 0"},
       {"Gym", 1, "x", "", "Enter an amount greater than 0"},
       {"Gym", 1, "1e13", "", "Enter an amount greater than 0"},
@@ -165,7 +167,7 @@ TEST_F(DebitOrdersPage, SaveCreatesTrimmedThenRewrites) {
   EXPECT_TRUE(saved.is_active);
 
   DebitOrderForm edit = form();
-  edit.id = saved.id;
+  edit.shown = shown(saved.id);
   edit.category = "";
   edit.payee = "";
   edit.day_of_month = " 5 ";
@@ -177,10 +179,31 @@ TEST_F(DebitOrdersPage, SaveCreatesTrimmedThenRewrites) {
   EXPECT_EQ(saved.next_debit, "2025-05-05");
   EXPECT_FALSE(saved.is_active);
 
-  delete_debit_order(db, saved.id);
+  EXPECT_EQ(refusal_of([&] { save_debit_order(db, edit, "2025-04-10"); }),
+            "This debit order was changed; the list is refreshed.");
+  delete_debit_order(db, shown(saved.id));
+  edit.shown = {saved.id, saved.version};
   EXPECT_EQ(refusal_of([&] { save_debit_order(db, edit, "2025-04-10"); }),
             "This debit order no longer exists.");
   EXPECT_EQ(count("debit_orders"), 0);
+}
+
+// The card chosen in the dialog deleted in another window meanwhile: the save says so, rather
+// than asking the user to choose a card they chose, and writes nothing.
+TEST_F(DebitOrdersPage, SaveOnACardGoneMeanwhileSaysSo) {
+  const std::int64_t gym = add("Gym", 5);
+  const std::int64_t gone = card("Closed");
+  execute(db, "DELETE FROM accounts WHERE id = ?", {gone});
+  DebitOrderForm edit = form();
+  edit.account_id = gone;
+  for (std::optional<ShownRecord> order :
+       {std::optional<ShownRecord>(), std::optional(shown(gym))}) {
+    edit.shown = order;
+    EXPECT_EQ(refusal_of([&] { save_debit_order(db, edit, "2025-04-10"); }),
+              "This card no longer exists.");
+  }
+  EXPECT_EQ(rows("SELECT name, account_id FROM debit_orders"),
+            Json::parse(R"([{"name":"Gym","account_id":1}])"));
 }
 
 }  // namespace

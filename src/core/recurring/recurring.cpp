@@ -4,7 +4,6 @@
 #include "core/recurring/recurring_dates.h"
 #include "core/sqlite/column_reads.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
 
@@ -13,7 +12,8 @@ namespace {
 
 const char* const kSelect =
     "SELECT id, description, amount, type, category, account_id, frequency, next_due_date,"
-    " end_date, auto_confirm, active, is_bill, provider, created_at FROM recurring_transactions";
+    " end_date, auto_confirm, active, is_bill, provider, created_at, version"
+    " FROM recurring_transactions";
 
 RecurringTransaction read_item(const Statement& row) {
   RecurringTransaction item;
@@ -31,6 +31,7 @@ RecurringTransaction read_item(const Statement& row) {
   item.is_bill = flag(row, 11);
   item.provider = text_or_null(row, 12);
   item.created_at = text_or_null(row, 13);
+  item.version = row.column_integer(14);
   return item;
 }
 
@@ -100,45 +101,46 @@ RecurringCreation create_recurring(Connection& db, const RecurringInput& input) 
   });
 }
 
-ExecuteResult update_recurring(Connection& db, std::int64_t id, const RecurringEdit& edit) {
+ExecuteResult update_recurring(Connection& db, const ShownRecord& shown,
+                               const RecurringEdit& edit) {
   check(edit);
   return with_transaction(db, [&] {
+    require_shown(db, records::recurring, shown);
     require_reference(db, rule_of("recurring_transactions", "account_id"), edit.account_id);
-    return require_changed(
-        execute(db,
-                "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
-                " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
-                " is_bill = ?, provider = ? WHERE id = ?",
-                {edit.description, edit.amount, edit.type, nullable(edit.category),
-                 nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
-                 nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), id}),
-        kRecurringGone);
+    return execute(
+        db,
+        "UPDATE recurring_transactions SET description = ?, amount = ?, type = ?,"
+        " category = ?, account_id = ?, frequency = ?, auto_confirm = ?, end_date = ?,"
+        " is_bill = ?, provider = ? WHERE id = ?",
+        {edit.description, edit.amount, edit.type, nullable(edit.category),
+         nullable(edit.account_id), edit.frequency, flag_value(edit.auto_confirm),
+         nullable(edit.end_date), flag_value(edit.is_bill), nullable(edit.provider), shown.id});
   });
 }
 
-ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
+ExecuteResult set_recurring_active(Connection& db, const ShownRecord& shown, bool active,
                                    const std::string& today) {
   const CivilDate today_date = require_civil_date(today, "Today");
   return with_transaction(db, [&] {
-    std::optional<RecurringTransaction> item = find_recurring(db, id);
-    if (!item) throw std::runtime_error(kRecurringGone);
-    if (!active || item->active)
+    require_shown(db, records::recurring, shown);
+    const RecurringTransaction item = *find_recurring(db, shown.id);
+    if (!active || item.active)
       return execute(db, "UPDATE recurring_transactions SET active = ? WHERE id = ?",
-                     {flag_value(active), id});
-    CivilDate due = require_civil_date(item->next_due_date, "Next due date");
-    while (due < today_date) due = advance_due_date(due, item->frequency);
+                     {flag_value(active), shown.id});
+    CivilDate due = require_civil_date(item.next_due_date, "Next due date");
+    while (due < today_date) due = advance_due_date(due, item.frequency);
     return execute(db,
                    "UPDATE recurring_transactions SET active = 1, next_due_date = ? WHERE id = ?",
-                   {format_civil_date(due), id});
+                   {format_civil_date(due), shown.id});
   });
 }
 
-ExecuteResult delete_recurring(Connection& db, std::int64_t id) {
+ExecuteResult delete_recurring(Connection& db, const ShownRecord& shown) {
   return with_transaction(db, [&] {
+    require_shown(db, records::recurring, shown);
     // An asset's link to its payment has no foreign key to let it go.
-    execute(db, "UPDATE assets SET recurring_id = NULL WHERE recurring_id = ?", {id});
-    return require_changed(execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {id}),
-                           kRecurringGone);
+    execute(db, "UPDATE assets SET recurring_id = NULL WHERE recurring_id = ?", {shown.id});
+    return execute(db, "DELETE FROM recurring_transactions WHERE id = ?", {shown.id});
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/store/references.h"
 
 #include <cstdint>
@@ -11,10 +12,9 @@
 
 namespace quor {
 
-// Every update and delete below throws kRecurringGone (references.h) when no item has the id; a
-// write to an item that moved on from the date it was shown with is refused with this.
-inline constexpr const char* kRecurringMovedOn =
-    "This item was already logged or skipped; the list is refreshed.";
+// Every write below to an item the page showed takes it as shown, and refuses with
+// records::recurring's texts when it is gone or was changed since (require_shown), writing
+// nothing.
 
 // What an edit of a recurring item writes. `amount` is kept as entered; the sign comes from
 // `type` when an occurrence is posted. The member initialisers are the defaults of an
@@ -42,6 +42,7 @@ struct RecurringTransaction : RecurringInput {
   std::int64_t id = 0;
   bool active = true;
   std::optional<std::string> created_at;
+  std::int64_t version = 1;
 };
 
 // Creating an item that exists already: the existing item's id, else the insert's result.
@@ -59,13 +60,14 @@ std::optional<RecurringTransaction> find_recurring(Connection& db, std::int64_t 
 // date and is activated, so re-activating it never posts occurrences from before; an active
 // match is left as it is. Throws the date or number refusal, writing nothing.
 RecurringCreation create_recurring(Connection& db, const RecurringInput& input);
-// Rewrites every column but the next due date and `active`.
-ExecuteResult update_recurring(Connection& db, std::int64_t id, const RecurringEdit& edit);
+// Rewrites every column but the next due date and `active`; a card that is gone is refused with
+// kCardGone.
+ExecuteResult update_recurring(Connection& db, const ShownRecord& shown, const RecurringEdit& edit);
 // Pauses or resumes. Resuming a paused item moves its next due date to its first occurrence
 // on or after `today`, posting nothing, so a pause never turns into a burst of back-postings.
-ExecuteResult set_recurring_active(Connection& db, std::int64_t id, bool active,
+ExecuteResult set_recurring_active(Connection& db, const ShownRecord& shown, bool active,
                                    const std::string& today);
 // Deletes the item; the transactions posted from it stay.
-ExecuteResult delete_recurring(Connection& db, std::int64_t id);
+ExecuteResult delete_recurring(Connection& db, const ShownRecord& shown);
 
 }  // namespace quor

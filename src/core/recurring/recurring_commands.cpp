@@ -42,7 +42,7 @@ void add_write(CommandSet& set, DataStore& store, std::string name, StoreOperati
 // The edit view's fields as it holds them: texts as typed, left out or null as empty.
 RecurringEditForm read_edit_form(const Args& args) {
   RecurringEditForm form;
-  form.id = id_arg(args);
+  form.shown = shown_arg(args);
   form.description = field_arg(args, "description");
   form.amount = field_arg(args, "amount");
   form.type = args.required<std::string>("type");
@@ -100,19 +100,19 @@ void add_recurring_commands(CommandSet& set, DataStore& store) {
   add_write(set, store, "update_recurring", [](const Args& args) -> StoreWork {
     RecurringEdit edit;
     read_edit(args, edit);
-    return [id = id_arg(args), edit](Connection& db) {
-      return execute_result_json(update_recurring(db, id, edit));
+    return [shown = shown_arg(args), edit](Connection& db) {
+      return execute_result_json(update_recurring(db, shown, edit));
     };
   });
   add_write(set, store, "set_recurring_active", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args), active = args.value_or<bool>("active", false),
+    return [shown = shown_arg(args), active = args.value_or<bool>("active", false),
             today = today_string()](Connection& db) {
-      return execute_result_json(set_recurring_active(db, id, active, today));
+      return execute_result_json(set_recurring_active(db, shown, active, today));
     };
   });
   add_write(set, store, "delete_recurring", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args)](Connection& db) {
-      return execute_result_json(delete_recurring(db, id));
+    return [shown = shown_arg(args)](Connection& db) {
+      return execute_result_json(delete_recurring(db, shown));
     };
   });
   set.add("advance_due_date", Access::read, [](const Invocation& call) -> Answer {
@@ -128,16 +128,14 @@ void add_recurring_commands(CommandSet& set, DataStore& store) {
     });
   });
   add_write(set, store, "confirm_recurring_now", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args),
-            shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
-      confirm_recurring_now(db, id, shown);
+    return [shown = shown_arg(args)](Connection& db) -> Json {
+      confirm_recurring_now(db, shown);
       return nullptr;
     };
   });
   add_write(set, store, "skip_recurring", [](const Args& args) -> StoreWork {
-    return [id = id_arg(args),
-            shown = args.required<std::string>("nextDate")](Connection& db) -> Json {
-      skip_recurring(db, id, shown);
+    return [shown = shown_arg(args)](Connection& db) -> Json {
+      skip_recurring(db, shown);
       return nullptr;
     };
   });

@@ -50,7 +50,7 @@ TEST_F(RecurringCommands, DebitOrdersTakeTodayFromTheClock) {
   Json order = call("list_debit_orders")[0];
   EXPECT_EQ(order["next_debit"], "2025-04-30");
   EXPECT_EQ(order["is_active"], true);
-  call("mark_debit_order_debited", {{"id", order["id"]}, {"nextDebit", "2025-04-30"}});
+  call("mark_debit_order_debited", {{"id", order["id"]}, {"version", order["version"]}});
   order = call("list_debit_orders")[0];
   EXPECT_EQ(order["last_debited"], "2025-04-15");
   EXPECT_EQ(order["next_debit"], "2025-05-31");
@@ -75,8 +75,9 @@ TEST_F(RecurringCommands, ManagerAndDebitPageAnswers) {
   EXPECT_EQ(item["due"], true);
   EXPECT_EQ(item["dueLabel"], "Overdue by 1d");
   EXPECT_EQ(call("recurring_overview", {{"today", "2025-04-13"}})["dueCount"], 0);
-  Json edit = {{"id", item["id"]},  {"description", "Water"}, {"amount", "120"},
-               {"type", "expense"}, {"frequency", "monthly"}, {"endDate", ""}};
+  Json edit = {{"id", item["id"]}, {"version", item["version"]}, {"description", "Water"},
+               {"amount", "120"},  {"type", "expense"},          {"frequency", "monthly"},
+               {"endDate", ""}};
   EXPECT_EQ(call("save_recurring_edit", edit), (Json{{"checkMessage", nullptr}}));
   edit["amount"] = "-1";
   EXPECT_EQ(call("save_recurring_edit", edit)["checkMessage"], "Enter an amount greater than 0.");

@@ -18,7 +18,8 @@ Json recurring_json(const RecurringTransaction& r) {
           {"active", r.active},
           {"is_bill", r.is_bill},
           {"provider", optional_json(r.provider)},
-          {"created_at", optional_json(r.created_at)}};
+          {"created_at", optional_json(r.created_at)},
+          {"version", r.version}};
 }
 
 }  // namespace quor

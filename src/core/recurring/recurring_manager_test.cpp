@@ -4,6 +4,7 @@
 
 #include "core/database/database_test_fixture.h"
 #include "core/ledger/ledger_test_fixture.h"
+#include "core/store/shown_test_fixture.h"
 
 namespace quor {
 namespace {
@@ -46,9 +47,12 @@ class RecurringManager : public testing::LedgerTest {
     return create_recurring(db, input).inserted.last_insert_id;
   }
 
-  static RecurringEditForm form(std::int64_t id) {
+  ShownRecord shown(std::int64_t id) { return testing::shown_now(db, records::recurring, id); }
+
+  // The edit view filled from the item as it is now.
+  RecurringEditForm form(std::int64_t id) {
     RecurringEditForm form;
-    form.id = id;
+    form.shown = shown(id);
     form.description = "  city power ";
     form.amount = "850.5";
     form.type = "expense";
@@ -66,7 +70,7 @@ TEST_F(RecurringManager, PausedAndSelfLoggingItemsAreNeverDue) {
   create("rates", "2025-03-02");
   create("future", "2025-03-03");
   create("auto", "2025-02-01", true);
-  set_recurring_active(db, create("paused", "2025-02-01"), false, "2025-03-02");
+  set_recurring_active(db, shown(create("paused", "2025-02-01")), false, "2025-03-02");
 
   const RecurringOverview overview = recurring_overview(db, {2025, 3, 2});
   std::vector<std::string> rows;
@@ -101,7 +105,7 @@ TEST_F(RecurringManager, SaveChecksInOrder) {
 
 TEST_F(RecurringManager, SaveWritesByTheEditRules) {
   const std::int64_t id = create("Power", "2025-03-01");
-  set_recurring_active(db, id, false, "2025-03-01");
+  set_recurring_active(db, shown(id), false, "2025-03-01");
   struct Case {
     const char* type;
     const char* category;
@@ -143,8 +147,9 @@ TEST_F(RecurringManager, SaveWritesByTheEditRules) {
 
 TEST_F(RecurringManager, SavingAGoneItemIsRefused) {
   const std::int64_t id = create("Power", "2025-03-01");
-  delete_recurring(db, id);
-  EXPECT_EQ(refusal_of([&] { save_recurring_edit(db, form(id)); }),
+  const RecurringEditForm edit = form(id);
+  delete_recurring(db, shown(id));
+  EXPECT_EQ(refusal_of([&] { save_recurring_edit(db, edit); }),
             "This recurring item no longer exists.");
   EXPECT_EQ(count("recurring_transactions"), 0);
 }

@@ -42,18 +42,17 @@ void move_due_date(Connection& db, const RecurringTransaction& item, const std::
 }
 
 // Confirming and skipping: one occurrence by hand, posted or not, and only the occurrence the
-// user saw: a second window, a double press or a run of the automatic posting that moved the
-// item first makes this press refuse rather than act on the next cycle.
-void advance_by_hand(Connection& db, std::int64_t id, const std::string& shown_due, bool post) {
+// user saw: a second window, a double press, an edit or a run of the automatic posting that
+// moved the item first makes this press refuse rather than act on what the user never saw.
+void advance_by_hand(Connection& db, const ShownRecord& shown, bool post) {
   with_transaction(db, [&] {
-    std::optional<RecurringTransaction> item = find_recurring(db, id);
-    if (!item) throw std::runtime_error(kRecurringGone);
-    if (item->next_due_date != shown_due) throw std::runtime_error(kRecurringMovedOn);
-    const CivilDate due = require_civil_date(item->next_due_date, "Next due date");
-    const std::optional<CivilDate> end = end_of(*item);
-    if (post) post_occurrence(db, *item, due);
-    const CivilDate next = advance_due_date(due, item->frequency);
-    move_due_date(db, *item, item->next_due_date, next, !(end && next > *end));
+    require_shown(db, records::recurring, shown);
+    const RecurringTransaction item = *find_recurring(db, shown.id);
+    const CivilDate due = require_civil_date(item.next_due_date, "Next due date");
+    const std::optional<CivilDate> end = end_of(item);
+    if (post) post_occurrence(db, item, due);
+    const CivilDate next = advance_due_date(due, item.frequency);
+    move_due_date(db, item, item.next_due_date, next, !(end && next > *end));
   });
 }
 
@@ -102,12 +101,12 @@ std::vector<RecurringTransaction> process_due_recurring(Connection& db, const st
   return processed;
 }
 
-void confirm_recurring_now(Connection& db, std::int64_t id, const std::string& shown_due) {
-  advance_by_hand(db, id, shown_due, true);
+void confirm_recurring_now(Connection& db, const ShownRecord& shown) {
+  advance_by_hand(db, shown, true);
 }
 
-void skip_recurring(Connection& db, std::int64_t id, const std::string& shown_due) {
-  advance_by_hand(db, id, shown_due, false);
+void skip_recurring(Connection& db, const ShownRecord& shown) {
+  advance_by_hand(db, shown, false);
 }
 
 }  // namespace quor

@@ -39,10 +39,10 @@ std::optional<RecurringTransaction> post_due_occurrences(Connection& db,
 
 // Posts the occurrence dated the item's next due date, whatever its `active`, auto-confirm and
 // end date, and advances it; the item is active again unless the new date passes its end
-// date. `shown_due` is the next due date the page showed: throws kRecurringMovedOn when the
-// item has moved on from it and kRecurringGone for an unknown id, writing nothing.
-void confirm_recurring_now(Connection& db, std::int64_t id, const std::string& shown_due);
+// date. The item is taken as the page showed it (require_shown): logged, skipped or edited
+// since, it is refused, writing nothing, so what is posted is the amount, card and date shown.
+void confirm_recurring_now(Connection& db, const ShownRecord& shown);
 // The same without posting.
-void skip_recurring(Connection& db, std::int64_t id, const std::string& shown_due);
+void skip_recurring(Connection& db, const ShownRecord& shown);
 
 }  // namespace quor

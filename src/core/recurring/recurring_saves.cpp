@@ -30,7 +30,7 @@ CheckMessage save_recurring_edit(Connection& db, const RecurringEditForm& form) 
   edit.end_date = none_when_empty(form.end_date);
   edit.is_bill = form.type == "expense" && form.is_bill;
   edit.provider = none_when_empty(trim_blanks(form.provider));
-  update_recurring(db, form.id, edit);
+  update_recurring(db, form.shown, edit);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/store/check_message.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,7 @@ namespace quor {
 
 // The recurring manager's edit view, saved from what it holds.
 struct RecurringEditForm {
-  std::int64_t id = 0;
+  ShownRecord shown;        // the item as the view was filled from it
   std::string description;  // stored as typed
   std::string amount;       // as typed
   std::string type;         // "income" or "expense"
@@ -27,7 +28,8 @@ struct RecurringEditForm {
 // Checks, in order: a description that is not blank ("Please enter a description."), an amount
 // that is a typed amount above 0 ("Enter an amount greater than 0.", or "Amount is too large."
 // beyond the largest amount). Then update_recurring, which leaves the next due date and the
-// active flag as they are; throws "This recurring item no longer exists." when it is gone.
+// active flag as they are, and refuses an item gone or changed since it was shown, and a card
+// that is gone.
 CheckMessage save_recurring_edit(Connection& db, const RecurringEditForm& form);
 
 }  // namespace quor

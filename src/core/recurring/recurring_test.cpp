@@ -4,6 +4,7 @@
 #include "core/ledger/ledger_card_deletion.h"
 #include "core/ledger/ledger_test_fixture.h"
 #include "core/recurring/recurring_posting.h"
+#include "core/store/shown_test_fixture.h"
 
 #include <limits>
 #include <thread>
@@ -38,6 +39,7 @@ class Recurring : public testing::LedgerTest {
     return rows_seen;
   }
   RecurringTransaction stored(std::int64_t id) { return *find_recurring(db, id); }
+  ShownRecord shown(std::int64_t id) { return testing::shown_now(db, records::recurring, id); }
 };
 
 // An asset's link to its payment has no foreign key: deleting the item, alone or with its card,
@@ -51,7 +53,7 @@ TEST_F(Recurring, DeletingAnItemLetsItsAssetsGo) {
           "INSERT INTO assets (name, purchase_date, recurring_id) VALUES ('Car', '', ?),"
           " ('Bike', '', ?)",
           {loan, insurance});
-  delete_recurring(db, loan);
+  delete_recurring(db, shown(loan));
   delete_account_cascade(db, *other.account_id);
   EXPECT_EQ(rows("SELECT name, recurring_id FROM assets ORDER BY id"),
             Json::parse(R"([{"name": "Car", "recurring_id": null},
@@ -87,7 +89,7 @@ TEST_F(Recurring, MonthEndItemsPostEveryMissedOccurrenceAndKeepTheShortDay) {
     EXPECT_EQ(stored(id).next_due_date, c.next);
     EXPECT_TRUE(process_due_recurring(db, c.today).empty());
     EXPECT_EQ(posted(), c.posted);
-    delete_recurring(db, id);
+    delete_recurring(db, shown(id));
   }
 }
 
@@ -126,7 +128,7 @@ TEST_F(Recurring, EndDates) {
     EXPECT_EQ(posted(), c.posted) << c.name;
     EXPECT_EQ(stored(id).next_due_date, c.next) << c.name;
     EXPECT_EQ(stored(id).active, c.active) << c.name;
-    delete_recurring(db, id);
+    delete_recurring(db, shown(id));
   }
 }
 
@@ -146,7 +148,7 @@ TEST_F(Recurring, OnlyActiveAutoConfirmItemsThatAreDueArePosted) {
   create(manual);
   RecurringInput paused = item("2025-04-01");
   paused.description = "Paused";
-  set_recurring_active(db, create(paused), false, "2025-04-01");
+  set_recurring_active(db, shown(create(paused)), false, "2025-04-01");
   RecurringInput later = item("2025-04-11");
   later.description = "Later";
   create(later);
@@ -206,45 +208,53 @@ TEST_F(Recurring, ConfirmingAndSkippingByHand) {
   input.auto_confirm = false;
   input.end_date = "2025-05-15";
   const std::int64_t id = create(input);
-  set_recurring_active(db, id, false, "2025-03-01");
-  confirm_recurring_now(db, id, "2025-03-31");  // a paused item becomes active again
+  set_recurring_active(db, shown(id), false, "2025-03-01");
+  confirm_recurring_now(db, shown(id));  // a paused item becomes active again
   EXPECT_EQ(posted(), (Rows{"2025-03-31 -100.0"}));
   EXPECT_EQ(stored(id).next_due_date, "2025-04-30");
   EXPECT_TRUE(stored(id).active);
-  skip_recurring(db, id, "2025-04-30");  // 30 May passes the end date
+  skip_recurring(db, shown(id));  // 30 May passes the end date
   EXPECT_EQ(count("transactions"), 1);
   EXPECT_EQ(stored(id).next_due_date, "2025-05-30");
   EXPECT_FALSE(stored(id).active);
 }
 
-// A press acts on the occurrence the page showed, once: a second press, another window or the
-// automatic posting that got there first leaves this one refused, and a gone item is named.
-TEST_F(Recurring, ByHandRefusesAnItemThatMovedOnOrIsGone) {
-  const std::int64_t id = create(item("2026-04-13"));
-  confirm_recurring_now(db, id, "2026-04-13");
+// A press acts on the item as the page showed it, once: a second press, another window's edit
+// of its amount and card, or the automatic posting that got there first leaves this one refused
+// (the item was changed), and a gone item is named.
+TEST_F(Recurring, ByHandRefusesAnItemChangedSinceItWasShownOrGone) {
+  RecurringInput power = item("2026-04-13", 200);
+  power.auto_confirm = false;
+  const std::int64_t id = create(power);
+  const ShownRecord logged = shown(id);
+  confirm_recurring_now(db, logged);
+  const ShownRecord before_edit = shown(id);
+  RecurringEdit dearer = power;
+  dearer.amount = 2000;
+  dearer.account_id = card("Savings B");
+  update_recurring(db, before_edit, dearer);
   struct Case {
-    std::int64_t id;
-    std::string shown;
+    ShownRecord shown;
     bool post;
     std::string refusal;
   };
   const std::vector<Case> cases{
-      {id, "2026-04-13", true, kRecurringMovedOn},   // "Log now" pressed twice
-      {id, "2026-04-13", false, kRecurringMovedOn},  // "Skip" on the cycle just logged
-      {id, "2026-06-13", true, kRecurringMovedOn},   // a date it never had
-      {999, "2026-05-13", true, kRecurringGone},    {999, "2026-05-13", false, kRecurringGone},
+      {logged, true, records::recurring.changed},       // "Log now" pressed twice
+      {logged, false, records::recurring.changed},      // "Skip" on the cycle just logged
+      {before_edit, true, records::recurring.changed},  // edited in another window
+      {{999, 1}, true, records::recurring.gone},       {{999, 1}, false, records::recurring.gone},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(c.shown.version);
     EXPECT_EQ(testing::refusal_of([&] {
                 if (c.post)
-                  confirm_recurring_now(db, c.id, c.shown);
+                  confirm_recurring_now(db, c.shown);
                 else
-                  skip_recurring(db, c.id, c.shown);
+                  skip_recurring(db, c.shown);
               }),
               c.refusal);
   }
-  EXPECT_EQ(posted(), (Rows{"2026-04-13 -100.0"}));
+  EXPECT_EQ(posted(), (Rows{"2026-04-13 -200.0"}));
   EXPECT_EQ(stored(id).next_due_date, "2026-05-13");
 }
 
@@ -254,7 +264,7 @@ TEST_F(Recurring, CreatingTheSameItemAgainReactivatesItWithTheNewDates) {
   netflix.account_id = 2;
   card("Cheque");  // card 2
   const std::int64_t old_id = create(netflix);
-  set_recurring_active(db, old_id, false, "2025-01-01");
+  set_recurring_active(db, shown(old_id), false, "2025-01-01");
 
   RecurringInput again = netflix;
   again.description = "Netflix";
@@ -283,12 +293,12 @@ TEST_F(Recurring, CreatingTheSameItemAgainReactivatesItWithTheNewDates) {
 
 TEST_F(Recurring, ResumingMovesTheDueDateToTodayOrLaterWithoutPosting) {
   const std::int64_t id = create(item("2025-01-31"));
-  set_recurring_active(db, id, false, "2025-02-01");
-  set_recurring_active(db, id, true, "2025-05-10");
+  set_recurring_active(db, shown(id), false, "2025-02-01");
+  set_recurring_active(db, shown(id), true, "2025-05-10");
   EXPECT_EQ(stored(id).next_due_date, "2025-05-28");
   EXPECT_TRUE(process_due_recurring(db, "2025-05-27").empty());
   // Resuming an item that is active already moves nothing.
-  set_recurring_active(db, id, true, "2025-09-01");
+  set_recurring_active(db, shown(id), true, "2025-09-01");
   EXPECT_EQ(stored(id).next_due_date, "2025-05-28");
   EXPECT_EQ(count("transactions"), 0);
 }
@@ -301,7 +311,7 @@ TEST_F(Recurring, DatesAndAmountsAreCheckedWhenSaved) {
   for (const RecurringInput& input : {bad_due, bad_end, bad_amount})
     EXPECT_THROW(create_recurring(db, input), std::invalid_argument);
   const std::int64_t id = create(item("2025-02-01"));
-  EXPECT_THROW(update_recurring(db, id, bad_end), std::invalid_argument);
+  EXPECT_THROW(update_recurring(db, shown(id), bad_end), std::invalid_argument);
   EXPECT_EQ(count("recurring_transactions"), 1);
 }
 

@@ -1,6 +1,7 @@
 // The JSON face of the register. Every command that filters takes {"filter": {...}} with the
 // keys accountId, segment, category, store, type, from, to and search; a key left out, null or
-// (for the dates) empty keeps every row.
+// (for the dates) empty keeps every row. The bulk delete takes the selected rows as the page
+// showed them, {"rows": [{"id", "version"}, ...]}; the count of a selection takes their ids.
 #include "core/register/register_commands.h"
 
 #include "core/ledger/attachments.h"
@@ -42,6 +43,16 @@ struct Selection {
 
 Selection read_selection(const Args& args) {
   return {read_filter(args), id_list_arg(args, "ids")};
+}
+
+// The selected rows as the page showed them, under "rows".
+struct ShownSelection {
+  RegisterFilter filter;
+  std::vector<ShownRecord> rows;
+};
+
+ShownSelection read_shown_selection(const Args& args) {
+  return {read_filter(args), shown_list_arg(args, "rows")};
 }
 
 Json row_json(const RegisterRow& row) {
@@ -94,9 +105,9 @@ void add_reads(CommandSet& set, DataStore& store) {
 void add_register_commands(CommandSet& set, DataStore& store) {
   add_reads(set, store);
   set.add(removing_deleted_files(read_then_run(
-      store, "delete_selected_in_filter", Access::write, read_selection,
-      [](Connection& db, const Selection& selection) -> Json {
-        SelectedDeletion deletion = delete_selected(db, selection.filter, selection.ids);
+      store, "delete_selected_in_filter", Access::write, read_shown_selection,
+      [](Connection& db, const ShownSelection& selection) -> Json {
+        SelectedDeletion deletion = delete_selected(db, selection.filter, selection.rows);
         return {{"deleted", deletion.deleted},
                 {"deletedFilePaths", paths_json(deletion.deleted_file_paths)}};
       })));

@@ -125,14 +125,15 @@ std::vector<RegisterRow> register_page(Connection& db, const RegisterFilter& fil
     page = " LIMIT ? OFFSET ?";
   }
   std::vector<RegisterRow> rows;
-  for_each_row(db,
-               "SELECT " + transaction_columns("t.") +
-                   ", EXISTS (SELECT 1 FROM documents WHERE transaction_id = t.id)"
-                   " FROM transactions AS t WHERE 1" +
-                   where.sql + " ORDER BY t.date DESC, t.id DESC" + page,
-               where.values, [&](const Statement& row) {
-                 rows.push_back({read_transaction(row), row.column_integer(22) != 0});
-               });
+  for_each_row(
+      db,
+      "SELECT " + transaction_columns("t.") +
+          ", EXISTS (SELECT 1 FROM documents WHERE transaction_id = t.id)"
+          " FROM transactions AS t WHERE 1" +
+          where.sql + " ORDER BY t.date DESC, t.id DESC" + page,
+      where.values, [&](const Statement& row) {
+        rows.push_back({read_transaction(row), row.column_integer(kTransactionColumnCount) != 0});
+      });
   return rows;
 }
 
@@ -159,12 +160,19 @@ std::int64_t count_selected(Connection& db, const RegisterFilter& filter,
 }
 
 SelectedDeletion delete_selected(Connection& db, const RegisterFilter& filter,
-                                 const std::vector<std::int64_t>& ids) {
+                                 const std::vector<ShownRecord>& rows) {
   return with_transaction(db, [&] {
+    for (const ShownRecord& row : rows) require_shown(db, records::transaction, row);
+    std::vector<std::int64_t> ids;
+    for (const ShownRecord& row : rows) ids.push_back(row.id);
     const std::vector<std::int64_t> target = selected_in_filter(db, filter, ids);
     if (!ids.empty() && target.empty()) throw std::runtime_error(kTransactionsChanged);
+    const std::set<std::int64_t> in_filter(target.begin(), target.end());
+    std::vector<ShownRecord> deleted;
+    for (const ShownRecord& row : rows)
+      if (in_filter.count(row.id) != 0) deleted.push_back(row);
     SelectedDeletion deletion{static_cast<std::int64_t>(target.size()), {}};
-    if (std::optional<Deletion> done = delete_transactions(db, target))
+    if (std::optional<Deletion> done = delete_transactions(db, deleted))
       deletion.deleted_file_paths = std::move(done->deleted_file_paths);
     return deletion;
   });

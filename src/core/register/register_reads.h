@@ -44,10 +44,11 @@ struct SelectedDeletion {
 
 // Deletes the listed rows that are in the filter result, with the partners of transfer legs
 // among them and their loyalty points, as delete_transactions does; listed rows outside the
-// result stay. Throws kTransactionsChanged when rows were listed and none of them is there any
-// more as the filter selects.
+// result stay. Every listed row must be there as its page showed it (the row's "no longer
+// exists" or "was changed" text otherwise); throws kTransactionsChanged when rows were listed
+// and none of them is in the result any more (a card moved to another segment meanwhile).
 SelectedDeletion delete_selected(Connection& db, const RegisterFilter& filter,
-                                 const std::vector<std::int64_t>& ids);
+                                 const std::vector<ShownRecord>& rows);
 
 // The filter's choices: the categories and the non-empty stores in use, each once, in
 // character-code order, and the title-case form of each of them and of every card's name.

@@ -273,7 +273,8 @@ TEST_F(RegisterReads, BulkDeleteTakesOnlyTheSelectedRowsInTheFilterWithTransferP
   const std::int64_t leg = std::get<std::int64_t>(
       select_value(db, "SELECT MIN(id) FROM transactions WHERE type = 'transfer'"));
   const RegisterFilter filter = with([](RegisterFilter& f) { f.account_id = 2; });
-  const Ids selected = {1, 3, leg};  // row 3 is on another card: outside the filter
+  // Row 3 is on another card: outside the filter.
+  const std::vector<ShownRecord> selected = shown({1, 3, leg});
   const Reference before = reference({});
 
   const SelectedDeletion deletion = delete_selected(db, filter, selected);
@@ -284,10 +285,24 @@ TEST_F(RegisterReads, BulkDeleteTakesOnlyTheSelectedRowsInTheFilterWithTransferP
   for (std::int64_t id : before.ids)
     if (id != 1 && id != leg && id != leg + 1) expected.push_back(id);
   EXPECT_EQ(left, expected);
-  // Nothing selected is left in the filter (deleted or moved in another window): refused, so
-  // the page never reports a deletion that did not happen.
-  EXPECT_EQ(testing::refusal_of([&] { delete_selected(db, filter, {3}); }), kTransactionsChanged);
-  EXPECT_EQ(testing::refusal_of([&] { delete_selected(db, filter, {1}); }), kTransactionsChanged);
+  // A selected row deleted or changed in another window since the page showed it, or nothing
+  // selected left in the filter: refused, and nothing is deleted, so the page never reports a
+  // deletion other than the one it asked for.
+  const std::int64_t kept = std::get<std::int64_t>(
+      select_value(db, "SELECT MIN(id) FROM transactions WHERE account_id = 2"));
+  const ShownRecord changed = shown(kept);
+  execute(db, "UPDATE transactions SET id = id WHERE id = ?", {kept});
+  const struct {
+    std::vector<ShownRecord> rows;
+    const char* refusal;
+  } cases[] = {
+      {{selected[0], shown(kept)}, records::transaction.gone},
+      {{shown(kept), changed}, records::transaction.changed},
+      {{selected[1]}, kTransactionsChanged},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(testing::refusal_of([&] { delete_selected(db, filter, c.rows); }), c.refusal);
+  EXPECT_EQ(reference({}).ids, left);
 }
 
 TEST_F(RegisterReads, ChoicesAreTheCategoriesAndStoresInUseWithTheirTitles) {

@@ -94,6 +94,16 @@ ShownRecord shown_arg(const Args& args) {
   return {id_arg(args), version_in(args, "version")};
 }
 
+Json shown_json(const ShownRecord& shown) {
+  return {{"id", shown.id}, {"version", shown.version}};
+}
+
+std::optional<ShownRecord> optional_shown_arg(const Args& args) {
+  std::optional<std::int64_t> id = optional_id_in(args, "id");
+  if (!id) return std::nullopt;
+  return ShownRecord{*id, version_in(args, "version")};
+}
+
 std::vector<ShownRecord> shown_list_arg(const Args& args, std::string_view key) {
   const Json& list = args.required_json(key);
   if (!list.is_array())

@@ -61,6 +61,11 @@ std::optional<std::int64_t> whole_id(double number);
 // id is, a whole number from 1 to kLargestId.
 ShownRecord shown_arg(const Args& args);
 std::vector<ShownRecord> shown_list_arg(const Args& args, std::string_view key);
+// A form's save that writes a new record or edits a shown one: none when "id" is left out or
+// null, else the id with its "version", which is then required.
+std::optional<ShownRecord> optional_shown_arg(const Args& args);
+// {"id", "version"}: a record as a write left it, for its page to show.
+Json shown_json(const ShownRecord& shown);
 // The version under `key`, shown beside an id under another key.
 std::int64_t version_in(const Args& args, std::string_view key);
 

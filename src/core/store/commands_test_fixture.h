@@ -3,6 +3,7 @@
 #include "core/command/command_set.h"
 #include "core/database/database.h"
 #include "core/sqlite/query.h"
+#include "core/store/shown_test_fixture.h"
 #include "core/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ class CommandSetTest : public ::testing::Test {
     return "no refusal";
   }
 
+  // `args` with the record's id and its version now, as a page that shows it sends them.
+  Json as_shown(const RecordKind& kind, std::int64_t id, Json args = Json::object()) {
+    args.update(shown(kind, id));
+    return args;
+  }
+
   // Puts fixture rows in as one write.
   void sql(const std::string& statement, const std::vector<SqlValue>& values = {}) {
     store.database().write([&](Connection& db) { execute(db, statement, values); });
@@ -54,6 +61,13 @@ class CommandSetTest : public ::testing::Test {
   // The one value a query reads.
   SqlValue select(const std::string& query) {
     return store.database().read([&](Connection& db) { return select_value(db, query); });
+  }
+
+  // {id, version} of the record as a page shows it now, for a write that acts on it.
+  Json shown(const RecordKind& kind, std::int64_t id) {
+    const ShownRecord now =
+        store.database().read([&](Connection& db) { return shown_now(db, kind, id); });
+    return {{"id", now.id}, {"version", now.version}};
   }
 };
 

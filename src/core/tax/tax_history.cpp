@@ -26,6 +26,7 @@ Json history_row(const TaxSimulation& simulation) {
   Json result = object_or_null(simulation.result_json);
   if (input.is_null() || result.is_null()) input = result = nullptr;
   return {{"id", simulation.id},
+          {"version", simulation.version},
           {"label", simulation.label},
           {"taxYear", simulation.tax_year},
           {"date", local_date_of(simulation.created_at)},

@@ -7,10 +7,10 @@
 
 namespace quor::tools {
 
-// The tax estimator's saved simulations, newest first, as rows {id, label, taxYear, date (the
-// local date the row was saved), input, result}. A row whose stored input or result is not a
-// readable JSON object has both as null: it is listed, and can be removed, but has no figures
-// to show or load.
+// The tax estimator's saved simulations, newest first, as rows {id, version, label, taxYear,
+// date (the local date the row was saved), input, result}. A row whose stored input or result
+// is not a readable JSON object has both as null: it is listed, and can be removed, but has no
+// figures to show or load.
 Json tax_history(Connection& db);
 
 struct SimulationToSave {

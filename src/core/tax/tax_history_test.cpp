@@ -50,8 +50,9 @@ TEST_F(TaxHistoryTest, AnUnreadableRowIsListedWithoutFigures) {
           " VALUES ('Old', '2024/2025', '{\"incomeAmount\": 1}', '{oops', '2025-02-28 22:30:00')");
   Json history = tax_history(db);
   ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(history[0].dump(), R"({"id":1,"label":"Old","taxYear":"2024/2025","date":"2025-03-01",)"
-                               R"("input":null,"result":null})");
+  EXPECT_EQ(history[0].dump(),
+            R"({"id":1,"version":1,"label":"Old","taxYear":"2024/2025","date":"2025-03-01",)"
+            R"("input":null,"result":null})");
 }
 
 }  // namespace

@@ -32,15 +32,18 @@ void add_tfsa_contribution_commands(CommandSet& set, DataStore& store) {
         add_tfsa_contribution(db, c.date, c.amount, c.description, c.account_id);
         return Json(nullptr);
       }));
-  set.add(read_then_run(store, "delete_tfsa_contribution", Access::write, id_arg,
-                        [](Connection& db, std::int64_t id) {
-                          delete_tfsa_contribution(db, id);
+  set.add(read_then_run(store, "delete_tfsa_contribution", Access::write, shown_arg,
+                        [](Connection& db, const ShownRecord& shown) {
+                          delete_tfsa_contribution(db, shown);
                           return Json(nullptr);
                         }));
-  set.add(run_on_store(store, "delete_all_tfsa_contributions", Access::write, [](Connection& db) {
-    delete_all_tfsa_contributions(db);
-    return Json(nullptr);
-  }));
+  set.add(read_then_run(
+      store, "delete_all_tfsa_contributions", Access::write,
+      [](const Args& args) { return shown_list_arg(args, "contributions"); },
+      [](Connection& db, const std::vector<ShownRecord>& shown) {
+        delete_all_tfsa_contributions(db, shown);
+        return Json(nullptr);
+      }));
 }
 
 }  // namespace quor

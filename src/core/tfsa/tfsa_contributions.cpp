@@ -6,19 +6,21 @@
 #include "core/platform/civil_date.h"
 #include "core/sqlite/row_reader.h"
 #include "core/sqlite/transaction.h"
-#include "core/store/changed_rows.h"
 #include "core/store/column_checks.h"
 #include "core/store/references.h"
+
+#include <stdexcept>
 
 namespace quor {
 
 std::vector<TfsaContribution> list_tfsa_contributions(Connection& connection) {
   return read_records<TfsaContribution>(
       connection,
-      "SELECT id, date, amount, description, account_id, created_at FROM tfsa_contributions"
-      " ORDER BY date DESC, id DESC",
+      "SELECT id, version, date, amount, description, account_id, created_at"
+      " FROM tfsa_contributions ORDER BY date DESC, id DESC",
       {}, [](RowReader& row) {
         return TfsaContribution{.id = row.integer(),
+                                .version = row.integer(),
                                 .date = row.text(),
                                 .amount = row.real(),
                                 .description = row.optional_text(),
@@ -51,13 +53,21 @@ LoggedContribution log_tfsa_contribution(Connection& connection, const Contribut
   return {.check_message = std::nullopt, .amount = amount};
 }
 
-void delete_tfsa_contribution(Connection& connection, std::int64_t id) {
-  require_changed(execute(connection, "DELETE FROM tfsa_contributions WHERE id = ?", {id}),
-                  "This contribution no longer exists.");
+void delete_tfsa_contribution(Connection& connection, const ShownRecord& shown) {
+  with_transaction(connection, [&] {
+    require_shown(connection, records::tfsa_contribution, shown);
+    execute(connection, "DELETE FROM tfsa_contributions WHERE id = ?", {shown.id});
+  });
 }
 
-void delete_all_tfsa_contributions(Connection& connection) {
-  execute(connection, "DELETE FROM tfsa_contributions");
+void delete_all_tfsa_contributions(Connection& connection, const std::vector<ShownRecord>& shown) {
+  with_transaction(connection, [&] {
+    for (const ShownRecord& contribution : shown)
+      require_shown(connection, records::tfsa_contribution, contribution);
+    if (execute(connection, "DELETE FROM tfsa_contributions").rows_affected !=
+        static_cast<std::int64_t>(shown.size()))
+      throw std::runtime_error(records::tfsa_contribution.changed);
+  });
 }
 
 }  // namespace quor

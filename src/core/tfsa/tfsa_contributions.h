@@ -2,6 +2,7 @@
 
 #include "core/sqlite/connection.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@ namespace quor {
 // A deposit into a tax-free savings account.
 struct TfsaContribution {
   std::int64_t id = 0;
+  std::int64_t version = 1;
   std::string date;
   double amount = 0;
   std::optional<std::string> description;
@@ -44,7 +46,11 @@ struct LoggedContribution {
 // stores the contribution with its description as typed.
 LoggedContribution log_tfsa_contribution(Connection& connection, const ContributionForm& form);
 
-void delete_tfsa_contribution(Connection& connection, std::int64_t id);
-void delete_all_tfsa_contributions(Connection& connection);
+// The contribution as its page showed it: refused when it is gone or was changed since
+// (record_versions.h).
+void delete_tfsa_contribution(Connection& connection, const ShownRecord& shown);
+// Every contribution, when `shown` is every one there is, each as its page showed it; refused
+// (nothing deleted) when one is gone or was changed, or one was added since.
+void delete_all_tfsa_contributions(Connection& connection, const std::vector<ShownRecord>& shown);
 
 }  // namespace quor

@@ -49,6 +49,7 @@ Json limit_history_json() {
 
 Json contribution_json(const TfsaContribution& c) {
   return {{"id", c.id},
+          {"version", c.version},
           {"date", text_json(c.date)},
           {"amount", c.amount},
           {"description", optional_json(c.description)},

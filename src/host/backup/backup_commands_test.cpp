@@ -3,6 +3,7 @@
 #include "core/backup/backup_tables.h"
 #include "core/sqlite/json_values.h"
 #include "core/sqlite/query.h"
+#include "core/store/record_versions.h"
 #include "core/testing/scoped_env.h"
 #include "core/testing/temp_dir.h"
 #include "host/application_sets.h"
@@ -102,22 +103,25 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                          {"startingBalance", 1500.25},
                          {"purpose", "Emergency Fund"},
                          {"segment", "business"}});
-  put("set_account_interest",
-      {{"id", 2}, {"rate", 21.5}, {"interestType", "simple"}, {"compoundFrequency", "daily"}});
-  put("set_account_credit_monthly_payment", {{"id", 2}, {"amount", 1500}});
-  put("set_account_card_expiry", {{"id", 2}, {"date", "2027-01-31"}});
-  put("set_account_overdraft_limit", {{"id", 2}, {"limit", 5000}});
-  put("set_account_credit_terms", {{"id", 2},
-                                   {"creditLimit", 50000},
-                                   {"minPaymentAmount", 500},
-                                   {"minPaymentDueDate", "2025-04-15"}});
-  put("set_account_spending_limit", {{"id", 2}, {"limit", 8000}});
-  put("set_account_hidden", {{"id", 2}, {"hidden", true}});
-  put("set_account_loyalty", {{"id", 1},
-                              {"program", "Clicks"},
-                              {"points", 120},
-                              {"expiry", "2025-12-31"},
-                              {"conversionRate", 10}});
+  // A card's setter as its page sends it: with the card's version now.
+  auto on_card = [&](const std::string& name, std::int64_t id, Json args) {
+    args["id"] = id;
+    args["version"] = store.database().read(
+        [&](Connection& db) { return current_version(db, records::card, id); });
+    return put(name, std::move(args));
+  };
+  on_card("set_account_interest", 2,
+          {{"rate", 21.5}, {"interestType", "simple"}, {"compoundFrequency", "daily"}});
+  on_card("set_account_credit_monthly_payment", 2, {{"amount", 1500}});
+  on_card("set_account_card_expiry", 2, {{"date", "2027-01-31"}});
+  on_card("set_account_overdraft_limit", 2, {{"limit", 5000}});
+  on_card("set_account_credit_terms", 2,
+          {{"creditLimit", 50000}, {"minPaymentAmount", 500}, {"minPaymentDueDate", "2025-04-15"}});
+  on_card("set_account_spending_limit", 2, {{"limit", 8000}});
+  on_card("set_account_hidden", 2, {{"hidden", true}});
+  on_card(
+      "set_account_loyalty", 1,
+      {{"program", "Clicks"}, {"points", 120}, {"expiry", "2025-12-31"}, {"conversionRate", 10}});
   put("add_transaction", {{"date", "2025-03-02"},
                           {"description", "Coffee, cake\nand a \"tip\""},
                           {"amount", -30.55},
@@ -143,7 +147,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                           {"amount", 12.5},
                           {"description", "Move"}});
   put("create_budget", {{"category", "Food"}, {"monthlyLimit", 2000}, {"accountId", 2}});
-  put("set_budget_pinned", {{"id", 1}, {"pinned", true}});
+  put("set_budget_pinned", {{"id", 1}, {"version", 1}, {"pinned", true}});
   put("create_recurring", {{"description", "Rent"},
                            {"amount", 9000},
                            {"type", "expense"},
@@ -175,7 +179,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                               {"targetDate", nullptr},
                               {"accountId", nullptr},
                               {"manualAmount", 2500}});
-  put("set_goal_pinned", {{"id", 2}, {"pinned", true}});
+  put("set_goal_pinned", {{"id", 2}, {"version", 1}, {"pinned", true}});
   put("create_journal_entry", {{"date", "2025-03-02"},
                                {"title", "Plan"},
                                {"content", "Line one\nLine two"},
@@ -240,8 +244,7 @@ TEST_F(BackupCommandsTest, EveryTableComesBackWholeThroughBackupResetAndRestore)
                              {"dayOfMonth", 31},
                              {"category", "Health"},
                              {"notes", "Until December"}});
-  put("mark_debit_order_debited",
-      {{"id", 1}, {"nextDebit", put("list_debit_orders", Json::object())[0]["next_debit"]}});
+  put("mark_debit_order_debited", {{"id", 1}, {"version", 1}});
   put("create_windfall_preset",
       {{"name", "Bonus"},
        {"allocations",

@@ -1,7 +1,8 @@
 // The one asset dialog behind `AssetEditorDialog` (the assets page) and `AssetQuickAddDialog`
 // (the dashboard): its fields live here, so typing renders the dialog alone. The core checks
 // and writes; a failed check shows its message under the fields, a failed write "Couldn't save:
-// <message>", and the dialog stays open with what the user typed.
+// <message>", and the dialog stays open with what the user typed, unless the asset, or a card or
+// recurring item it links, is gone or was changed meanwhile (useFormSave).
 import { useState } from 'preact/hooks';
 import { saveAsset, type AssetFields } from '../../api/assets';
 import { showToast } from '../../lib/toast';
@@ -11,10 +12,11 @@ import type { LinkChoice } from '../form/formParts';
 import { FormDialog } from '../form/FormDialog';
 import { useFormSave } from '../form/useFormSave';
 import type { RecurringTransaction } from '../../api/planningTypes';
+import type { Shown } from '../../api/answers';
 
 export interface AssetDialogProps {
-  // The edited asset's id, or null for a new one.
-  id: number | null;
+  // The edited asset as its page showed it, or null for a new one.
+  shown: Shown | null;
   initial: AssetFields;
   look: AssetDialogLook;
   cards: readonly LinkChoice[];
@@ -27,12 +29,12 @@ export interface AssetDialogProps {
 
 export function AssetDialog(props: AssetDialogProps) {
   const [fields, setFields] = useState(props.initial);
-  const form = useFormSave(props.onFailed);
-  const editing = props.id !== null;
+  const form = useFormSave(props.onClose, props.onFailed);
+  const editing = props.shown !== null;
 
   const save = () =>
     form.run(
-      () => saveAsset(props.id, fields),
+      () => saveAsset(props.shown, fields),
       () => {
         showToast(editing ? 'Asset updated' : 'Asset added');
         props.onSaved();

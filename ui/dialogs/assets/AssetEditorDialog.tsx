@@ -33,7 +33,7 @@ export function AssetEditorDialog(props: {
     : newAssetFields(props.today);
   return (
     <AssetDialog
-      id={asset ? asset.id : null}
+      shown={asset}
       initial={initial}
       look={EDITOR_LOOK}
       cards={cards}

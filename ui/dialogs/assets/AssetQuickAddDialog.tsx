@@ -23,7 +23,7 @@ export function AssetQuickAddDialog(props: {
 }) {
   return (
     <AssetDialog
-      id={null}
+      shown={null}
       initial={newAssetFields(props.today)}
       look={QUICK_ADD_LOOK}
       cards={props.cards}

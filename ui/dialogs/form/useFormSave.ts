@@ -1,9 +1,10 @@
 // The save of a dialog whose fields the core checks: the message of the check that stopped it,
 // or "Couldn't save: <refusal>" when the write failed, shown in the dialog, which stays open with
-// what the user typed. One save runs at a time.
+// what the user typed. A write refused because what the dialog showed or chose is gone or was
+// changed closes the dialog instead (closedAsStale). One save runs at a time.
 import { useState } from 'preact/hooks';
 import { refusalText } from '../../lib/refusal';
-import { useWriteGuard } from '../../lib/saving';
+import { closedAsStale, useWriteGuard } from '../../lib/saving';
 
 export interface FormSave {
   message: string;
@@ -11,8 +12,12 @@ export interface FormSave {
   run: (save: () => Promise<{ checkMessage: string | null }>, onSaved: () => void) => void;
 }
 
-// `onFailed` hears a failed write's refusal besides the message in the dialog.
-export function useFormSave(onFailed?: (refusal: string) => void): FormSave {
+// `onClose` closes the dialog; `onFailed` hears a failed write's refusal besides the message in
+// the dialog.
+export function useFormSave(
+  onClose: () => void,
+  onFailed?: (refusal: string) => void,
+): FormSave {
   const [message, setMessage] = useState('');
   const guard = useWriteGuard();
 
@@ -24,6 +29,7 @@ export function useFormSave(onFailed?: (refusal: string) => void): FormSave {
         if (checkMessage === null) onSaved();
         else setMessage(checkMessage);
       } catch (refusal) {
+        if (closedAsStale(refusal, onClose)) return;
         setMessage(`Couldn't save: ${refusalText(refusal)}`);
         onFailed?.(refusalText(refusal));
       }

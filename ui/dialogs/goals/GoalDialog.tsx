@@ -3,7 +3,9 @@
 // the messages and the toasts; they differ only in layout: the page's copy labels every field
 // and explains the choices, and clears its message as soon as a field the checks read changes;
 // the dashboard's is compact, with placeholders for labels, and keeps its message until the
-// next save. The form lives here, so typing re-renders the dialog only.
+// next save. A save refused because the goal, or the card it tracks, is gone or was changed
+// meanwhile closes the dialog (closedAsStale). The form lives here, so typing re-renders the
+// dialog only.
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
 import { DateField } from '../../components/DateField';
@@ -13,11 +15,12 @@ import { SaveButton } from '../../components/SaveButton';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { saveGoal } from '../../api/goals';
 import { refusalText } from '../../lib/refusal';
-import { useWriteGuard } from '../../lib/saving';
+import { closedAsStale, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { possessive } from '../../lib/possessive';
 import './goalDialog.css';
 import type { SavingsGoal } from '../../api/goals';
+import { shownOf } from '../../api/answers';
 
 export type GoalDialogLayout = 'page' | 'dashboard';
 
@@ -119,7 +122,7 @@ export function GoalDialog(props: {
   async function saveForm() {
     try {
       const checkMessage = await saveGoal({
-        ...(goal ? { id: goal.id } : {}),
+        ...(goal ? shownOf(goal) : {}),
         name: form.name,
         targetAmount: form.target,
         targetDate: form.date,
@@ -135,6 +138,7 @@ export function GoalDialog(props: {
       props.onClose();
       showToast(goal ? 'Goal updated' : 'Goal created');
     } catch (refusal) {
+      if (closedAsStale(refusal, props.onClose)) return;
       setMessage(`Couldn't save: ${refusalText(refusal)}`);
     }
   }

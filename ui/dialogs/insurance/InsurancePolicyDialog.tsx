@@ -1,7 +1,8 @@
 // `InsurancePolicyDialog`: a new policy ("New Policy") or a stored one ("Edit Policy"), on the
 // insurance page and, for new policies, on the dashboard. Its fields live here; the core checks
 // and writes. A failed check shows its message above the button, a failed write "Couldn't
-// save: <message>", and the dialog stays open with what the user typed.
+// save: <message>", and the dialog stays open with what the user typed, unless the policy or
+// its linked asset is gone or was changed meanwhile (useFormSave).
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { savePolicy, type PolicyFields } from '../../api/assets';
@@ -157,11 +158,11 @@ export function InsurancePolicyDialog(props: {
   const [fields, setFields] = useState(() =>
     policy ? policyFieldsOf(policy, props.assets.map((asset) => asset.id)) : NEW_POLICY,
   );
-  const form = useFormSave();
+  const form = useFormSave(props.onClose);
 
   const save = () =>
     form.run(
-      () => savePolicy(policy ? policy.id : null, fields),
+      () => savePolicy(policy, fields),
       () => {
         showToast(policy ? 'Policy updated' : 'Policy added');
         props.onSaved();

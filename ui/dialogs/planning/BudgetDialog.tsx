@@ -30,6 +30,7 @@ export interface BudgetDialogProps {
   // Stores a typed category and answers the name to choose.
   addCategory: (name: string) => Promise<string>;
   onSaved: (edited: boolean) => void;
+  onClose: () => void;
 }
 
 const NEW_CATEGORY_LOOK = { row: 'dialog-inline', field: 'field-control', button: 'action-button' };
@@ -92,10 +93,13 @@ export function BudgetDialog(props: BudgetDialogProps) {
   const [limit, setLimit] = useState(editing ? String(editing.monthly_limit) : '');
   const [cardId, setCardId] = useState(props.cardId);
   const [adding, setAdding] = useState(false);
-  const saving = useCheckedSave((refusal) => {
-    showToast('Failed to save budget', 'error');
-    return `Couldn't save: ${refusalText(refusal)}`;
-  });
+  const saving = useCheckedSave(
+    (refusal) => {
+      showToast('Failed to save budget', 'error');
+      return `Couldn't save: ${refusalText(refusal)}`;
+    },
+    editing ? props.onClose : undefined,
+  );
 
   async function addCategory(name: string) {
     const chosen = await props.addCategory(name);
@@ -107,6 +111,7 @@ export function BudgetDialog(props: BudgetDialogProps) {
     const written = await saving.run(() =>
       saveBudget({
         id: editing?.id,
+        version: editing?.version,
         category,
         monthlyLimit: limit,
         accountId: editing ? editing.account_id : cardId,

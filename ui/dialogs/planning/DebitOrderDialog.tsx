@@ -37,6 +37,7 @@ function formFor(order: DebitOrder | null, cards: CardLabel[]): DebitOrderForm {
     };
   return {
     id: order.id,
+    version: order.version,
     name: order.name,
     accountId: order.account_id,
     amount: String(Math.abs(order.amount)),
@@ -105,7 +106,10 @@ export function DebitOrderDialog(props: {
   const { editing } = props;
   const choices = useChoices(props.choices);
   const [form, setForm] = useState(() => formFor(editing, props.choices?.cards ?? []));
-  const saving = useCheckedSave((refusal) => `Couldn't save: ${refusalText(refusal)}`);
+  const saving = useCheckedSave(
+    (refusal) => `Couldn't save: ${refusalText(refusal)}`,
+    editing ? props.onClose : undefined,
+  );
   const nameField = useFocusOnOpen<HTMLInputElement>();
   const patch = (change: Partial<DebitOrderForm>) => setForm((now) => ({ ...now, ...change }));
 

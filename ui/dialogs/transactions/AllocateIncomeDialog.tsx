@@ -1,6 +1,7 @@
 // "Allocate Income": applies one allocation preset to one recorded income, one transfer per split
 // from the income's card, dated with the income's date, all written together or not at all. The
-// core previews every preset for the income's amount; the dialog only chooses and shows.
+// core previews every preset for the income's amount; the dialog only chooses and shows, and the
+// apply carries the preset and cards as shown, so one changed meanwhile is refused, not applied.
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { cardColor } from '../../components/cardColors';
@@ -9,6 +10,7 @@ import { formatMoney, formatSignedMoney } from '../../lib/money';
 import { formatNumber } from '../../lib/numbers';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import '../../components/controls.css';
 import './allocateIncome.css';
@@ -104,6 +106,9 @@ function PresetButtons(props: {
   );
 }
 
+// The core's refusal of an income that is no longer the one the dialog was opened on.
+const INCOME_REFUSED = /^This transaction /;
+
 export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => void }) {
   const currency = props.currencyCode ?? 'ZAR';
   const [presets, setPresets] = useState<PresetPreview[] | null>(null);
@@ -112,19 +117,27 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
   const allocating = guard.busy;
   const selected = presets?.find((preset) => preset.id === selectedId) ?? null;
 
-  useEffect(() => {
+  // Read as the dialog opens and again when a write was refused because the store moved on: the
+  // chosen preset stays chosen while it still has a line.
+  const loadPreviews = () =>
     allocationPreviews(props.incomeAmount).then(
       (list) => {
         setPresets(list);
-        const usable = list.find((preset) => preset.preview.lines.length > 0) ?? list[0];
-        setSelectedId(usable?.id ?? null);
+        setSelectedId((chosen) => {
+          const usable = (preset: PresetPreview) => preset.preview.lines.length > 0;
+          const kept = list.find((preset) => preset.id === chosen && usable(preset));
+          return (kept ?? list.find(usable) ?? list[0])?.id ?? null;
+        });
       },
       (refusal) => {
         setPresets([]);
         showToast(refusalText(refusal), 'error');
       },
     );
+  useEffect(() => {
+    loadPreviews();
   }, [props.incomeAmount]);
+  useReloadWhenStoreMoved(loadPreviews);
 
   const apply = () =>
     guard.run(async () => {
@@ -132,6 +145,8 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
       try {
         const applied = await applyAllocation({
           presetId: selected.id,
+          presetVersion: selected.version,
+          cardIds: selected.preview.lines.map((line) => line.accountId),
           sourceAccountId: props.sourceAccountId,
           amount: props.incomeAmount,
           date: props.incomeDate,
@@ -141,8 +156,13 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
         const moved = formatMoney(applied.moved, currency);
         showToast(`Allocated ${moved} across ${applied.accounts} ${noun}`);
       } catch (refusal) {
-        showToast(`Allocation failed: ${refusalText(refusal) || 'unknown'}`, 'error');
-        // Nothing was written; the list behind is read again, since the income may have changed.
+        const text = refusalText(refusal);
+        showToast(`Allocation failed: ${text || 'unknown'}`, 'error');
+        // Nothing was written. A preset or card changed meanwhile is read again and the dialog
+        // stays on it; an income changed meanwhile closes the dialog, and the list behind is
+        // read again.
+        if (INCOME_REFUSED.test(text)) props.onDone();
+        return;
       }
       props.onDone();
     });

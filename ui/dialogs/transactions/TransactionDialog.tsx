@@ -78,6 +78,8 @@ export function TransactionDialog(props: {
   home: string;
   lists: EntryListsState;
   onSaved: (saved: SavedEntry) => void;
+  // The edited row changed or went meanwhile: nothing was written.
+  onMoved: (refusal: string) => void;
 }) {
   const { type, home } = props;
   const [form, setForm] = useState(props.initial);
@@ -123,6 +125,7 @@ export function TransactionDialog(props: {
   function entryArgs(): TransactionEntryArgs {
     return {
       id: form.editId,
+      version: form.editVersion,
       type,
       description: form.description,
       date: form.date,
@@ -177,6 +180,7 @@ export function TransactionDialog(props: {
       });
       return;
     }
+    if (result.outcome === 'moved') return props.onMoved(result.message);
     setMessage(result.message);
     if (result.outcome === 'failed') showToast('Failed to save transaction', 'error');
   }

@@ -1,11 +1,12 @@
 // "Transfer Between Cards" and "Edit Transfer" inside the dialog host. The core writes both legs
-// as one unit; an edit replaces the pair, so the old pair is never lost half-way. No balance is
-// tested: a transfer may take a card below zero. The form lives here, so typing renders only
-// this dialog.
+// as one unit; an edit replaces the pair of the leg as it was shown, so the old pair is never
+// lost half-way, and a pair changed or deleted meanwhile is refused and the dialog closes. No
+// balance is tested: a transfer may take a card below zero. The form lives here, so typing
+// renders only this dialog.
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { todayString } from '../../api/settings';
-import { createTransfer, updateTransfer } from '../../api/ledger';
+import { createTransfer, rowMoved, updateTransfer } from '../../api/ledger';
 import { parsePositiveAmount } from '../../api/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
@@ -57,18 +58,20 @@ export function TransferDialog(props: {
   initial: TransferForm;
   cards: AccountWithBalance[];
   onSaved: (edited: boolean) => void;
+  // The edited pair changed or went meanwhile: nothing was written.
+  onMoved: (refusal: string) => void;
 }) {
   const [form, setForm] = useState(props.initial);
   const [message, setMessage] = useState('');
   const guard = useWriteGuard();
   const saving = guard.busy;
   const patch = (change: Partial<TransferForm>) => setForm((now) => ({ ...now, ...change }));
-  const editing = form.pairId !== null;
+  const editing = form.leg !== null;
   const same = form.fromId === form.toId;
 
   async function save(from: number, to: number, amount: number) {
-    if (editing) {
-      await updateTransfer(form.pairId as string, {
+    if (form.leg !== null) {
+      await updateTransfer(form.leg, {
         date: form.keptDate,
         description: form.note.trim() || 'Transfer',
         amount,
@@ -100,7 +103,9 @@ export function TransferDialog(props: {
       await save(form.fromId as number, form.toId as number, amount);
       props.onSaved(editing);
     } catch (refusal) {
-      setMessage(`Couldn't save: ${String(refusal)}`);
+      const text = refusalText(refusal);
+      if (rowMoved(text)) return props.onMoved(text);
+      setMessage(`Couldn't save: ${text}`);
       showToast('Failed to save transfer', 'error');
     }
   }

@@ -1,12 +1,15 @@
 // The income/expense form and the transfer form of the dialog host: their fields, the defaults
 // a rail action resets them to, and the fills of an edit from a loaded row.
 import { enteredFigures } from './enteredFigures';
+import { type Shown, shownOf } from '../../api/answers';
 import type { Transaction } from '../../api/ledgerTypes';
 
 export type EntryType = 'income' | 'expense';
 
 export interface TransactionForm {
   editId: number | null;
+  // The edited row's version as the form was filled from it.
+  editVersion: number | null;
   description: string;
   date: string;
   amount: string;
@@ -47,6 +50,7 @@ export function transactionDefaults(
 ): TransactionForm {
   return {
     editId: null,
+    editVersion: null,
     description: '',
     date: today,
     amount: '',
@@ -85,6 +89,7 @@ export function transactionFill(row: Transaction, home: string): TransactionForm
   return {
     ...transactionDefaults(row.date, home, row.account_id),
     editId: row.id,
+    editVersion: row.version,
     description: row.description,
     amount: figures.amount,
     category: row.category ?? 'Other',
@@ -116,7 +121,8 @@ export function transactionFill(row: Transaction, home: string): TransactionForm
 }
 
 export interface TransferForm {
-  pairId: string | null;
+  // For an edit, the leg that opened it as it was shown.
+  leg: Shown | null;
   keptDate: string;
   fromId: number | null;
   toId: number | null;
@@ -127,7 +133,7 @@ export interface TransferForm {
 export function transferDefaults(cardIds: number[]): TransferForm {
   const from = cardIds[0] ?? null;
   const to = cardIds[1] ?? from;
-  return { pairId: null, keptDate: '', fromId: from, toId: to, amount: '', note: '' };
+  return { leg: null, keptDate: '', fromId: from, toId: to, amount: '', note: '' };
 }
 
 export function transferFill(row: Transaction, all: Transaction[]): TransferForm {
@@ -135,7 +141,7 @@ export function transferFill(row: Transaction, all: Transaction[]): TransferForm
   const out = legs.find((t) => t.amount < 0);
   const into = legs.find((t) => t.amount > 0);
   return {
-    pairId: row.transfer_pair_id,
+    leg: shownOf(row),
     keptDate: row.date,
     fromId: out?.account_id ?? null,
     toId: into?.account_id ?? null,

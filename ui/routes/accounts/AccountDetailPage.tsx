@@ -1,6 +1,7 @@
 // The card detail page (/accounts/<id>): one card's header and settings, and by its type the
 // credit terms with a payoff projection, the loyalty points, or the interest with projected
-// growth. Moving to another card loads it as opening the page does.
+// growth. Moving to another card loads it as opening the page does. Every save sends the card as
+// the page showed it (its version).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { LoadFailure } from '../../components/LoadFailure';
 import { cardDetail, loadCustomPurposes } from '../../api/accountsPage';
@@ -9,6 +10,7 @@ import { localMidnight } from '../../lib/days';
 import { mergePurposes } from '../../api/referenceLists';
 import { loadFailureText } from '../../lib/refusal';
 import { usePath } from '../../lib/router';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { CardSections } from './detail/CardSections';
 import { DetailHeader } from './detail/DetailHeader';
@@ -80,6 +82,9 @@ export function AccountDetailPage() {
   useEffect(() => {
     reload();
   }, [id]);
+  // A save refused because the card changed meanwhile: the sections are made anew from the card
+  // as it is now, so no form stays on what it was.
+  useReloadWhenStoreMoved(reload);
 
   async function onSaved(toast: string) {
     await reload();

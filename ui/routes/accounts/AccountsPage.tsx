@@ -1,5 +1,7 @@
 // The cards page (/accounts): every card with its balance, purpose, loyalty points and card
 // expiry; hiding cards, setting purposes and expiry dates; the net worth of the visible cards.
+// Each change sends the card as the page showed it; an editor open on a card that a reload
+// shows changed or gone closes.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { accountsOverview, loadCustomPurposes } from '../../api/accountsPage';
 import { currencyCode, todayString } from '../../api/settings';
@@ -12,6 +14,7 @@ import { mergePurposes } from '../../api/referenceLists';
 import { Link } from '../../components/Link';
 import { loadFailureText } from '../../lib/refusal';
 import { useChanging } from '../../lib/saving';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { AccountsHeader } from './AccountsHeader';
 import { ACCOUNTS_GUIDE_SECTIONS, ACCOUNTS_GUIDE_TIP } from './accountsGuide';
@@ -19,9 +22,16 @@ import { CardTileView } from './CardTileView';
 import './accounts.css';
 import type { AccountsOverview, CardTile } from '../../api/accountsPage';
 import type { AccountPurpose } from '../../api/referenceLists';
+import type { Shown } from '../../api/answers';
 
-// An open inline editor: the card it is open on and the value being edited.
-type Editor = { cardId: number; value: string } | null;
+// An open inline editor: the card it is open on, as shown then, and the value being edited.
+type Editor = { card: Shown; value: string } | null;
+
+// The editor while its card is shown as it was when the editor opened.
+function stillShown(editor: Editor, overview: AccountsOverview): Editor {
+  const card = editor && overview.tiles.find((tile) => tile.card.id === editor.card.id)?.card;
+  return card?.version === editor?.card.version ? editor : null;
+}
 
 export function AccountsPage() {
   const [currency, setCurrency] = useState('ZAR');
@@ -49,6 +59,8 @@ export function AccountsPage() {
       if (load !== latestLoad.current) return;
       setCurrency(code);
       setOverview(cards);
+      setPurposeEditor((open) => stillShown(open, cards));
+      setExpiryEditor((open) => stillShown(open, cards));
       shown.current = true;
       setFailure(null);
     } catch (refusal) {
@@ -73,6 +85,7 @@ export function AccountsPage() {
       })
       .then(setPurposes, couldNotLoad);
   }, []);
+  useReloadWhenStoreMoved(reload);
 
   const changing = useChanging();
 
@@ -88,56 +101,56 @@ export function AccountsPage() {
   function toggleHidden(tile: CardTile) {
     const { card } = tile;
     change(
-      () => setAccountHidden(card.id, !card.hidden),
+      () => setAccountHidden(card, !card.hidden),
       card.hidden ? 'Card unhidden' : 'Card hidden',
     );
   }
 
   function purposeEditing(cardId: number) {
-    if (purposeEditor?.cardId !== cardId) return null;
-    const value = purposeEditor.value;
+    if (purposeEditor?.card.id !== cardId) return null;
+    const { card, value } = purposeEditor;
     return {
       value,
-      onChange: (next: string) => setPurposeEditor({ cardId, value: next }),
+      onChange: (next: string) => setPurposeEditor({ card, value: next }),
       onCancel: () => setPurposeEditor(null),
       onSave: () =>
         change(
-          () => setAccountPurpose(cardId, value || null),
+          () => setAccountPurpose(card, value || null),
           value ? 'Purpose saved' : 'Purpose cleared',
           () => setPurposeEditor(null),
         ),
     };
   }
 
-  function clearPurpose(cardId: number) {
+  function clearPurpose(card: Shown) {
     change(
-      () => setAccountPurpose(cardId, null),
+      () => setAccountPurpose(card, null),
       'Purpose cleared',
-      () => setPurposeEditor((open) => (open?.cardId === cardId ? null : open)),
+      () => setPurposeEditor((open) => (open?.card.id === card.id ? null : open)),
     );
   }
 
   function expiryEditing(cardId: number) {
-    if (expiryEditor?.cardId !== cardId) return null;
-    const value = expiryEditor.value;
+    if (expiryEditor?.card.id !== cardId) return null;
+    const { card, value } = expiryEditor;
     return {
       value,
-      onChange: (next: string) => setExpiryEditor({ cardId, value: next }),
+      onChange: (next: string) => setExpiryEditor({ card, value: next }),
       onCancel: () => setExpiryEditor(null),
       onSave: () =>
         change(
-          () => setAccountCardExpiry(cardId, value || null),
+          () => setAccountCardExpiry(card, value || null),
           value ? 'Card expiry saved' : 'Card expiry cleared',
           () => setExpiryEditor(null),
         ),
     };
   }
 
-  function clearExpiry(cardId: number) {
+  function clearExpiry(card: Shown) {
     change(
-      () => setAccountCardExpiry(cardId, null),
+      () => setAccountCardExpiry(card, null),
       'Card expiry cleared',
-      () => setExpiryEditor((open) => (open?.cardId === cardId ? null : open)),
+      () => setExpiryEditor((open) => (open?.card.id === card.id ? null : open)),
     );
   }
 
@@ -167,13 +180,13 @@ export function AccountsPage() {
               busy={changing.busy}
               onToggleHidden={() => toggleHidden(tile)}
               onOpenPurpose={() =>
-                setPurposeEditor({ cardId: tile.card.id, value: tile.card.purpose ?? '' })
+                setPurposeEditor({ card: tile.card, value: tile.card.purpose ?? '' })
               }
-              onClearPurpose={() => clearPurpose(tile.card.id)}
+              onClearPurpose={() => clearPurpose(tile.card)}
               onOpenExpiry={() =>
-                setExpiryEditor({ cardId: tile.card.id, value: tile.card.card_expiry_date ?? '' })
+                setExpiryEditor({ card: tile.card, value: tile.card.card_expiry_date ?? '' })
               }
-              onClearExpiry={() => clearExpiry(tile.card.id)}
+              onClearExpiry={() => clearExpiry(tile.card)}
             />
           ))}
         <Link href="/" class="add-card-tile">

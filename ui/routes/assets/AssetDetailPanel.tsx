@@ -1,9 +1,11 @@
 // The expanded row's six tabs. The panel reads the asset's value history and repairs when it
-// opens (and the history again when the value changes); only the newest read is shown, so a
-// late answer never fills the tabs of what is now shown with an older read.
+// opens (and the history again when the value changes, both when a write was refused because
+// the store moved on); only the newest read is shown, so a late answer never fills the tabs of
+// what is now shown with an older read.
 import { useRef, useState } from 'preact/hooks';
 import { DetailTabs } from '../../components/DetailTabs';
 import type { AssetRow, RepairFields } from '../../api/assets';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { useLatest } from '../../lib/useLatest';
 import { DetailsTab, InsuranceTab, MaintenanceTab } from './AssetInfoTabs';
 import { MonthlyCostTab } from './MonthlyCostTab';
@@ -33,11 +35,16 @@ export function AssetDetailPanel(props: {
   const { row, currency } = props;
   const [tab, setTab] = useState<TabId>('details');
   const [repairsRead, setRepairsRead] = useState(0);
+  const [storeMoves, setStoreMoves] = useState(0);
+  useReloadWhenStoreMoved(() => setStoreMoves((count) => count + 1));
   const history = useLatest<AssetValuePoint[]>(
     () => listAssetValueHistory(row.id),
-    [row.id, row.current_value, row.value_known],
+    [row.id, row.current_value, row.value_known, storeMoves],
   );
-  const repairs = useLatest<AssetRepair[]>(() => listAssetRepairs(row.id), [row.id, repairsRead]);
+  const repairs = useLatest<AssetRepair[]>(
+    () => listAssetRepairs(row.id),
+    [row.id, repairsRead, storeMoves],
+  );
   // The repair form's entries outlive its closing ("Cancel" keeps them) but not the panel.
   const repairDraft = useRef<RepairFields>({ date: props.today, description: '', cost: '', shop: '' });
 

@@ -97,7 +97,7 @@ export function AssetsPage() {
         <DeleteRecordDialog
           kind="Asset"
           name={deleting.name}
-          remove={() => deleteAsset(deleting.id)}
+          remove={() => deleteAsset(deleting)}
           onDeleted={() => {
             records.deleted();
             reload();

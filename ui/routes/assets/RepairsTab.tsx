@@ -108,10 +108,10 @@ function RepairList(props: RepairsProps) {
   if (repairs === null) return <p class="plan-empty">Loading...</p>;
   if (repairs.length === 0) return <p class="plan-empty">No repairs recorded yet.</p>;
 
-  const remove = (id: number) =>
+  const remove = (repair: AssetRepair) =>
     deleting.run(async () => {
       try {
-        await deleteAssetRepair(id);
+        await deleteAssetRepair(repair);
       } catch (refusal) {
         couldNotDelete(refusal);
         return;
@@ -134,7 +134,7 @@ function RepairList(props: RepairsProps) {
             type="button"
             class="small-button danger"
             disabled={deleting.busy}
-            onClick={() => remove(repair.id)}
+            onClick={() => remove(repair)}
           >
             Delete
           </button>

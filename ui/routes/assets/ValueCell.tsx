@@ -1,14 +1,14 @@
 // The current value, updated in place: a click turns it into a field holding the value; Enter
 // asks the core to record it (a text that is no amount of 0 or more keeps the field open and
-// is told), Escape leaves without saving. A failed write is told and keeps the field as it was.
+// is told), Escape leaves without saving. A failed write is told and keeps the field as it was,
+// unless the asset is gone or was changed meanwhile: then the field closes (closedAsStale).
 import { useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { updateAssetValue, type AssetRow } from '../../api/assets';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
 import { formatMoney } from '../../lib/money';
-import { couldNotSave } from '../../lib/saving';
+import { closedAsStale, couldNotSave, useWriteGuard } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
-import { useWriteGuard } from '../../lib/saving';
 
 function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () => Promise<void> }) {
   const { row } = props;
@@ -21,7 +21,7 @@ function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () =>
 
   async function commitValue() {
     try {
-      const update = await updateAssetValue(row.id, text);
+      const update = await updateAssetValue(row, text);
       if (!update.saved) {
         // The field stays open with the text, a minus typed included, and says why.
         showToast('Enter a valid current value', 'error');
@@ -31,7 +31,7 @@ function ValueField(props: { row: AssetRow; onDone: () => void; onChanged: () =>
       if (update.changed) showToast('Value updated');
       await props.onChanged();
     } catch (refusal) {
-      couldNotSave(refusal);
+      if (!closedAsStale(refusal, props.onDone)) couldNotSave(refusal);
     }
   }
 

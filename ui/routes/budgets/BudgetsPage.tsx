@@ -49,7 +49,7 @@ export function BudgetsPage() {
 
   async function confirmDelete(budget: BudgetRow) {
     try {
-      await deleteBudget(budget.id);
+      await deleteBudget(budget);
     } catch (refusal) {
       // Gone or changed in another window: show the budgets as they now are.
       setDeleting(null);
@@ -92,7 +92,7 @@ export function BudgetsPage() {
               currency={currency}
               busy={changing.busy}
               onMove={move}
-              onPin={(b) => change(() => setBudgetPinned(b.id, !b.pinned))}
+              onPin={(b) => change(() => setBudgetPinned(b, !b.pinned))}
               onEdit={(b) => setDialog({ budget: b })}
               onDelete={setDeleting}
             />
@@ -142,6 +142,7 @@ export function BudgetsPage() {
               setDialog(null);
               read.reload();
             }}
+            onClose={() => setDialog(null)}
           />
         </Modal>
       )}

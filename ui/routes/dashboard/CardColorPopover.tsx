@@ -8,18 +8,20 @@ import { Icon } from '../../components/icons';
 import { useModal } from '../../components/useModal';
 import { CARD_COLOR_PALETTE } from '../../components/cardColors';
 import { SavedSwatch, Swatch } from './ColorRow';
+import { type Shown, shownOf } from '../../api/answers';
 
 export interface ColorPopoverState {
-  cardId: number;
+  // The card as the strip showed it when the popover opened.
+  card: Shown;
   cardColor: string;
   customColor: string;
   anchor: { right: number; bottom: number };
 }
 
-export function popoverFor(cardId: number, color: string, button: HTMLElement): ColorPopoverState {
+export function popoverFor(card: Shown, color: string, button: HTMLElement): ColorPopoverState {
   const edge = button.getBoundingClientRect();
   return {
-    cardId,
+    card: shownOf(card),
     cardColor: color,
     customColor: color,
     anchor: { right: edge.right, bottom: edge.bottom },

@@ -10,6 +10,7 @@ import type { CardListsState } from './useCardLists';
 import { useInlineEdit } from './useInlineEdit';
 import type { CardBadges, CustomCardLists } from '../../api/cardEditing';
 import type { AccountWithBalance } from '../../api/ledgerTypes';
+import type { Shown } from '../../api/answers';
 
 export interface CardStripProps extends Omit<StripCardActions, 'onColor'> {
   cards: readonly AccountWithBalance[];
@@ -24,13 +25,13 @@ export interface CardStripProps extends Omit<StripCardActions, 'onColor'> {
 }
 
 export function CardStrip(props: CardStripProps) {
-  const editing = useInlineEdit(props.allCards, props.onChanged);
+  const editing = useInlineEdit(props.onChanged);
   const [popover, setPopover] = useState<ColorPopoverState | null>(null);
   const close = useCallback(() => setPopover(null), []);
 
-  async function paint(cardId: number, color: string) {
+  async function paint(card: Shown, color: string) {
     try {
-      await setAccountColor(cardId, color);
+      await setAccountColor(card, color);
     } catch (refusal) {
       couldNotSave(refusal);
       return;
@@ -42,7 +43,7 @@ export function CardStrip(props: CardStripProps) {
     if (!state.customColor) return;
     close();
     if (await props.colors.saveColor(state.customColor))
-      await paint(state.cardId, state.customColor);
+      await paint(state.card, state.customColor);
   }
 
   return (
@@ -58,7 +59,7 @@ export function CardStrip(props: CardStripProps) {
           purposes={props.lists.purposes.merged}
           editing={editing}
           onSelect={props.onSelect}
-          onColor={(c, button) => setPopover(popoverFor(c.id, c.color, button))}
+          onColor={(c, button) => setPopover(popoverFor(c, c.color, button))}
           onDistribute={props.onDistribute}
           onToggleHidden={props.onToggleHidden}
           onDelete={props.onDelete}
@@ -75,7 +76,7 @@ export function CardStrip(props: CardStripProps) {
           onCustomColor={(customColor) => setPopover({ ...popover, customColor })}
           onChoose={(color) => {
             close();
-            paint(popover.cardId, color);
+            paint(popover.card, color);
           }}
           onConfirm={() => confirmCustom(popover)}
           onRemoveSaved={props.colors.removeColor}

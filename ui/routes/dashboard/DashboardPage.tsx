@@ -173,7 +173,7 @@ export function DashboardPage() {
 
   async function toggleHidden(card: AccountWithBalance) {
     try {
-      await setAccountHidden(card.id, !card.hidden);
+      await setAccountHidden(card, !card.hidden);
     } catch (refusal) {
       couldNotSave(refusal);
       return;
@@ -210,7 +210,9 @@ export function DashboardPage() {
         onClearSelection={() => scope(segment, null)}
         onSelect={(card) => scope(segment, selectedId === card.id ? null : card.id)}
         onToggleHidden={toggleHidden}
-        onDelete={(card) => setDeleteTarget({ kind: 'account', id: card.id, label: card.name })}
+        onDelete={(card) =>
+          setDeleteTarget({ kind: 'account', id: card.id, version: card.version, label: card.name })
+        }
         onDistribute={(card) => setHost({ mode: 'distribute', sourceId: card.id })}
         onChanged={load}
         onAddCard={() => setHost({ mode: 'new-account' })}

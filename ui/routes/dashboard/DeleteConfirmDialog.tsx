@@ -8,23 +8,26 @@ import { couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { deleteBudget } from '../../api/budgets';
 import { deleteSavingsGoal } from '../../api/goals';
+import type { Shown } from '../../api/answers';
 
-export interface DeleteTarget {
+// The record as its row showed it, which its deletion compares.
+export interface DeleteTarget extends Shown {
   kind: 'transaction' | 'budget' | 'account' | 'goal';
-  id: number;
   label: string;
 }
 
+const shown = ({ id, version }: DeleteTarget): Shown => ({ id, version });
+
 // Each kind's deletion; it answers the stored files that went with the rows.
-const DELETIONS: Record<DeleteTarget['kind'], (id: number) => Promise<string[]>> = {
-  transaction: async (id) => (await deleteTransaction(id)).deletedFilePaths,
-  budget: async (id) => {
-    await deleteBudget(id);
+const DELETIONS: Record<DeleteTarget['kind'], (target: DeleteTarget) => Promise<string[]>> = {
+  transaction: async (target) => (await deleteTransaction(shown(target))).deletedFilePaths,
+  budget: async (target) => {
+    await deleteBudget(shown(target));
     return [];
   },
-  account: deleteAccountCascade,
-  goal: async (id) => {
-    await deleteSavingsGoal(id);
+  account: (target) => deleteAccountCascade(shown(target)),
+  goal: async (target) => {
+    await deleteSavingsGoal(shown(target));
     return [];
   },
 };
@@ -54,12 +57,12 @@ export function DeleteConfirmDialog(props: {
   onClose: () => void;
   onDeleted: () => void;
 }) {
-  const { kind, id, label } = props.target;
+  const { kind, label } = props.target;
 
   async function confirm() {
     let files: string[];
     try {
-      files = await DELETIONS[kind](id);
+      files = await DELETIONS[kind](props.target);
     } catch (refusal) {
       props.onClose();
       couldNotDelete(refusal);

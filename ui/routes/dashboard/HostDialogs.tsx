@@ -42,6 +42,12 @@ export function HostDialogs(props: {
   onClose: () => void;
 }) {
   const { host } = props;
+  // An edit refused because its row changed or went meanwhile: the dashboard reads again by
+  // itself, and the form on the old row closes.
+  const moved = (refusal: string) => {
+    props.onClose();
+    showToast(refusal, 'error');
+  };
   return (
     <DashboardDialogHost open={host !== null} onClose={props.onClose}>
       {(host?.mode === 'income' || host?.mode === 'expense') && (
@@ -56,6 +62,7 @@ export function HostDialogs(props: {
             props.entries.entrySaved(saved);
             if (saved.recurs) props.onRecurs();
           }}
+          onMoved={moved}
         />
       )}
       {host?.mode === 'transfer' && (
@@ -66,6 +73,7 @@ export function HostDialogs(props: {
             props.onClose();
             props.entries.transferSaved(edited);
           }}
+          onMoved={moved}
         />
       )}
       {host?.mode === 'distribute' && (
@@ -119,6 +127,7 @@ export function HostDialogs(props: {
             props.onChanged();
             props.entryLists.reload();
           }}
+          onClose={props.onClose}
         />
       )}
     </DashboardDialogHost>

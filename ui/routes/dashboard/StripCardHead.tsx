@@ -17,7 +17,7 @@ export interface HeadProps {
 
 function editedValue(props: HeadProps, field: EditField): string | null {
   const { edit } = props.editing;
-  return edit && edit.cardId === props.card.id && edit.field === field ? edit.value : null;
+  return edit && edit.card.id === props.card.id && edit.field === field ? edit.value : null;
 }
 
 function NameEditor(props: { value: string; editing: InlineEditing }) {

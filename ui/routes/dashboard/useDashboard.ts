@@ -16,6 +16,7 @@ import type {
   SearchedLists,
 } from '../../api/dashboardTypes';
 import { loadFailureText } from '../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 
 type Scope = Pick<DashboardRequest, 'segment' | 'selectedAccountId' | 'showHidden'>;
@@ -163,6 +164,7 @@ export function useDashboard(firstRows: number) {
     window.addEventListener('focus', focused);
     return () => window.removeEventListener('focus', focused);
   }, [load]);
+  useReloadWhenStoreMoved(() => run(false));
 
   return {
     snapshot: applied?.snapshot ?? null,

@@ -1,6 +1,7 @@
 // The strip's one inline edit (a card's name, type or purpose). A commit closes the editor and
-// then saves the card with the edited value and its own other values; a blank name saves
-// nothing. Either way the dashboard reloads, unless the write failed, which is reported.
+// then saves the card, as it was shown when the editor opened, with the edited value and its
+// own other values; a blank name saves nothing. Either way the dashboard reloads, unless the
+// write failed, which is reported (a card changed meanwhile is refused, not overwritten).
 import { useRef, useState } from 'preact/hooks';
 import { updateAccount } from '../../api/ledger';
 import { couldNotSave } from '../../lib/saving';
@@ -9,7 +10,7 @@ import type { AccountWithBalance } from '../../api/ledgerTypes';
 export type EditField = 'name' | 'type' | 'purpose';
 
 export interface InlineEdit {
-  cardId: number;
+  card: AccountWithBalance;
   field: EditField;
   value: string;
 }
@@ -20,12 +21,13 @@ function startingValue(card: AccountWithBalance, field: EditField): string {
   return card.purpose ?? '';
 }
 
-async function save(card: AccountWithBalance, edit: InlineEdit) {
+async function save(edit: InlineEdit) {
+  const { card } = edit;
   const name = edit.field === 'name' ? edit.value : card.name;
   const type = edit.field === 'type' ? edit.value : card.type;
   const purpose = edit.field === 'purpose' ? edit.value || null : card.purpose;
   if (name.trim() === '') return;
-  await updateAccount(card.id, {
+  await updateAccount(card, {
     name: name.trim(),
     type,
     color: card.color,
@@ -34,7 +36,7 @@ async function save(card: AccountWithBalance, edit: InlineEdit) {
   });
 }
 
-export function useInlineEdit(cards: readonly AccountWithBalance[], onSaved: () => void) {
+export function useInlineEdit(onSaved: () => void) {
   const [edit, setEdit] = useState<InlineEdit | null>(null);
   // The editor as the last event left it: leaving a field right after Enter commits a second
   // time, and that second commit must find the editor already closed.
@@ -49,10 +51,8 @@ export function useInlineEdit(cards: readonly AccountWithBalance[], onSaved: () 
     const open = current.current;
     if (!open) return;
     show(null);
-    const card = cards.find((c) => c.id === open.cardId);
-    if (!card) return;
     try {
-      await save(card, value === undefined ? open : { ...open, value });
+      await save(value === undefined ? open : { ...open, value });
     } catch (refusal) {
       couldNotSave(refusal);
       return;
@@ -63,7 +63,7 @@ export function useInlineEdit(cards: readonly AccountWithBalance[], onSaved: () 
   return {
     edit,
     open: (card: AccountWithBalance, field: EditField) =>
-      show({ cardId: card.id, field, value: startingValue(card, field) }),
+      show({ card, field, value: startingValue(card, field) }),
     change: (value: string) => current.current && show({ ...current.current, value }),
     cancel: () => show(null),
     commit,

@@ -32,6 +32,8 @@ export function useListActions(props: {
 }): ListActions {
   const acting = useSaving();
   const reloadGoals = () => props.goals.reload();
+  // A goal as the list shows it, for a write that acts on it.
+  const shownGoal = (id: number) => props.goals.loaded?.goals.find((goal) => goal.id === id);
 
   // A write, then the reload of what it changed.
   const changing = useChanging();
@@ -67,29 +69,43 @@ export function useListActions(props: {
       onEdit: editRow,
       onAllocate: props.onAllocate,
       onDelete: (row) =>
-        props.onDelete({ kind: 'transaction', id: row.id, label: row.description }),
+        props.onDelete({
+          kind: 'transaction',
+          id: row.id,
+          version: row.version,
+          label: row.description,
+        }),
     },
     budgets: {
       busy: changing.busy,
-      onPin: (budget) => change(() => setBudgetPinned(budget.id, !budget.pinned), props.load),
+      onPin: (budget) => change(() => setBudgetPinned(budget, !budget.pinned), props.load),
       onEdit: props.onEditBudget,
       onDelete: (budget) =>
-        props.onDelete({ kind: 'budget', id: budget.id, label: budget.category }),
+        props.onDelete({
+          kind: 'budget',
+          id: budget.id,
+          version: budget.version,
+          label: budget.category,
+        }),
       onMove: (id, toId, direction) => change(() => moveBudget(id, toId, direction), props.load),
     },
     goals: {
       busy: changing.busy,
       onNew: () => props.onGoal(null),
-      onPin: (goal) => change(() => setGoalPinned(goal.id, !goal.pinned), reloadGoals),
+      onPin: (goal) => change(() => setGoalPinned(goal, !goal.pinned), reloadGoals),
       onEdit: props.onGoal,
-      onDelete: (goal) => props.onDelete({ kind: 'goal', id: goal.id, label: goal.name }),
-      onMove: (id, toId) => change(() => moveSavingsGoal(id, toId), reloadGoals),
+      onDelete: (goal) =>
+        props.onDelete({ kind: 'goal', id: goal.id, version: goal.version, label: goal.name }),
+      onMove: (id, toId) => {
+        const goal = shownGoal(id);
+        if (goal) change(() => moveSavingsGoal(goal, toId), reloadGoals);
+      },
       onAmountSaved: reloadGoals,
     },
     bills: {
       busy: acting.saving,
-      onLog: (item) => bill(() => confirmRecurringNow(item.id, item.next_due_date), 'Logged'),
-      onSkip: (item) => bill(() => skipRecurring(item.id, item.next_due_date), 'Skipped to next cycle'),
+      onLog: (item) => bill(() => confirmRecurringNow(item), 'Logged'),
+      onSkip: (item) => bill(() => skipRecurring(item), 'Skipped to next cycle'),
       onEdit: (item) => props.onManager({ view: 'edit', id: item.id }),
       onManage: () => props.onManager({ view: 'list' }),
     },

@@ -38,7 +38,7 @@ export function DebitOrdersPage() {
   function mark(order: DebitOrderRow) {
     marking.run(async () => {
       try {
-        await markDebitOrderDebited(order.id, order.nextDebitDate);
+        await markDebitOrderDebited(order);
       } finally {
         await read.reload();
       }
@@ -48,7 +48,7 @@ export function DebitOrdersPage() {
 
   async function confirmDelete(order: DebitOrderRow) {
     try {
-      await deleteDebitOrder(order.id);
+      await deleteDebitOrder(order);
     } catch (refusal) {
       // Gone or changed in another window: show the orders as they now are.
       setDeleting(null);

@@ -1,10 +1,11 @@
 // The inline editor of a hand-kept amount, in place of the amount: the core checks the text and
 // stores it. A failed check keeps the editor open with its message; a failed write keeps it
-// open too and is reported as "Couldn't save: <refusal>".
+// open too and is reported as "Couldn't save: <refusal>", unless the goal is gone or was changed
+// meanwhile: then the editor closes (closedAsStale).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { saveGoalProgress } from '../../api/goals';
-import { useSaving } from '../../lib/saving';
+import { closedAsStale, useSaving } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import type { GoalRow } from '../../api/goals';
 import { useModal } from '../../components/useModal';
@@ -27,7 +28,13 @@ export function AmountEditor(props: {
   const save = () =>
     run(async () => {
       setMessage('');
-      const checkMessage = await saveGoalProgress(props.goal.id, text);
+      let checkMessage: string | null;
+      try {
+        checkMessage = await saveGoalProgress(props.goal, text);
+      } catch (refusal) {
+        if (closedAsStale(refusal, props.onClose)) return;
+        throw refusal;
+      }
       if (checkMessage !== null) {
         setMessage(checkMessage);
         return;

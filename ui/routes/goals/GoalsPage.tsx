@@ -9,7 +9,7 @@ import { LoadFailure } from '../../components/LoadFailure';
 import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { GoalDialog } from '../../dialogs/goals/GoalDialog';
 import { goalsOverview } from '../../api/goals';
-import { couldNotDelete } from '../../lib/saving';
+import { closedAsStale, couldNotDelete } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import { usePageRead } from '../../lib/usePageRead';
 import { GoalCard } from './GoalCard';
@@ -38,11 +38,10 @@ export function GoalsPage() {
 
   async function remove(goal: GoalRow) {
     try {
-      await deleteSavingsGoal(goal.id);
+      await deleteSavingsGoal(goal);
     } catch (refusal) {
-      couldNotDelete(refusal);
-      // Gone or changed in another window: show the goals as they now are.
-      await reload();
+      // Gone or changed in another window: the question closes and the goals are read again.
+      if (!closedAsStale(refusal, () => setDeleting(null), couldNotDelete)) couldNotDelete(refusal);
       return;
     }
     setDeleting(null);

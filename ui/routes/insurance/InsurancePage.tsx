@@ -94,7 +94,7 @@ export function InsurancePage() {
         <DeleteRecordDialog
           kind="Policy"
           name={deleting.name}
-          remove={() => deleteInsurancePolicy(deleting.id)}
+          remove={() => deleteInsurancePolicy(deleting)}
           onDeleted={() => {
             records.deleted();
             reload();

@@ -1,13 +1,14 @@
 // The journal's form, for a new entry or an edit. Its fields live here, so typing never
 // redraws the page; the core checks them in order and builds the reminder. A refused check
-// shows its message; a failed write keeps everything as typed, with "Couldn't save: ...".
+// shows its message; a failed write keeps everything as typed, with "Couldn't save: ...",
+// unless the entry is gone or was changed meanwhile: then the form closes (closedAsStale).
 import { useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../components/Modal';
 import { Toggle } from '../../components/Toggle';
 import { saveJournalEntry } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
-import { useWriteGuard } from '../../lib/saving';
+import { closedAsStale, useWriteGuard } from '../../lib/saving';
 import type { JournalEntry, JournalForm } from '../../api/journal';
 
 const NOTES_PLACEHOLDER =
@@ -18,6 +19,7 @@ const NOTES_PLACEHOLDER =
 export function newEntryForm(today: string): JournalForm {
   return {
     id: null,
+    version: null,
     title: '',
     date: today,
     content: '',
@@ -32,6 +34,7 @@ export function editEntryForm(entry: JournalEntry): JournalForm {
   const reminder = entry.reminder_enabled === 1 && entry.reminder_at ? entry.reminder_at : null;
   return {
     id: entry.id,
+    version: entry.version,
     title: entry.title,
     date: entry.date,
     content: entry.content,
@@ -63,6 +66,7 @@ export function JournalFormDialog(props: {
       if (checkMessage) setError(checkMessage);
       else props.onSaved();
     } catch (refusal) {
+      if (closedAsStale(refusal, props.onClose)) return;
       setError(`Couldn't save: ${refusalText(refusal)}`);
       showToast('Failed to save entry', 'error');
     }

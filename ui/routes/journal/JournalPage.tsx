@@ -1,5 +1,6 @@
 // The journal page (/journal): dated notes in month groups, latest first, each with an optional
-// reminder badge; a form dialog to write or edit one and a confirmation to delete one.
+// reminder badge; a form dialog to write or edit one and a confirmation to delete one. A write
+// refused because the store moved on reads the groups again (storeMoved.ts).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { PageGuide } from '../../components/GuideDialog';
@@ -7,6 +8,7 @@ import { Icon } from '../../components/icons';
 import { todayString } from '../../api/settings';
 import { journalGroups } from '../../api/journal';
 import { refusalText } from '../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { ENTRY_HEIGHT, JournalMonth } from './JournalMonth';
 import { editEntryForm, JournalFormDialog, newEntryForm } from './JournalFormDialog';
@@ -81,6 +83,7 @@ export function JournalPage() {
   useEffect(() => {
     reload();
   }, []);
+  useReloadWhenStoreMoved(reload);
 
   // A new entry starts on today as the core's clock gives it, asked when the form opens.
   async function openNew() {
@@ -100,12 +103,10 @@ export function JournalPage() {
 
   async function confirmDelete(entry: JournalEntry) {
     try {
-      await deleteJournalEntry(entry.id);
+      await deleteJournalEntry(entry);
     } catch (refusal) {
-      // Gone or changed in another window: show the entries as they now are.
       setDeleting(null);
       showToast(`Failed to delete entry: ${refusalText(refusal)}`, 'error');
-      await reload();
       return;
     }
     setDeleting(null);

@@ -1,12 +1,14 @@
 // The medical aid page (/medical): per tax year, the members and premium on the medical aid,
 // the medical scheme fees tax credit, what has accrued so far and the year's "Medical"
 // transactions. Every figure is the core's (plugin:medical|medical_overview); the form asks
-// again on every change, and only the newest answer is shown.
+// again on every change, and only the newest answer is shown. A write refused because the
+// store moved on loads the year again (storeMoved.ts).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { Icon } from '../../components/icons';
 import { medicalOverview, type MedicalQuestion } from '../../api/medical';
 import { refusalText } from '../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { CreditCalculator } from './CreditCalculator';
 import { ExpenseTracker } from './ExpenseTracker';
@@ -64,6 +66,7 @@ export function MedicalPage() {
   useEffect(() => {
     loadYear();
   }, []);
+  useReloadWhenStoreMoved(() => loadYear(loaded?.overview.taxYear));
 
   const overview = loaded?.overview ?? null;
   return (

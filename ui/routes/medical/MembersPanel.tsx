@@ -1,6 +1,8 @@
 // "Medical Aid Members": the tax year, the members, the premium and a note. The form starts
 // from the year's saved configuration; every change of members or premium asks the core for
-// the figures, and only saving stores anything.
+// the figures, and only saving stores anything. A save or clear acts on the configuration as
+// the form started from it (or as its own last save left it): one saved or cleared meanwhile
+// in another window is refused, and the page loads the year again.
 import { useState } from 'preact/hooks';
 import { DecimalField } from '../../components/DecimalField';
 import { SaveButton } from '../../components/SaveButton';
@@ -22,6 +24,7 @@ export function MembersPanel(props: {
   const [members, setMembers] = useState(overview.members);
   const [contribution, setContribution] = useState(overview.contribution);
   const [notes, setNotes] = useState(overview.notes);
+  const [saved, setSaved] = useState(overview.saved);
   const clearing = useWriteGuard();
   const { saving, run } = useSaving();
 
@@ -39,7 +42,7 @@ export function MembersPanel(props: {
 
   const save = () =>
     run(async () => {
-      await saveMedicalAid({ taxYear, members, contribution, notes });
+      setSaved(await saveMedicalAid(saved, { taxYear, members, contribution, notes }));
       showToast(`Medical aid config saved for ${taxYear}`);
       await props.onChange({ taxYear, members, contribution });
     });
@@ -47,8 +50,9 @@ export function MembersPanel(props: {
   // Clearing deletes at once, without a question; the year then loads as never saved.
   const clear = () =>
     clearing.run(async () => {
+      if (!saved) return;
       try {
-        await deleteMedicalAidConfig(taxYear);
+        await deleteMedicalAidConfig(taxYear, saved);
         showToast(`Medical aid config cleared for ${taxYear}`);
         await props.onYear(taxYear);
       } catch (refusal) {
@@ -112,7 +116,7 @@ export function MembersPanel(props: {
       </label>
       <div class="medical-actions">
         <SaveButton label="Save Configuration" saving={saving} onClick={save} />
-        {overview.saved && (
+        {saved && (
           <button type="button" class="action-button" disabled={clearing.busy} onClick={clear}>
             Clear Saved Configuration
           </button>

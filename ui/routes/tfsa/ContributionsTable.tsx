@@ -1,11 +1,13 @@
 // "All Contributions": every contribution as loaded (latest date first), each deleted at once by
-// its button, and "Clear All" behind a confirmation.
+// its button, and "Clear All" behind a confirmation, which deletes the contributions it counted
+// or none. A delete refused because the store moved on closes the confirmation; the page reads
+// again (storeMoved.ts).
 import { useState } from 'preact/hooks';
 import { ConfirmDialog } from '../../components/ConfirmDialog';
 import { PLAN_CONFIRM_LOOK } from '../../components/PlanHeader';
 import { Icon } from '../../components/icons';
 import { formatMoney } from '../../lib/money';
-import { couldNotSave } from '../../lib/saving';
+import { closedAsStale, couldNotSave } from '../../lib/saving';
 import { showToast } from '../../lib/toast';
 import {
   type TfsaContributionRow,
@@ -40,7 +42,7 @@ export function ContributionsTable(props: {
     try {
       await write();
     } catch (refusal) {
-      couldNotSave(refusal);
+      if (!closedAsStale(refusal, () => setConfirming(false))) couldNotSave(refusal);
       return false;
     }
     await props.onChanged();
@@ -49,7 +51,11 @@ export function ContributionsTable(props: {
   }
 
   async function clearAll() {
-    if (await change(deleteAllTfsaContributions, 'All contributions cleared')) setConfirming(false);
+    const cleared = await change(
+      () => deleteAllTfsaContributions(rows),
+      'All contributions cleared',
+    );
+    if (cleared) setConfirming(false);
   }
 
   return (
@@ -93,7 +99,7 @@ export function ContributionsTable(props: {
                     class="icon-button small"
                     aria-label="Delete contribution"
                     onClick={() =>
-                      change(() => deleteTfsaContribution(row.id), 'Contribution removed')
+                      change(() => deleteTfsaContribution(row), 'Contribution removed')
                     }
                   >
                     <Icon name="trash" size={16} />

@@ -1,10 +1,12 @@
 // The tax-free savings page (/tfsa): contributions against the annual and lifetime limits, by
 // tax year, the linked card's balance and a growth projection. Every figure is the core's
-// (plugin:tfsa|tfsa_overview); the page reads it again after each change.
+// (plugin:tfsa|tfsa_overview); the page reads it again after each change, and when a write was
+// refused because the store moved on (storeMoved.ts).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { PageGuide } from '../../components/GuideDialog';
 import { todayString } from '../../api/settings';
 import { refusalText } from '../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { tfsaOverview } from '../../api/tfsa';
 import { ContributionsTable } from './ContributionsTable';
@@ -47,6 +49,7 @@ export function TfsaPage() {
   useEffect(() => {
     reload();
   }, []);
+  useReloadWhenStoreMoved(reload);
 
   if (!loaded) {
     return (

@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { refusalText } from '../../lib/refusal';
 import { couldNotSave, useWriteGuard } from '../../lib/saving';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import {
   type TaxEstimate,
@@ -62,6 +63,8 @@ export function useTaxEstimator(defaultYear: string) {
   useEffect(() => {
     reloadHistory();
   }, []);
+  // A removal refused because the history moved on reads it again.
+  useReloadWhenStoreMoved(reloadHistory);
   // The default year arrives after the page opens; a form still without one takes it.
   useEffect(() => {
     setForm((current) => (current.taxYear ? current : { ...current, taxYear: defaultYear }));
@@ -126,7 +129,7 @@ export function useTaxEstimator(defaultYear: string) {
 
   async function remove(row: TaxHistoryRow) {
     try {
-      await deleteTaxSimulation(row.id);
+      await deleteTaxSimulation(row);
     } catch (refusal) {
       couldNotSave(refusal);
       return;

@@ -1,4 +1,5 @@
-// The attachments of the row in edit: attach, view and remove.
+// The attachments of the row in edit: attach, view and remove. A removal names the attachment as
+// the list showed it; one refused because the store moved on reads the list again.
 import { useEffect, useState } from 'preact/hooks';
 import {
   attachDocuments,
@@ -8,6 +9,7 @@ import {
 } from '../../api/attachments';
 import { refusalText } from '../../lib/refusal';
 import { useWriteGuard } from '../../lib/saving';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { DocumentPreviewDialog } from './DocumentPreviewDialog';
 import type { TransactionDocument } from '../../api/ledgerTypes';
@@ -27,6 +29,8 @@ export function DocumentsBlock(props: { transactionId: number }) {
       listFailed(error);
     }
   }
+
+  useReloadWhenStoreMoved(refresh);
 
   useEffect(() => {
     let live = true;
@@ -50,7 +54,7 @@ export function DocumentsBlock(props: { transactionId: number }) {
   const remove = (document: TransactionDocument) =>
     changing.run(async () => {
       try {
-        await removeDocument(document.id);
+        await removeDocument(document);
         await refresh();
       } catch (error) {
         showToast(refusalText(error), 'error');

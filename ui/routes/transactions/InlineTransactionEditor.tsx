@@ -1,6 +1,8 @@
 // The in-row editor of an income or expense row. After the editor's own checks the core's rate
 // step finds the rate (reusing the row's stored rate for the same currency), then its entry save
-// converts and writes. Like a dialog, Enter in a field saves and Escape cancels.
+// converts and writes the row as it was shown: a row changed or deleted meanwhile is refused and
+// the editor closes while the register reads again. Like a dialog, Enter in a field saves and
+// Escape cancels.
 import { useEffect, useState } from 'preact/hooks';
 import { useEntryLists } from '../../dialogs/transactions/useEntryLists';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
@@ -114,6 +116,7 @@ export function InlineTransactionEditor(props: EditorProps) {
     const args: TransactionEntryArgs = {
       form: 'register',
       id: row.id,
+      version: row.version,
       type: fields.type,
       description: fields.description,
       date: fields.date,
@@ -138,6 +141,11 @@ export function InlineTransactionEditor(props: EditorProps) {
       check: () => checkTransactionEntry(args),
       onConverting: setConverting,
     });
+    if (result.outcome === 'moved') {
+      showToast(result.message, 'error');
+      props.onCancel();
+      return;
+    }
     if (result.outcome !== 'saved') {
       setError(result.message);
       if (result.outcome === 'failed') showToast('Failed to update transaction', 'error');

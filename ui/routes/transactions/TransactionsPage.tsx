@@ -1,7 +1,9 @@
 // The transactions register (/transactions): the whole history with filters, search, the
 // filtered total, paging, selection with bulk delete, the in-row editor, the transfer editor
 // and the activity feed. The core filters, counts and sums; the page reads 50 rows at a time.
-import { useMemo, useState } from 'preact/hooks';
+// Every write sends the rows as the page showed them; one refused because a row changed or went
+// meanwhile makes the register read again (useRegister), and an editor on that row closes.
+import { useEffect, useMemo, useState } from 'preact/hooks';
 import { ConfirmDialog, type ConfirmLook } from '../../components/ConfirmDialog';
 import { TransactionHeads } from '../../components/TransactionPanels';
 import { AllocateIncomeDialog, incomeOf } from '../../dialogs/transactions/AllocateIncomeDialog';
@@ -10,7 +12,7 @@ import { LoadFailure } from '../../components/LoadFailure';
 import { buildActivityFeed } from '../../api/activity';
 import { deleteTransaction, deleteTransferPair, listTransferLegs } from '../../api/ledger';
 import { formatMoney } from '../../lib/money';
-import { deleteSelectedInFilter } from '../../api/register';
+import { deleteSelectedInFilter, type RegisterRow } from '../../api/register';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
 import { ActivityView } from './ActivityView';
@@ -30,6 +32,7 @@ import { useRegister } from './useRegister';
 import './transactions.css';
 import type { ActivityItem } from '../../api/activity';
 import type { Transaction } from '../../api/ledgerTypes';
+import type { Shown } from '../../api/answers';
 
 const CONFIRM_LOOK: ConfirmLook = {
   panel: 'tx-confirm',
@@ -54,7 +57,8 @@ function FilteredTotal(props: { total: number | null; currency: string }) {
 
 export function TransactionsPage() {
   const [filters, setFilters] = useState<Filters>(ALL_FILTERS);
-  const [selection, setSelection] = useState<ReadonlySet<number>>(new Set());
+  // The selected rows: each id with the version it was shown with when selected.
+  const [selection, setSelection] = useState<ReadonlyMap<number, number>>(new Map());
   const filter = useMemo(() => registerFilter(filters), [filters]);
   const register = useRegister(filter, selection);
   const { lists, totals } = register;
@@ -80,33 +84,46 @@ export function TransactionsPage() {
   const noun = targetCount === 1 ? 'transaction' : 'transactions';
   const allVisibleSelected = shown.length > 0 && shown.every((row) => selection.has(row.id));
 
-  function toggle(ids: number[], on: boolean) {
-    const next = new Set(selection);
-    for (const id of ids) {
-      if (on) next.add(id);
-      else next.delete(id);
+  function toggle(rows: RegisterRow[], on: boolean) {
+    const next = new Map(selection);
+    for (const row of rows) {
+      if (on) next.set(row.id, row.version);
+      else next.delete(row.id);
     }
     setSelection(next);
   }
 
+  // The selected rows as the user last saw them: as shown now, or as they were when selected
+  // under another filter.
+  function selectedRows(): Shown[] {
+    const now = new Map(shown.map((row) => [row.id, row.version]));
+    return [...selection].map(([id, version]) => ({ id, version: now.get(id) ?? version }));
+  }
+
+  // An editor open on a row that the register, read again, shows changed or gone closes.
+  useEffect(() => {
+    const open = editing;
+    if (open === null || register.rows === null) return;
+    if (!register.rows.some((row) => row.id === open.id && row.version === open.version))
+      setEditing(null);
+  }, [register.rows]);
+
   async function deleteSelected() {
     if (targetCount === 0) {
-      setSelection(new Set());
+      setSelection(new Map());
       setBulkConfirm(false);
       return;
     }
     let deleted: number;
     try {
-      deleted = await deleteSelectedInFilter(filter, [...selection]);
+      deleted = await deleteSelectedInFilter(filter, selectedRows());
     } catch (error) {
-      // The rows may have been deleted or changed in another window: show the list as it is.
-      setSelection(new Set());
+      setSelection(new Map());
       setBulkConfirm(false);
       showToast(`Failed to delete transactions: ${refusalText(error)}`, 'error');
-      await register.reload();
       return;
     }
-    setSelection(new Set());
+    setSelection(new Map());
     setBulkConfirm(false);
     await register.reload();
     showToast(deletedCountText(deleted));
@@ -114,14 +131,11 @@ export function TransactionsPage() {
 
   async function deleteOne(row: Transaction) {
     try {
-      if (row.type === 'transfer' && row.transfer_pair_id !== null)
-        await deleteTransferPair(row.transfer_pair_id);
-      else await deleteTransaction(row.id);
+      if (row.type === 'transfer' && row.transfer_pair_id !== null) await deleteTransferPair(row);
+      else await deleteTransaction(row);
     } catch (error) {
-      // The row may have been deleted or changed in another window: show the list as it is.
       setPendingDelete(null);
       showToast(`Failed to delete transaction: ${refusalText(error)}`, 'error');
-      await register.reload();
       return;
     }
     setPendingDelete(null);
@@ -197,7 +211,7 @@ export function TransactionsPage() {
                 recurring={isRecurringMatch(row, lists.recurring)}
                 breakdownOpen={panels.breakdown === row.id}
                 currencyOpen={panels.currency === row.id}
-                onToggleSelect={() => toggle([row.id], !selection.has(row.id))}
+                onToggleSelect={() => toggle([row], !selection.has(row.id))}
                 onTogglePanel={(kind) =>
                   setPanels({ ...panels, [kind]: panels[kind] === row.id ? null : row.id })
                 }
@@ -253,12 +267,7 @@ export function TransactionsPage() {
                 type="checkbox"
                 aria-label="Select all visible"
                 checked={allVisibleSelected}
-                onChange={() =>
-                  toggle(
-                    shown.map((row) => row.id),
-                    !allVisibleSelected,
-                  )
-                }
+                onChange={() => toggle(shown, !allVisibleSelected)}
               />
               <span class="tx-count">
                 {totals === null ? '' : `${totals.matching} of ${totals.all} total`}
@@ -275,7 +284,7 @@ export function TransactionsPage() {
                 >
                   Delete selected
                 </button>
-                <button type="button" class="tx-secondary" onClick={() => setSelection(new Set())}>
+                <button type="button" class="tx-secondary" onClick={() => setSelection(new Map())}>
                   Cancel
                 </button>
               </span>
@@ -318,7 +327,6 @@ export function TransactionsPage() {
             setTransfer(null);
             await register.reload();
           }}
-          onRefused={register.reload}
         />
       )}
       {allocating && (

@@ -1,8 +1,10 @@
-// Editing a transfer: both legs are replaced by a new pair with the chosen cards and amount.
+// Editing a transfer: both legs are replaced by a new pair with the chosen cards and amount. The
+// edit names the leg as the register showed it; a pair changed or deleted meanwhile is refused,
+// the register reads again and the dialog closes.
 import { useState } from 'preact/hooks';
 import { Modal } from '../../components/Modal';
 import { sanitizeDecimalInput } from '../../lib/decimalInput';
-import { updateTransfer } from '../../api/ledger';
+import { rowMoved, updateTransfer } from '../../api/ledger';
 import { parsePositiveAmount } from '../../api/moneyText';
 import { refusalText } from '../../lib/refusal';
 import { showToast } from '../../lib/toast';
@@ -20,8 +22,6 @@ export interface TransferEditProps {
   cards: Account[];
   onClose: () => void;
   onSaved: () => Promise<void>;
-  // After a refused save: the pair may have been changed or deleted in another window.
-  onRefused: () => Promise<void>;
 }
 
 function legCard(edit: TransferEdit, negative: boolean): string {
@@ -64,7 +64,7 @@ export function TransferEditDialog(props: TransferEditProps) {
       return;
     }
     try {
-      await updateTransfer(row.transfer_pair_id ?? '', {
+      await updateTransfer(row, {
         date: row.date,
         description: note === '' ? 'Transfer' : note,
         amount: value,
@@ -72,9 +72,14 @@ export function TransferEditDialog(props: TransferEditProps) {
         toAccountId: Number(to),
       });
     } catch (refusal) {
-      setError(`Couldn't save: ${refusalText(refusal)}`);
+      const text = refusalText(refusal);
+      if (rowMoved(text)) {
+        props.onClose();
+        showToast(text, 'error');
+        return;
+      }
+      setError(`Couldn't save: ${text}`);
       showToast('Failed to update transfer', 'error');
-      await props.onRefused();
       return;
     }
     await props.onSaved();

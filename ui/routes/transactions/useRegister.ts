@@ -4,7 +4,8 @@
 // questions overlap, only the newest one's answers are applied. The cards are read without
 // their balances, which the register never shows: a balance that cannot be summed must not keep
 // the user from the rows that need correcting. A first read that fails leaves the failure to
-// show in place of the rows; a later one keeps what was shown.
+// show in place of the rows; a later one keeps what was shown. A write refused because the store
+// moved on (in another window) reads everything again (storeMoved.ts).
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { currencyCode } from '../../api/settings';
 import { listAccounts } from '../../api/ledger';
@@ -20,6 +21,7 @@ import {
   registerTotals,
 } from '../../api/register';
 import { loadFailureText } from '../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../lib/storeMoved';
 import { showToast } from '../../lib/toast';
 import { TRANSACTIONS_PAGE_SIZE } from './transactionsView';
 import type { Account } from '../../api/ledgerTypes';
@@ -67,7 +69,7 @@ interface Shown {
   selectedInFilter: number;
 }
 
-export function useRegister(filter: RegisterFilter, selection: ReadonlySet<number>) {
+export function useRegister(filter: RegisterFilter, selection: ReadonlyMap<number, number>) {
   const [lists, setLists] = useState(EMPTY_LISTS);
   const [shown, setShown] = useState<Shown | null>(null);
   const [totals, setTotals] = useState<RegisterTotals | null>(null);
@@ -83,7 +85,7 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
   const current = shown !== null && shown.key === key ? shown : null;
 
   function countSelected(): Promise<number> {
-    const ids = [...selected.current];
+    const ids = [...selected.current.keys()];
     return ids.length === 0 ? Promise.resolve(0) : countSelectedInFilter(filter, ids);
   }
 
@@ -160,6 +162,8 @@ export function useRegister(filter: RegisterFilter, selection: ReadonlySet<numbe
       (error) => failed(error),
     );
   }, [selection]);
+
+  useReloadWhenStoreMoved(() => show(true));
 
   return {
     lists,

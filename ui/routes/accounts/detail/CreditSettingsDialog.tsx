@@ -36,7 +36,7 @@ export function CreditSettingsDialog(props: {
   const save = () =>
     run(async () => {
       const fields = { creditLimit, minPaymentAmount, minPaymentDueDate, spendingLimit };
-      const refused = await saveCreditSettings(card.id, fields);
+      const refused = await saveCreditSettings(card, fields);
       if (refused) showToast(refused, 'error');
       else await props.onSaved('Credit settings saved');
     });

@@ -28,7 +28,7 @@ export function CreditTypePanel(props: SectionProps) {
     rateSaving.run(async () => {
       setRateMessage('');
       const refused = await saveInterestRate(
-        card.id,
+        card,
         rateText,
         card.interest_type,
         card.compound_frequency,
@@ -39,7 +39,7 @@ export function CreditTypePanel(props: SectionProps) {
   const savePayment = () =>
     paymentSaving.run(async () => {
       setPaymentMessage('');
-      const refused = await saveMonthlyPayment(card.id, paymentText);
+      const refused = await saveMonthlyPayment(card, paymentText);
       if (refused) setPaymentMessage(refused);
       else await props.onSaved('Monthly payment saved');
     });

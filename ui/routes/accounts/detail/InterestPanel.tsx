@@ -86,7 +86,7 @@ export function InterestPanel(props: SectionProps) {
   const save = () =>
     run(async () => {
       setRateMessage('');
-      const refused = await saveInterestRate(card.id, rateText, mode, frequency);
+      const refused = await saveInterestRate(card, rateText, mode, frequency);
       if (refused) setRateMessage(refused);
       else await props.onSaved('Interest rate saved');
     });

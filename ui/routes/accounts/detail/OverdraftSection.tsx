@@ -35,7 +35,7 @@ export function OverdraftSection(props: SectionProps) {
   const { saving, run } = useSaving();
   const save = () =>
     run(async () => {
-      const refused = await saveOverdraftLimit(card.id, limit);
+      const refused = await saveOverdraftLimit(card, limit);
       if (refused) showToast(refused, 'error');
       else await props.onSaved('Overdraft limit saved');
     });

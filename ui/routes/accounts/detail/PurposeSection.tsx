@@ -12,7 +12,7 @@ export function PurposeSection(props: SectionProps) {
   const { saving, run } = useSaving();
   const save = () =>
     run(async () => {
-      await setAccountPurpose(card.id, purpose || null);
+      await setAccountPurpose(card, purpose || null);
       await props.onSaved(purpose ? 'Purpose saved' : 'Purpose cleared');
     });
   return (

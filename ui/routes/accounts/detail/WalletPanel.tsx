@@ -30,7 +30,7 @@ export function WalletPanel(props: SectionProps) {
 
   const save = () =>
     run(async () => {
-      const refused = await saveLoyaltyInfo(card.id, { program, points, expiry, conversionRate });
+      const refused = await saveLoyaltyInfo(card, { program, points, expiry, conversionRate });
       if (refused) showToast(refused, 'error');
       else await props.onSaved('Loyalty info saved');
     });

@@ -6,10 +6,11 @@ import { DecimalField } from '../../../components/DecimalField';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { allocationPercentTotal, saveAllocationPreset } from '../../../api/distribution';
 import { formatNumber } from '../../../lib/numbers';
-import { couldNotSave } from '../../../lib/saving';
+import { refusalText } from '../../../lib/refusal';
+import { couldNotSave, useWriteGuard } from '../../../lib/saving';
+import { isStaleRefusal } from '../../../lib/storeMoved';
 import { showToast } from '../../../lib/toast';
 import { useLatest } from '../../../lib/useLatest';
-import { useWriteGuard } from '../../../lib/saving';
 import type { AllocationPreset, DistributionRow } from '../../../api/distributionTypes';
 import type { Account } from '../../../api/ledgerTypes';
 
@@ -118,7 +119,7 @@ export function AllocationPresetEditor(props: {
   async function saveForm() {
     setMessage('');
     try {
-      const saved = await saveAllocationPreset(props.preset?.id ?? null, name, plain);
+      const saved = await saveAllocationPreset(props.preset, name, plain);
       if (saved.checkMessage) {
         setMessage(saved.checkMessage);
       } else {
@@ -127,6 +128,9 @@ export function AllocationPresetEditor(props: {
       }
     } catch (refusal) {
       couldNotSave(refusal);
+      // The preset changed or went meanwhile: the list behind is read again and the editor
+      // leaves the older preset.
+      if (props.preset && isStaleRefusal(refusalText(refusal))) props.onCancel();
     }
   }
 

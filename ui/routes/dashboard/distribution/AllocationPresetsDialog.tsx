@@ -1,11 +1,13 @@
 // "Income Allocation": the saved presets that split an income over cards, each with "Edit" and
-// "Delete", and "New Preset". The cards are read once when the dialog opens.
+// "Delete", and "New Preset". The cards are read when the dialog opens, and with the presets
+// again when a write was refused because the store moved on.
 import { useEffect, useState } from 'preact/hooks';
 import { DialogHeader, Modal } from '../../../components/Modal';
 import { listAccounts } from '../../../api/ledger';
 import { formatNumber } from '../../../lib/numbers';
 import { refusalText } from '../../../lib/refusal';
 import { couldNotDelete, useWriteGuard } from '../../../lib/saving';
+import { isStaleRefusal, useReloadWhenStoreMoved } from '../../../lib/storeMoved';
 import { showToast } from '../../../lib/toast';
 import { AllocationPresetEditor } from './AllocationPresetEditor';
 import './distribution.css';
@@ -36,7 +38,7 @@ export function AllocationPresetsDialog(props: { onClose: () => void }) {
     setPresets(await listAllocationPresets());
   }
 
-  useEffect(() => {
+  const readAll = () =>
     Promise.all([listAccounts(), listAllocationPresets()]).then(
       ([cardList, presetList]) => {
         setCards(cardList);
@@ -44,20 +46,26 @@ export function AllocationPresetsDialog(props: { onClose: () => void }) {
       },
       (refusal) => showToast(refusalText(refusal), 'error'),
     );
+  useEffect(() => {
+    readAll();
   }, []);
+  useReloadWhenStoreMoved(readAll);
 
-  // "Delete" asks nothing, so a double click must not delete twice.
+  // "Delete" asks nothing, so a double click must not delete twice. The preset as listed: one
+  // changed or deleted meanwhile is refused, the list read again and its editor closed.
   const deleting = useWriteGuard();
   const remove = (preset: AllocationPreset) =>
     deleting.run(async () => {
+      const editorOnIt = editing?.preset?.id === preset.id;
       try {
-        await deleteAllocationPreset(preset.id);
+        await deleteAllocationPreset(preset);
         await reload();
       } catch (refusal) {
         couldNotDelete(refusal);
+        if (editorOnIt && isStaleRefusal(refusalText(refusal))) setEditing(null);
         return;
       }
-      if (editing?.preset?.id === preset.id) setEditing(null);
+      if (editorOnIt) setEditing(null);
       showToast('Preset deleted');
     });
 

@@ -28,7 +28,7 @@ export function DistributeFundsDialog(props: {
   currency: string;
   onSaved: () => void;
 }) {
-  const rows = useDistributionRows();
+  const rows = useDistributionRows(props.cards);
   const [note, setNote] = useState('');
   const { message, saving, run } = useSharesSave('Failed to distribute funds');
   const source = props.cards.find((card) => card.id === props.sourceId);

@@ -2,12 +2,19 @@
 // out of that card per slice, all written together or not at all; keeps reusable splits as
 // presets. The amount is sent as typed and read by the core, which computes the figures as they
 // change and checks the save.
-import { useState } from 'preact/hooks';
+import { useEffect, useState } from 'preact/hooks';
 import { DecimalField } from '../../../components/DecimalField';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { allocateWindfall, distributionFigures } from '../../../api/distribution';
+import {
+  allocateWindfall,
+  distributionFigures,
+  listWindfallPresets,
+} from '../../../api/distribution';
 import { formatMoney, formatSignedMoney } from '../../../lib/money';
 import { formatNumber } from '../../../lib/numbers';
+import { refusalText } from '../../../lib/refusal';
+import { useReloadWhenStoreMoved } from '../../../lib/storeMoved';
+import { showToast } from '../../../lib/toast';
 import { useLatest } from '../../../lib/useLatest';
 import { PreviewBox, PreviewLine, PreviewMeter, ShareLines } from './DistributionPreview';
 import { DistributionRows, type ValueWords } from './DistributionRows';
@@ -32,11 +39,25 @@ export function WindfallDialog(props: {
   // Gets the amount received, as the core read it.
   onSaved: (amount: number) => void;
 }) {
-  const rows = useDistributionRows();
+  const rows = useDistributionRows(props.cards);
   const [amount, setAmount] = useState('');
   const [landedId, setLandedId] = useState<number | null>(props.cards[0]?.id ?? null);
   const [presets, setPresets] = useState(props.presets);
   const [presetId, setPresetId] = useState<number | null>(null);
+  // A write refused because the store moved on: the presets are read again (the cards come
+  // with the dashboard's own read), and a preset or landed card that went is no longer chosen.
+  const showPresets = (list: WindfallPreset[]) => {
+    setPresets(list);
+    setPresetId((chosen) => (list.some((preset) => preset.id === chosen) ? chosen : null));
+  };
+  useReloadWhenStoreMoved(() =>
+    listWindfallPresets().then(showPresets, (refusal) =>
+      showToast(refusalText(refusal), 'error'),
+    ),
+  );
+  useEffect(() => {
+    if (!props.cards.some((card) => card.id === landedId)) setLandedId(null);
+  }, [props.cards]);
   const [naming, setNaming] = useState(false);
   const { message, setMessage, saving, run } = useSharesSave('Failed to allocate windfall');
   const amountField = useFocusOnOpen<HTMLInputElement>();

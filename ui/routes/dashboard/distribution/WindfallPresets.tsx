@@ -4,10 +4,14 @@
 import { useState } from 'preact/hooks';
 import { Icon } from '../../../components/icons';
 import { useFocusOnOpen } from '../../../components/useFocusOnOpen';
-import { saveWindfallPreset } from '../../../api/distribution';
-import { useWriteGuard } from '../../../lib/saving';
+import {
+  deleteWindfallPreset,
+  listWindfallPresets,
+  saveWindfallPreset,
+} from '../../../api/distribution';
+import { refusalText } from '../../../lib/refusal';
+import { couldNotDelete, useWriteGuard } from '../../../lib/saving';
 import { showToast } from '../../../lib/toast';
-import { deleteWindfallPreset, listWindfallPresets } from '../../../api/distribution';
 import type { DistributionRow, WindfallPreset } from '../../../api/distributionTypes';
 import type { AccountWithBalance } from '../../../api/ledgerTypes';
 import { enterDoes } from '../../../components/enterSubmits';
@@ -29,15 +33,18 @@ export function PresetSelect(props: {
   onDeleted: (presets: WindfallPreset[]) => void;
 }) {
   const none = props.presets.length === 0;
+  const selected = props.presets.find((preset) => preset.id === props.selectedId);
   const deleting = useWriteGuard();
+  // The preset as the select shows it: one changed or deleted meanwhile is refused, and the
+  // dialog reads its presets again.
   const remove = () =>
     deleting.run(async () => {
-      if (props.selectedId === null) return;
+      if (!selected) return;
       try {
-        await deleteWindfallPreset(props.selectedId);
+        await deleteWindfallPreset(selected);
         props.onDeleted(await listWindfallPresets());
-      } catch {
-        showToast('Failed to delete preset', 'error');
+      } catch (refusal) {
+        couldNotDelete(refusal);
         return;
       }
       showToast('Preset deleted');
@@ -99,7 +106,7 @@ export function PresetNameBlock(props: {
         checkMessage = await saveWindfallPreset(name, props.amount, props.rows);
         if (checkMessage === null) props.onSaved(await listWindfallPresets());
       } catch (refusal) {
-        props.onMessage(`Couldn't save: ${String(refusal)}`);
+        props.onMessage(`Couldn't save: ${refusalText(refusal)}`);
         showToast('Failed to save preset', 'error');
         return;
       }

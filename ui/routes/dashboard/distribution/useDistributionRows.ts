@@ -1,6 +1,8 @@
 // The destination rows of a distribute or windfall dialog, kept inside the dialog. Each row has
-// a key of its own, so removing one never hands its fields to the next.
-import { useState } from 'preact/hooks';
+// a key of its own, so removing one never hands its fields to the next. A row whose card is no
+// longer among the cards (deleted in another window, the page read again) loses its card, so
+// the dialog never offers to move money to a card it does not show.
+import { useEffect, useState } from 'preact/hooks';
 import { distributionFigures, newDistributionRow } from '../../../api/distribution';
 import type { DistributionQuestion, DistributionRow } from '../../../api/distributionTypes';
 
@@ -11,10 +13,17 @@ export interface KeyedRow extends DistributionRow {
 let lastKey = 0;
 const keyed = (row: DistributionRow): KeyedRow => ({ ...row, key: ++lastKey });
 
-export function useDistributionRows() {
+export function useDistributionRows(cards: readonly { id: number }[]) {
   const [rows, setRows] = useState<KeyedRow[]>(() => [keyed(newDistributionRow())]);
   const patch = (key: number, change: Partial<DistributionRow>) =>
     setRows((all) => all.map((row) => (row.key === key ? { ...row, ...change } : row)));
+  useEffect(() => {
+    const gone = (row: KeyedRow) =>
+      row.accountId !== null && !cards.some((card) => card.id === row.accountId);
+    setRows((all) =>
+      all.some(gone) ? all.map((row) => (gone(row) ? { ...row, accountId: null } : row)) : all,
+    );
+  }, [cards]);
   return {
     rows,
     plain: rows.map(({ accountId, mode, value }): DistributionRow => ({ accountId, mode, value })),

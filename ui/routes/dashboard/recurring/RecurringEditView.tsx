@@ -13,6 +13,7 @@ import type { AccountWithBalance } from '../../../api/ledgerTypes';
 function formFor(item: RecurringRow): RecurringEditForm {
   return {
     id: item.id,
+    version: item.version,
     description: item.description,
     amount: String(Math.abs(item.amount)),
     type: item.type === 'income' ? 'income' : 'expense',
@@ -34,7 +35,7 @@ export function RecurringEditView(props: {
   onSaved: () => void;
 }) {
   const [form, setForm] = useState(() => formFor(props.item));
-  const saving = useCheckedSave((refusal) => `Couldn't save: ${refusalText(refusal)}`);
+  const saving = useCheckedSave((refusal) => `Couldn't save: ${refusalText(refusal)}`, props.onBack);
   const patch = (change: Partial<RecurringEditForm>) => setForm((now) => ({ ...now, ...change }));
   const categories = props.categories.includes(form.category)
     ? props.categories

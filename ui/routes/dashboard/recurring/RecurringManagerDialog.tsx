@@ -67,7 +67,7 @@ export function RecurringManagerDialog(props: {
 
   async function confirmDelete(item: RecurringRow) {
     try {
-      await deleteRecurring(item.id);
+      await deleteRecurring(item);
     } catch (refusal) {
       // Gone or changed in another window: show the items as they now are.
       setDeleting(null);
@@ -113,9 +113,9 @@ export function RecurringManagerDialog(props: {
             currency={recurring.loaded?.currency ?? 'ZAR'}
             busy={acting.saving}
             onClose={props.onClose}
-            onToggle={(item) => act(() => setRecurringActive(item.id, !item.active))}
-            onLog={(item) => act(() => confirmRecurringNow(item.id, item.next_due_date), 'Logged')}
-            onSkip={(item) => act(() => skipRecurring(item.id, item.next_due_date), 'Skipped to next cycle')}
+            onToggle={(item) => act(() => setRecurringActive(item, !item.active))}
+            onLog={(item) => act(() => confirmRecurringNow(item), 'Logged')}
+            onSkip={(item) => act(() => skipRecurring(item), 'Skipped to next cycle')}
             onEdit={(item) => props.onView({ view: 'edit', id: item.id })}
             onDelete={setDeleting}
           />
