@@ -1,7 +1,7 @@
 // The Application card: the reset of all data, behind an inline confirmation here and the
 // host's own question after it. Like every confirmation, it opens with the focus on its safe
 // button; cancelled, the focus goes back to "Reset All Data".
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { useFocusOnOpen } from '../../components/useFocusOnOpen';
 import { resetAllData } from '../../api/backup';
 import { refusalText } from '../../lib/refusal';
@@ -14,7 +14,8 @@ export function ApplicationCard(props: { memory: CardMemory; onReset: () => void
   const cancel = useFocusOnOpen<HTMLButtonElement>(confirming);
   const resetButton = useRef<HTMLButtonElement>(null);
   const cancelled = useRef(false);
-  useEffect(() => {
+  // As the button is put back on the page, before the lost focus falls to the card.
+  useLayoutEffect(() => {
     if (!confirming && cancelled.current) resetButton.current?.focus();
     cancelled.current = false;
   }, [confirming]);
