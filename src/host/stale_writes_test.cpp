@@ -188,7 +188,8 @@ TEST_F(StaleWrites, EveryWriteFromAnOlderStateIsRefusedAndChangesNothing) {
         {"sourceAccountId", 1},
         {"amount", 5000},
         {"date", "2026-04-11"},
-        {"incomeId", 2}}},
+        {"incomeId", 2},
+        {"incomeVersion", version_of(records::transaction, 2)}}},
       // recurring, debit orders, budgets
       {"data|confirm_recurring_now", records::recurring, 1, {{"id", 1}, {"version", "shown"}}},
       {"data|skip_recurring", records::recurring, 1, {{"id", 1}, {"version", "shown"}}},

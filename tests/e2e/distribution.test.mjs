@@ -218,7 +218,7 @@ test('an income changed in another window is not allocated', async () => {
     await dialog.getByRole('button', { name: 'Apply Allocation' }).click();
     await toast(
       page,
-      'Allocation failed: This transaction no longer exists or was changed; the list is refreshed.',
+      'Allocation failed: This transaction was changed; the list is refreshed.',
     ).waitFor();
     await dialog.waitFor({ state: 'detached' });
     await rows(page).filter({ hasText: (await money(page, 2000)).replace(/^R\s*/, '') }).waitFor();

@@ -68,6 +68,7 @@ export interface AllocationApply {
   amount: number;
   date: string;
   incomeId?: number;
+  incomeVersion?: number;
 }
 
 export interface AllocationApplied {

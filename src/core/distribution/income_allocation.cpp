@@ -34,20 +34,6 @@ AllocationPreset preset_of(Connection& db, std::int64_t id) {
   throw std::invalid_argument(records::allocation_preset.gone);
 }
 
-// The income as the dialog showed it must still be in the store: an income deleted or changed
-// in another window meanwhile is not allocated.
-void require_income_as_shown(Connection& db, const AllocationRequest& request) {
-  bool same = false;
-  for_each_row(db, "SELECT type, account_id, date, amount FROM transactions WHERE id = ?",
-               {*request.income_id}, [&](const Statement& row) {
-                 same = row.column_text(0) == "income" &&
-                        integer_or_null(row, 1) == request.source_account_id &&
-                        row.column_text(2) == request.date &&
-                        round_cents(row.column_real(3)) == round_cents(request.amount);
-               });
-  if (!same) throw std::invalid_argument(kTransactionChanged);
-}
-
 }  // namespace
 
 double split_amount(double total, const AllocationSplit& split) {
@@ -97,7 +83,7 @@ AllocationApplied apply_allocation(Connection& db, const AllocationRequest& requ
   require_finite(request.amount, "Amount");
   require_date(request.date, "Date");
   return with_transaction(db, [&] {
-    if (request.income_id) require_income_as_shown(db, request);
+    if (request.income) require_shown(db, records::transaction, *request.income);
     require_shown(db, records::allocation_preset, request.preset);
     require_row(db, "accounts", request.source_account_id);
     for (std::int64_t card : request.shown_cards) require_row(db, "accounts", card);

@@ -61,9 +61,9 @@ struct AllocationRequest {
   double amount = 0;
   // The income's date: the transfers carry it.
   std::string date;
-  // The income row the dialog showed; when given, the allocation is refused unless that row is
-  // still an income of this card, date and amount.
-  std::optional<std::int64_t> income_id;
+  // The income row as the dialog showed it; when given, the allocation is refused unless that
+  // row is still at the version shown.
+  std::optional<ShownRecord> income;
 };
 
 struct AllocationApplied {
@@ -76,10 +76,9 @@ struct AllocationApplied {
 // Writes, for each split of the preset not on the source card nor on a missing card and worth
 // above 0 to cents, one transfer "Allocation: <name>" dated `date`; all of them or, when one
 // fails, none. Refuses, before anything is written, what is no longer as the dialog showed it:
-// "This transaction no longer exists or was changed; the list is refreshed." when `income_id`
-// names a row that is no longer the income shown, the preset's texts when it is gone or was
-// changed, and "This card no longer exists." when the source card or a card of the preview is
-// gone (a card already gone when the preview was read is only left out).
+// the transaction's texts when `income` is gone or was changed, the preset's texts when it is gone
+// or was changed, and "This card no longer exists." when the source card or a card of the preview
+// is gone (a card already gone when the preview was read is only left out).
 AllocationApplied apply_allocation(Connection& db, const AllocationRequest& request);
 
 }  // namespace quor

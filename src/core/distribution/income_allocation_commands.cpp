@@ -39,13 +39,20 @@ Json preset_preview_json(const PresetPreview& p) {
           {"preview", preview_json(p.preview)}};
 }
 
+// The income row as the dialog showed it: "incomeId" with its "incomeVersion", or neither.
+std::optional<ShownRecord> optional_income(const Args& args) {
+  const std::optional<std::int64_t> id = optional_id_in(args, "incomeId");
+  if (!id) return std::nullopt;
+  return ShownRecord{*id, version_in(args, "incomeVersion")};
+}
+
 AllocationRequest allocation_arg(const Args& args) {
   return {.preset = {id_in(args, "presetId"), version_in(args, "presetVersion")},
           .shown_cards = id_list_arg(args, "cardIds"),
           .source_account_id = id_in(args, "sourceAccountId"),
           .amount = args.required<double>("amount"),
           .date = args.required<std::string>("date"),
-          .income_id = optional_id_in(args, "incomeId")};
+          .income = optional_income(args)};
 }
 
 struct EditedPreset {

@@ -46,7 +46,7 @@ class IncomeAllocation : public testing::DatabaseTest {
 
   // The request the dialog sends for the preset as shown: its preview's cards with it.
   AllocationRequest request(const ShownRecord& shown, std::int64_t source, double amount,
-                            std::optional<std::int64_t> income = std::nullopt) {
+                            std::optional<ShownRecord> income = std::nullopt) {
     std::vector<std::int64_t> cards;
     for (const PresetPreview& p : allocation_previews(db, amount))
       if (p.preset.id == shown.id)
@@ -179,32 +179,23 @@ TEST_F(IncomeAllocation, OnlyThePresetAsShownIsApplied) {
 // income as shown still is.
 TEST_F(IncomeAllocation, OnlyTheIncomeAsShownIsAllocated) {
   ShownRecord id = preset("Split", {pct(save, 50), pct(bills, 50)});
-  auto income = [&](const char* type, std::int64_t card, const char* date, double amount) {
-    return execute(db,
-                   "INSERT INTO transactions (date, description, amount, type, account_id)"
-                   " VALUES (?, 'Pay', ?, ?, ?)",
-                   {date, amount, type, card})
-        .last_insert_id;
-  };
-  struct Case {
-    const char* what;
-    std::int64_t row;
-  } stale[] = {
-      {"deleted", 999},
-      {"another amount", income("income", salary, "2026-02-25", 2000)},
-      {"another card", income("income", save, "2026-02-25", 1000)},
-      {"another date", income("income", salary, "2026-02-26", 1000)},
-      {"an expense", income("expense", salary, "2026-02-25", -1000)},
-  };
+  const std::int64_t row = execute(db,
+                                   "INSERT INTO transactions (date, description, amount, type,"
+                                   " account_id) VALUES ('2026-02-25', 'Pay', 1000, 'income', ?)",
+                                   {salary})
+                               .last_insert_id;
+  const ShownRecord shown{row, current_version(db, records::transaction, row)};
+  execute(db, "UPDATE transactions SET amount = 2000 WHERE id = ?", {row});
   const Json before = legs();
-  for (const Case& c : stale) {
-    EXPECT_EQ(refusal_of([&] { apply_allocation(db, request(id, salary, 1000, c.row)); }),
-              "This transaction no longer exists or was changed; the list is refreshed.")
-        << c.what;
-  }
+  EXPECT_EQ(refusal_of([&] { apply_allocation(db, request(id, salary, 1000, shown)); }),
+            records::transaction.changed);
+  EXPECT_EQ(refusal_of([&] {
+              apply_allocation(db, request(id, salary, 1000, ShownRecord{999, 1}));
+            }),
+            records::transaction.gone);
   EXPECT_EQ(legs(), before);
-  const std::int64_t shown = income("income", salary, "2026-02-25", 999.999);
-  EXPECT_DOUBLE_EQ(apply_allocation(db, request(id, salary, 1000, shown)).moved, 1000);
+  const ShownRecord now{row, current_version(db, records::transaction, row)};
+  EXPECT_DOUBLE_EQ(apply_allocation(db, request(id, salary, 2000, now)).moved, 2000);
 }
 
 }  // namespace

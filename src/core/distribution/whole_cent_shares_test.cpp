@@ -187,7 +187,12 @@ class WholeCentShares : public testing::LedgerTest {
     create_allocation_preset(db, "Split " + std::to_string(round), splits);
     const AllocationPreset preset = list_allocation_presets(db).back();
     const AllocationRequest request{
-        {preset.id, preset.version}, destinations, salary, base / 100.0, "2026-03-01", income};
+        {preset.id, preset.version},
+        destinations,
+        salary,
+        base / 100.0,
+        "2026-03-01",
+        ShownRecord{income, current_version(db, records::transaction, income)}};
     const std::int64_t before = last_id();
     const AllocationApplied applied = apply_allocation(db, request);
     const std::vector<double> legs = legs_since(before, salary);

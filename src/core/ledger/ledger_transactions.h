@@ -79,8 +79,6 @@ std::vector<Transaction> list_transactions_page(Connection& db, std::optional<st
 // The categories in use, each once, in no particular order; rows without one add none.
 std::vector<std::string> list_transaction_categories(Connection& db);
 
-inline constexpr const char* kTransactionChanged =
-    "This transaction no longer exists or was changed; the list is refreshed.";
 // A bulk delete whose rows, each as shown, are no longer in the list it was asked from.
 inline constexpr const char* kTransactionsChanged =
     "These transactions no longer exist or were changed; the list is refreshed.";

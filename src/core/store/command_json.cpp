@@ -143,10 +143,6 @@ std::vector<std::int64_t> ids_arg(const Args& args) {
   return id_list_arg(args, "ids");
 }
 
-PinnedArg pinned_arg(const Args& args) {
-  return {id_arg(args), args.required<bool>("pinned")};
-}
-
 std::vector<std::string> name_list_arg(const Args& args, std::string_view key) {
   auto list = args.optional<Json>(key);
   std::vector<std::string> names;

@@ -82,19 +82,6 @@ std::vector<std::int64_t> id_list_arg(const Args& args, std::string_view key);
 // The argument "ids" of the commands that reorder a list.
 std::vector<std::int64_t> ids_arg(const Args& args);
 
-// The arguments {id, pinned} of the commands that pin a row.
-struct PinnedArg {
-  std::int64_t id;
-  bool pinned;
-};
-PinnedArg pinned_arg(const Args& args);
-
-// An id with the number a command sets on that row.
-struct IdAndNumber {
-  std::int64_t id;
-  double number;
-};
-
 // A list of names, empty when left out or null. A null item reads as an empty name, which the
 // list rules skip, so a page may pass a column's values as they are.
 std::vector<std::string> name_list_arg(const Args& args, std::string_view key);

@@ -18,8 +18,9 @@ import type { AllocationPreview, PresetPreview } from '../../api/distributionTyp
 import type { Transaction } from '../../api/ledgerTypes';
 
 export interface IncomeToAllocate {
-  // The income row: the core allocates it only while it is still the income shown.
+  // The income row: the core allocates it only while it is still at the version shown.
   incomeId: number;
+  incomeVersion: number;
   incomeDate: string;
   incomeDescription: string;
   // The income row's amount without its sign.
@@ -33,6 +34,7 @@ export interface IncomeToAllocate {
 export function incomeOf(row: Transaction, currencyCode: string): IncomeToAllocate {
   return {
     incomeId: row.id,
+    incomeVersion: row.version,
     incomeDate: row.date,
     incomeDescription: row.description,
     incomeAmount: Math.abs(row.amount),
@@ -151,6 +153,7 @@ export function AllocateIncomeDialog(props: IncomeToAllocate & { onDone: () => v
           amount: props.incomeAmount,
           date: props.incomeDate,
           incomeId: props.incomeId,
+          incomeVersion: props.incomeVersion,
         });
         const noun = applied.accounts === 1 ? 'account' : 'accounts';
         const moved = formatMoney(applied.moved, currency);
